@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package Formulant needs to build, test and run.
+# This is the one list of packages; it is safe to run again (only missing packages are installed).
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config
+  # Qt 6
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  # fonts drawn by the editor and their lookup
+  fonts-liberation fonts-urw-base35 libfontconfig-dev
+  # speech, pictures, archives
+  libespeak-ng-dev espeak-ng libgif-dev libjpeg-dev zlib1g-dev libzip-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  run_as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  run_as_root=(sudo)
+else
+  echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${run_as_root[@]}" apt-get update -qq
+"${run_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,188 @@
+// formulant-cli: the conversions of the editor without a window.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "convert/import.h"
+#include "convert/latex_import.h"
+#include "convert/mathml_import.h"
+#include "markup/document.h"
+#include "markup/reader.h"
+#include "markup/textfile.h"
+#include "markup/writer.h"
+#include "model/cp1250.h"
+#include "model/formula.h"
+#include "render/fonts.h"
+
+namespace {
+
+using namespace formulant;
+
+enum Exit { kOk = 0, kUsage = 1, kFile = 2, kConversion = 3 };
+
+constexpr char kHelp[] = R"(Usage: formulant-cli COMMAND [OPTIONS]
+
+Commands:
+  convert [--from auto|markup] [--to FORMAT] [INPUT [OUTPUT]]
+      Reads INPUT as the editor opens a document (by its extension: .tex and .mml
+      whole, .bmp .gif .wmf .jpg .png by the formula they carry; "-" or nothing for
+      standard input), as Windows-1250 text, through the LaTeX import, the MathML
+      import and the markup reader into a fresh formula, and writes it in FORMAT to
+      OUTPUT (or standard output).
+        --from auto     the imports decide by the text itself (default)
+        --from markup   the text is native markup; the imports are skipped
+        --to markup     the .tex document: the formula's markup, trimmed (default)
+  import-latex     standard input (UTF-8) through the LaTeX import, to standard output
+  import-mathml    standard input (UTF-8) through the MathML import, to standard output
+  --help           this text
+  --version        the program's version
+
+Exit status: 0 success, 1 bad usage, 2 a file cannot be read or written,
+3 the conversion fails. Errors are one line on standard error.
+
+Example:
+  echo 'x^2+1' | formulant-cli convert
+  \MFRMhi
+  {\MFRMnplain
+  {2}
+  }
+  {\MFRMplain
+  {x}
+  }
+  \MFRMplain
+  {+}
+  \MFRMnplain
+  {1}
+)";
+
+int fail(int code, const QString& message) {
+  std::fprintf(stderr, "formulant-cli: %s\n", message.toLocal8Bit().constData());
+  return code;
+}
+
+bool readStdin(QByteArray* bytes) {
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly)) return false;
+  *bytes = in.readAll();
+  return true;
+}
+
+bool writeStdout(const QByteArray& bytes) {
+  QFile out;
+  if (!out.open(stdout, QIODevice::WriteOnly)) return false;
+  return out.write(bytes) == bytes.size() && out.flush();
+}
+
+int runImport(bool mathml) {
+  QByteArray bytes;
+  if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
+  const QString text = QString::fromUtf8(bytes);
+  const QString result = mathml ? convert::MathMLToEq(text) : convert::RAWLaTeXToEq(text);
+  if (!writeStdout(result.toUtf8())) return fail(kFile, QStringLiteral("cannot write standard output"));
+  return kOk;
+}
+
+int runConvert(const QStringList& args) {
+  bool importFirst = true;
+  QString format = QStringLiteral("markup");
+  QStringList paths;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    auto value = [&](QString* out) {
+      if (i + 1 >= args.size()) return false;
+      *out = args[++i];
+      return true;
+    };
+    if (a == u"--from") {
+      QString from;
+      if (!value(&from) || (from != u"auto" && from != u"markup"))
+        return fail(kUsage, QStringLiteral("--from takes auto or markup"));
+      importFirst = from == u"auto";
+    } else if (a == u"--to") {
+      if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
+      if (format != u"markup")
+        return fail(kUsage, QStringLiteral("--to %1: this format is not available yet (available: markup)")
+                                .arg(format));
+    } else if (a.startsWith(u"--")) {
+      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+    } else {
+      paths << a;
+    }
+  }
+  if (paths.size() > 2) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
+  const QString input = paths.value(0, QStringLiteral("-"));
+  const QString output = paths.value(1, QStringLiteral("-"));
+
+  QString text;
+  if (input == u"-") {
+    QByteArray bytes;
+    if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
+    text = model::cp1250::decode(bytes);
+  } else {
+    markup::DocumentText doc = markup::ReadDocumentText(input);
+    if (doc.error != markup::OpenError::None) return fail(kFile, doc.message);
+    text = doc.text;
+  }
+
+  std::unique_ptr<render::FontMeasurer> measurer;
+  try {
+    measurer = std::make_unique<render::FontMeasurer>();
+  } catch (const std::exception& e) {
+    return fail(kConversion, QString::fromLocal8Bit(e.what()));
+  }
+  model::Formula formula(*measurer);
+  const QString source = importFirst ? convert::ImportText(text) : text;
+  if (markup::LaTeXToEq(source, formula.firstSlot()) == markup::ReadStatus::TooDeep)
+    return fail(kConversion, QStringLiteral("the formula nests deeper than %1 levels")
+                                 .arg(markup::kMaxNesting));
+
+  const QByteArray result = model::cp1250::encode(markup::DocumentMarkup(*formula.root()));
+  if (output == u"-") {
+    if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
+  } else {
+    QString error;
+    if (!markup::WriteFileBytes(output, result, &error)) return fail(kFile, error);
+  }
+  return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The command line never needs a display; the font engine only needs some platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  if (args.isEmpty()) {
+    std::fputs(kHelp, stderr);
+    return kUsage;
+  }
+  const QString command = args.takeFirst();
+  if (command == u"--help" || command == u"-h" || command == u"help") {
+    std::fputs(kHelp, stdout);
+    return kOk;
+  }
+  if (command == u"--version") {
+    std::printf("formulant-cli %s\n", FORMULANT_VERSION);
+    return kOk;
+  }
+  if (command == u"import-latex" || command == u"import-mathml") {
+    if (!args.isEmpty()) return fail(kUsage, command + QStringLiteral(" reads standard input only"));
+    QCoreApplication app(argc, argv);
+    return runImport(command == u"import-mathml");
+  }
+  if (command == u"convert") {
+    QGuiApplication app(argc, argv);
+    return runConvert(args);
+  }
+  return fail(kUsage, QStringLiteral("unknown command %1 (see --help)").arg(command));
+}

@@ -1,0 +1,303 @@
+#include "reader.h"
+
+#include <array>
+
+#include "tables.h"
+#include "writer.h"
+
+namespace formulant::markup {
+
+using namespace model;
+
+namespace {
+
+bool isBlank(QChar c) { return c.unicode() <= u' '; }
+
+QStringView trimView(QStringView s) { return TrimBlanks(s); }
+
+// The normalized text of one read with its braces matched once, so that nested reads jump over
+// groups instead of scanning them again: reading stays linear in the text at any depth.
+struct Text {
+  explicit Text(QStringView text) : s(text), match(text.size(), -1), nextSlash(text.size() + 1) {
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+      if (s[i] == u'{') {
+        open.push_back(i);
+        depth = std::max(depth, int(open.size()));
+      } else if (s[i] == u'}' && !open.empty()) {
+        match[open.back()] = i;
+        open.pop_back();
+      }
+    }
+    nextSlash[s.size()] = s.size();
+    for (qsizetype i = s.size() - 1; i >= 0; --i)
+      nextSlash[i] = s[i] == u'\\' ? i : nextSlash[i + 1];
+  }
+
+  QStringView s;
+  std::vector<qsizetype> match;      // for a "{": the position of its "}", or -1
+  std::vector<qsizetype> nextSlash;  // the first backslash at or after a position
+  int depth = 0;                     // the deepest nesting of groups
+};
+
+struct Range {
+  qsizetype begin = 0;
+  qsizetype end = 0;
+};
+
+struct Command {
+  QString name;
+  Range g1, g2, g3;
+};
+
+// The name and the groups of the command t.s[begin, end). With groups, the name is the text
+// before the first "{" and a fourth or later group replaces the third; without, the name is the
+// text without the character that ended the command, or the whole text when `wholeName`.
+Command splitCommand(const Text& t, qsizetype begin, qsizetype end, bool wholeName) {
+  Command cmd;
+  qsizetype brace = begin;
+  while (brace < end && t.s[brace] != u'{') ++brace;
+  if (brace == end) {
+    cmd.name = trimView(t.s.mid(begin, end - begin - (wholeName ? 0 : 1))).toString();
+    return cmd;
+  }
+  cmd.name = trimView(t.s.mid(begin, brace - begin)).toString();
+  Range* groups[3] = {&cmd.g1, &cmd.g2, &cmd.g3};
+  int index = 0;
+  for (qsizetype i = brace; i < end; ++i) {
+    if (t.s[i] != u'{') continue;
+    const qsizetype close = t.match[i];
+    if (close < 0 || close >= end) break;
+    *groups[std::min(index++, 2)] = Range{i + 1, close};
+    i = close;
+  }
+  return cmd;
+}
+
+const QStringView kFunctions[] = {
+    u"\\sin", u"\\arcsin", u"\\sinh", u"\\cos",  u"\\arccos", u"\\cosh", u"\\tg",
+    u"\\tgh", u"\\ctg",    u"\\ctgh", u"\\tan",  u"\\arctan", u"\\tanh", u"\\cot",
+    u"\\coth", u"\\lg",    u"\\ln",   u"\\log",  u"\\deg",    u"\\dim",  u"\\gcd",
+    u"\\ker", u"\\sec",    u"\\csc",  u"\\det",  u"\\exp",    u"\\hom",  u"\\Pr",
+};
+
+const QStringView kIndexFamily[] = {
+    u"\\MFRMint", u"\\MFRMsum",  u"\\MFRMprod",  u"\\MFRMboth",  u"\\MFRMlo",   u"\\MFRMhi",
+    u"\\MFRMrhi", u"\\MFRMtlo",  u"\\MFRMuboth", u"\\MFRMxboth", u"\\MFRMzint",
+};
+
+template <std::size_t N>
+bool oneOf(QStringView name, const QStringView (&list)[N]) {
+  for (QStringView item : list)
+    if (item == name) return true;
+  return false;
+}
+
+class Reader {
+ public:
+  explicit Reader(const Text& text) : m_t(text) {}
+
+  // Reads the part [begin, end) of the text into the row position `target`.
+  void read(qsizetype begin, qsizetype end, PEqBody target) {
+    if (!target || !target.element() || target->FTemplate == TElist) return;
+    const QStringView s = m_t.s;
+    // A group is read as a text of its own, normalized: its leading blanks go.
+    while (begin < end && isBlank(s[begin])) ++begin;
+    if (m_t.nextSlash[begin] >= end) {
+      if (target->FInside) target->FInside->SetAText(UnescapePolish(s.mid(begin, end - begin)));
+      return;
+    }
+    m_insert = std::move(target);
+    qsizetype pos = m_t.nextSlash[begin];
+    while (pos < end) {
+      if (pos == end - 1) {
+        // A document that ends with the degree sign has lost the blank after its backslash.
+        run(Command{QStringLiteral("\\"), {}, {}, {}});
+        break;
+      }
+      // The command ends after its third group, at a stray "}", at the next backslash outside
+      // its groups, or with the text.
+      int closed = 0;
+      qsizetype ended = -1;
+      for (qsizetype i = pos + 1; i < end; ++i) {
+        const QChar c = s[i];
+        if (c == u'{') {
+          const qsizetype close = m_t.match[i];
+          if (close < 0 || close >= end) break;  // a group that never closes
+          i = close;
+          if (++closed == 3 || i == end - 1) {
+            ended = i;
+            break;
+          }
+        } else if (c == u'}' || c == u'\\' || i == end - 1) {
+          ended = i;
+          break;
+        }
+      }
+      if (ended < 0) {
+        // An unclosed group: skip the command and read what is inside as if it stood outside.
+        pos = m_t.nextSlash[pos + 1];
+        continue;
+      }
+      // Without groups the last character ends the command, unless the text ended first: a
+      // command that runs to the end of the text keeps its whole name.
+      const QChar last = s[ended];
+      const bool wholeName = ended == end - 1 && last != u'\\' && last != u'}';
+      Command cmd = splitCommand(m_t, pos, ended + 1, wholeName);
+      run(std::move(cmd));
+      pos = s[ended] == u'\\' ? ended : m_t.nextSlash[ended + 1];
+    }
+  }
+
+ private:
+  // The element that a new command builds: the empty first field of a row is reused, otherwise a
+  // new field is added after the insertion point, which moves to it. Null when the insertion
+  // point stands in no row.
+  TEqbody* place(TTemplate kind) {
+    TEqbody& e = *m_insert;
+    const bool firstOfRow = e.PrevList && e.PrevList->element() && !e.PrevList->element()->PrevList;
+    const bool reuse = firstOfRow && e.FTemplate == TEplain && e.FInside && e.FInside->AText().isEmpty();
+    if (!reuse) {
+      const Slot* before = e.List.slot();
+      e.AddToList();
+      if (e.List.slot() == before) return nullptr;
+      m_insert = e.List;
+    }
+    if (kind != TEplain) m_insert->SetTemplate(kind);
+    return m_insert.element();
+  }
+
+  // Reads a group into the first element of the row in `rowSlot`.
+  void readInto(Range group, const PEqBody& rowSlot) const {
+    if (PEqBody first = RowFirstSlot(rowSlot)) Reader(m_t).read(group.begin, group.end, std::move(first));
+  }
+
+  QStringView text(Range r) const { return m_t.s.mid(r.begin, r.end - r.begin); }
+
+  void run(Command cmd) {
+    const QString& name = cmd.name;
+
+    if (name == u"\\MFRMplain" || name == u"\\MFRMnplain") {
+      TEqbody* e = place(TEplain);
+      if (!e || !e->FInside) return;
+      if (name == u"\\MFRMnplain") e->FInside->SetAFontStyle(TFontStyles::Upright());
+      e->FInside->SetAText(UnescapePolish(UnescapePlainText(text(cmd.g1))));
+    } else if (name == u"\\MFRMfrac" || name == u"\\frac" || name == u"\\MFRMover") {
+      TEqbody* e = place(name == u"\\MFRMover" ? TEover : TEfrac);
+      if (!e) return;
+      readInto(cmd.g1, e->IndH);
+      readInto(cmd.g2, e->IndL);
+    } else if (name == u"\\MFRMtover") {
+      TEqbody* e = place(TEtover);
+      if (!e) return;
+      readInto(cmd.g1, e->IndH);
+      readInto(cmd.g2, e->IndL);
+      readInto(cmd.g3, e->Body);
+    } else if (oneOf(name, kIndexFamily)) {
+      // The letter after the prefix tells the kind and the order of the groups.
+      const char16_t key = name[5].unicode();
+      const TTemplate kind = (key == u'b' || key == u'u' || key == u'x') ? TEindJ
+                             : (key == u'h' || key == u'r')              ? TEindH
+                             : (key == u'i' || key == u'z')              ? TEint
+                             : (key == u'l' || key == u't')              ? TEindL
+                             : key == u'p'                               ? TEmult
+                                                                         : TEsum;
+      Range g1 = cmd.g1, g2 = cmd.g2, g3 = cmd.g3;
+      if (key == u'r' || key == u't' || key == u'u' || key == u'x' || key == u'z') std::swap(g1, g2);
+      if (key == u'u' || key == u'x') std::swap(g2, g3);
+      if (key == u'x') std::swap(g1, g2);
+      TEqbody* e = place(kind);
+      if (!e) return;
+      if (kind == TEindH) {
+        readInto(g1, e->IndH);
+        readInto(g2, e->Body);
+      } else if (kind == TEindL) {
+        readInto(g1, e->IndL);
+        readInto(g2, e->Body);
+      } else {
+        readInto(g1, e->IndL);
+        readInto(g2, e->IndH);
+        readInto(g3, e->Body);
+      }
+    } else if (name == u"\\MFRMroot" || name == u"\\MFRMrroot") {
+      if (name == u"\\MFRMrroot") std::swap(cmd.g1, cmd.g2);
+      TEqbody* e = place(TEroot);
+      if (!e) return;
+      readInto(cmd.g1, e->IndH);
+      readInto(cmd.g2, e->Body);
+    } else if (name == u"\\MFRMbrackets" || name == u"\\MFRMrbrackets") {
+      if (name == u"\\MFRMrbrackets") std::swap(cmd.g2, cmd.g3);
+      QString left = trimView(text(cmd.g1)).toString();
+      QString right = trimView(text(cmd.g3)).toString();
+      // Normalizing turned both brace names into "\#"; the side tells which brace it was.
+      if (left == u"\\left\\#") left = QStringLiteral("\\left\\{");
+      if (right == u"\\right\\#") right = QStringLiteral("\\right\\}");
+      TEqbody* e = place(TEbrack);
+      if (!e) return;
+      const char16_t l = BracketForName(left, u"\\left");
+      const char16_t r = BracketForName(right, u"\\right");
+      e->SetBrackets(l ? QString(QChar(l)) : QString(), r ? QString(QChar(r)) : QString());
+      readInto(cmd.g2, e->Body);
+    } else if (name == u"\\MFRMchoose") {
+      TEqbody* e = place(TEchoose);
+      if (!e) return;
+      if (TEqbody* stack = e->Body ? RowFirst(*e->Body) : nullptr) {
+        readInto(cmd.g1, stack->IndH);
+        readInto(cmd.g2, stack->IndL);
+      }
+    } else if (oneOf(name, kFunctions)) {
+      if (TEqbody* e = place(TEfunc)) e->SetFuncName(name.mid(1));
+    } else if (name == u"\\MFRMinfo") {
+      // The trailer of a picture file.
+    } else if (name == u"\\MFRMlim") {
+      TEqbody* e = place(TElim);
+      if (!e) return;
+      e->SetLimName(text(cmd.g1).mid(1).toString());
+      readInto(cmd.g2, e->IndL);
+      readInto(cmd.g3, e->Body);
+    } else if (QString accent, font; AccentForCommand(name, &accent, &font)) {
+      TEqbody* e = place(TEhat);
+      if (!e) return;
+      e->SetHat(accent, font);
+      readInto(cmd.g1, e->Body);
+    } else {
+      TEqbody* e = place(TEgreek);
+      if (!e || !e->FInside) return;
+      const char16_t symbol = SymbolForName(name);
+      e->FInside->SetAText(symbol ? QString(QChar(symbol)) : name.mid(1));
+    }
+  }
+
+  const Text& m_t;
+  PEqBody m_insert;
+};
+
+}  // namespace
+
+void NormalizeMarkup(QString& s) {
+  s.remove(QStringLiteral("\r\n"));
+  s.replace(QStringLiteral("\\{"), QStringLiteral("\\#"));
+  s.replace(QStringLiteral("\\}"), QStringLiteral("\\#"));
+  qsizetype lead = 0;
+  while (lead < s.size() && isBlank(s[lead])) ++lead;
+  s.remove(0, lead);
+}
+
+SplitParts SplitCommand(QStringView command) {
+  const Text t(command);
+  const Command cmd = splitCommand(t, 0, command.size(), false);
+  auto view = [&](Range r) { return command.mid(r.begin, r.end - r.begin); };
+  return SplitParts{cmd.name, view(cmd.g1), view(cmd.g2), view(cmd.g3)};
+}
+
+ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq) {
+  if (!NewEq || !NewEq.element() || NewEq->FTemplate == TElist) return ReadStatus::Ok;
+  QString s = source.toString();
+  NormalizeMarkup(s);
+  const Text text(s);
+  if (text.depth > kMaxNesting) return ReadStatus::TooDeep;
+  Reader(text).read(0, s.size(), NewEq);
+  return ReadStatus::Ok;
+}
+
+}  // namespace formulant::markup

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "model/eqbody.h"
+
+namespace formulant::markup {
+
+/// The deepest nesting of groups the reader builds. Deeper text is refused as a whole, so that
+/// no input can exhaust the stack of the reader or of the passes that later walk the tree.
+inline constexpr int kMaxNesting = 4000;
+
+enum class ReadStatus {
+  Ok,
+  TooDeep,  ///< the text nests groups deeper than kMaxNesting; nothing was changed
+};
+
+/// Reads native markup into the formula. The elements go in place of the element in `NewEq` when
+/// that is the empty first field of its row, and after it otherwise; nothing happens when it is
+/// a row. Any text is accepted: what is not markup is skipped, unknown commands become Greek-font
+/// elements showing their names.
+ReadStatus LaTeXToEq(QStringView source, const model::PEqBody& NewEq);
+
+/// Deletes every CR LF pair, turns "\{" and "\}" into "\#", and removes the blanks and control
+/// characters at the start.
+void NormalizeMarkup(QString& s);
+
+/// One command split into its name and its first three groups (a fourth or later group replaces
+/// the third; a missing group is empty). Without groups the name is the text without its last
+/// character, which ends the command.
+struct SplitParts {
+  QString name;
+  QStringView g1;
+  QStringView g2;
+  QStringView g3;
+};
+SplitParts SplitCommand(QStringView command);
+
+}  // namespace formulant::markup

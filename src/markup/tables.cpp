@@ -1,0 +1,176 @@
+#include "tables.h"
+
+#include <array>
+
+#include "model/kinds.h"
+
+namespace formulant::markup {
+namespace {
+
+constexpr std::array<SymbolName, 90> kSymbols = {{
+    {u'a', u"\\alpha "},          {u'b', u"\\beta "},          {u'c', u"\\chi "},
+    {u'd', u"\\delta "},          {u'e', u"\\varepsilon "},    {u'f', u"\\phi "},
+    {u'j', u"\\varphi "},         {u'g', u"\\gamma "},         {u'h', u"\\eta "},
+    {u'i', u"\\iota "},           {u'k', u"\\kappa "},         {u'l', u"\\lambda "},
+    {u'm', u"\\mu "},             {u'n', u"\\nu "},            {u'o', u"\\o "},
+    {u'p', u"\\pi "},             {u'v', u"\\varpi "},         {u'q', u"\\theta "},
+    {u'J', u"\\vartheta "},       {u'r', u"\\rho "},           {u's', u"\\sigma "},
+    {u'V', u"\\varsigma "},       {u't', u"\\tau "},           {u'u', u"\\upsilon "},
+    {u'w', u"\\omega "},          {u'x', u"\\xi "},            {u'y', u"\\psi "},
+    {u'z', u"\\zeta "},           {u'C', u"\\X "},             {u'D', u"\\Delta "},
+    {u'F', u"\\Phi "},            {u'G', u"\\Gamma "},         {u'L', u"\\Lambda "},
+    {u'P', u"\\Pi "},             {u'Q', u"\\Theta "},         {u'R', u"\\P "},
+    {u'S', u"\\Sigma "},          {u'U', u"\\Upsilon "},       {u'W', u"\\Omega "},
+    {u'X', u"\\Xi "},             {u'Y', u"\\Psi "},           {0x0141, u"\\leq "},
+    {0x0105, u"\\neq "},          {0x00BB, u"\\approx "},      {0x0142, u"\\geq "},
+    {0x015F, u"\\equiv "},        {u'@', u"\\cong "},          {0x00B1, u"\\pm "},
+    {0x00B4, u"\\times "},        {u'*', u"\\ast "},           {0x00B7, u"\\bullet "},
+    {0x00B8, u"\\div "},          {0x00D7, u"\\cdot "},        {0x00C4, u"\\otimes "},
+    {0x0139, u"\\oplus "},        {u'"', u"\\forall "},        {0x0158, u"\\neg "},
+    {0x016E, u"\\wedge "},        {u'$', u"\\exists "},        {u'\'', u"\\ni "},
+    {0x00DA, u"\\vee "},          {0x00CB, u"\\notsubset "},   {0x010C, u"\\cup "},
+    {0x00C7, u"\\cap "},          {0x011A, u"\\subset "},      {0x00C9, u"\\supset "},
+    {0x010E, u"\\notin "},        {0x00CD, u"\\subseteq "},    {0x0118, u"\\supseteq "},
+    {0x00CE, u"\\in "},           {0x0106, u"\\emptyset "},    {0x00B6, u"\\partial "},
+    {0x00C1, u"\\Im "},           {u'^', u"\\perp "},          {0x0143, u"\\nabla "},
+    {0x00C2, u"\\Re "},           {0x0110, u"\\angle "},       {0x0104, u"\\infty "},
+    {0x0154, u"\\aleph "},        {0x00B0, u"\\ "},            {0x00DD, u"\\Uparrow "},
+    {0x0162, u"\\Rightarrow "},   {0x00DF, u"\\Downarrow "},   {0x00DC, u"\\Leftarrow "},
+    {0x0170, u"\\Leftrightarrow "}, {0x00AD, u"\\uparrow "},   {0x00AE, u"\\rightarrow "},
+    {0x017B, u"\\downarrow "},    {0x00AC, u"\\leftarrow "},   {0x00AB, u"\\leftrightarrow "},
+}};
+
+struct BracketName {
+  char16_t character;
+  const char16_t* name;
+};
+
+// The 13 bracket characters that have a name.
+constexpr std::array<BracketName, 13> kBrackets = {{
+    {u'(', u"("},
+    {u')', u")"},
+    {u'[', u"["},
+    {u']', u"]"},
+    {u'{', u"\\{"},
+    {u'}', u"\\}"},
+    {u'|', u"\\|"},
+    {0x00E1, u"\\langle"},  // 0xE1, left angle bracket
+    {0x0144, u"\\rangle"},  // 0xF1, right angle bracket
+    {0x00E9, u"\\lceil"},   // 0xE9, left bracket top piece
+    {0x016F, u"\\rceil"},   // 0xF9, right bracket top piece
+    {0x00EB, u"\\lfloor"},  // 0xEB, left bracket bottom piece
+    {0x0171, u"\\rfloor"},  // 0xFB, right bracket bottom piece
+}};
+
+struct AccentName {
+  const char16_t* text;  // the label text
+  const char16_t* command;
+  const char16_t* font;
+};
+
+constexpr std::array<AccentName, 10> kAccents = {{
+    {u"-", u"\\bar", model::kSymbolFont},
+    {u"`", u"\\grave", model::kTimesFont},
+    {u"~", u"\\tilde", model::kSymbolFont},
+    {u"\u00AE", u"\\vec", model::kSymbolFont},
+    {u"\u00D7", u"\\dot", model::kSymbolFont},
+    {u"\u00D7\u00D7", u"\\ddot", model::kSymbolFont},
+    {u"\u00DA", u"\\check", model::kSymbolFont},
+    {u"\u010C", u"\\breve", model::kSymbolFont},
+    {u"\u016E", u"\\hat", model::kSymbolFont},
+    {u"\u02D8", u"\\acute", model::kSymbolFont},
+}};
+
+// Polish letters and the ASCII letters that stand for them after a "/".
+constexpr char16_t kPolish[] = u"\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B"
+                               u"\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C";
+constexpr char16_t kPolishAscii[] = u"ACELNOSXZacelnosxz";
+
+QStringView trimmedName(const char16_t* command) { return QStringView(command).trimmed(); }
+
+}  // namespace
+
+std::span<const SymbolName> SymbolNames() { return kSymbols; }
+
+QString SymbolCommand(QStringView s) {
+  if (s.isEmpty()) return {};
+  for (const SymbolName& sym : kSymbols)
+    if (sym.character == s.front().unicode()) return QString::fromUtf16(sym.command);
+  return {};
+}
+
+char16_t SymbolForName(QStringView name) {
+  char16_t found = 0;
+  for (const SymbolName& sym : kSymbols)
+    if (trimmedName(sym.command) == name) found = sym.character;
+  return found;
+}
+
+QString BracketCommand(QStringView s) {
+  if (s.isEmpty()) return QStringLiteral(".");
+  for (const BracketName& b : kBrackets)
+    if (b.character == s.front().unicode()) return QString::fromUtf16(b.name);
+  return {};
+}
+
+char16_t BracketForName(QStringView name, QStringView prefix) {
+  if (!name.startsWith(prefix)) return 0;
+  const QStringView rest = name.mid(prefix.size());
+  for (const BracketName& b : kBrackets)
+    if (rest == QStringView(b.name)) return b.character;
+  return 0;
+}
+
+QString AccentCommand(QStringView s) {
+  if (s == QStringView(u"\u00D7\u00D7")) return QStringLiteral("\\ddot");
+  if (s.isEmpty()) return {};
+  for (const AccentName& a : kAccents)
+    if (QStringView(a.text).size() == 1 && a.text[0] == s.front().unicode())
+      return QString::fromUtf16(a.command);
+  return {};
+}
+
+bool AccentForCommand(QStringView name, QString* accent, QString* fontName) {
+  for (const AccentName& a : kAccents) {
+    if (name == QStringView(a.command)) {
+      *accent = QString::fromUtf16(a.text);
+      *fontName = QString::fromUtf16(a.font);
+      return true;
+    }
+  }
+  return false;
+}
+
+QString EscapePolish(QStringView s) {
+  QString out;
+  out.reserve(s.size());
+  for (QChar c : s) {
+    const char16_t* hit = std::char_traits<char16_t>::find(kPolish, 18, c.unicode());
+    if (hit) {
+      out += u'/';
+      out += QChar(kPolishAscii[hit - kPolish]);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString UnescapePolish(QStringView s) {
+  QString out;
+  out.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'/' && i + 1 < s.size()) {
+      const char16_t* hit = std::char_traits<char16_t>::find(kPolishAscii, 18, s[i + 1].unicode());
+      if (hit) {
+        out += QChar(kPolish[hit - kPolishAscii]);
+        ++i;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+}  // namespace formulant::markup

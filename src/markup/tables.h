@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <span>
+
+namespace formulant::markup {
+
+/// One named Symbol-font character: the stored character and the command written for it
+/// (with its terminating blank).
+struct SymbolName {
+  char16_t character;
+  const char16_t* command;
+};
+
+/// The 90 named Symbol-font characters, in the order the reader searches them.
+std::span<const SymbolName> SymbolNames();
+
+/// The command of the Symbol-font character `s` begins with ("\alpha " for "a"), or empty.
+QString SymbolCommand(QStringView s);
+/// The character whose command, without its blank, is `name` ("\alpha"); the last match of the
+/// table wins. 0 when no character has that name.
+char16_t SymbolForName(QStringView name);
+
+/// The bracket name of the bracket character `s` begins with: "." for no character, "(" for
+/// "(", "\{" for "{", "\langle" for the angle bracket, ...; empty for a character without name.
+QString BracketCommand(QStringView s);
+/// The bracket character whose name, after `prefix` ("\left" or "\right"), is `name`; 0 when
+/// none of the named brackets matches (so no bracket).
+char16_t BracketForName(QStringView name, QStringView prefix);
+
+/// The accent command for the accent label text `s` ("\vec" for "®"), or empty.
+QString AccentCommand(QStringView s);
+/// The accent text and its font for the accent command `name` ("\hat"); false when `name` is no
+/// accent command.
+bool AccentForCommand(QStringView name, QString* accent, QString* fontName);
+
+/// Every Polish letter replaced by "/" and an ASCII letter ("ż" -> "/z", "ź" -> "/x").
+QString EscapePolish(QStringView s);
+/// The inverse: "/" followed by one of the 18 escape letters becomes the Polish letter; any other
+/// "/" stays.
+QString UnescapePolish(QStringView s);
+
+}  // namespace formulant::markup

@@ -1,0 +1,44 @@
+#include "textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "model/cp1250.h"
+
+namespace formulant::markup {
+
+bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  *bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool ReadAnsiFile(const QString& path, QString* text, QString* error) {
+  QByteArray bytes;
+  if (!ReadFileBytes(path, &bytes, error)) return false;
+  *text = model::cp1250::decode(bytes);
+  return true;
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {
+  return WriteFileBytes(path, model::cp1250::encode(text), error);
+}
+
+}  // namespace formulant::markup

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace formulant::markup {
+
+/// Every 8-bit text file of the program (documents, MathML, picture trailers, the Braille file,
+/// the formula library) is Windows-1250: these read and write it.
+
+/// The whole file as bytes; false with a message in `error` when it cannot be read.
+bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error);
+/// The whole file as Windows-1250 text.
+bool ReadAnsiFile(const QString& path, QString* text, QString* error);
+/// Replaces the file with `bytes`: written to a temporary file in the same folder, then renamed
+/// over the target, so that a failed write leaves the old file as it was.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error);
+/// Replaces the file with `text` encoded as Windows-1250.
+bool WriteAnsiFile(const QString& path, const QString& text, QString* error);
+
+}  // namespace formulant::markup

@@ -1,0 +1,271 @@
+#include "eqbody.h"
+
+#include "round.h"
+
+namespace formulant::model {
+
+Slot::Slot(std::unique_ptr<TEqbody> element) : m_element(std::move(element)) {}
+Slot::~Slot() = default;
+void Slot::setElement(std::unique_ptr<TEqbody> element) { m_element = std::move(element); }
+std::unique_ptr<TEqbody> Slot::takeElement() { return std::move(m_element); }
+
+const char* templateName(TTemplate kind) {
+  switch (kind) {
+    case TENone: return "TENone";
+    case TEplain: return "TEplain";
+    case TEint: return "TEint";
+    case TEsum: return "TEsum";
+    case TEmult: return "TEmult";
+    case TEfrac: return "TEfrac";
+    case TEroot: return "TEroot";
+    case TEmore: return "TEmore";
+    case TEbrack: return "TEbrack";
+    case TEover: return "TEover";
+    case TEtover: return "TEtover";
+    case TEchoose: return "TEchoose";
+    case TEindJ: return "TEindJ";
+    case TEindH: return "TEindH";
+    case TEindL: return "TEindL";
+    case TEgreek: return "TEgreek";
+    case TEsymb: return "TEsymb";
+    case TElist: return "TElist";
+    case TEfunc: return "TEfunc";
+    case TElim: return "TElim";
+    case TEhat: return "TEhat";
+    case TEstackrel: return "TEstackrel";
+  }
+  return "?";
+}
+
+TEqbody::TEqbody(const Panel* panel) : m_panel(panel) { ++s_live; }
+
+TEqbody::~TEqbody() {
+  --s_live;
+  // The elements of a row hang off each other through List: free them in a loop, so that a long
+  // row does not become a deep chain of destructor calls.
+  PEqBody next = std::move(List);
+  while (next) {
+    PEqBody after;
+    if (next.slot()->useCount() == 1 && next.element()) after = std::move(next->List);
+    next = std::move(after);
+  }
+}
+
+void TEqbody::notify(Slot* co, TInfo info, int x, int y) const {
+  if (Maintain) Maintain(PEqBody(co), info, x, y);
+}
+
+TEqbody* RowFirst(const TEqbody& row) {
+  if (row.FTemplate != TElist || !row.List) return nullptr;
+  return row.List->List.element();
+}
+
+PEqBody RowFirstSlot(const PEqBody& rowSlot) {
+  if (!rowSlot || !rowSlot.element() || rowSlot->FTemplate != TElist || !rowSlot->List) return {};
+  return rowSlot->List->List;
+}
+
+TEqbody* TEqbody::rowHead() const {
+  // The row element knows its head; walking PrevList would cost the element's position.
+  if (PDaddy && PDaddy->element() && PDaddy->element()->FTemplate == TElist &&
+      PDaddy->element()->List)
+    return PDaddy->element()->List.element();
+  const TEqbody* e = this;
+  while (e->PrevList && e->PrevList->element()) e = e->PrevList->element();
+  return const_cast<TEqbody*>(e);
+}
+
+PEqBody TEqbody::makeNeighbour() {
+  PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+  TEqbody& e = *slot;
+  e.FGreekItalic = FGreekItalic;
+  e.PSelf = slot.slot();
+  e.Maintain = Maintain;
+  e.Width = 30;
+  const TEqbody* head = rowHead();
+  e.Height = head ? head->Height : Height;
+  e.Top = Top;
+  e.Left = Left;
+  e.PDaddy = PDaddy;
+  e.SetTemplate(TEplain);
+  return slot;
+}
+
+void TEqbody::AddToList() {
+  if (FTemplate == TElist || (!List && !PrevList)) return;
+  PEqBody oldRight = std::move(List);
+  List = makeNeighbour();
+  TEqbody& e = *List;
+  e.List = std::move(oldRight);
+  if (e.List) e.List->PrevList = List.slot();
+  e.PrevList = PSelf;
+}
+
+void TEqbody::AddToListLeft() {
+  if (FTemplate == TElist || (!List && !PrevList)) return;
+  if (!PrevList || !PrevList->element()) return;  // a row's head has nothing to its left
+  Slot* left = PrevList;
+  PEqBody slot = makeNeighbour();
+  slot->List = PEqBody(PSelf);
+  slot->PrevList = left;
+  PrevList = slot.slot();
+  left->element()->List = std::move(slot);
+}
+
+void TEqbody::dispose() {
+  FTemplate = TENone;
+  if (FInside) {
+    std::unique_ptr<TEqbox> box = std::move(FInside);
+    box->notifyDestroyed();
+  }
+  Char.reset();
+  CharL.reset();
+  CharR.reset();
+  for (PEqBody* child : {&Body, &IndH, &IndL}) {
+    if (!*child) continue;
+    PEqBody slot = std::move(*child);
+    if (slot.element()) slot->mydestroy();
+  }
+  Enabled = false;
+  // Whoever still holds this slot must not be able to walk from it into the live tree.
+  List.reset();
+  PrevList = nullptr;
+  PDaddy = nullptr;
+}
+
+void TEqbody::mydestroy() {
+  PEqBody keep(PSelf);  // the unlinking below may drop the last other reference to this slot
+
+  if (FTemplate == TElist) {
+    FTemplate = TENone;
+    if (TEqbody* head = List.element()) {
+      if (PEqBody first = head->List) {
+        PEqBody next = first->List;
+        while (next) {
+          PEqBody after = next->List;
+          next->mydestroy();
+          next = std::move(after);
+        }
+        first->dispose();
+      }
+      head->dispose();
+    }
+    dispose();
+    return;
+  }
+
+  if (!List && !PrevList) {
+    dispose();
+    return;
+  }
+  if (!PrevList || !PrevList->element()) return;  // a row's head goes only with its row
+
+  const bool leftIsHead = !PrevList->element()->PrevList;
+  if (leftIsHead && !List) {
+    // The only element of its row: a fresh empty field takes its place.
+    AddToList();
+    mydestroy();
+    return;
+  }
+
+  Slot* left = PrevList;
+  if (List) List->PrevList = left;
+  left->element()->List = std::move(List);
+  dispose();
+}
+
+void TEqbody::SetBrackets(const QString& LeftB, const QString& RightB) {
+  if (FTemplate != TEbrack || !CharL || !CharR) return;
+  CharL->setText(LeftB);
+  CharR->setText(RightB);
+}
+
+void TEqbody::SetFuncName(const QString& FuncName) {
+  const QString name = FuncName.isEmpty() ? QStringLiteral("sin") : FuncName;
+  if (FTemplate == TEfunc && FInside) FInside->SetAText(name);
+}
+
+void TEqbody::SetLimName(const QString& LimName) {
+  if (FTemplate == TElim && Char && !LimName.isEmpty()) Char->setText(LimName);
+}
+
+void TEqbody::SetHat(const QString& Hat, const QString& HatFontName) {
+  if (FTemplate != TEhat || !Char) return;
+  const int fontHeight = Round(Char->Height * 1.6);
+  Char->setFontName(HatFontName);
+  Char->setFontHeight(fontHeight);
+  Char->setText(Hat);
+  Char->Width =
+      LabelTextWidth(m_panel->measurer(), HatFontName, fontHeight, TFontStyles::Upright(), Hat);
+}
+
+void TEqbody::SetGreekItalic(bool grit) {
+  FGreekItalic = grit;
+  auto visit = [grit](const PEqBody& child) {
+    if (child && child.element()) child->SetGreekItalic(grit);
+  };
+  switch (FTemplate) {
+    case TEint:
+    case TEsum:
+    case TEmult:
+      visit(Body), visit(IndH), visit(IndL);
+      break;
+    case TElim:
+      visit(Body), visit(IndL);
+      break;
+    case TEhat:
+    case TEbrack:
+    case TEchoose:
+      visit(Body);
+      break;
+    case TEfrac:
+    case TEover:
+      visit(IndH), visit(IndL);
+      break;
+    case TEtover:
+    case TEindJ:
+      visit(IndH), visit(IndL), visit(Body);
+      break;
+    case TEindH:
+      visit(IndH), visit(Body);
+      break;
+    case TEindL:
+      visit(IndL), visit(Body);
+      break;
+    case TEroot:
+      visit(Body), visit(IndH);
+      break;
+    case TElist:
+      for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetGreekItalic(grit);
+      break;
+    case TENone:
+    case TEplain:
+    case TEmore:
+    case TEgreek:
+    case TEsymb:
+    case TEfunc:
+    case TEstackrel:
+      break;
+  }
+}
+
+void TEqbody::SetColor(TColor NewCol) {
+  FColor = NewCol;
+  for (PEqBody* child : {&IndH, &IndL, &Body})
+    if (*child && child->element()) (*child)->SetColor(NewCol);
+  switch (FTemplate) {
+    case TElist:
+      for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetColor(NewCol);
+      break;
+    case TEplain:
+    case TEgreek:
+    case TEsymb:
+    case TEfunc:
+      if (FInside) FInside->FColor = NewCol;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace formulant::model

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "eqbox.h"
+#include "kinds.h"
+#include "label.h"
+#include "measure.h"
+#include "slot.h"
+
+namespace formulant::model {
+
+/// The notification handler of an attached element: the slot concerned (nil when a destroyed
+/// field reports the end of editing), what happened, and a mouse position where there is one.
+using TMaintainEvent = std::function<void(PEqBody co, TInfo info, int x, int y)>;
+
+/// One element of a formula: a node of the tree that is also a drawn object with a place and a
+/// size on its panel. Its kind (`FTemplate`) decides which children it has. Geometry is in panel
+/// pixels and is written by layout; only the nominal heights set here are binding.
+class TEqbody {
+ public:
+  /// A new element of kind `TENone` on `panel`.
+  explicit TEqbody(const Panel* panel);
+  virtual ~TEqbody();
+  TEqbody(const TEqbody&) = delete;
+  TEqbody& operator=(const TEqbody&) = delete;
+
+  /// Turns a `TENone` or `TEplain` element into kind `nTempl` and builds its children with the
+  /// heights of their kind; no effect on any other kind.
+  void SetTemplate(TTemplate nTempl);
+  /// Inserts a new empty plain element to the right of this one in its row.
+  void AddToList();
+  /// Inserts a new empty plain element to the left of this one in its row.
+  void AddToListLeft();
+  /// Removes this element and everything in it from the tree. The element stays, unlinked,
+  /// disabled and of kind `TENone`, for as long as anyone holds its slot. A row never loses its
+  /// last element: a fresh empty plain element takes its place.
+  void mydestroy();
+
+  void SetBrackets(const QString& LeftB, const QString& RightB);
+  void SetFuncName(const QString& FuncName);
+  void SetLimName(const QString& LimName);
+  void SetHat(const QString& Hat, const QString& HatFontName);
+  void SetGreekItalic(bool grit);
+  void SetColor(TColor NewCol);
+
+  /// An element with a handler reacts to the user and reports what happens to it.
+  bool attached() const { return static_cast<bool>(Maintain); }
+  /// Calls the handler, if there is one.
+  void notify(Slot* co, TInfo info, int x, int y) const;
+
+  const Panel* panel() const { return m_panel; }
+
+  /// How many elements exist in this process: every element is freed exactly once, so this
+  /// returns to its old value when a formula goes.
+  static long liveCount() { return s_live; }
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+
+  /// Width of an operator's column, or the horizontal offset of a root's body (layout).
+  int IndBody = 0;
+  /// The baseline as a fraction of the height, from the top edge (layout).
+  double Baseline = 0;
+
+  PEqBody Body;  ///< main child, usually a row
+  PEqBody IndH;  ///< upper child: upper index or limit, numerator, degree, first row of a stack
+  PEqBody IndL;  ///< lower child: lower index or limit, denominator, last row of a stack
+  /// In a row: the right neighbour (nil at the end). In a row element: the row's head.
+  PEqBody List;
+  /// In a row: the left neighbour; the first element's is the head's slot; the head's is nil.
+  Slot* PrevList = nullptr;
+
+  std::unique_ptr<Label> Char;     ///< integral, sum or product sign, limit word, accent
+  std::unique_ptr<TLabelX> CharL;  ///< left bracket, or the radical sign
+  std::unique_ptr<TLabelX> CharR;  ///< right bracket
+
+  Slot* PSelf = nullptr;   ///< the slot that holds this element
+  Slot* PDaddy = nullptr;  ///< the slot of the element that owns the row or child slot of this one
+
+  bool SetActive = false;
+  TColor FColor = clBlack;
+  bool FCurs = true;
+  bool FCNeg = false;
+  bool FGreekItalic = true;
+  /// The text field of a plain, Greek, symbol or function element; kept, hidden, when the
+  /// element becomes a structural kind.
+  std::unique_ptr<TEqbox> FInside;
+  TTemplate FTemplate = TENone;
+  TMaintainEvent Maintain;
+
+ private:
+  /// A child in a new slot, with this element's Greek style and handler, built as `kind`.
+  PEqBody makeChild(TTemplate kind, int height);
+  void buildRow();
+  void buildChoose();
+  /// Frees labels, text field and children, and cuts every link out of this element.
+  void dispose();
+  /// The head of the row this element stands in, or null.
+  TEqbody* rowHead() const;
+  /// The new plain element that `AddToList` and `AddToListLeft` insert.
+  PEqBody makeNeighbour();
+
+  const Panel* m_panel;
+  static inline long s_live = 0;
+};
+
+/// The first element of a row (the one after its head), or null when `row` is no row.
+TEqbody* RowFirst(const TEqbody& row);
+/// The slot of the first element of the row in `rowSlot`, or nil.
+PEqBody RowFirstSlot(const PEqBody& rowSlot);
+
+}  // namespace formulant::model

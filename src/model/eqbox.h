@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include "kinds.h"
+#include "measure.h"
+
+namespace formulant::model {
+
+class Slot;
+
+/// The text field of a plain, Greek, symbol or function element: it stores the text, measures it
+/// and decides whether it is drawn in italic or upright. Its `Height` is its nominal height and
+/// the cell height of the font that shows and measures its text.
+class TEqbox {
+ public:
+  /// A new, empty, italic field in "Times New Roman", owned by the element in slot `parent`.
+  TEqbox(const Panel* panel, Slot* parent, int height);
+
+  /// The stored text, except that a lone "-" reads as the en dash "–".
+  QString AText() const;
+  /// Stores and measures the text; a number turns the field upright.
+  void SetAText(const QString& value);
+
+  TFontStyles AFontStyle() const { return FFontStyle; }
+  /// Sets the style and stores the text again (so a number stays upright).
+  void SetAFontStyle(TFontStyles value);
+
+  /// True when `AText` is a number by the number rule.
+  bool isNumber() const;
+
+  /// Sends a notification through the owning element's handler, if it has one.
+  void notify(TInfo info, int x = 0, int y = 0) const;
+  /// The notification of a field that is being destroyed: editing has finished, with no element.
+  void notifyDestroyed() const;
+
+  const Panel* panel() const { return m_panel; }
+
+  QString FText;
+  int CursorPos = 0;
+  TColor FColor = clBlack;
+  QString FFontName;
+  TFontStyles FFontStyle;
+  Slot* FParent;
+  TState EditState = EShide;
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 10;
+  int Height;
+  bool Visible = true;
+  bool Enabled = true;
+
+ private:
+  const Panel* m_panel;
+};
+
+}  // namespace formulant::model

@@ -1,0 +1,16 @@
+#include "formula.h"
+
+namespace formulant::model {
+
+Formula::Formula(const TextMeasurer& measurer, TMaintainEvent maintain) : m_panel(measurer) {
+  m_root = PEqBody::make(std::make_unique<TEqbody>(&m_panel));
+  TEqbody& root = *m_root;
+  root.PSelf = m_root.slot();
+  root.Maintain = std::move(maintain);
+  root.Left = kRootLeft;
+  root.Top = kRootTop;
+  root.Height = kRootHeight;
+  root.SetTemplate(TElist);
+}
+
+}  // namespace formulant::model

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include "kinds.h"
+#include "measure.h"
+
+namespace formulant::model {
+
+/// A sign label of an element: the integral, sum or product sign, the limit word, the accent.
+/// Like a self-sizing text label, it takes the height of its font (a cell height) and the
+/// advance width of its text whenever its text or font changes; layout may then override both.
+class Label {
+ public:
+  Label(const Panel* panel, QString text, QString fontName, int fontHeight);
+
+  const QString& text() const { return m_text; }
+  void setText(const QString& text);
+
+  const QString& fontName() const { return m_fontName; }
+  int fontHeight() const { return m_fontHeight; }
+  TFontStyles fontStyle() const { return m_fontStyle; }
+  void setFontName(const QString& name);
+  void setFontHeight(int height);
+
+  /// Height := font height, width := advance width of the text (one blank when empty).
+  void autoSize();
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  TColor FontColor = clBlack;
+
+ private:
+  const Panel* m_panel;
+  QString m_text;
+  QString m_fontName;
+  int m_fontHeight;
+  TFontStyles m_fontStyle;
+};
+
+/// A bracket or radical label: drawn with its font narrowed to an average character width of
+/// `XWidth` pixels.
+class TLabelX : public Label {
+ public:
+  TLabelX(const Panel* panel, QString text, QString fontName, int fontHeight, int xWidth)
+      : Label(panel, std::move(text), std::move(fontName), fontHeight), XWidth(xWidth) {}
+
+  int XWidth;
+};
+
+}  // namespace formulant::model

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "kinds.h"
+
+namespace formulant::model {
+
+/// Measures text as a label sized to its text would be. The font-backed implementation lives with
+/// the renderer; tests may use one with fixed widths.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  /// Advance width in pixels of `text` on one line in the font `fontName` whose cell height
+  /// (ascent + descent) is `fontHeight` pixels: the sum of the characters' advances, no kerning.
+  virtual int advance(const QString& fontName, int fontHeight, TFontStyles style,
+                      QStringView text) const = 0;
+};
+
+/// Width of `text` in pixels as the formula measures it: the advance width (an empty text counts
+/// as one blank), plus, in italic, the overhang of a final "d", "f" or "l".
+int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fontHeight,
+                   TFontStyles style, QStringView text);
+
+/// The surface an element tree lives on: everything on it is measured with one measurer.
+class Panel {
+ public:
+  explicit Panel(const TextMeasurer& measurer) : m_measurer(&measurer) {}
+  const TextMeasurer& measurer() const { return *m_measurer; }
+
+ private:
+  const TextMeasurer* m_measurer;
+};
+
+}  // namespace formulant::model

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+namespace formulant::model {
+
+/// True when `text` reads as a floating-point number with `decimalSeparator`: optional blanks,
+/// an optional sign, digits with at most one separator (at least one digit), an optional
+/// exponent, optional blanks.
+bool ConvertsToFloat(QStringView text, QChar decimalSeparator);
+
+/// The number rule that keeps numbers upright: not empty, starting with "+", "-" or a digit, and
+/// converting to a number (or doing so without a final "!"), with the user's decimal separator.
+bool IsNumberText(QStringView text);
+bool IsNumberText(QStringView text, QChar decimalSeparator);
+
+}  // namespace formulant::model

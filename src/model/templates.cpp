@@ -1,0 +1,218 @@
+// Building an element's children for its kind, with the nominal heights of the kind.
+
+#include <algorithm>
+
+#include "eqbody.h"
+#include "round.h"
+
+namespace formulant::model {
+namespace {
+
+const QString& symbolFont() {
+  static const QString name = QString::fromUtf16(kSymbolFont);
+  return name;
+}
+const QString& timesFont() {
+  static const QString name = QString::fromUtf16(kTimesFont);
+  return name;
+}
+
+// The big-operator signs, stored as the Windows-1250 characters of their Symbol-font codes.
+QString operatorSign(TTemplate kind) {
+  switch (kind) {
+    case TEint:
+      return QStringLiteral("\u0148");  // 0xF2, integral
+    case TEsum:
+      return QStringLiteral("\u013A");  // 0xE5, summation
+    case TEmult:
+      return QStringLiteral("\u0150");  // 0xD5, product
+    default:
+      return QStringLiteral("lim");
+  }
+}
+
+}  // namespace
+
+PEqBody TEqbody::makeChild(TTemplate kind, int height) {
+  PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+  TEqbody& child = *slot;
+  child.FGreekItalic = FGreekItalic;
+  child.Maintain = Maintain;
+  child.PSelf = slot.slot();
+  child.Left = Left;
+  child.Top = Top;
+  child.Height = height;
+  child.SetTemplate(kind);
+  child.Visible = true;
+  return slot;
+}
+
+void TEqbody::SetTemplate(TTemplate nTempl) {
+  if (FTemplate != TENone && FTemplate != TEplain) return;
+  FTemplate = nTempl;
+  const int H = Height;
+
+  switch (nTempl) {
+    case TEplain:
+      if (!FInside) {
+        FInside = std::make_unique<TEqbox>(m_panel, PSelf, H);
+        FInside->Left = Left;
+        FInside->Top = Top;
+      }
+      Baseline = 0.5;
+      break;
+
+    case TEint:
+    case TEsum:
+    case TEmult:
+    case TElim: {
+      const int H1 = Round(H / 0.6);
+      Height = H1;
+      if (nTempl == TElim) {
+        // The limit has no upper row: an empty, invisible, unattached placeholder.
+        IndH = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+        IndH->Visible = false;
+      } else {
+        IndH = makeChild(TElist, Round(H1 * 0.5));
+      }
+      IndL = makeChild(TElist, Round(H1 * 0.5));
+      Body = makeChild(TElist, Round(H1 * 0.6));
+      if (nTempl == TElim)
+        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), timesFont(), Round(H1 * 0.6));
+      else
+        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(), Round(H1 * 1.04));
+      break;
+    }
+
+    case TEfrac:
+    case TEover: {
+      const int H1 = Round(H * 2.2);
+      Height = H1;
+      IndH = makeChild(TElist, Round(H1 * 0.45));
+      IndL = makeChild(TElist, Round(H1 * 0.45));
+      // The body is a 1x1 placeholder that never reacts to the user.
+      Body = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+      Body->PSelf = Body.slot();
+      Body->FGreekItalic = FGreekItalic;
+      Body->Left = Left;
+      Body->Top = Top;
+      Body->Width = 1;
+      Body->Height = 1;
+      break;
+    }
+
+    case TEroot: {
+      const int H1 = Round(H * 1.5);
+      Height = H1;
+      IndH = makeChild(TElist, Round(H1 * 0.55));
+      Body = makeChild(TElist, Round(H1 / 1.5));
+      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("\u00D6"), symbolFont(),
+                                        Round(H1 * 0.3), 15);  // 0xD6, radical
+      break;
+    }
+
+    case TEbrack:
+      Body = makeChild(TElist, H);
+      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(), Round(H * 1.7), 10);
+      CharR = std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(), Round(H * 1.7), 10);
+      break;
+
+    case TEchoose:
+      buildChoose();
+      break;
+
+    case TEtover: {
+      const int H1 = Round(H * 3.2);
+      Height = H1;
+      IndH = makeChild(TElist, Round(H1 * 0.32));
+      IndL = makeChild(TElist, Round(H1 * 0.32));
+      Body = makeChild(TElist, Round(H1 * 0.32));
+      break;
+    }
+
+    case TEindJ:
+    case TEindH:
+    case TEindL: {
+      const int H1 = Round(H / 1.2 * 2.2);
+      Height = H1;
+      IndH = makeChild(nTempl == TEindL ? TENone : TElist, Round(H1 * 0.45));
+      IndL = makeChild(nTempl == TEindH ? TENone : TElist, Round(H1 * 0.45));
+      // The missing index of a single index stays an empty, invisible 0x0 element for good.
+      if (TEqbody* missing = nTempl == TEindH ? IndL.element()
+                             : nTempl == TEindL ? IndH.element()
+                                                : nullptr) {
+        missing->Width = 0;
+        missing->Height = 0;
+        missing->Visible = false;
+      }
+      const int H2 = Round(H1 / 2.2 * 1.2);
+      Height = H2;
+      Body = makeChild(TElist, H2);
+      break;
+    }
+
+    case TEgreek:
+    case TEsymb:
+      if (FInside) {
+        FInside->FFontName = symbolFont();
+        FInside->SetAFontStyle(TFontStyles::Upright());
+      }
+      break;
+
+    case TEfunc:
+      if (FInside) FInside->SetAFontStyle(TFontStyles::Upright());
+      break;
+
+    case TElist:
+      Width = std::max(Width, 60);
+      if (!List) buildRow();
+      break;
+
+    case TEhat:
+      Body = makeChild(TElist, H);
+      Char = std::make_unique<Label>(m_panel, QString(), symbolFont(), Round(H * 0.5));
+      break;
+
+    case TENone:
+    case TEmore:
+    case TEstackrel:
+      break;
+  }
+
+  for (PEqBody* child : {&Body, &IndH, &IndL})
+    if (*child) (*child)->PDaddy = PSelf;
+  if (nTempl == TElist && List) {
+    List->PDaddy = PSelf;
+    if (List->List) List->List->PDaddy = PSelf;
+  }
+}
+
+void TEqbody::buildRow() {
+  auto rowMember = [this] {
+    PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+    TEqbody& e = *slot;
+    e.FGreekItalic = FGreekItalic;
+    e.Maintain = Maintain;
+    e.PSelf = slot.slot();
+    e.Left = Left;
+    e.Top = Top;
+    e.Width = 30;
+    e.Height = Height;
+    e.SetTemplate(TEplain);
+    return slot;
+  };
+  List = rowMember();
+  List->List = rowMember();
+  List->List->PrevList = List.slot();
+}
+
+void TEqbody::buildChoose() {
+  // A binomial is a pair of parentheses whose row starts with a two-row stack.
+  FTemplate = TEplain;
+  SetTemplate(TEbrack);
+  SetBrackets(QStringLiteral("("), QStringLiteral(")"));
+  if (TEqbody* first = RowFirst(*Body)) first->SetTemplate(TEover);
+  FTemplate = TEchoose;
+}
+
+}  // namespace formulant::model

@@ -1,0 +1,157 @@
+#include "fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFile>
+#include <QtEndian>
+#include <cmath>
+#include <stdexcept>
+
+#include "model/cp1250.h"
+#include "model/round.h"
+
+namespace formulant::render {
+namespace {
+
+quint16 bigEndian16(const QByteArray& table, int offset) {
+  if (table.size() < offset + 2) return 0;
+  return qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+}  // namespace
+
+QString findFontFile(const QString& family, const QString& style) {
+  FcPattern* pattern = FcPatternCreate();
+  const QByteArray fam = family.toUtf8();
+  const QByteArray sty = style.toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.constData()));
+  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(sty.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, nullptr);
+  FcFontSet* found = FcFontList(nullptr, pattern, objects);
+  QString result;
+  for (int i = 0; found && i < found->nfont && result.isEmpty(); ++i) {
+    FcChar8* file = nullptr;
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    if (FcPatternGetString(found->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch) continue;
+    const QByteArray fmt(reinterpret_cast<const char*>(format));
+    if (fmt == "TrueType" || fmt == "CFF") result = QString::fromUtf8(reinterpret_cast<const char*>(file));
+  }
+  if (found) FcFontSetDestroy(found);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return result;
+}
+
+FontFace::FontFace(const QString& file, bool symbolCodes)
+    : m_file(file), m_symbolCodes(symbolCodes), m_advanceCache(0x10000, -1) {
+  QRawFont probe(file, 100, QFont::PreferNoHinting);
+  if (!probe.isValid()) throw std::runtime_error("cannot load the font file " + file.toStdString());
+  m_unitsPerEm = int(std::lround(probe.unitsPerEm()));
+  const QByteArray os2 = probe.fontTable("OS/2");
+  if (os2.size() >= 78) {
+    m_winAscent = bigEndian16(os2, 74);
+    m_winDescent = bigEndian16(os2, 76);
+  }
+  // At one pixel per font unit the advances come out in font units.
+  m_raw = QRawFont(file, m_unitsPerEm, QFont::PreferNoHinting);
+}
+
+char32_t FontFace::codePoint(char16_t c) const {
+  if (!m_symbolCodes) return c;
+  // A stored Symbol character is the Windows-1250 character of its code; the font's own
+  // character map is indexed by that code.
+  if (auto byte = model::cp1250::fromUnicode(c)) return *byte;
+  return c;
+}
+
+int FontFace::designAdvance(char16_t c) const {
+  int& cached = m_advanceCache[c];
+  if (cached >= 0) return cached;
+  const char32_t cp = codePoint(c);
+  quint32 glyph = 0;
+  int count = 1;
+  const QChar units[2] = {QChar(char16_t(cp)), QChar()};
+  if (QChar::isSurrogate(c) || !m_raw.glyphIndexesForChars(units, 1, &glyph, &count) || glyph == 0) {
+    cached = 0;
+    return 0;
+  }
+  QPointF adv;
+  m_raw.advancesForGlyphIndexes(&glyph, &adv, 1,
+                                QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+  cached = int(std::lround(adv.x()));
+  return cached;
+}
+
+qint64 FontFace::designAdvance(QStringView text) const {
+  qint64 sum = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() && !m_symbolCodes) {
+      // Characters beyond the basic plane are rare: look them up uncached.
+      const auto glyphs = m_raw.glyphIndexesForString(text.mid(i, 2).toString());
+      if (!glyphs.isEmpty() && glyphs.front() != 0) {
+        const auto adv = m_raw.advancesForGlyphIndexes(
+            glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+        if (!adv.isEmpty()) sum += std::lround(adv.front().x());
+      }
+      ++i;
+      continue;
+    }
+    sum += designAdvance(c.unicode());
+  }
+  return sum;
+}
+
+FontSet::FontSet() {
+  struct Wanted {
+    const char* style;
+    const char* fallback;
+  };
+  const Wanted serif[4] = {
+      {"Regular", "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
+      {"Italic", "/usr/share/fonts/truetype/liberation/LiberationSerif-Italic.ttf"},
+      {"Bold", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
+      {"Bold Italic", "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"},
+  };
+  auto locate = [](const QString& family, const char* style, const char* fallback,
+                   const char* package) {
+    QString file = findFontFile(family, QString::fromLatin1(style));
+    if (file.isEmpty() && QFile::exists(QString::fromLatin1(fallback))) file = QString::fromLatin1(fallback);
+    if (file.isEmpty())
+      throw std::runtime_error("the font " + family.toStdString() + " " + style +
+                               " is not installed (Debian package " + package + ")");
+    return file;
+  };
+  for (int i = 0; i < 4; ++i)
+    m_serif[i] = std::make_unique<FontFace>(
+        locate(QStringLiteral("Liberation Serif"), serif[i].style, serif[i].fallback, "fonts-liberation"),
+        false);
+  m_symbol = std::make_unique<FontFace>(
+      locate(QStringLiteral("Standard Symbols PS"), "Regular",
+             "/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", "fonts-urw-base35"),
+      true);
+}
+
+const FontSet& FontSet::instance() {
+  static const FontSet fonts;
+  return fonts;
+}
+
+bool FontSet::isSymbolFont(const QString& fontName) {
+  return fontName.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+const FontFace& FontSet::face(const QString& fontName, model::TFontStyles style) const {
+  if (isSymbolFont(fontName)) return *m_symbol;
+  return *m_serif[(style.italic ? 1 : 0) + (style.bold ? 2 : 0)];
+}
+
+int FontMeasurer::advance(const QString& fontName, int fontHeight, model::TFontStyles style,
+                          QStringView text) const {
+  const FontFace& f = m_fonts.face(fontName, style);
+  const double units = double(f.designAdvance(text));
+  return model::Round(units * f.emSize(fontHeight) / f.unitsPerEm());
+}
+
+}  // namespace formulant::render

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QRawFont>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "model/kinds.h"
+#include "model/measure.h"
+
+namespace formulant::render {
+
+/// One face of a substitute font, loaded from its file, with the metrics that turn the formula's
+/// cell heights into em sizes.
+class FontFace {
+ public:
+  FontFace(const QString& file, bool symbolCodes);
+
+  const QString& file() const { return m_file; }
+  const QRawFont& raw() const { return m_raw; }
+  int unitsPerEm() const { return m_unitsPerEm; }
+  int winAscent() const { return m_winAscent; }
+  int winDescent() const { return m_winDescent; }
+  /// True for the Symbol substitute, whose characters are addressed by their Symbol codes.
+  bool symbolCodes() const { return m_symbolCodes; }
+
+  /// The em size in (fractional) pixels whose cell height (ascent + descent) is `cellHeight`.
+  double emSize(int cellHeight) const {
+    return cellHeight * double(m_unitsPerEm) / double(m_winAscent + m_winDescent);
+  }
+  /// The code point of the font's own character map that draws the stored character `c`.
+  char32_t codePoint(char16_t c) const;
+  /// Advance of the stored character `c` in font units (0 when the font has no glyph for it).
+  int designAdvance(char16_t c) const;
+  /// Sum of the advances of `text` in font units, no kerning.
+  qint64 designAdvance(QStringView text) const;
+
+ private:
+  QString m_file;
+  QRawFont m_raw;
+  int m_unitsPerEm = 1000;
+  int m_winAscent = 800;
+  int m_winDescent = 200;
+  bool m_symbolCodes;
+  mutable std::vector<int> m_advanceCache;  // by UTF-16 unit; -1 until looked up
+};
+
+/// The substitute fonts that stand for "Times New Roman" (Liberation Serif, four faces) and
+/// "Symbol" (Standard Symbols PS), found through fontconfig and loaded by file so that no
+/// fallback font can take their place. Needs a QGuiApplication.
+class FontSet {
+ public:
+  /// Loads the fonts; throws std::runtime_error naming the missing font and its package.
+  FontSet();
+  /// The fonts of this process, loaded on first use.
+  static const FontSet& instance();
+
+  /// The face that draws `fontName` in `style`: "Symbol" is the symbol font (upright only;
+  /// italic is slanted when drawn), every other name is Liberation Serif.
+  const FontFace& face(const QString& fontName, model::TFontStyles style) const;
+  static bool isSymbolFont(const QString& fontName);
+
+ private:
+  std::unique_ptr<FontFace> m_serif[4];  // regular, italic, bold, bold italic
+  std::unique_ptr<FontFace> m_symbol;
+};
+
+/// Measures text with the substitute fonts: the advances scaled to the em size of the cell
+/// height, summed, rounded to whole pixels.
+class FontMeasurer : public model::TextMeasurer {
+ public:
+  explicit FontMeasurer(const FontSet& fonts = FontSet::instance()) : m_fonts(fonts) {}
+  int advance(const QString& fontName, int fontHeight, model::TFontStyles style,
+              QStringView text) const override;
+
+ private:
+  const FontSet& m_fonts;
+};
+
+/// Path of the font file fontconfig lists for `family` in `style` with a TrueType or CFF outline
+/// (never a Type 1 copy), or an empty string.
+QString findFontFile(const QString& family, const QString& style);
+
+}  // namespace formulant::render
