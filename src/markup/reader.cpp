@@ -181,7 +181,7 @@ class Reader {
       TEqbody* e = place(TEplain);
       if (!e || !e->FInside) return;
       if (name == u"\\MFRMnplain") e->FInside->SetAFontStyle(TFontStyles::Upright());
-      e->FInside->SetAText(UnescapePolish(UnescapePlainText(text(cmd.g1))));
+      e->FInside->SetAText(UnescapePlainText(text(cmd.g1)));
     } else if (name == u"\\MFRMfrac" || name == u"\\frac" || name == u"\\MFRMover") {
       TEqbody* e = place(name == u"\\MFRMover" ? TEover : TEfrac);
       if (!e) return;

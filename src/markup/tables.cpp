@@ -141,35 +141,52 @@ bool AccentForCommand(QStringView name, QString* accent, QString* fontName) {
   return false;
 }
 
+char16_t PolishEscapeLetter(char16_t c) {
+  // The Polish letters lie between U+00D3 and U+017C; a table over that span answers at once.
+  static const auto table = [] {
+    std::array<char16_t, 0x180 - 0xC0> t{};
+    for (int i = 0; i < 18; ++i) t[kPolish[i] - 0xC0] = kPolishAscii[i];
+    return t;
+  }();
+  return c >= 0xC0 && c < 0x180 ? table[c - 0xC0] : 0;
+}
+
+char16_t PolishLetter(char16_t ascii) {
+  const char16_t* hit = std::char_traits<char16_t>::find(kPolishAscii, 18, ascii);
+  return hit ? kPolish[hit - kPolishAscii] : 0;
+}
+
 QString EscapePolish(QStringView s) {
   QString out;
   out.reserve(s.size());
-  for (QChar c : s) {
-    const char16_t* hit = std::char_traits<char16_t>::find(kPolish, 18, c.unicode());
-    if (hit) {
+  qsizetype run = 0;  // start of the characters not yet copied
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (const char16_t letter = PolishEscapeLetter(s[i].unicode())) {
+      out += s.mid(run, i - run);
       out += u'/';
-      out += QChar(kPolishAscii[hit - kPolish]);
-    } else {
-      out += c;
+      out += QChar(letter);
+      run = i + 1;
     }
   }
+  out += s.mid(run);
   return out;
 }
 
 QString UnescapePolish(QStringView s) {
+  if (!s.contains(u'/')) return s.toString();
   QString out;
   out.reserve(s.size());
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == u'/' && i + 1 < s.size()) {
-      const char16_t* hit = std::char_traits<char16_t>::find(kPolishAscii, 18, s[i + 1].unicode());
-      if (hit) {
-        out += QChar(kPolish[hit - kPolishAscii]);
-        ++i;
-        continue;
-      }
+  qsizetype run = 0;
+  for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != u'/') continue;
+    if (const char16_t letter = PolishLetter(s[i + 1].unicode())) {
+      out += s.mid(run, i - run);
+      out += QChar(letter);
+      run = i + 2;
+      ++i;
     }
-    out += s[i];
   }
+  out += s.mid(run);
   return out;
 }
 

@@ -35,6 +35,11 @@ QString AccentCommand(QStringView s);
 /// accent command.
 bool AccentForCommand(QStringView name, QString* accent, QString* fontName);
 
+/// The ASCII letter that stands for the Polish letter `c` after a "/" ("x" for "ź"), or 0.
+char16_t PolishEscapeLetter(char16_t c);
+/// The Polish letter that "/" and `ascii` stand for, or 0.
+char16_t PolishLetter(char16_t ascii);
+
 /// Every Polish letter replaced by "/" and an ASCII letter ("ż" -> "/z", "ź" -> "/x").
 QString EscapePolish(QStringView s);
 /// The inverse: "/" followed by one of the 18 escape letters becomes the Polish letter; any other

@@ -17,8 +17,10 @@ void AppendMarkup(QString& out, const model::TEqbody& element);
 /// "\" written as "\(", "\)" and "\/" so that they cannot disturb the grouping. A text without
 /// those three characters is written exactly as before.
 QString EscapePlainText(QStringView text);
-/// The inverse of `EscapePlainText` (before `UnescapePolish`): the three pairs become their
-/// characters again; any other backslash stays as it is.
+/// Appends `EscapePlainText(text)` to `out`.
+void AppendPlainText(QString& out, QStringView text);
+/// The inverse of `EscapePlainText`: the three pairs and the Polish escapes become their
+/// characters again; any other backslash or slash stays as it is.
 QString UnescapePlainText(QStringView text);
 
 /// The markup of a whole document: the root row's markup without the blanks and line breaks at

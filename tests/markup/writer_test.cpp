@@ -185,7 +185,7 @@ TEST(Writer, DocumentIsTrimmed) {
 }
 
 TEST(Writer, PlainTextEscapesAreInverse) {
-  for (const char16_t* t : {u"", u"{", u"}", u"\\", u"a\\(b", u"\\/", u"{}\\{\\}", u"x/y\\"}) {
+  for (const char16_t* t : {u"", u"{", u"}", u"\\", u"a\\(b", u"\\/", u"{}\\{\\}", u"x/y\\", u"\u017C{\u0105}\\\u0142"}) {
     const QString text = QString::fromUtf16(t);
     EXPECT_EQ(UnescapePlainText(EscapePlainText(text)), text) << text.toStdString();
     EXPECT_FALSE(EscapePlainText(text).contains(u'{'));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "markup/reader.h"
+#include "markup/writer.h"
+#include "model/cp1250.h"
+#include "model/formula.h"
+
+namespace formulant::fuzz {
+
+// Fixed widths: the fuzzers exercise parsing and the tree, not the fonts.
+class FixedMeasurer : public model::TextMeasurer {
+ public:
+  int advance(const QString&, int fontHeight, model::TFontStyles, QStringView text) const override {
+    return int(text.size()) * (fontHeight / 2);
+  }
+};
+
+inline QString textOf(const uint8_t* data, size_t size) {
+  return model::cp1250::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+}
+
+// The markup of `markup` read into a fresh formula; false when the reader refuses it.
+inline bool rewrite(const QString& markup, QString* written) {
+  static const FixedMeasurer measurer;
+  model::Formula formula(measurer);
+  if (markup::LaTeXToEq(markup, formula.firstSlot()) != markup::ReadStatus::Ok) return false;
+  *written = markup::EqToLaTeX(*formula.root());
+  return true;
+}
+
+// Reads any text into a formula, writes it, and reads the writing again: nothing may crash, hang
+// or trip a sanitizer, and what the writer wrote is never refused. (Garbage need not come back
+// unchanged: a limit word holding markup, say, is written as it stands and read as markup.)
+inline void readAndWriteTwice(const QString& markup) {
+  QString once, twice;
+  if (!rewrite(markup, &once)) return;
+  if (!rewrite(once, &twice)) __builtin_trap();
+}
+
+}  // namespace formulant::fuzz

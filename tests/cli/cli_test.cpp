@@ -1,0 +1,148 @@
+// formulant-cli as a script uses it: bytes in, bytes out, exit status.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "markup/reader.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Result cli(const QStringList& args, const QByteArray& input = {}) {
+  QProcess p;
+  p.start(QStringLiteral(FORMULANT_CLI_PATH), args);
+  EXPECT_TRUE(p.waitForStarted());
+  p.write(input);
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST(Cli, ConvertsDocumentsToTheirMarkup) {
+  struct Case {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    QByteArray output;
+  };
+  const Case cases[] = {
+      {"fraction_of_x_over_2", {"convert", "--from", "markup"},
+       "\\MFRMfrac{\\MFRMplain{x}}{\\MFRMnplain{2}}",
+       "\\MFRMfrac\r\n{\\MFRMplain\r\n{x}\r\n}\r\n{\\MFRMnplain\r\n{2}\r\n}"},
+      {"superscript_read_base_first", {"convert", "--from", "markup"}, "\\MFRMrhi{x}{2}",
+       "\\MFRMhi\r\n{\\MFRMnplain\r\n{2}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}"},
+      {"bare_text_with_polish_escape", {"convert", "--from", "markup"}, "ab/c",
+       "\\MFRMplain\r\n{ab/c}"},
+      {"document_ending_in_a_name", {"convert"}, "\\MFRMplain{x}\\alpha", "\\MFRMplain\r\n{x}\r\n\\alpha"},
+      {"latex_through_the_import", {"convert"}, "\\frac{a}{b}",
+       "\\MFRMfrac\r\n{\\MFRMplain\r\n{a}\r\n}\r\n{\\MFRMplain\r\n{b}\r\n}"},
+      {"mathml_through_the_import", {"convert"}, "<math><mrow><mi>x</mi></mrow></math>",
+       "\\MFRMplain\r\n{x}"},
+      {"windows_1250_both_ways", {"convert", "-"}, "\\MFRMplain{\xb1}", "\\MFRMplain\r\n{\xb1}"},
+      {"empty_input_is_an_empty_field", {"convert"}, "", "\\MFRMplain\r\n{}"},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli(c.args, c.input);
+    EXPECT_EQ(r.status, 0) << c.name << ": " << r.err.toStdString();
+    EXPECT_EQ(r.out, c.output) << c.name;
+    EXPECT_TRUE(r.err.isEmpty()) << c.name << ": " << r.err.toStdString();
+  }
+}
+
+TEST(Cli, ImportsPrintTheRewrittenText) {
+  Result r = cli({"import-latex"}, "x^2+1");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "\\MFRMrhi{\\MFRMplain{x}}{\\MFRMnplain{2}}\\MFRMplain{+}\\MFRMnplain{1}");
+  r = cli({"import-mathml"}, "<math><mrow><mi>x</mi></mrow></math>");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "<math>{{\\MFRMplain{x}{}{}}}</math>");
+  r = cli({"import-latex"}, "\\MFRMplain{\xc5\xbc}");  // UTF-8 in and out
+  EXPECT_EQ(r.out, "\\MFRMplain{\xc5\xbc}");
+}
+
+TEST(Cli, ReadsAndWritesFilesByExtension) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QStringLiteral("wzor.tex"));
+  const QString out = dir.filePath(QStringLiteral("out.tex"));
+  writeBytes(in, "\\sqrt{x}");
+  Result r = cli({"convert", in, out});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_EQ(fileBytes(out),
+            "\\MFRMroot\r\n{\\MFRMplain\r\n{}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}");
+
+  // A picture carries its markup and a trailer that counts it.
+  const QString png = dir.filePath(QStringLiteral("wzor.PNG"));
+  const QByteArray markup = "\\MFRMplain\r\n{y}\r\n\r\n";
+  writeBytes(png, QByteArray("\x89PNG\r\n\x1a\nDATA}") + markup + "\\MFRMinfo{    20}");
+  r = cli({"convert", png});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "\\MFRMplain\r\n{y}");
+}
+
+TEST(Cli, FailuresAreOneLineWithTheirStatus) {
+  QTemporaryDir dir;
+  const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+  writeBytes(notes, "x");
+  const QString picture = dir.filePath(QStringLiteral("plain.bmp"));
+  writeBytes(picture, "BM picture data without a formula");
+  QByteArray deep;
+  for (int i = 0; i <= formulant::markup::kMaxNesting; ++i) deep += "\\MFRMfrac{";
+  struct Case {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int status;
+  };
+  const Case cases[] = {
+      {"no_command", {}, {}, 1},
+      {"unknown_command", {"draw"}, {}, 1},
+      {"unknown_option", {"convert", "--fast"}, {}, 1},
+      {"format_not_available", {"convert", "--to", "svg"}, {}, 1},
+      {"bad_from", {"convert", "--from", "tex"}, {}, 1},
+      {"too_many_paths", {"convert", "a.tex", "b.tex", "c.tex"}, {}, 1},
+      {"import_takes_no_file", {"import-latex", "x.tex"}, {}, 1},
+      {"missing_file", {"convert", dir.filePath(QStringLiteral("none.tex"))}, {}, 2},
+      {"unknown_extension", {"convert", notes}, {}, 2},
+      {"picture_without_formula", {"convert", picture}, {}, 2},
+      {"unwritable_output", {"convert", "-", dir.filePath(QStringLiteral("no/dir/out.tex"))}, "x", 2},
+      {"nested_too_deeply", {"convert", "--from", "markup"}, deep, 3},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli(c.args, c.input);
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err.toStdString();
+    if (c.status != 1 || !c.args.isEmpty()) {
+      EXPECT_TRUE(r.err.startsWith("formulant-cli: ")) << c.name << ": " << r.err.toStdString();
+      EXPECT_EQ(r.err.count('\n'), 1) << c.name << ": " << r.err.toStdString();
+    }
+    EXPECT_TRUE(r.out.isEmpty()) << c.name;
+  }
+}
+
+TEST(Cli, HelpShowsTheCommandsAndAnExample) {
+  const Result r = cli({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* word : {"convert", "import-latex", "import-mathml", "Example", "Exit status"})
+    EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+}  // namespace
