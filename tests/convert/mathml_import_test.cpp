@@ -1,0 +1,198 @@
+#include "convert/mathml_import.h"
+
+#include <gtest/gtest.h>
+
+#include "convert/import.h"
+#include "fake_measurer.h"
+#include "markup/reader.h"
+#include "markup/writer.h"
+#include "model/formula.h"
+
+namespace formulant::convert {
+namespace {
+
+struct Case {
+  const char* name;
+  const char16_t* input;
+  const char16_t* expected;
+};
+
+QString readBack(const QString& text) {
+  testing::FakeMeasurer measurer;
+  model::Formula formula(measurer);
+  markup::LaTeXToEq(text, formula.firstSlot());
+  return markup::DocumentMarkup(*formula.root());
+}
+
+void expectRewrites(const Case& c) {
+  EXPECT_EQ(MathMLToEq(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected)) << c.name;
+}
+
+TEST(MathMLImport, OnlyNormalizesTextWithoutMathML) {
+  const Case cases[] = {
+      {"native markup", u"\\MFRMplain{x}\r\n\\MFRMhi{2}{y}\r\n", u"\\MFRMplain{x}\\MFRMhi{2}{y}"},
+      {"plain text with blanks in front", u" \t x<mi>", u"x<mi>"},
+      {"escaped braces", u"\\{a\\}", u"\\#a\\#"},
+      {"upper-case math element", u"<MATH><mi>x</mi></MATH>", u"<MATH><mi>x</mi></MATH>"},
+  };
+  for (const Case& c : cases) expectRewrites(c);
+}
+
+TEST(MathMLImport, RewritesByTheTable) {
+  const Case cases[] = {
+      {"identifier in a row", u"<math><mrow><mi>x</mi></mrow></math>",
+       u"<math>{{\\MFRMplain{x}{}{}}}</math>"},
+      {"superscript", u"<math><msup><mi>x</mi><mn>2</mn></msup></math>",
+       u"<math>{\\MFRMrhi{\\MFRMplain{x}{}{}}{\\MFRMnplain{2}{}{}}{}}</math>"},
+      {"fraction", u"<math><mfrac><mi>a</mi><mi>b</mi></mfrac></math>",
+       u"<math>{\\frac{\\MFRMplain{a}{}{}}{\\MFRMplain{b}{}{}}{}}</math>"},
+      {"square brackets", u"<math><mfenced open='[' close=']'><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets {\\left[ }{\\right]}>{\\MFRMplain{x}{}{}}}</math>"},
+      {"fence without attributes", u"<math><mfenced><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets {\\left( }{\\right)}>{\\MFRMplain{x}{}{}}}</math>"},
+      {"attributes of other tags dropped", u"<math><mi mathvariant='normal'>x</mi></math>",
+       u"<math>{\\MFRMplain{x}{}{}}</math>"},
+      {"entities become command names", u"<mrow><mi>&alpha;</mi><mo>&PlusMinus;</mo></mrow>",
+       u"{{{\\alpha}}{{\\pm}{}{}}}"},
+      {"infinity and invisible times", u"<mrow><mo>&infin;</mo><mo>&InvisibleTimes;</mo></mrow>",
+       u"{{{\\infty}{}{}}{{\\MFRMplain{ }}{}{}}}"},
+      // Only the single-quoted forms of the brackets in the table are converted.
+      {"vertical bars stay as attribute text",
+       u"<math><mfenced open='|' close='|'><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets open='|' close='|'>{\\MFRMplain{x}{}{}}}</math>"},
+      {"double quotes stay as attribute text",
+       u"<math><mfenced open=\"(\" close=\")\"><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets open=\"(\" close=\")\">{\\MFRMplain{x}{}{}}}</math>"},
+      {"upper-case tags are left", u"<math><MI>x</MI></math>", u"<math><MI>x</MI></math>"},
+      {"line breaks of a saved file", u"<math><mrow>\r\n<mi>x</mi>\r\n</mrow></math>",
+       u"<math>{{\\MFRMplain{x}{}{}}}</math>"},
+  };
+  for (const Case& c : cases) expectRewrites(c);
+}
+
+// Each entry is applied to its own results too, before the next entry is looked at.
+TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
+  const Case cases[] = {
+      {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
+      {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
+      {"closing brace operators", u"<mrow><mo><mo>}</mo></mo></mrow>", u"{}}"},
+      {"overlapping infinities", u"<mrow>infinfin</mrow>", u"{inftyfin}"},
+  };
+  for (const Case& c : cases) expectRewrites(c);
+}
+
+// The reader builds the elements that the documented examples name.
+TEST(MathMLImport, ReadsBackAsTheDocumentedElements) {
+  const Case cases[] = {
+      {"single italic field", u"<math><mrow><mi>x</mi></mrow></math>", u"\\MFRMplain{x}"},
+      {"x with upright superscript", u"<math><msup><mi>x</mi><mn>2</mn></msup></math>",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
+      {"fraction", u"<math><mfrac><mi>a</mi><mi>b</mi></mfrac></math>",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"square brackets", u"<math><mfenced open='[' close=']'><mi>x</mi></mfenced></math>",
+       u"\\MFRMbrackets{\\left[}{\\MFRMplain{x}}{\\right]}"},
+      {"parentheses by default", u"<math><mfenced><mi>x</mi></mfenced></math>",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right)}"},
+      {"braces", u"<math><mfenced open='{' close='}'><mi>x</mi></mfenced></math>",
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{x}}{\\right\\}}"},
+      {"parenthesis operators hold the first child only",
+       u"<math><mrow><mo>(</mo><mi>a</mi><mo>+</mo><mi>b</mi><mo>)</mo></mrow></math>",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}\\MFRMplain{+}\\MFRMplain{b}"},
+      {"Greek letter and symbol", u"<math><mrow><mo>&alpha;</mo><mo>&PlusMinus;</mo></mrow></math>",
+       u"\\alpha \\pm "},
+      // The forms that the MathML export writes, line breaks included.
+      {"exported square",
+       u"<math><mrow>\r\n<msup>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>"
+       u"\r\n<mn>2</mn>\r\n</mrow></msup>\r\n</mrow></math>",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
+      {"exported integral",
+       u"<math><mrow>\r\n<munderover><mo>int</mo>\r\n<mrow>\r\n<mn>0</mn>\r\n</mrow>\r\n"
+       u"<mrow>\r\n<mn>1</mn>\r\n</mrow>\r\n</munderover>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n"
+       u"</mrow></math>",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}"},
+      {"exported sum",
+       u"<math><mrow><munderover><mo>sum</mo><mrow><mi>i</mi></mrow><mrow><mi>n</mi></mrow>"
+       u"</munderover><mrow><mi>a</mi></mrow></mrow></math>",
+       u"\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}"},
+      {"exported product",
+       u"<math><mrow><munderover><mo>prod</mo><mrow><mi>i</mi></mrow><mrow><mi>n</mi></mrow>"
+       u"</munderover><mrow><mi>a</mi></mrow></mrow></math>",
+       u"\\MFRMprod{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}"},
+      {"exported limit",
+       u"<math><mrow><munderover><mo>lim</mo><mrow><mi>n</mi></mrow><mrow></mrow>"
+       u"</munderover><mrow><mi>a</mi></mrow></mrow></math>",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{n}}{\\MFRMplain{a}}"},
+      {"exported root, radicand first",
+       u"<math><mrow><mroot><mrow><mi>x</mi></mrow><mrow><mn>3</mn></mrow></mroot></mrow></math>",
+       u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}"},
+      {"square root", u"<math><msqrt><mi>x</mi></msqrt></math>", u"\\MFRMroot{}{\\MFRMplain{x}}"},
+      {"both scripts, subscript first",
+       u"<math><msubsup><mi>x</mi><mn>1</mn><mn>2</mn></msubsup></math>",
+       u"\\MFRMboth{\\MFRMnplain{1}}{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
+      {"exported brackets with line break",
+       u"<math><mrow><mfenced \r\nopen='[' close=']'>\r\n<mrow><mi>x</mi></mrow></mfenced>"
+       u"</mrow></math>",
+       u"\\MFRMbrackets{\\left[}{\\MFRMplain{x}}{\\right]}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readBack(MathMLToEq(QString::fromUtf16(c.input))),
+              readBack(QString::fromUtf16(c.expected)))
+        << c.name;
+  }
+}
+
+// Files and pastes go through the LaTeX import first, which must leave MathML alone.
+TEST(MathMLImport, ReadsThroughTheWholeImportChain) {
+  const Case cases[] = {
+      {"superscript", u"<math><msup><mi>x</mi><mn>2</mn></msup></math>",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
+      {"row without math element", u"<mrow><mi>a</mi><mo>=</mo><mn>1</mn></mrow>",
+       u"\\MFRMplain{a}\\MFRMplain{=}\\MFRMnplain{1}"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readBack(ImportText(QString::fromUtf16(c.input))),
+              readBack(QString::fromUtf16(c.expected)))
+        << c.name;
+  }
+}
+
+TEST(MathMLImport, FinishesOnMalformedMathML) {
+  const char16_t* inputs[] = {
+      u"<math",
+      u"<math><mrow>",
+      u"<math></mrow></mrow>",
+      u"<math><mi",
+      u"<math><mi>&;",
+      u"<math><mo>&</mo>",
+      u"<math><<<>>>",
+      u"<math <mi x>",
+      u"<mrow>@mfenced",
+      u"<math>open='(' close=')'",
+      u"<math></msup></mfrac>{}}",
+      u"<math><mfenced open='('><mi>x</mi>",
+  };
+  for (const char16_t* input : inputs) readBack(MathMLToEq(QString::fromUtf16(input)));
+}
+
+// How long these take is measured in bench/import_bench.cpp.
+TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
+  const QString pieces[] = {
+      QStringLiteral("<mrow><mi>x</mi><mo>+</mo><msup><mn>2</mn><mi mathvariant='a'>y</mi></msup>"),
+      QStringLiteral("<mrow><mo>(</mo><mi>&alpha;</mi><mo>)</mo></mrow>"),
+      QStringLiteral("<mfenced><mo>}</mo>"),
+      QStringLiteral("<mrow>"),
+      QStringLiteral("</mrow>"),
+  };
+  for (const QString& piece : pieces) {
+    const QString input = QStringLiteral("<math>") + piece.repeated(1'000'000 / piece.size());
+    const QString result = MathMLToEq(input);
+    EXPECT_FALSE(result.contains(u"<mrow>")) << piece.toStdString();
+  }
+  // Every row empty: each replacement forms the next occurrence around it.
+  const QString nested =
+      QStringLiteral("<mrow>").repeated(100'000) + QStringLiteral("</mrow>").repeated(100'000);
+  EXPECT_EQ(MathMLToEq(nested), QString());
+}
+
+}  // namespace
+}  // namespace formulant::convert
