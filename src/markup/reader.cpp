@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/formula.h"
 #include "tables.h"
 #include "writer.h"
 
@@ -38,6 +39,7 @@ struct Text {
   std::vector<qsizetype> match;      // for a "{": the position of its "}", or -1
   std::vector<qsizetype> nextSlash;  // the first backslash at or after a position
   int depth = 0;                     // the deepest nesting of groups
+  mutable bool tooDeep = false;      // a read met rows nested deeper than kMaxNesting
 };
 
 struct Range {
@@ -95,7 +97,8 @@ bool oneOf(QStringView name, const QStringView (&list)[N]) {
 
 class Reader {
  public:
-  explicit Reader(const Text& text) : m_t(text) {}
+  // Reads rows nested `depth` deep.
+  Reader(const Text& text, int depth) : m_t(text), m_depth(depth) {}
 
   // Reads the part [begin, end) of the text into the row position `target`.
   void read(qsizetype begin, qsizetype end, PEqBody target) {
@@ -108,6 +111,7 @@ class Reader {
       return;
     }
     m_insert = std::move(target);
+    m_placed = false;
     qsizetype pos = m_t.nextSlash[begin];
     while (pos < end) {
       if (pos == end - 1) {
@@ -150,13 +154,16 @@ class Reader {
   }
 
  private:
-  // The element that a new command builds: the empty first field of a row is reused, otherwise a
-  // new field is added after the insertion point, which moves to it. Null when the insertion
-  // point stands in no row.
+  // The element that a new command builds: the empty first field of a row is reused by the first
+  // command, otherwise a new field is added after the insertion point, which moves to it. (Were
+  // an empty field reused again, a row that starts with one would lose it on every save.) Null
+  // when the insertion point stands in no row.
   TEqbody* place(TTemplate kind) {
     TEqbody& e = *m_insert;
     const bool firstOfRow = e.PrevList && e.PrevList->element() && !e.PrevList->element()->PrevList;
-    const bool reuse = firstOfRow && e.FTemplate == TEplain && e.FInside && e.FInside->AText().isEmpty();
+    const bool reuse = !m_placed && firstOfRow && e.FTemplate == TEplain && e.FInside &&
+                       e.FInside->AText().isEmpty();
+    m_placed = true;
     if (!reuse) {
       const Slot* before = e.List.slot();
       e.AddToList();
@@ -167,9 +174,14 @@ class Reader {
     return m_insert.element();
   }
 
-  // Reads a group into the first element of the row in `rowSlot`.
+  // Reads a group into the first element of the row in `rowSlot`, one level deeper.
   void readInto(Range group, const PEqBody& rowSlot) const {
-    if (PEqBody first = RowFirstSlot(rowSlot)) Reader(m_t).read(group.begin, group.end, std::move(first));
+    if (m_depth >= kMaxNesting) {
+      m_t.tooDeep = true;
+      return;
+    }
+    if (PEqBody first = RowFirstSlot(rowSlot))
+      Reader(m_t, m_depth + 1).read(group.begin, group.end, std::move(first));
   }
 
   QStringView text(Range r) const { return m_t.s.mid(r.begin, r.end - r.begin); }
@@ -269,7 +281,9 @@ class Reader {
   }
 
   const Text& m_t;
+  const int m_depth;
   PEqBody m_insert;
+  bool m_placed = false;  // a command of this read has placed an element
 };
 
 }  // namespace
@@ -295,8 +309,14 @@ ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq) {
   QString s = source.toString();
   NormalizeMarkup(s);
   const Text text(s);
-  if (text.depth > kMaxNesting) return ReadStatus::TooDeep;
-  Reader(text).read(0, s.size(), NewEq);
+  if (text.depth > kMaxNesting) {
+    // Every row lies one group deeper than its parent, so only text with groups nested this deep
+    // can hold rows nested too deep. Find out on a scratch formula: refused text changes nothing.
+    Formula scratch(NewEq->panel()->measurer());
+    Reader(text, 0).read(0, s.size(), scratch.firstSlot());
+    if (text.tooDeep) return ReadStatus::TooDeep;
+  }
+  Reader(text, 0).read(0, s.size(), NewEq);
   return ReadStatus::Ok;
 }
 

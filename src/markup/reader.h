@@ -7,13 +7,14 @@
 
 namespace formulant::markup {
 
-/// The deepest nesting of groups the reader builds. Deeper text is refused as a whole, so that
-/// no input can exhaust the stack of the reader or of the passes that later walk the tree.
-inline constexpr int kMaxNesting = 4000;
+/// The deepest nesting of rows (elements inside elements inside ...) the reader builds. Deeper
+/// text is refused as a whole, so that no input can exhaust the stack of the reader or of the
+/// passes that later walk the tree. Whatever the reader builds, it reads again once written.
+inline constexpr int kMaxNesting = 2000;
 
 enum class ReadStatus {
   Ok,
-  TooDeep,  ///< the text nests groups deeper than kMaxNesting; nothing was changed
+  TooDeep,  ///< the text nests rows deeper than kMaxNesting; nothing was changed
 };
 
 /// Reads native markup into the formula. The elements go in place of the element in `NewEq` when

@@ -6,8 +6,6 @@ namespace formulant::model {
 
 Slot::Slot(std::unique_ptr<TEqbody> element) : m_element(std::move(element)) {}
 Slot::~Slot() = default;
-void Slot::setElement(std::unique_ptr<TEqbody> element) { m_element = std::move(element); }
-std::unique_ptr<TEqbody> Slot::takeElement() { return std::move(m_element); }
 
 const char* templateName(TTemplate kind) {
   switch (kind) {
@@ -41,12 +39,22 @@ TEqbody::TEqbody(const Panel* panel) : m_panel(panel) { ++s_live; }
 
 TEqbody::~TEqbody() {
   --s_live;
+  // A child that someone still holds outlives this element: it must not point back at it.
+  for (PEqBody* child : {&Body, &IndH, &IndL})
+    if (*child && child->slot()->useCount() > 1 && child->element()) (*child)->PDaddy = nullptr;
+
   // The elements of a row hang off each other through List: free them in a loop, so that a long
   // row does not become a deep chain of destructor calls.
   PEqBody next = std::move(List);
   while (next) {
-    PEqBody after;
-    if (next.slot()->useCount() == 1 && next.element()) after = std::move(next->List);
+    if (next.slot()->useCount() > 1) {
+      // Held elsewhere: it lives on with its right neighbours, cut loose from what goes.
+      if (next.element()) next->PrevList = nullptr;
+      for (TEqbody* e = next.element(); e; e = e->List.element())
+        if (e->PDaddy == PSelf) e->PDaddy = nullptr;
+      break;
+    }
+    PEqBody after = next.element() ? std::move(next->List) : PEqBody();
     next = std::move(after);
   }
 }

@@ -27,11 +27,6 @@ class Slot {
   TEqbody* operator->() const { return m_element.get(); }
   TEqbody& operator*() const { return *m_element; }
 
-  /// Puts `element` into the cell; the previous content is freed.
-  void setElement(std::unique_ptr<TEqbody> element);
-  /// Takes the element out of the cell, leaving it empty.
-  std::unique_ptr<TEqbody> takeElement();
-
   int useCount() const { return m_refs; }
 
  private:

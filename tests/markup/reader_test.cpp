@@ -93,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
              u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{b}}{\\MFRMplain{c}}\\MFRMplain{e}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Reader, OnlyTheFirstCommandReusesAnEmptyField) {
+  // A row that starts with an empty field keeps it when it is read back.
+  Doc d;
+  d.read(QStringLiteral("\\MFRMplain{}\\MFRMplain{x}\\MFRMplain{}"));
+  ASSERT_EQ(d.items().size(), 3u);
+  EXPECT_EQ(d.compact(), u"\\MFRMplain{}\\MFRMplain{x}\\MFRMplain{}");
+  Doc e;
+  e.read(QStringLiteral("\\MFRMinfo{ 1}\\MFRMfrac{}{}"));  // the trailer places nothing
+  EXPECT_EQ(e.items().size(), 1u);
+}
+
 TEST(Reader, ReusesAnEmptyFirstFieldAndAppendsAfterAFilledOne) {
   Doc d;
   d.read(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
@@ -124,10 +135,68 @@ TEST(Reader, PlainCommandKeepsTheFieldsStyle) {
   EXPECT_EQ(d.items()[0]->FInside->AFontStyle(), TFontStyles::Upright());
 }
 
-TEST(Reader, IntoARowChangesNothing) {
+TEST(Reader, IntoARowOrOutsideAnyRowChangesNothing) {
   Doc d;
   LaTeXToEq(QStringLiteral("\\MFRMplain{x}"), d.f.root());
   EXPECT_EQ(d.compact(), u"\\MFRMplain{}");
+  // A fraction's placeholder stands in no row: there is nowhere to put what is read.
+  d.read(QStringLiteral("\\MFRMfrac{a}{b}"));
+  LaTeXToEq(QStringLiteral("\\MFRMplain{x}\\MFRMplain{y}"), d.items()[0]->Body);
+  EXPECT_EQ(d.compact(), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
+  EXPECT_EQ(CheckLinks(d.f.root()), QStringList());
+}
+
+TEST(Reader, TextDetails) {
+  struct Case {
+    const char* name;
+    const char16_t* source;
+    const char16_t* written;
+  };
+  const Case cases[] = {
+      {"leading_blanks_of_a_group_go", u"\\frac{ a}{b}", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"stray_brace_ends_a_command", u"\\alpha}\\beta ", u"\\alpha \\beta "},
+      {"inner_blank_is_part_of_the_name", u"\\alpha x\\beta ", u"\\alpha \\beta "},
+      {"lone_line_feed_and_return_survive", u"\\MFRMplain{a\nb\rc}", u"\\MFRMplain{a\nb\rc}"},
+  };
+  for (const Case& c : cases) {
+    Doc d;
+    d.read(QString::fromUtf16(c.source));
+    EXPECT_EQ(d.compact(), QString::fromUtf16(c.written)) << c.name;
+  }
+  Doc d;
+  d.read(QStringLiteral("\\alpha x\\beta "));
+  EXPECT_EQ(d.items()[0]->FInside->AText(), u"alpha x");
+}
+
+TEST(Reader, AllFunctionNamesAndAccentFonts) {
+  const QString functions = QStringLiteral(
+      "\\sin \\arcsin \\sinh \\cos \\arccos \\cosh \\tg \\tgh \\ctg \\ctgh \\tan \\arctan \\tanh "
+      "\\cot \\coth \\lg \\ln \\log \\deg \\dim \\gcd \\ker \\sec \\csc \\det \\exp \\hom \\Pr ");
+  Doc d;
+  d.read(functions);
+  ASSERT_EQ(d.items().size(), 28u);
+  for (TEqbody* e : d.items()) EXPECT_EQ(e->FTemplate, TEfunc) << e->FInside->AText().toStdString();
+  EXPECT_EQ(d.compact(), functions);
+
+  struct Accent {
+    const char16_t* command;
+    const char16_t* text;
+    const char16_t* font;
+  };
+  const Accent accents[] = {
+      {u"\\hat", u"\u016E", u"Symbol"},   {u"\\check", u"\u00DA", u"Symbol"},
+      {u"\\tilde", u"~", u"Symbol"},       {u"\\breve", u"\u010C", u"Symbol"},
+      {u"\\acute", u"\u02D8", u"Symbol"}, {u"\\grave", u"`", u"Times New Roman"},
+      {u"\\vec", u"\u00AE", u"Symbol"},   {u"\\bar", u"-", u"Symbol"},
+      {u"\\dot", u"\u00D7", u"Symbol"},   {u"\\ddot", u"\u00D7\u00D7", u"Symbol"},
+  };
+  for (const Accent& a : accents) {
+    Doc e;
+    e.read(QString::fromUtf16(a.command) + QStringLiteral("{x}"));
+    ASSERT_EQ(e.items()[0]->FTemplate, TEhat);
+    EXPECT_EQ(e.items()[0]->Char->text(), QString::fromUtf16(a.text));
+    EXPECT_EQ(e.items()[0]->Char->fontName(), QString::fromUtf16(a.font));
+  }
 }
 
 TEST(Reader, BareTextBecomesTheFieldsText) {
@@ -216,32 +285,38 @@ TEST(Reader, BadInputNeverBreaksTheTree) {
 }
 
 TEST(Reader, DeepNestingReadsOrIsRefusedWhole) {
-  auto nested = [](int depth) {
-    QString s;
-    for (int i = 0; i < depth; ++i) s += QStringLiteral("\\MFRMfrac{");
-    s += QStringLiteral("\\MFRMplain{x}");
-    for (int i = 0; i < depth; ++i) s += QStringLiteral("}{}");
-    return s;
+  // `depth` fractions, each in the numerator of the one before, around `core`.
+  auto nested = [](int depth, const QString& core) {
+    return QStringLiteral("\\MFRMfrac{").repeated(depth) + core + QStringLiteral("}{}").repeated(depth);
   };
+  const QString field = QStringLiteral("\\MFRMplain{x}");
   {
     Doc d;
-    ASSERT_EQ(d.read(nested(1000)), ReadStatus::Ok);
+    ASSERT_EQ(d.read(nested(1000, field)), ReadStatus::Ok);
+    EXPECT_EQ(EqToLaTeX(*d.f.root()).count(QStringLiteral("\\MFRMfrac")), 1000);
+  }
+  // At the limit, whatever was read is read again once written, though the writer wraps the
+  // innermost bare text in a group of its own.
+  for (const QString& core : {field, QStringLiteral("x")}) {
+    Doc d;
+    ASSERT_EQ(d.read(nested(kMaxNesting, core)), ReadStatus::Ok);
     const QString written = EqToLaTeX(*d.f.root());
-    EXPECT_EQ(written.count(QStringLiteral("\\MFRMfrac")), 1000);
     Doc again;
     ASSERT_EQ(again.read(written), ReadStatus::Ok);
     EXPECT_EQ(EqToLaTeX(*again.f.root()), written);
   }
   {
     Doc d;
-    ASSERT_EQ(d.read(nested(kMaxNesting - 1)), ReadStatus::Ok);
-  }
-  {
-    Doc d;
     d.items()[0]->FInside->SetAText(QStringLiteral("kept"));
-    EXPECT_EQ(d.read(nested(kMaxNesting + 1)), ReadStatus::TooDeep);
+    const long before = TEqbody::liveCount();
+    EXPECT_EQ(d.read(nested(kMaxNesting + 1, field)), ReadStatus::TooDeep);
     EXPECT_EQ(d.compact(), u"\\MFRMplain{kept}");
+    EXPECT_EQ(TEqbody::liveCount(), before) << "the trial read leaves nothing behind";
   }
+  // Deep braces alone are no reason to refuse: only rows count.
+  Doc d;
+  EXPECT_EQ(d.read(QStringLiteral("{").repeated(3 * kMaxNesting) + field), ReadStatus::Ok);
+  EXPECT_EQ(d.compact(), u"\\MFRMplain{x}");
 }
 
 TEST(Reader, LongRowReadsAndWrites) {

@@ -2,6 +2,8 @@
 
 #include "markup/writer.h"
 
+#include "markup/reader.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -166,6 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
              },
              u"\\ddot{\\MFRMplain{x}}"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Writer, LineBreaksFollowNamesAndEveryClosingBrace) {
+  Doc d;
+  LaTeXToEq(QStringLiteral("\\MFRMint{a}{b}{c}\\MFRMbrackets{\\left(}{x}{\\right.}\\MFRMlim{\\lim}{n}{a}"
+                           "\\MFRMchoose{n}{k}\\MFRMtover{a}{b}{c}\\MFRMboth{i}{j}{x}\\MFRMlo{i}{x}\\sin "),
+            d.f.firstSlot());
+  const auto field = [](const char* t) {
+    return QStringLiteral("\\MFRMplain\r\n{") + QLatin1String(t) + QStringLiteral("}\r\n");
+  };
+  const auto group = [&](const char* t) { return u'{' + field(t) + QStringLiteral("}\r\n"); };
+  const QString expected =
+      QStringLiteral("\\MFRMint\r\n") + group("a") + group("b") + group("c") +
+      QStringLiteral("\\MFRMbrackets\r\n{\\left(}\r\n") + group("x") + QStringLiteral("{\\right.}\r\n") +
+      QStringLiteral("\\MFRMlim\r\n{\\lim}\r\n") + group("n") + group("a") +
+      QStringLiteral("\\MFRMchoose\r\n") + group("n") + group("k") +
+      QStringLiteral("\\MFRMtover\r\n") + group("a") + group("b") + group("c") +
+      QStringLiteral("\\MFRMboth\r\n") + group("i") + group("j") + group("x") +
+      QStringLiteral("\\MFRMlo\r\n") + group("i") + group("x") + QStringLiteral("\\sin ");
+  EXPECT_EQ(d.markup(), expected);
+}
 
 TEST(Writer, VectorArrowBreaksAfterTheOpeningBrace) {
   Doc d;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_measurer.h"
 #include "model/formula.h"
 #include "tree_check.h"
@@ -157,6 +159,76 @@ TEST(Rows, LongRowsNeitherRecurseNorLeak) {
     frac->mydestroy();
   }
   EXPECT_EQ(TEqbody::liveCount(), before);
+}
+
+TEST(Rows, AHeldElementOutlivesItsFormulaSafely) {
+  FakeMeasurer m;
+  PEqBody inRow, numeratorRow, inNumerator;
+  {
+    Formula f(m);
+    TEqbody& frac = *f.firstSlot();
+    frac.SetTemplate(TEfrac);
+    frac.AddToList();
+    inRow = frac.List;
+    numeratorRow = frac.IndH;
+    inNumerator = RowFirstSlot(numeratorRow);
+  }
+  // Their row and their parent are gone: nothing points at freed memory.
+  EXPECT_EQ(inRow->PrevList, nullptr);
+  EXPECT_EQ(inRow->PDaddy, nullptr);
+  EXPECT_EQ(numeratorRow->PDaddy, nullptr);
+  // What they hold is intact.
+  EXPECT_EQ(inNumerator->PDaddy, numeratorRow.slot());
+  EXPECT_EQ(CheckLinks(numeratorRow), QStringList());
+  // Standing in no row, the held element takes no neighbours; removing works as anywhere.
+  inRow->AddToList();
+  inRow->AddToListLeft();
+  EXPECT_FALSE(inRow->List);
+  inRow->mydestroy();
+  EXPECT_EQ(inRow->FTemplate, TENone);
+  inNumerator->mydestroy();
+  EXPECT_EQ(RowItems(numeratorRow).size(), 1u);
+  numeratorRow->mydestroy();
+}
+
+TEST(Rows, AHeadGoesOnlyWithItsRow) {
+  FakeMeasurer m;
+  Formula f(m);
+  TEqbody& head = *f.root()->List;
+  head.mydestroy();
+  head.AddToListLeft();
+  EXPECT_EQ(head.FTemplate, TEplain);
+  EXPECT_EQ(RowItems(f.root()).size(), 1u);
+  EXPECT_EQ(CheckLinks(f.root()), QStringList());
+}
+
+TEST(Setters, GreekStyleAndColourReachEveryRowOfEveryKind) {
+  // Every kind's rows are visited; placeholders and the hidden row of a limit are not
+  // Greek-styled; heads are never visited.
+  const TTemplate kinds[] = {TEint,  TEsum,  TEmult, TElim,   TEfrac, TEover, TEroot,
+                             TEbrack, TEchoose, TEtover, TEindJ, TEindH, TEindL, TEhat};
+  FakeMeasurer m;
+  Formula f(m);
+  TEqbody* last = f.firstSlot().element();
+  for (TTemplate kind : kinds) {
+    last->SetTemplate(kind);
+    last->AddToList();
+    last = last->List.element();
+  }
+  f.root()->SetGreekItalic(false);
+  f.root()->SetColor(clWhite);
+  std::function<void(const TEqbody&, bool)> check = [&](const TEqbody& e, bool isHead) {
+    const bool placeholder = e.FTemplate == TENone;
+    EXPECT_EQ(e.FGreekItalic, isHead || placeholder) << templateName(e.FTemplate);
+    EXPECT_EQ(e.FColor, isHead ? clBlack : clWhite) << templateName(e.FTemplate);
+    for (const PEqBody* c : {&e.Body, &e.IndH, &e.IndL})
+      if (*c) check(**c, false);
+    if (e.FTemplate == TElist) {
+      check(*e.List, true);
+      for (TEqbody* i = RowFirst(e); i; i = i->List.element()) check(*i, false);
+    }
+  };
+  check(*f.root(), false);
 }
 
 TEST(Setters, GreekItalicAndColourReachEveryElementButTheHeads) {

@@ -44,8 +44,13 @@ TEST_P(Construction, HeightsFromAFieldTwentyHigh) {
   EXPECT_EQ(height(e.IndL), c.indL);
   EXPECT_EQ(height(e.Body), c.body);
   EXPECT_EQ(CheckLinks(b.formula.root()), QStringList());
-  if (e.Char) EXPECT_EQ(e.Char->Height, e.Char->fontHeight());
-  if (e.CharL) EXPECT_EQ(e.CharL->Height, e.CharL->fontHeight());
+  // A label is as high as its font.
+  if (e.Char) {
+    EXPECT_EQ(e.Char->Height, e.Char->fontHeight());
+  }
+  if (e.CharL) {
+    EXPECT_EQ(e.CharL->Height, e.CharL->fontHeight());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"lower_index", TEindL, 20, 0, 17, 20}, KindCase{"accent", TEhat, 20, -1, -1, 20},
         KindCase{"greek", TEgreek, 20, -1, -1, -1}, KindCase{"function", TEfunc, 20, -1, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Construction, HeightsScaleWithTheField) {
+  struct Case {
+    TTemplate kind;
+    int field, height, indH, indL, body;
+  };
+  const Case cases[] = {
+      {TEint, 30, 50, 25, 25, 30},    {TEfrac, 30, 66, 30, 30, 1},
+      {TEroot, 16, 24, 13, -1, 16},   {TEindJ, 33, 33, 27, 27, 33},
+      {TEtover, 17, 54, 17, 17, 17},  {TElim, 12, 20, 0, 10, 12},
+  };
+  for (const Case& c : cases) {
+    Built b;
+    TEqbody& first = b.first();
+    first.AddToList();
+    // A field of another height, as in a smaller row.
+    TEqbody& e = *first.List;
+    e.Height = c.field;
+    e.SetTemplate(c.kind);
+    EXPECT_EQ(e.Height, c.height) << templateName(c.kind);
+    EXPECT_EQ(height(e.IndH), c.indH) << templateName(c.kind);
+    EXPECT_EQ(height(e.IndL), c.indL) << templateName(c.kind);
+    EXPECT_EQ(height(e.Body), c.body) << templateName(c.kind);
+  }
+}
 
 TEST(Construction, SignLabels) {
   struct Case {
