@@ -51,7 +51,9 @@ class Generator {
     // Structures until the budget is spent, then only leaves close the open groups.
     const int pick = int(m_rng.bounded(depth >= 9 || m_count >= m_budget ? 5 : 18));
     switch (pick) {
-      case 0: case 1: case 2:
+      case 0:
+      case 1:
+      case 2:
         s += u"\\MFRMplain{";
         s += EscapePolish(word());
         s += u'}';
@@ -64,9 +66,19 @@ class Generator {
       case 4:
         s += (m_rng.bounded(2) ? u"\\alpha " : u"\\leq ");
         return;
-      case 5: s += u"\\sin "; return;
-      case 6: s += u"\\MFRMfrac"; group(s, depth + 1); group(s, depth + 1); return;
-      case 7: s += u"\\MFRMroot"; group(s, depth + 1); group(s, depth + 1); return;
+      case 5:
+        s += u"\\sin ";
+        return;
+      case 6:
+        s += u"\\MFRMfrac";
+        group(s, depth + 1);
+        group(s, depth + 1);
+        return;
+      case 7:
+        s += u"\\MFRMroot";
+        group(s, depth + 1);
+        group(s, depth + 1);
+        return;
       case 8:
         s += m_rng.bounded(2) ? u"\\MFRMint" : u"\\MFRMsum";
         group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
@@ -76,14 +88,38 @@ class Generator {
         group(s, depth + 1);
         s += u"{\\right)}";
         return;
-      case 10: s += u"\\MFRMboth"; group(s, depth + 1), group(s, depth + 1), group(s, depth + 1); return;
-      case 11: s += u"\\MFRMhi"; group(s, depth + 1), group(s, depth + 1); return;
-      case 12: s += u"\\MFRMlo"; group(s, depth + 1), group(s, depth + 1); return;
-      case 13: s += u"\\MFRMlim{\\lim}"; group(s, depth + 1), group(s, depth + 1); return;
-      case 14: s += u"\\vec"; group(s, depth + 1); return;
-      case 15: s += u"\\MFRMtover"; group(s, depth + 1), group(s, depth + 1), group(s, depth + 1); return;
-      case 16: s += u"\\MFRMchoose"; group(s, depth + 1), group(s, depth + 1); return;
-      default: s += u"\\MFRMover"; group(s, depth + 1), group(s, depth + 1); return;
+      case 10:
+        s += u"\\MFRMboth";
+        group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
+        return;
+      case 11:
+        s += u"\\MFRMhi";
+        group(s, depth + 1), group(s, depth + 1);
+        return;
+      case 12:
+        s += u"\\MFRMlo";
+        group(s, depth + 1), group(s, depth + 1);
+        return;
+      case 13:
+        s += u"\\MFRMlim{\\lim}";
+        group(s, depth + 1), group(s, depth + 1);
+        return;
+      case 14:
+        s += u"\\vec";
+        group(s, depth + 1);
+        return;
+      case 15:
+        s += u"\\MFRMtover";
+        group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
+        return;
+      case 16:
+        s += u"\\MFRMchoose";
+        group(s, depth + 1), group(s, depth + 1);
+        return;
+      default:
+        s += u"\\MFRMover";
+        group(s, depth + 1), group(s, depth + 1);
+        return;
     }
   }
   static QString EscapePolish(const QString& w) { return markup::EscapePolish(w); }
@@ -115,7 +151,8 @@ long countElements(const model::TEqbody& e) {
   for (const model::PEqBody* c : {&e.Body, &e.IndH, &e.IndL})
     if (*c && c->element()) n += countElements(**c);
   if (e.FTemplate == model::TElist)
-    for (const model::TEqbody* i = model::RowFirst(e); i; i = i->List.element()) n += countElements(*i);
+    for (const model::TEqbody* i = model::RowFirst(e); i; i = i->List.element())
+      n += countElements(*i);
   return n;
 }
 
@@ -158,7 +195,8 @@ BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

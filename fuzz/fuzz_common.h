@@ -20,7 +20,8 @@ class FixedMeasurer : public model::TextMeasurer {
 };
 
 inline QString textOf(const uint8_t* data, size_t size) {
-  return model::cp1250::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+  return model::cp1250::decode(
+      QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
 }
 
 // The markup of `markup` read into a fresh formula; false when the reader refuses it.

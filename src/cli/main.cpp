@@ -83,7 +83,8 @@ int runImport(bool mathml) {
   if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
   const QString text = QString::fromUtf8(bytes);
   const QString result = mathml ? convert::MathMLToEq(text) : convert::RAWLaTeXToEq(text);
-  if (!writeStdout(result.toUtf8())) return fail(kFile, QStringLiteral("cannot write standard output"));
+  if (!writeStdout(result.toUtf8()))
+    return fail(kFile, QStringLiteral("cannot write standard output"));
   return kOk;
 }
 
@@ -106,8 +107,9 @@ int runConvert(const QStringList& args) {
     } else if (a == u"--to") {
       if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
       if (format != u"markup")
-        return fail(kUsage, QStringLiteral("--to %1: this format is not available yet (available: markup)")
-                                .arg(format));
+        return fail(kUsage,
+                    QStringLiteral("--to %1: this format is not available yet (available: markup)")
+                        .arg(format));
     } else if (a.startsWith(u"--")) {
       return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
     } else {
@@ -138,8 +140,8 @@ int runConvert(const QStringList& args) {
   model::Formula formula(*measurer);
   const QString source = importFirst ? convert::ImportText(text) : text;
   if (markup::LaTeXToEq(source, formula.firstSlot()) == markup::ReadStatus::TooDeep)
-    return fail(kConversion, QStringLiteral("the formula nests deeper than %1 levels")
-                                 .arg(markup::kMaxNesting));
+    return fail(kConversion,
+                QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
 
   const QByteArray result = model::cp1250::encode(markup::DocumentMarkup(*formula.root()));
   if (output == u"-") {
@@ -176,7 +178,8 @@ int main(int argc, char** argv) {
     return kOk;
   }
   if (command == u"import-latex" || command == u"import-mathml") {
-    if (!args.isEmpty()) return fail(kUsage, command + QStringLiteral(" reads standard input only"));
+    if (!args.isEmpty())
+      return fail(kUsage, command + QStringLiteral(" reads standard input only"));
     QCoreApplication app(argc, argv);
     return runImport(command == u"import-mathml");
   }

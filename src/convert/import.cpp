@@ -5,6 +5,8 @@
 
 namespace formulant::convert {
 
-QString ImportText(QStringView text) { return MathMLToEq(RAWLaTeXToEq(text)); }
+QString ImportText(QStringView text) {
+  return MathMLToEq(RAWLaTeXToEq(text));
+}
 
 }  // namespace formulant::convert

@@ -30,8 +30,9 @@ DocumentText ReadDocumentText(const QString& path) {
                        ending == u".JPG" || ending == u".PNG";
   if (!whole && !picture) {
     doc.error = OpenError::UnknownType;
-    doc.message = QStringLiteral("cannot open %1: not a formula document "
-                                 "(.tex, .mml, .bmp, .gif, .wmf, .jpg or .png)")
+    doc.message = QStringLiteral(
+                      "cannot open %1: not a formula document "
+                      "(.tex, .mml, .bmp, .gif, .wmf, .jpg or .png)")
                       .arg(path);
     return doc;
   }

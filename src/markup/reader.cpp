@@ -12,9 +12,13 @@ using namespace model;
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() <= u' '; }
+bool isBlank(QChar c) {
+  return c.unicode() <= u' ';
+}
 
-QStringView trimView(QStringView s) { return TrimBlanks(s); }
+QStringView trimView(QStringView s) {
+  return TrimBlanks(s);
+}
 
 // The normalized text of one read with its braces matched once, so that nested reads jump over
 // groups instead of scanning them again: reading stays linear in the text at any depth.
@@ -77,15 +81,15 @@ Command splitCommand(const Text& t, qsizetype begin, qsizetype end, bool wholeNa
 }
 
 const QStringView kFunctions[] = {
-    u"\\sin", u"\\arcsin", u"\\sinh", u"\\cos",  u"\\arccos", u"\\cosh", u"\\tg",
-    u"\\tgh", u"\\ctg",    u"\\ctgh", u"\\tan",  u"\\arctan", u"\\tanh", u"\\cot",
-    u"\\coth", u"\\lg",    u"\\ln",   u"\\log",  u"\\deg",    u"\\dim",  u"\\gcd",
-    u"\\ker", u"\\sec",    u"\\csc",  u"\\det",  u"\\exp",    u"\\hom",  u"\\Pr",
+    u"\\sin",  u"\\arcsin", u"\\sinh", u"\\cos", u"\\arccos", u"\\cosh", u"\\tg",
+    u"\\tgh",  u"\\ctg",    u"\\ctgh", u"\\tan", u"\\arctan", u"\\tanh", u"\\cot",
+    u"\\coth", u"\\lg",     u"\\ln",   u"\\log", u"\\deg",    u"\\dim",  u"\\gcd",
+    u"\\ker",  u"\\sec",    u"\\csc",  u"\\det", u"\\exp",    u"\\hom",  u"\\Pr",
 };
 
 const QStringView kIndexFamily[] = {
-    u"\\MFRMint", u"\\MFRMsum",  u"\\MFRMprod",  u"\\MFRMboth",  u"\\MFRMlo",   u"\\MFRMhi",
-    u"\\MFRMrhi", u"\\MFRMtlo",  u"\\MFRMuboth", u"\\MFRMxboth", u"\\MFRMzint",
+    u"\\MFRMint", u"\\MFRMsum", u"\\MFRMprod",  u"\\MFRMboth",  u"\\MFRMlo",   u"\\MFRMhi",
+    u"\\MFRMrhi", u"\\MFRMtlo", u"\\MFRMuboth", u"\\MFRMxboth", u"\\MFRMzint",
 };
 
 template <std::size_t N>
@@ -215,7 +219,8 @@ class Reader {
                              : key == u'p'                               ? TEmult
                                                                          : TEsum;
       Range g1 = cmd.g1, g2 = cmd.g2, g3 = cmd.g3;
-      if (key == u'r' || key == u't' || key == u'u' || key == u'x' || key == u'z') std::swap(g1, g2);
+      if (key == u'r' || key == u't' || key == u'u' || key == u'x' || key == u'z')
+        std::swap(g1, g2);
       if (key == u'u' || key == u'x') std::swap(g2, g3);
       if (key == u'x') std::swap(g1, g2);
       TEqbody* e = place(kind);

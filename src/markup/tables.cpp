@@ -8,36 +8,96 @@ namespace formulant::markup {
 namespace {
 
 constexpr std::array<SymbolName, 90> kSymbols = {{
-    {u'a', u"\\alpha "},          {u'b', u"\\beta "},          {u'c', u"\\chi "},
-    {u'd', u"\\delta "},          {u'e', u"\\varepsilon "},    {u'f', u"\\phi "},
-    {u'j', u"\\varphi "},         {u'g', u"\\gamma "},         {u'h', u"\\eta "},
-    {u'i', u"\\iota "},           {u'k', u"\\kappa "},         {u'l', u"\\lambda "},
-    {u'm', u"\\mu "},             {u'n', u"\\nu "},            {u'o', u"\\o "},
-    {u'p', u"\\pi "},             {u'v', u"\\varpi "},         {u'q', u"\\theta "},
-    {u'J', u"\\vartheta "},       {u'r', u"\\rho "},           {u's', u"\\sigma "},
-    {u'V', u"\\varsigma "},       {u't', u"\\tau "},           {u'u', u"\\upsilon "},
-    {u'w', u"\\omega "},          {u'x', u"\\xi "},            {u'y', u"\\psi "},
-    {u'z', u"\\zeta "},           {u'C', u"\\X "},             {u'D', u"\\Delta "},
-    {u'F', u"\\Phi "},            {u'G', u"\\Gamma "},         {u'L', u"\\Lambda "},
-    {u'P', u"\\Pi "},             {u'Q', u"\\Theta "},         {u'R', u"\\P "},
-    {u'S', u"\\Sigma "},          {u'U', u"\\Upsilon "},       {u'W', u"\\Omega "},
-    {u'X', u"\\Xi "},             {u'Y', u"\\Psi "},           {0x0141, u"\\leq "},
-    {0x0105, u"\\neq "},          {0x00BB, u"\\approx "},      {0x0142, u"\\geq "},
-    {0x015F, u"\\equiv "},        {u'@', u"\\cong "},          {0x00B1, u"\\pm "},
-    {0x00B4, u"\\times "},        {u'*', u"\\ast "},           {0x00B7, u"\\bullet "},
-    {0x00B8, u"\\div "},          {0x00D7, u"\\cdot "},        {0x00C4, u"\\otimes "},
-    {0x0139, u"\\oplus "},        {u'"', u"\\forall "},        {0x0158, u"\\neg "},
-    {0x016E, u"\\wedge "},        {u'$', u"\\exists "},        {u'\'', u"\\ni "},
-    {0x00DA, u"\\vee "},          {0x00CB, u"\\notsubset "},   {0x010C, u"\\cup "},
-    {0x00C7, u"\\cap "},          {0x011A, u"\\subset "},      {0x00C9, u"\\supset "},
-    {0x010E, u"\\notin "},        {0x00CD, u"\\subseteq "},    {0x0118, u"\\supseteq "},
-    {0x00CE, u"\\in "},           {0x0106, u"\\emptyset "},    {0x00B6, u"\\partial "},
-    {0x00C1, u"\\Im "},           {u'^', u"\\perp "},          {0x0143, u"\\nabla "},
-    {0x00C2, u"\\Re "},           {0x0110, u"\\angle "},       {0x0104, u"\\infty "},
-    {0x0154, u"\\aleph "},        {0x00B0, u"\\ "},            {0x00DD, u"\\Uparrow "},
-    {0x0162, u"\\Rightarrow "},   {0x00DF, u"\\Downarrow "},   {0x00DC, u"\\Leftarrow "},
-    {0x0170, u"\\Leftrightarrow "}, {0x00AD, u"\\uparrow "},   {0x00AE, u"\\rightarrow "},
-    {0x017B, u"\\downarrow "},    {0x00AC, u"\\leftarrow "},   {0x00AB, u"\\leftrightarrow "},
+    {u'a', u"\\alpha "},
+    {u'b', u"\\beta "},
+    {u'c', u"\\chi "},
+    {u'd', u"\\delta "},
+    {u'e', u"\\varepsilon "},
+    {u'f', u"\\phi "},
+    {u'j', u"\\varphi "},
+    {u'g', u"\\gamma "},
+    {u'h', u"\\eta "},
+    {u'i', u"\\iota "},
+    {u'k', u"\\kappa "},
+    {u'l', u"\\lambda "},
+    {u'm', u"\\mu "},
+    {u'n', u"\\nu "},
+    {u'o', u"\\o "},
+    {u'p', u"\\pi "},
+    {u'v', u"\\varpi "},
+    {u'q', u"\\theta "},
+    {u'J', u"\\vartheta "},
+    {u'r', u"\\rho "},
+    {u's', u"\\sigma "},
+    {u'V', u"\\varsigma "},
+    {u't', u"\\tau "},
+    {u'u', u"\\upsilon "},
+    {u'w', u"\\omega "},
+    {u'x', u"\\xi "},
+    {u'y', u"\\psi "},
+    {u'z', u"\\zeta "},
+    {u'C', u"\\X "},
+    {u'D', u"\\Delta "},
+    {u'F', u"\\Phi "},
+    {u'G', u"\\Gamma "},
+    {u'L', u"\\Lambda "},
+    {u'P', u"\\Pi "},
+    {u'Q', u"\\Theta "},
+    {u'R', u"\\P "},
+    {u'S', u"\\Sigma "},
+    {u'U', u"\\Upsilon "},
+    {u'W', u"\\Omega "},
+    {u'X', u"\\Xi "},
+    {u'Y', u"\\Psi "},
+    {0x0141, u"\\leq "},
+    {0x0105, u"\\neq "},
+    {0x00BB, u"\\approx "},
+    {0x0142, u"\\geq "},
+    {0x015F, u"\\equiv "},
+    {u'@', u"\\cong "},
+    {0x00B1, u"\\pm "},
+    {0x00B4, u"\\times "},
+    {u'*', u"\\ast "},
+    {0x00B7, u"\\bullet "},
+    {0x00B8, u"\\div "},
+    {0x00D7, u"\\cdot "},
+    {0x00C4, u"\\otimes "},
+    {0x0139, u"\\oplus "},
+    {u'"', u"\\forall "},
+    {0x0158, u"\\neg "},
+    {0x016E, u"\\wedge "},
+    {u'$', u"\\exists "},
+    {u'\'', u"\\ni "},
+    {0x00DA, u"\\vee "},
+    {0x00CB, u"\\notsubset "},
+    {0x010C, u"\\cup "},
+    {0x00C7, u"\\cap "},
+    {0x011A, u"\\subset "},
+    {0x00C9, u"\\supset "},
+    {0x010E, u"\\notin "},
+    {0x00CD, u"\\subseteq "},
+    {0x0118, u"\\supseteq "},
+    {0x00CE, u"\\in "},
+    {0x0106, u"\\emptyset "},
+    {0x00B6, u"\\partial "},
+    {0x00C1, u"\\Im "},
+    {u'^', u"\\perp "},
+    {0x0143, u"\\nabla "},
+    {0x00C2, u"\\Re "},
+    {0x0110, u"\\angle "},
+    {0x0104, u"\\infty "},
+    {0x0154, u"\\aleph "},
+    {0x00B0, u"\\ "},
+    {0x00DD, u"\\Uparrow "},
+    {0x0162, u"\\Rightarrow "},
+    {0x00DF, u"\\Downarrow "},
+    {0x00DC, u"\\Leftarrow "},
+    {0x0170, u"\\Leftrightarrow "},
+    {0x00AD, u"\\uparrow "},
+    {0x00AE, u"\\rightarrow "},
+    {0x017B, u"\\downarrow "},
+    {0x00AC, u"\\leftarrow "},
+    {0x00AB, u"\\leftrightarrow "},
 }};
 
 struct BracketName {
@@ -82,15 +142,20 @@ constexpr std::array<AccentName, 10> kAccents = {{
 }};
 
 // Polish letters and the ASCII letters that stand for them after a "/".
-constexpr char16_t kPolish[] = u"\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B"
-                               u"\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C";
+constexpr char16_t kPolish[] =
+    u"\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B"
+    u"\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C";
 constexpr char16_t kPolishAscii[] = u"ACELNOSXZacelnosxz";
 
-QStringView trimmedName(const char16_t* command) { return QStringView(command).trimmed(); }
+QStringView trimmedName(const char16_t* command) {
+  return QStringView(command).trimmed();
+}
 
 }  // namespace
 
-std::span<const SymbolName> SymbolNames() { return kSymbols; }
+std::span<const SymbolName> SymbolNames() {
+  return kSymbols;
+}
 
 QString SymbolCommand(QStringView s) {
   if (s.isEmpty()) return {};
@@ -156,38 +221,77 @@ char16_t PolishLetter(char16_t ascii) {
   return hit ? kPolish[hit - kPolishAscii] : 0;
 }
 
-QString EscapePolish(QStringView s) {
-  QString out;
-  out.reserve(s.size());
+namespace {
+
+// Appends `s` with every Polish letter escaped, and, for the text of a plain field, "{", "}" and
+// "\" too. Runs of characters that need nothing are copied whole.
+void appendEscaped(QString& out, QStringView s, bool plainText) {
   qsizetype run = 0;  // start of the characters not yet copied
   for (qsizetype i = 0; i < s.size(); ++i) {
-    if (const char16_t letter = PolishEscapeLetter(s[i].unicode())) {
-      out += s.mid(run, i - run);
-      out += u'/';
-      out += QChar(letter);
-      run = i + 1;
+    const char16_t c = s[i].unicode();
+    char16_t escape[2] = {u'/', PolishEscapeLetter(c)};
+    if (!escape[1]) {
+      if (!plainText || (c != u'{' && c != u'}' && c != u'\\')) continue;
+      escape[0] = u'\\';
+      escape[1] = c == u'{' ? u'(' : c == u'}' ? u')' : u'/';
     }
+    out += s.mid(run, i - run);
+    out += QStringView(escape, 2);
+    run = i + 1;
+  }
+  out += s.mid(run);
+}
+
+// The inverse of `appendEscaped`: every "/" before an escape letter, and for plain text every
+// backslash before "(", ")" or "/", becomes the character it stands for.
+QString unescaped(QStringView s, bool plainText) {
+  if (!s.contains(u'/') && !(plainText && s.contains(u'\\'))) return s.toString();
+  QString out;
+  out.reserve(s.size());
+  qsizetype run = 0;
+  for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+    const char16_t next = s[i + 1].unicode();
+    char16_t c = 0;
+    if (s[i] == u'/')
+      c = PolishLetter(next);
+    else if (plainText && s[i] == u'\\')
+      c = next == u'(' ? u'{' : next == u')' ? u'}' : next == u'/' ? u'\\' : 0;
+    if (!c) continue;
+    out += s.mid(run, i - run);
+    out += QChar(c);
+    run = i + 2;
+    ++i;
   }
   out += s.mid(run);
   return out;
 }
 
-QString UnescapePolish(QStringView s) {
-  if (!s.contains(u'/')) return s.toString();
+}  // namespace
+
+QString EscapePolish(QStringView s) {
   QString out;
   out.reserve(s.size());
-  qsizetype run = 0;
-  for (qsizetype i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] != u'/') continue;
-    if (const char16_t letter = PolishLetter(s[i + 1].unicode())) {
-      out += s.mid(run, i - run);
-      out += QChar(letter);
-      run = i + 2;
-      ++i;
-    }
-  }
-  out += s.mid(run);
+  appendEscaped(out, s, false);
   return out;
+}
+
+QString UnescapePolish(QStringView s) {
+  return unescaped(s, false);
+}
+
+void AppendPlainText(QString& out, QStringView text) {
+  appendEscaped(out, text, true);
+}
+
+QString EscapePlainText(QStringView text) {
+  QString out;
+  out.reserve(text.size());
+  appendEscaped(out, text, true);
+  return out;
+}
+
+QString UnescapePlainText(QStringView text) {
+  return unescaped(text, true);
 }
 
 }  // namespace formulant::markup

@@ -46,4 +46,14 @@ QString EscapePolish(QStringView s);
 /// "/" stays.
 QString UnescapePolish(QStringView s);
 
+/// The text of a plain field as it stands in its group: Polish letters escaped, and "{", "}" and
+/// "\" written as "\(", "\)" and "\/" so that they cannot disturb the grouping. A text without
+/// those three characters is written exactly as `EscapePolish` writes it.
+QString EscapePlainText(QStringView text);
+/// Appends `EscapePlainText(text)` to `out`.
+void AppendPlainText(QString& out, QStringView text);
+/// The inverse of `EscapePlainText`: the three pairs and the Polish escapes become their
+/// characters again; any other backslash or slash stays as it is.
+QString UnescapePlainText(QStringView text);
+
 }  // namespace formulant::markup

@@ -53,52 +53,6 @@ void appendSymbol(QString& out, const TEqbox& field) {
 
 }  // namespace
 
-void AppendPlainText(QString& out, QStringView text) {
-  qsizetype run = 0;  // start of the characters not yet copied
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    char16_t escape[2] = {u'/', PolishEscapeLetter(c)};
-    if (!escape[1]) {
-      if (c != u'{' && c != u'}' && c != u'\\') continue;
-      escape[0] = u'\\';
-      escape[1] = c == u'{' ? u'(' : c == u'}' ? u')' : u'/';
-    }
-    out += text.mid(run, i - run);
-    out += QStringView(escape, 2);
-    run = i + 1;
-  }
-  out += text.mid(run);
-}
-
-QString EscapePlainText(QStringView text) {
-  QString out;
-  out.reserve(text.size());
-  AppendPlainText(out, text);
-  return out;
-}
-
-QString UnescapePlainText(QStringView text) {
-  if (!text.contains(u'\\')) return UnescapePolish(text);
-  QString out;
-  out.reserve(text.size());
-  qsizetype run = 0;
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    const char16_t next = text[i + 1].unicode();
-    char16_t c = 0;
-    if (text[i] == u'\\')
-      c = next == u'(' ? u'{' : next == u')' ? u'}' : next == u'/' ? u'\\' : 0;
-    else if (text[i] == u'/')
-      c = PolishLetter(next);
-    if (!c) continue;
-    out += text.mid(run, i - run);
-    out += QChar(c);
-    run = i + 2;
-    ++i;
-  }
-  out += text.mid(run);
-  return out;
-}
-
 void AppendMarkup(QString& out, const TEqbody& e) {
   switch (e.FTemplate) {
     case TENone:

@@ -26,7 +26,9 @@ constexpr std::array<char16_t, 128> kHighHalf = {
 
 }  // namespace
 
-char16_t toUnicode(unsigned char b) { return b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]; }
+char16_t toUnicode(unsigned char b) {
+  return b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
+}
 
 std::optional<unsigned char> fromUnicode(char16_t c) {
   if (c < 0x80) return static_cast<unsigned char>(c);

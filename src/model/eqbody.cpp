@@ -9,33 +9,57 @@ Slot::~Slot() = default;
 
 const char* templateName(TTemplate kind) {
   switch (kind) {
-    case TENone: return "TENone";
-    case TEplain: return "TEplain";
-    case TEint: return "TEint";
-    case TEsum: return "TEsum";
-    case TEmult: return "TEmult";
-    case TEfrac: return "TEfrac";
-    case TEroot: return "TEroot";
-    case TEmore: return "TEmore";
-    case TEbrack: return "TEbrack";
-    case TEover: return "TEover";
-    case TEtover: return "TEtover";
-    case TEchoose: return "TEchoose";
-    case TEindJ: return "TEindJ";
-    case TEindH: return "TEindH";
-    case TEindL: return "TEindL";
-    case TEgreek: return "TEgreek";
-    case TEsymb: return "TEsymb";
-    case TElist: return "TElist";
-    case TEfunc: return "TEfunc";
-    case TElim: return "TElim";
-    case TEhat: return "TEhat";
-    case TEstackrel: return "TEstackrel";
+    case TENone:
+      return "TENone";
+    case TEplain:
+      return "TEplain";
+    case TEint:
+      return "TEint";
+    case TEsum:
+      return "TEsum";
+    case TEmult:
+      return "TEmult";
+    case TEfrac:
+      return "TEfrac";
+    case TEroot:
+      return "TEroot";
+    case TEmore:
+      return "TEmore";
+    case TEbrack:
+      return "TEbrack";
+    case TEover:
+      return "TEover";
+    case TEtover:
+      return "TEtover";
+    case TEchoose:
+      return "TEchoose";
+    case TEindJ:
+      return "TEindJ";
+    case TEindH:
+      return "TEindH";
+    case TEindL:
+      return "TEindL";
+    case TEgreek:
+      return "TEgreek";
+    case TEsymb:
+      return "TEsymb";
+    case TElist:
+      return "TElist";
+    case TEfunc:
+      return "TEfunc";
+    case TElim:
+      return "TElim";
+    case TEhat:
+      return "TEhat";
+    case TEstackrel:
+      return "TEstackrel";
   }
   return "?";
 }
 
-TEqbody::TEqbody(const Panel* panel) : m_panel(panel) { ++s_live; }
+TEqbody::TEqbody(const Panel* panel) : m_panel(panel) {
+  ++s_live;
+}
 
 TEqbody::~TEqbody() {
   --s_live;
@@ -84,18 +108,11 @@ TEqbody* TEqbody::rowHead() const {
 }
 
 PEqBody TEqbody::makeNeighbour() {
-  PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
-  TEqbody& e = *slot;
-  e.FGreekItalic = FGreekItalic;
-  e.PSelf = slot.slot();
-  e.Maintain = Maintain;
-  e.Width = 30;
+  // As high as the row's head, not as this element: a new field after a tall fraction is not tall.
   const TEqbody* head = rowHead();
-  e.Height = head ? head->Height : Height;
-  e.Top = Top;
-  e.Left = Left;
-  e.PDaddy = PDaddy;
-  e.SetTemplate(TEplain);
+  PEqBody slot = makeChild(TEplain, head ? head->Height : Height);
+  slot->Width = 30;
+  slot->PDaddy = PDaddy;
   return slot;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "control.h"
 #include "eqbox.h"
 #include "kinds.h"
 #include "label.h"
@@ -19,7 +20,7 @@ using TMaintainEvent = std::function<void(PEqBody co, TInfo info, int x, int y)>
 /// One element of a formula: a node of the tree that is also a drawn object with a place and a
 /// size on its panel. Its kind (`FTemplate`) decides which children it has. Geometry is in panel
 /// pixels and is written by layout; only the nominal heights set here are binding.
-class TEqbody {
+class TEqbody : public TControl {
  public:
   /// A new element of kind `TENone` on `panel`.
   explicit TEqbody(const Panel* panel);
@@ -57,11 +58,6 @@ class TEqbody {
   /// returns to its old value when a formula goes.
   static long liveCount() { return s_live; }
 
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool Visible = true;
   bool Enabled = true;
 
   /// Width of an operator's column, or the horizontal offset of a root's body (layout).
@@ -96,7 +92,8 @@ class TEqbody {
   TMaintainEvent Maintain;
 
  private:
-  /// A child in a new slot, with this element's Greek style and handler, built as `kind`.
+  /// A child in a new slot, with this element's Greek style and handler, built as `kind`; the
+  /// children of templates, the members of rows and new neighbours are all made so.
   PEqBody makeChild(TTemplate kind, int height);
   void buildRow();
   void buildChoose();

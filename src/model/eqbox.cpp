@@ -9,22 +9,27 @@ TEqbox::TEqbox(const Panel* panel, Slot* parent, int height)
     : FFontName(QString::fromUtf16(kTimesFont)),
       FFontStyle(TFontStyles::Italic()),
       FParent(parent),
-      Height(height),
-      m_panel(panel) {}
+      m_panel(panel) {
+  Width = 10;
+  Height = height;
+}
 
 QString TEqbox::AText() const {
   if (FText.size() == 1 && FText.front() == u'-') return QStringLiteral("\u2013");
   return FText;
 }
 
-bool TEqbox::isNumber() const { return IsNumberText(AText()); }
+bool TEqbox::isNumber() const {
+  return IsNumberText(AText());
+}
 
 void TEqbox::SetAText(const QString& value) {
   FText = value;
   const QString text = AText();
   // An empty field is a 10-pixel box whatever a blank measures.
-  Width = text.isEmpty() ? 10
-                         : LabelTextWidth(m_panel->measurer(), FFontName, Height, FFontStyle, FText);
+  Width = text.isEmpty()
+              ? 10
+              : LabelTextWidth(m_panel->measurer(), FFontName, Height, FFontStyle, FText);
   if (IsNumberText(text)) FFontStyle = TFontStyles::Upright();
 }
 

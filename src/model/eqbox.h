@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "control.h"
 #include "kinds.h"
 #include "measure.h"
 
@@ -12,7 +13,7 @@ class Slot;
 /// The text field of a plain, Greek, symbol or function element: it stores the text, measures it
 /// and decides whether it is drawn in italic or upright. Its `Height` is its nominal height and
 /// the cell height of the font that shows and measures its text.
-class TEqbox {
+class TEqbox : public TControl {
  public:
   /// A new, empty, italic field in "Times New Roman", owned by the element in slot `parent`.
   TEqbox(const Panel* panel, Slot* parent, int height);
@@ -44,11 +45,6 @@ class TEqbox {
   Slot* FParent;
   TState EditState = EShide;
 
-  int Left = 0;
-  int Top = 0;
-  int Width = 10;
-  int Height;
-  bool Visible = true;
   bool Enabled = true;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "control.h"
 #include "kinds.h"
 #include "measure.h"
 
@@ -10,7 +11,7 @@ namespace formulant::model {
 /// A sign label of an element: the integral, sum or product sign, the limit word, the accent.
 /// Like a self-sizing text label, it takes the height of its font (a cell height) and the
 /// advance width of its text whenever its text or font changes; layout may then override both.
-class Label {
+class Label : public TControl {
  public:
   Label(const Panel* panel, QString text, QString fontName, int fontHeight);
 
@@ -26,11 +27,6 @@ class Label {
   /// Height := font height, width := advance width of the text (one blank when empty).
   void autoSize();
 
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool Visible = true;
   TColor FontColor = clBlack;
 
  private:

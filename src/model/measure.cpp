@@ -6,7 +6,8 @@ namespace formulant::model {
 
 int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fontHeight,
                    TFontStyles style, QStringView text) {
-  int width = measurer.advance(fontName, fontHeight, style, text.isEmpty() ? QStringView(u" ") : text);
+  int width =
+      measurer.advance(fontName, fontHeight, style, text.isEmpty() ? QStringView(u" ") : text);
   if (style.isItalicOnly() && !text.isEmpty()) {
     // The last italic letter leans out of its advance box; these three lean the furthest.
     switch (text.back().unicode()) {

@@ -80,7 +80,8 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       if (nTempl == TElim)
         Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), timesFont(), Round(H1 * 0.6));
       else
-        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(), Round(H1 * 1.04));
+        Char =
+            std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(), Round(H1 * 1.04));
       break;
     }
 
@@ -113,8 +114,10 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
 
     case TEbrack:
       Body = makeChild(TElist, H);
-      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(), Round(H * 1.7), 10);
-      CharR = std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(), Round(H * 1.7), 10);
+      CharL =
+          std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(), Round(H * 1.7), 10);
+      CharR =
+          std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(), Round(H * 1.7), 10);
       break;
 
     case TEchoose:
@@ -138,7 +141,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       IndH = makeChild(nTempl == TEindL ? TENone : TElist, Round(H1 * 0.45));
       IndL = makeChild(nTempl == TEindH ? TENone : TElist, Round(H1 * 0.45));
       // The missing index of a single index stays an empty, invisible 0x0 element for good.
-      if (TEqbody* missing = nTempl == TEindH ? IndL.element()
+      if (TEqbody* missing = nTempl == TEindH   ? IndL.element()
                              : nTempl == TEindL ? IndH.element()
                                                 : nullptr) {
         missing->Width = 0;
@@ -188,21 +191,11 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
 }
 
 void TEqbody::buildRow() {
-  auto rowMember = [this] {
-    PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
-    TEqbody& e = *slot;
-    e.FGreekItalic = FGreekItalic;
-    e.Maintain = Maintain;
-    e.PSelf = slot.slot();
-    e.Left = Left;
-    e.Top = Top;
-    e.Width = 30;
-    e.Height = Height;
-    e.SetTemplate(TEplain);
-    return slot;
-  };
-  List = rowMember();
-  List->List = rowMember();
+  // The head and the first element: plain fields 30 wide and as high as the row.
+  List = makeChild(TEplain, Height);
+  List->Width = 30;
+  List->List = makeChild(TEplain, Height);
+  List->List->Width = 30;
   List->List->PrevList = List.slot();
 }
 

@@ -35,7 +35,8 @@ QString findFontFile(const QString& family, const QString& style) {
     if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
     if (FcPatternGetString(found->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch) continue;
     const QByteArray fmt(reinterpret_cast<const char*>(format));
-    if (fmt == "TrueType" || fmt == "CFF") result = QString::fromUtf8(reinterpret_cast<const char*>(file));
+    if (fmt == "TrueType" || fmt == "CFF")
+      result = QString::fromUtf8(reinterpret_cast<const char*>(file));
   }
   if (found) FcFontSetDestroy(found);
   FcObjectSetDestroy(objects);
@@ -72,7 +73,8 @@ int FontFace::designAdvance(char16_t c) const {
   quint32 glyph = 0;
   int count = 1;
   const QChar units[2] = {QChar(char16_t(cp)), QChar()};
-  if (QChar::isSurrogate(c) || !m_raw.glyphIndexesForChars(units, 1, &glyph, &count) || glyph == 0) {
+  if (QChar::isSurrogate(c) || !m_raw.glyphIndexesForChars(units, 1, &glyph, &count) ||
+      glyph == 0) {
     cached = 0;
     return 0;
   }
@@ -87,7 +89,8 @@ qint64 FontFace::designAdvance(QStringView text) const {
   qint64 sum = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() && !m_symbolCodes) {
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() &&
+        !m_symbolCodes) {
       // Characters beyond the basic plane are rare: look them up uncached.
       const auto glyphs = m_raw.glyphIndexesForString(text.mid(i, 2).toString());
       if (!glyphs.isEmpty() && glyphs.front() != 0) {
@@ -117,16 +120,18 @@ FontSet::FontSet() {
   auto locate = [](const QString& family, const char* style, const char* fallback,
                    const char* package) {
     QString file = findFontFile(family, QString::fromLatin1(style));
-    if (file.isEmpty() && QFile::exists(QString::fromLatin1(fallback))) file = QString::fromLatin1(fallback);
+    if (file.isEmpty() && QFile::exists(QString::fromLatin1(fallback)))
+      file = QString::fromLatin1(fallback);
     if (file.isEmpty())
       throw std::runtime_error("the font " + family.toStdString() + " " + style +
                                " is not installed (Debian package " + package + ")");
     return file;
   };
   for (int i = 0; i < 4; ++i)
-    m_serif[i] = std::make_unique<FontFace>(
-        locate(QStringLiteral("Liberation Serif"), serif[i].style, serif[i].fallback, "fonts-liberation"),
-        false);
+    m_serif[i] =
+        std::make_unique<FontFace>(locate(QStringLiteral("Liberation Serif"), serif[i].style,
+                                          serif[i].fallback, "fonts-liberation"),
+                                   false);
   m_symbol = std::make_unique<FontFace>(
       locate(QStringLiteral("Standard Symbols PS"), "Regular",
              "/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", "fonts-urw-base35"),

@@ -45,17 +45,29 @@ TEST(Cli, ConvertsDocumentsToTheirMarkup) {
     QByteArray output;
   };
   const Case cases[] = {
-      {"fraction_of_x_over_2", {"convert", "--from", "markup"},
+      {"fraction_of_x_over_2",
+       {"convert", "--from", "markup"},
        "\\MFRMfrac{\\MFRMplain{x}}{\\MFRMnplain{2}}",
        "\\MFRMfrac\r\n{\\MFRMplain\r\n{x}\r\n}\r\n{\\MFRMnplain\r\n{2}\r\n}"},
-      {"superscript_read_base_first", {"convert", "--from", "markup"}, "\\MFRMrhi{x}{2}",
+      {"superscript_read_base_first",
+       {"convert", "--from", "markup"},
+       "\\MFRMrhi{x}{2}",
        "\\MFRMhi\r\n{\\MFRMnplain\r\n{2}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}"},
-      {"bare_text_with_polish_escape", {"convert", "--from", "markup"}, "ab/c",
+      {"bare_text_with_polish_escape",
+       {"convert", "--from", "markup"},
+       "ab/c",
        "\\MFRMplain\r\n{ab/c}"},
-      {"document_ending_in_a_name", {"convert"}, "\\MFRMplain{x}\\alpha", "\\MFRMplain\r\n{x}\r\n\\alpha"},
-      {"latex_through_the_import", {"convert"}, "\\frac{a}{b}",
+      {"document_ending_in_a_name",
+       {"convert"},
+       "\\MFRMplain{x}\\alpha",
+       "\\MFRMplain\r\n{x}\r\n\\alpha"},
+      {"latex_through_the_import",
+       {"convert"},
+       "\\frac{a}{b}",
        "\\MFRMfrac\r\n{\\MFRMplain\r\n{a}\r\n}\r\n{\\MFRMplain\r\n{b}\r\n}"},
-      {"mathml_through_the_import", {"convert"}, "<math><mrow><mi>x</mi></mrow></math>",
+      {"mathml_through_the_import",
+       {"convert"},
+       "<math><mrow><mi>x</mi></mrow></math>",
        "\\MFRMplain\r\n{x}"},
       {"windows_1250_both_ways", {"convert", "-"}, "\\MFRMplain{\xb1}", "\\MFRMplain\r\n{\xb1}"},
       {"empty_input_is_an_empty_field", {"convert"}, "", "\\MFRMplain\r\n{}"},
@@ -87,8 +99,7 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   Result r = cli({"convert", in, out});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.isEmpty());
-  EXPECT_EQ(fileBytes(out),
-            "\\MFRMroot\r\n{\\MFRMplain\r\n{}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}");
+  EXPECT_EQ(fileBytes(out), "\\MFRMroot\r\n{\\MFRMplain\r\n{}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}");
 
   // A picture carries its markup and a trailer that counts it.
   const QString png = dir.filePath(QStringLiteral("wzor.PNG"));
@@ -105,8 +116,9 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
   writeBytes(notes, "x");
   const QString picture = dir.filePath(QStringLiteral("plain.bmp"));
   writeBytes(picture, "BM picture data without a formula");
-  QByteArray deep;
-  for (int i = 0; i <= formulant::markup::kMaxNesting; ++i) deep += "\\MFRMfrac{";
+  const int levels = formulant::markup::kMaxNesting + 1;
+  const QByteArray deep =
+      QByteArray("\\MFRMfrac{").repeated(levels) + "x" + QByteArray("}{}").repeated(levels);
   struct Case {
     const char* name;
     QStringList args;
@@ -124,7 +136,10 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       {"missing_file", {"convert", dir.filePath(QStringLiteral("none.tex"))}, {}, 2},
       {"unknown_extension", {"convert", notes}, {}, 2},
       {"picture_without_formula", {"convert", picture}, {}, 2},
-      {"unwritable_output", {"convert", "-", dir.filePath(QStringLiteral("no/dir/out.tex"))}, "x", 2},
+      {"unwritable_output",
+       {"convert", "-", dir.filePath(QStringLiteral("no/dir/out.tex"))},
+       "x",
+       2},
       {"nested_too_deeply", {"convert", "--from", "markup"}, deep, 3},
   };
   for (const Case& c : cases) {

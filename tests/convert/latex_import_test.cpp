@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_measurer.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/formula.h"
+#include "read_back.h"
 
 namespace formulant::convert {
 namespace {
@@ -15,14 +15,6 @@ struct Case {
   const char16_t* input;
   const char16_t* expected;
 };
-
-// The markup of the formula that `text` builds when the reader reads it into a new document.
-QString readBack(const QString& text) {
-  testing::FakeMeasurer measurer;
-  model::Formula formula(measurer);
-  markup::LaTeXToEq(text, formula.firstSlot());
-  return markup::DocumentMarkup(*formula.root());
-}
 
 void expectRewrites(const Case& c) {
   EXPECT_EQ(RAWLaTeXToEq(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected)) << c.name;
@@ -110,7 +102,8 @@ TEST(LaTeXImport, TakesACommandNameAsAWholeScriptOrBase) {
   };
   for (const Case& c : cases) expectRewrites(c);
 
-  EXPECT_EQ(readBack(RAWLaTeXToEq(u"\\alpha^2")), readBack("\\MFRMhi{\\MFRMnplain{2}}{\\alpha }"));
+  EXPECT_EQ(testing::ReadBack(RAWLaTeXToEq(u"\\alpha^2")),
+            testing::ReadBack("\\MFRMhi{\\MFRMnplain{2}}{\\alpha }"));
 }
 
 TEST(LaTeXImport, ConvertsIntegrals) {
@@ -162,8 +155,8 @@ TEST(LaTeXImport, ReadsBackAsTheDocumentedElements) {
       {"fraction", u"\\frac{a}{b}", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(readBack(RAWLaTeXToEq(QString::fromUtf16(c.input))),
-              readBack(QString::fromUtf16(c.expected)))
+    EXPECT_EQ(testing::ReadBack(RAWLaTeXToEq(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
         << c.name;
   }
 }
@@ -196,7 +189,7 @@ TEST(LaTeXImport, LeavesUnbalancedTextReadable) {
   for (const char16_t* input : finishes) {
     const QString result = RAWLaTeXToEq(QString::fromUtf16(input));
     EXPECT_FALSE(result.contains(u"XFRM")) << QString::fromUtf16(input).toStdString();
-    readBack(result);
+    testing::ReadBack(result);
   }
 }
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "convert/import.h"
-#include "fake_measurer.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/formula.h"
+#include "read_back.h"
 
 namespace formulant::convert {
 namespace {
@@ -16,13 +16,6 @@ struct Case {
   const char16_t* input;
   const char16_t* expected;
 };
-
-QString readBack(const QString& text) {
-  testing::FakeMeasurer measurer;
-  model::Formula formula(measurer);
-  markup::LaTeXToEq(text, formula.firstSlot());
-  return markup::DocumentMarkup(*formula.root());
-}
 
 void expectRewrites(const Case& c) {
   EXPECT_EQ(MathMLToEq(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected)) << c.name;
@@ -135,8 +128,8 @@ TEST(MathMLImport, ReadsBackAsTheDocumentedElements) {
        u"\\MFRMbrackets{\\left[}{\\MFRMplain{x}}{\\right]}"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(readBack(MathMLToEq(QString::fromUtf16(c.input))),
-              readBack(QString::fromUtf16(c.expected)))
+    EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
         << c.name;
   }
 }
@@ -150,8 +143,8 @@ TEST(MathMLImport, ReadsThroughTheWholeImportChain) {
        u"\\MFRMplain{a}\\MFRMplain{=}\\MFRMnplain{1}"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(readBack(ImportText(QString::fromUtf16(c.input))),
-              readBack(QString::fromUtf16(c.expected)))
+    EXPECT_EQ(testing::ReadBack(ImportText(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
         << c.name;
   }
 }
@@ -171,7 +164,7 @@ TEST(MathMLImport, FinishesOnMalformedMathML) {
       u"<math></msup></mfrac>{}}",
       u"<math><mfenced open='('><mi>x</mi>",
   };
-  for (const char16_t* input : inputs) readBack(MathMLToEq(QString::fromUtf16(input)));
+  for (const char16_t* input : inputs) testing::ReadBack(MathMLToEq(QString::fromUtf16(input)));
 }
 
 // How long these take is measured in bench/import_bench.cpp.

@@ -19,7 +19,8 @@ QByteArray trailer(qsizetype n) {
 TEST(Document, PictureCarriesItsMarkupAtTheEnd) {
   const QByteArray markup = "\\MFRMplain\r\n{x}\r\n\r\n";
   for (char lastPictureByte : {'\0', '}', '\\', '9'}) {
-    const QByteArray file = QByteArray("\x89PNG....", 8) + lastPictureByte + markup + trailer(markup.size());
+    const QByteArray file =
+        QByteArray("\x89PNG....", 8) + lastPictureByte + markup + trailer(markup.size());
     QByteArray block;
     ASSERT_TRUE(EmbeddedMarkupBlock(file, &block));
     EXPECT_EQ(block, markup + trailer(markup.size()));
@@ -55,8 +56,10 @@ TEST(Document, OpensByExtension) {
   const QString bare = dir.filePath(QStringLiteral("bare.gif"));
   ASSERT_TRUE(WriteFileBytes(bare, "GIF89a no markup here", &error));
   EXPECT_EQ(ReadDocumentText(bare).error, OpenError::NoMarkup);
-  EXPECT_EQ(ReadDocumentText(dir.filePath(QStringLiteral("missing.tex"))).error, OpenError::CannotRead);
-  EXPECT_EQ(ReadDocumentText(dir.filePath(QStringLiteral("notes.txt"))).error, OpenError::UnknownType);
+  EXPECT_EQ(ReadDocumentText(dir.filePath(QStringLiteral("missing.tex"))).error,
+            OpenError::CannotRead);
+  EXPECT_EQ(ReadDocumentText(dir.filePath(QStringLiteral("notes.txt"))).error,
+            OpenError::UnknownType);
 }
 
 TEST(Document, SavingReplacesTheFileWhole) {

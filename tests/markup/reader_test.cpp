@@ -31,7 +31,9 @@ struct Case {
   const char16_t* written;  // what the formula then writes, without line breaks
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadBack : public ::testing::TestWithParam<Case> {};
 
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"superscript", u"\\MFRMhi{2}{x}", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
         Case{"superscript_base_first", u"\\MFRMrhi{x}{2}",
              u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
-        Case{"subscript_base_first", u"\\MFRMtlo{a}{i}", u"\\MFRMlo{\\MFRMplain{i}}{\\MFRMplain{a}}"},
+        Case{"subscript_base_first", u"\\MFRMtlo{a}{i}",
+             u"\\MFRMlo{\\MFRMplain{i}}{\\MFRMplain{a}}"},
         Case{"both_base_sub_sup", u"\\MFRMuboth{x}{i}{2}",
              u"\\MFRMboth{\\MFRMplain{i}}{\\MFRMnplain{2}}{\\MFRMplain{x}}"},
         Case{"both_base_sup_sub", u"\\MFRMxboth{x}{2}{i}",
@@ -153,7 +156,8 @@ TEST(Reader, TextDetails) {
     const char16_t* written;
   };
   const Case cases[] = {
-      {"leading_blanks_of_a_group_go", u"\\frac{ a}{b}", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"leading_blanks_of_a_group_go", u"\\frac{ a}{b}",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
       {"stray_brace_ends_a_command", u"\\alpha}\\beta ", u"\\alpha \\beta "},
       {"inner_blank_is_part_of_the_name", u"\\alpha x\\beta ", u"\\alpha \\beta "},
       {"lone_line_feed_and_return_survive", u"\\MFRMplain{a\nb\rc}", u"\\MFRMplain{a\nb\rc}"},
@@ -185,7 +189,7 @@ TEST(Reader, AllFunctionNamesAndAccentFonts) {
   };
   const Accent accents[] = {
       {u"\\hat", u"\u016E", u"Symbol"},   {u"\\check", u"\u00DA", u"Symbol"},
-      {u"\\tilde", u"~", u"Symbol"},       {u"\\breve", u"\u010C", u"Symbol"},
+      {u"\\tilde", u"~", u"Symbol"},      {u"\\breve", u"\u010C", u"Symbol"},
       {u"\\acute", u"\u02D8", u"Symbol"}, {u"\\grave", u"`", u"Times New Roman"},
       {u"\\vec", u"\u00AE", u"Symbol"},   {u"\\bar", u"-", u"Symbol"},
       {u"\\dot", u"\u00D7", u"Symbol"},   {u"\\ddot", u"\u00D7\u00D7", u"Symbol"},
@@ -235,11 +239,11 @@ TEST(Reader, CommandEndingTheTextKeepsItsWholeName) {
     const char16_t* text;
   };
   const Case cases[] = {
-      {u"\\alpha", u"a"},                           // not "alph"
-      {u"\\MFRMplain{+}\\beta", u"b"},              // the last of several
-      {u"\\div", u"\u00B8"},                        // a document ending in a symbol, trimmed
-      {u"\\MFRMplain{x}\\", u"\u00B0"},             // the degree sign whose blank was trimmed
-      {u"\\\\", u"\u00B0"},                         // degree, then a lone backslash: degree again
+      {u"\\alpha", u"a"},                // not "alph"
+      {u"\\MFRMplain{+}\\beta", u"b"},   // the last of several
+      {u"\\div", u"\u00B8"},             // a document ending in a symbol, trimmed
+      {u"\\MFRMplain{x}\\", u"\u00B0"},  // the degree sign whose blank was trimmed
+      {u"\\\\", u"\u00B0"},              // degree, then a lone backslash: degree again
   };
   for (const Case& c : cases) {
     Doc d;
@@ -271,10 +275,21 @@ TEST(Reader, NormalizeAndSplit) {
 
 TEST(Reader, BadInputNeverBreaksTheTree) {
   const char16_t* inputs[] = {
-      u"\\",         u"{",           u"}",          u"}}}\\MFRMplain{x}",  u"{{{{",
-      u"\\{\\}",     u"\\MFRMfrac{", u"\\MFRMfrac}{a}{b}",  u"\\MFRMhi{}}}{x}",
-      u"\\MFRMbrackets{\\left(}{\\MFRMbrackets{", u"\\\\\\\\\\", u"\\ \\ \\ ",
-      u"\\MFRMlim", u"\\MFRMchoose{\\MFRMchoose{}{}}{\\MFRMplain{}", u"\x01\x02\\\x03",
+      u"\\",
+      u"{",
+      u"}",
+      u"}}}\\MFRMplain{x}",
+      u"{{{{",
+      u"\\{\\}",
+      u"\\MFRMfrac{",
+      u"\\MFRMfrac}{a}{b}",
+      u"\\MFRMhi{}}}{x}",
+      u"\\MFRMbrackets{\\left(}{\\MFRMbrackets{",
+      u"\\\\\\\\\\",
+      u"\\ \\ \\ ",
+      u"\\MFRMlim",
+      u"\\MFRMchoose{\\MFRMchoose{}{}}{\\MFRMplain{}",
+      u"\x01\x02\\\x03",
   };
   for (const char16_t* input : inputs) {
     Doc d;
@@ -287,7 +302,8 @@ TEST(Reader, BadInputNeverBreaksTheTree) {
 TEST(Reader, DeepNestingReadsOrIsRefusedWhole) {
   // `depth` fractions, each in the numerator of the one before, around `core`.
   auto nested = [](int depth, const QString& core) {
-    return QStringLiteral("\\MFRMfrac{").repeated(depth) + core + QStringLiteral("}{}").repeated(depth);
+    return QStringLiteral("\\MFRMfrac{").repeated(depth) + core +
+           QStringLiteral("}{}").repeated(depth);
   };
   const QString field = QStringLiteral("\\MFRMplain{x}");
   {

@@ -44,7 +44,8 @@ TEST(RoundTrip, EveryKindSurvives) {
       u"\\MFRMboth{i}{2}{x}\\MFRMhi{2}{y}\\MFRMlo{j}{z}",
       u"\\alpha \\Omega \\leq \\div \\angle \\ \\rightarrow \\foo ",
       u"\\sin \\log \\MFRMlim{\\lim}{n}{a}\\MFRMlim{\\liminf}{}{}",
-      u"\\hat{x}\\vec{v}\\ddot{q}\\grave{e}\\acute{a}\\bar{z}\\tilde{n}\\check{c}\\breve{u}\\dot{d}",
+      u"\\hat{x}\\vec{v}\\ddot{q}\\grave{e}\\acute{a}\\bar{z}\\tilde{n}\\check{c}\\breve{u}\\dot{"
+      u"d}",
       u"\\MFRMplain{\u017C\u00F3\u0142\u0107 \u0179d\u017Ab\u0142o}",
   };
   for (const char16_t* k : kinds) {
@@ -70,14 +71,16 @@ TEST(RoundTrip, StatedExceptions) {
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->FTemplate, TEgreek) << "symbols come back as Greek elements";
   EXPECT_EQ(items[0]->FInside->AText(), u"\u0141");
-  EXPECT_EQ(items[1]->FInside->AFontStyle(), TFontStyles::Upright()) << "bold italic comes back upright";
+  EXPECT_EQ(items[1]->FInside->AFontStyle(), TFontStyles::Upright())
+      << "bold italic comes back upright";
   EXPECT_EQ(items[2]->FInside->FText, u"-") << "a dash comes back as the minus it stands for";
 }
 
 TEST(RoundTrip, DocumentsEndingInANameReadBack) {
   // Trimming a document removes the blank that ends its last name.
-  const char16_t* endings[] = {u"\\alpha ", u"\\sin ", u"\\div ", u"\\angle ", u"\\ ",
-                               u"\\Leftrightarrow ", u"\\B ", u"\\MFRMplain{x}\\ "};
+  const char16_t* endings[] = {
+      u"\\alpha ",          u"\\sin ", u"\\div ",           u"\\angle ", u"\\ ",
+      u"\\Leftrightarrow ", u"\\B ",   u"\\MFRMplain{x}\\ "};
   for (const char16_t* e : endings) {
     Doc d;
     LaTeXToEq(QString::fromUtf16(e), d.f.firstSlot());
@@ -88,8 +91,8 @@ TEST(RoundTrip, DocumentsEndingInANameReadBack) {
 }
 
 TEST(RoundTrip, BracesAndBackslashesInText) {
-  const char16_t* texts[] = {u"{", u"}", u"\\", u"a{b", u"f(x)}", u"\\alpha", u"x\\",
-                             u"}{", u"\\{\\}", u"/a\\", u"{\u0105}"};
+  const char16_t* texts[] = {u"{",   u"}",  u"\\",     u"a{b",  u"f(x)}",   u"\\alpha",
+                             u"x\\", u"}{", u"\\{\\}", u"/a\\", u"{\u0105}"};
   for (const char16_t* t : texts) {
     Doc d;
     d.f.firstSlot()->FInside->SetAText(QString::fromUtf16(t));
@@ -99,7 +102,8 @@ TEST(RoundTrip, BracesAndBackslashesInText) {
     LaTeXToEq(d.document(), back.f.firstSlot());
     const auto items = RowItems(back.f.root());
     ASSERT_EQ(items.size(), 2u) << QString::fromUtf16(t).toStdString();
-    const QString expected = QString::fromUtf16(t).replace(QStringLiteral("/a"), QStringLiteral("\u0105"));
+    const QString expected =
+        QString::fromUtf16(t).replace(QStringLiteral("/a"), QStringLiteral("\u0105"));
     EXPECT_EQ(items[0]->FInside->AText(), expected);
     EXPECT_EQ(items[1]->FInside->AText(), u"after");
   }

@@ -34,36 +34,96 @@ TEST(Tables, EveryNameStandsForItsSymbolFontCode) {
     unsigned char code;
   };
   const Row rows[] = {
-      {u"\\alpha", 0x61}, {u"\\beta", 0x62}, {u"\\chi", 0x63},
-      {u"\\delta", 0x64}, {u"\\varepsilon", 0x65}, {u"\\phi", 0x66},
-      {u"\\varphi", 0x6A}, {u"\\gamma", 0x67}, {u"\\eta", 0x68},
-      {u"\\iota", 0x69}, {u"\\kappa", 0x6B}, {u"\\lambda", 0x6C},
-      {u"\\mu", 0x6D}, {u"\\nu", 0x6E}, {u"\\o", 0x6F},
-      {u"\\pi", 0x70}, {u"\\varpi", 0x76}, {u"\\theta", 0x71},
-      {u"\\vartheta", 0x4A}, {u"\\rho", 0x72}, {u"\\sigma", 0x73},
-      {u"\\varsigma", 0x56}, {u"\\tau", 0x74}, {u"\\upsilon", 0x75},
-      {u"\\omega", 0x77}, {u"\\xi", 0x78}, {u"\\psi", 0x79},
-      {u"\\zeta", 0x7A}, {u"\\X", 0x43}, {u"\\Delta", 0x44},
-      {u"\\Phi", 0x46}, {u"\\Gamma", 0x47}, {u"\\Lambda", 0x4C},
-      {u"\\Pi", 0x50}, {u"\\Theta", 0x51}, {u"\\P", 0x52},
-      {u"\\Sigma", 0x53}, {u"\\Upsilon", 0x55}, {u"\\Omega", 0x57},
-      {u"\\Xi", 0x58}, {u"\\Psi", 0x59}, {u"\\leq", 0xA3},
-      {u"\\neq", 0xB9}, {u"\\approx", 0xBB}, {u"\\geq", 0xB3},
-      {u"\\equiv", 0xBA}, {u"\\cong", 0x40}, {u"\\pm", 0xB1},
-      {u"\\times", 0xB4}, {u"\\ast", 0x2A}, {u"\\bullet", 0xB7},
-      {u"\\div", 0xB8}, {u"\\cdot", 0xD7}, {u"\\otimes", 0xC4},
-      {u"\\oplus", 0xC5}, {u"\\forall", 0x22}, {u"\\neg", 0xD8},
-      {u"\\wedge", 0xD9}, {u"\\exists", 0x24}, {u"\\ni", 0x27},
-      {u"\\vee", 0xDA}, {u"\\notsubset", 0xCB}, {u"\\cup", 0xC8},
-      {u"\\cap", 0xC7}, {u"\\subset", 0xCC}, {u"\\supset", 0xC9},
-      {u"\\notin", 0xCF}, {u"\\subseteq", 0xCD}, {u"\\supseteq", 0xCA},
-      {u"\\in", 0xCE}, {u"\\emptyset", 0xC6}, {u"\\partial", 0xB6},
-      {u"\\Im", 0xC1}, {u"\\perp", 0x5E}, {u"\\nabla", 0xD1},
-      {u"\\Re", 0xC2}, {u"\\angle", 0xD0}, {u"\\infty", 0xA5},
-      {u"\\aleph", 0xC0}, {u"\\", 0xB0}, {u"\\Uparrow", 0xDD},
-      {u"\\Rightarrow", 0xDE}, {u"\\Downarrow", 0xDF}, {u"\\Leftarrow", 0xDC},
-      {u"\\Leftrightarrow", 0xDB}, {u"\\uparrow", 0xAD}, {u"\\rightarrow", 0xAE},
-      {u"\\downarrow", 0xAF}, {u"\\leftarrow", 0xAC}, {u"\\leftrightarrow", 0xAB},
+      {u"\\alpha", 0x61},
+      {u"\\beta", 0x62},
+      {u"\\chi", 0x63},
+      {u"\\delta", 0x64},
+      {u"\\varepsilon", 0x65},
+      {u"\\phi", 0x66},
+      {u"\\varphi", 0x6A},
+      {u"\\gamma", 0x67},
+      {u"\\eta", 0x68},
+      {u"\\iota", 0x69},
+      {u"\\kappa", 0x6B},
+      {u"\\lambda", 0x6C},
+      {u"\\mu", 0x6D},
+      {u"\\nu", 0x6E},
+      {u"\\o", 0x6F},
+      {u"\\pi", 0x70},
+      {u"\\varpi", 0x76},
+      {u"\\theta", 0x71},
+      {u"\\vartheta", 0x4A},
+      {u"\\rho", 0x72},
+      {u"\\sigma", 0x73},
+      {u"\\varsigma", 0x56},
+      {u"\\tau", 0x74},
+      {u"\\upsilon", 0x75},
+      {u"\\omega", 0x77},
+      {u"\\xi", 0x78},
+      {u"\\psi", 0x79},
+      {u"\\zeta", 0x7A},
+      {u"\\X", 0x43},
+      {u"\\Delta", 0x44},
+      {u"\\Phi", 0x46},
+      {u"\\Gamma", 0x47},
+      {u"\\Lambda", 0x4C},
+      {u"\\Pi", 0x50},
+      {u"\\Theta", 0x51},
+      {u"\\P", 0x52},
+      {u"\\Sigma", 0x53},
+      {u"\\Upsilon", 0x55},
+      {u"\\Omega", 0x57},
+      {u"\\Xi", 0x58},
+      {u"\\Psi", 0x59},
+      {u"\\leq", 0xA3},
+      {u"\\neq", 0xB9},
+      {u"\\approx", 0xBB},
+      {u"\\geq", 0xB3},
+      {u"\\equiv", 0xBA},
+      {u"\\cong", 0x40},
+      {u"\\pm", 0xB1},
+      {u"\\times", 0xB4},
+      {u"\\ast", 0x2A},
+      {u"\\bullet", 0xB7},
+      {u"\\div", 0xB8},
+      {u"\\cdot", 0xD7},
+      {u"\\otimes", 0xC4},
+      {u"\\oplus", 0xC5},
+      {u"\\forall", 0x22},
+      {u"\\neg", 0xD8},
+      {u"\\wedge", 0xD9},
+      {u"\\exists", 0x24},
+      {u"\\ni", 0x27},
+      {u"\\vee", 0xDA},
+      {u"\\notsubset", 0xCB},
+      {u"\\cup", 0xC8},
+      {u"\\cap", 0xC7},
+      {u"\\subset", 0xCC},
+      {u"\\supset", 0xC9},
+      {u"\\notin", 0xCF},
+      {u"\\subseteq", 0xCD},
+      {u"\\supseteq", 0xCA},
+      {u"\\in", 0xCE},
+      {u"\\emptyset", 0xC6},
+      {u"\\partial", 0xB6},
+      {u"\\Im", 0xC1},
+      {u"\\perp", 0x5E},
+      {u"\\nabla", 0xD1},
+      {u"\\Re", 0xC2},
+      {u"\\angle", 0xD0},
+      {u"\\infty", 0xA5},
+      {u"\\aleph", 0xC0},
+      {u"\\", 0xB0},
+      {u"\\Uparrow", 0xDD},
+      {u"\\Rightarrow", 0xDE},
+      {u"\\Downarrow", 0xDF},
+      {u"\\Leftarrow", 0xDC},
+      {u"\\Leftrightarrow", 0xDB},
+      {u"\\uparrow", 0xAD},
+      {u"\\rightarrow", 0xAE},
+      {u"\\downarrow", 0xAF},
+      {u"\\leftarrow", 0xAC},
+      {u"\\leftrightarrow", 0xAB},
   };
   ASSERT_EQ(std::size(rows), SymbolNames().size());
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -81,10 +141,9 @@ TEST(Tables, SymbolNamesBothWays) {
     const char16_t* command;
   };
   const Case cases[] = {
-      {u'a', u"\\alpha "},     {u'J', u"\\vartheta "}, {u'R', u"\\P "},
-      {0x0141, u"\\leq "},     {0x00B8, u"\\div "},    {0x0110, u"\\angle "},
-      {0x00B0, u"\\ "},        {u'@', u"\\cong "},     {u'"', u"\\forall "},
-      {0x00AB, u"\\leftrightarrow "},
+      {u'a', u"\\alpha "},  {u'J', u"\\vartheta "},         {u'R', u"\\P "},  {0x0141, u"\\leq "},
+      {0x00B8, u"\\div "},  {0x0110, u"\\angle "},          {0x00B0, u"\\ "}, {u'@', u"\\cong "},
+      {u'"', u"\\forall "}, {0x00AB, u"\\leftrightarrow "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SymbolCommand(QString(QChar(c.character))), QString::fromUtf16(c.command));
@@ -131,13 +190,24 @@ TEST(Tables, PolishEscapes) {
   EXPECT_EQ(EscapePolish(u"\u017C\u00F3\u0142\u0107"), u"/z/o/l/c");
   EXPECT_EQ(EscapePolish(u"\u0179\u017B\u017A\u017C"), u"/X/Z/x/z");
   EXPECT_EQ(EscapePolish(u"a/b"), u"a/b");
-  const QString all = QStringLiteral("\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B"
-                                     "\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C");
+  const QString all = QStringLiteral(
+      "\u0104\u0106\u0118\u0141\u0143\u00D3\u015A\u0179\u017B"
+      "\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C");
   EXPECT_EQ(UnescapePolish(EscapePolish(all)), all);
   EXPECT_EQ(UnescapePolish(u"ab/c"), u"ab\u0107");
   EXPECT_EQ(UnescapePolish(u"1/a"), u"1\u0105");
   EXPECT_EQ(UnescapePolish(u"a/b/"), u"a/b/");
   EXPECT_EQ(UnescapePolish(u"//a"), u"/\u0105");
+}
+
+TEST(Tables, PlainTextEscapesAreInverse) {
+  for (const char16_t* t : {u"", u"{", u"}", u"\\", u"a\\(b", u"\\/", u"{}\\{\\}", u"x/y\\",
+                            u"\u017C{\u0105}\\\u0142"}) {
+    const QString text = QString::fromUtf16(t);
+    EXPECT_EQ(UnescapePlainText(EscapePlainText(text)), text) << text.toStdString();
+    EXPECT_FALSE(EscapePlainText(text).contains(u'{'));
+  }
+  EXPECT_EQ(UnescapePlainText(u"a\\b"), u"a\\b") << "other backslashes stay";
 }
 
 }  // namespace

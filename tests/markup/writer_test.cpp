@@ -2,13 +2,12 @@
 
 #include "markup/writer.h"
 
-#include "markup/reader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "fake_measurer.h"
+#include "markup/reader.h"
 #include "model/formula.h"
 #include "tree_check.h"
 
@@ -35,7 +34,9 @@ void text(TEqbody& e, const QString& t, TFontStyles style = TFontStyles::Italic(
   e.FInside->SetAText(t);
 }
 
-TEqbody& inRow(const PEqBody& row) { return *RowFirst(*row); }
+TEqbody& inRow(const PEqBody& row) {
+  return *RowFirst(*row);
+}
 
 TEST(Writer, FractionOfItalicXOverUprightTwo) {
   Doc d;
@@ -43,8 +44,7 @@ TEST(Writer, FractionOfItalicXOverUprightTwo) {
   frac.SetTemplate(TEfrac);
   text(inRow(frac.IndH), QStringLiteral("x"));
   text(inRow(frac.IndL), QStringLiteral("2"));
-  EXPECT_EQ(d.markup(),
-            u"\\MFRMfrac\r\n{\\MFRMplain\r\n{x}\r\n}\r\n{\\MFRMnplain\r\n{2}\r\n}\r\n");
+  EXPECT_EQ(d.markup(), u"\\MFRMfrac\r\n{\\MFRMplain\r\n{x}\r\n}\r\n{\\MFRMnplain\r\n{2}\r\n}\r\n");
 }
 
 TEST(Writer, EmptyRowAndEmptyNumerator) {
@@ -60,7 +60,9 @@ struct Case {
   const char16_t* compact;  // the markup without its line breaks
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WriterKinds : public ::testing::TestWithParam<Case> {};
 
@@ -77,9 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
              u"\\MFRMplain{-}"},
         Case{"dash_then_letters", [](TEqbody& e) { text(e, QStringLiteral("\u2013ab")); },
              u"\\MFRMplain{-}"},
-        Case{"bold_italic_is_upright", [](TEqbody& e) { text(e, "x", TFontStyles{true, true}); },
+        Case{"bold_italic_is_upright",
+             [](TEqbody& e) {
+               text(e, "x", TFontStyles{true, true});
+             },
              u"\\MFRMnplain{x}"},
-        Case{"polish_letters", [](TEqbody& e) { text(e, QStringLiteral("\u017C\u00F3\u0142\u0107")); },
+        Case{"polish_letters",
+             [](TEqbody& e) { text(e, QStringLiteral("\u017C\u00F3\u0142\u0107")); },
              u"\\MFRMplain{/z/o/l/c}"},
         Case{"slash_unchanged", [](TEqbody& e) { text(e, "a/b"); }, u"\\MFRMplain{a/b}"},
         Case{"braces_and_backslash_escaped", [](TEqbody& e) { text(e, "f{x}\\"); },
@@ -171,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Writer, LineBreaksFollowNamesAndEveryClosingBrace) {
   Doc d;
-  LaTeXToEq(QStringLiteral("\\MFRMint{a}{b}{c}\\MFRMbrackets{\\left(}{x}{\\right.}\\MFRMlim{\\lim}{n}{a}"
-                           "\\MFRMchoose{n}{k}\\MFRMtover{a}{b}{c}\\MFRMboth{i}{j}{x}\\MFRMlo{i}{x}\\sin "),
+  LaTeXToEq(QStringLiteral(
+                "\\MFRMint{a}{b}{c}\\MFRMbrackets{\\left(}{x}{\\right.}\\MFRMlim{\\lim}{n}{a}"
+                "\\MFRMchoose{n}{k}\\MFRMtover{a}{b}{c}\\MFRMboth{i}{j}{x}\\MFRMlo{i}{x}\\sin "),
             d.f.firstSlot());
   const auto field = [](const char* t) {
     return QStringLiteral("\\MFRMplain\r\n{") + QLatin1String(t) + QStringLiteral("}\r\n");
@@ -180,9 +187,9 @@ TEST(Writer, LineBreaksFollowNamesAndEveryClosingBrace) {
   const auto group = [&](const char* t) { return u'{' + field(t) + QStringLiteral("}\r\n"); };
   const QString expected =
       QStringLiteral("\\MFRMint\r\n") + group("a") + group("b") + group("c") +
-      QStringLiteral("\\MFRMbrackets\r\n{\\left(}\r\n") + group("x") + QStringLiteral("{\\right.}\r\n") +
-      QStringLiteral("\\MFRMlim\r\n{\\lim}\r\n") + group("n") + group("a") +
-      QStringLiteral("\\MFRMchoose\r\n") + group("n") + group("k") +
+      QStringLiteral("\\MFRMbrackets\r\n{\\left(}\r\n") + group("x") +
+      QStringLiteral("{\\right.}\r\n") + QStringLiteral("\\MFRMlim\r\n{\\lim}\r\n") + group("n") +
+      group("a") + QStringLiteral("\\MFRMchoose\r\n") + group("n") + group("k") +
       QStringLiteral("\\MFRMtover\r\n") + group("a") + group("b") + group("c") +
       QStringLiteral("\\MFRMboth\r\n") + group("i") + group("j") + group("x") +
       QStringLiteral("\\MFRMlo\r\n") + group("i") + group("x") + QStringLiteral("\\sin ");
@@ -204,15 +211,6 @@ TEST(Writer, DocumentIsTrimmed) {
   d.first().FInside->SetAText(QStringLiteral("p"));
   EXPECT_EQ(d.markup(), u"\\pi ");
   EXPECT_EQ(DocumentMarkup(*d.f.root()), u"\\pi");
-}
-
-TEST(Writer, PlainTextEscapesAreInverse) {
-  for (const char16_t* t : {u"", u"{", u"}", u"\\", u"a\\(b", u"\\/", u"{}\\{\\}", u"x/y\\", u"\u017C{\u0105}\\\u0142"}) {
-    const QString text = QString::fromUtf16(t);
-    EXPECT_EQ(UnescapePlainText(EscapePlainText(text)), text) << text.toStdString();
-    EXPECT_FALSE(EscapePlainText(text).contains(u'{'));
-  }
-  EXPECT_EQ(UnescapePlainText(u"a\\b"), u"a\\b") << "other backslashes stay";
 }
 
 }  // namespace

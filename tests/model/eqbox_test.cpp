@@ -19,18 +19,20 @@ TEST(NumberRule, DecidesUprightDisplay) {
     QChar separator;
     bool number;
   };
-  const Case cases[] = {
-      {u"x", u'.', false},   {u"2", u'.', true},     {u"5!", u'.', true},
-      {u"3!a", u'.', false}, {u"+", u'.', false},    {u"-", u'.', false},
-      {u"\u2013", u'.', false},                        // a stored "-" reads as a dash
-      {u"3,5", u',', true},  {u"3.5", u',', false},  {u"3.5", u'.', true},
-      {u"-2", u'.', true},   {u"+7.", u'.', true},   {u"1e5", u'.', true},
-      {u"1e", u'.', false},  {u"12 ", u'.', true},   {u" 12", u'.', false},
-      {u"", u'.', false},    {u"2x", u'.', false},   {u"4!!", u'.', false},
-  };
+  const Case cases[] =
+      {
+          {u"x", u'.', false},      {u"2", u'.', true},    {u"5!", u'.', true},
+          {u"3!a", u'.', false},    {u"+", u'.', false},   {u"-", u'.', false},
+          {u"\u2013", u'.', false},  // a stored "-" reads as a dash
+          {u"3,5", u',', true},     {u"3.5", u',', false}, {u"3.5", u'.', true},
+          {u"-2", u'.', true},      {u"+7.", u'.', true},  {u"1e5", u'.', true},
+          {u"1e", u'.', false},     {u"12 ", u'.', true},  {u" 12", u'.', false},
+          {u"", u'.', false},       {u"2x", u'.', false},  {u"4!!", u'.', false},
+      };
   for (const Case& c : cases)
     EXPECT_EQ(IsNumberText(QStringView(c.text), c.separator), c.number)
-        << QString::fromUtf16(c.text).toStdString() << " with " << QString(c.separator).toStdString();
+        << QString::fromUtf16(c.text).toStdString() << " with "
+        << QString(c.separator).toStdString();
 }
 
 TEST(NumberRule, FollowsTheLocale) {
@@ -93,13 +95,13 @@ TEST(LabelWidth, ItalicOverhangOfTheLastLetter) {
   };
   // The fake makes every character 10 wide at height 20.
   const Case cases[] = {
-      {u"ad", TFontStyles::Italic(), 22},   // + Round(20 x 0.08)
-      {u"al", TFontStyles::Italic(), 22},   // + Round(20 x 0.08)
-      {u"af", TFontStyles::Italic(), 25},   // + Round(20 x 0.23) = Round(4.6)
-      {u"da", TFontStyles::Italic(), 20},   // only the last character counts
-      {u"ad", TFontStyles::Upright(), 20},  // upright: no correction
-      {u"af", TFontStyles{true, true}, 20}, // bold italic: no correction
-      {u"", TFontStyles::Italic(), 10},     // measured as one blank, no correction
+      {u"ad", TFontStyles::Italic(), 22},    // + Round(20 x 0.08)
+      {u"al", TFontStyles::Italic(), 22},    // + Round(20 x 0.08)
+      {u"af", TFontStyles::Italic(), 25},    // + Round(20 x 0.23) = Round(4.6)
+      {u"da", TFontStyles::Italic(), 20},    // only the last character counts
+      {u"ad", TFontStyles::Upright(), 20},   // upright: no correction
+      {u"af", TFontStyles{true, true}, 20},  // bold italic: no correction
+      {u"", TFontStyles::Italic(), 10},      // measured as one blank, no correction
   };
   for (const Case& c : cases)
     EXPECT_EQ(LabelTextWidth(m, times, 20, c.style, QStringView(c.text)), c.width)

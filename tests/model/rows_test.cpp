@@ -205,7 +205,7 @@ TEST(Rows, AHeadGoesOnlyWithItsRow) {
 TEST(Setters, GreekStyleAndColourReachEveryRowOfEveryKind) {
   // Every kind's rows are visited; placeholders and the hidden row of a limit are not
   // Greek-styled; heads are never visited.
-  const TTemplate kinds[] = {TEint,  TEsum,  TEmult, TElim,   TEfrac, TEover, TEroot,
+  const TTemplate kinds[] = {TEint,   TEsum,    TEmult,  TElim,  TEfrac, TEover, TEroot,
                              TEbrack, TEchoose, TEtover, TEindJ, TEindH, TEindL, TEhat};
   FakeMeasurer m;
   Formula f(m);

@@ -16,11 +16,14 @@ using testing::RowItems;
 struct Built {
   FakeMeasurer measurer;
   std::vector<std::tuple<PEqBody, TInfo>> notes;
-  Formula formula{measurer, [this](PEqBody co, TInfo info, int, int) { notes.emplace_back(co, info); }};
+  Formula formula{measurer,
+                  [this](PEqBody co, TInfo info, int, int) { notes.emplace_back(co, info); }};
   TEqbody& first() { return *formula.firstSlot(); }
 };
 
-int height(const PEqBody& slot) { return slot ? slot->Height : -1; }
+int height(const PEqBody& slot) {
+  return slot ? slot->Height : -1;
+}
 
 struct KindCase {
   const char* name;
@@ -28,7 +31,9 @@ struct KindCase {
   int height, indH, indL, body;  // -1: slot not set
 };
 
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Construction : public ::testing::TestWithParam<KindCase> {};
 
@@ -75,9 +80,8 @@ TEST(Construction, HeightsScaleWithTheField) {
     int field, height, indH, indL, body;
   };
   const Case cases[] = {
-      {TEint, 30, 50, 25, 25, 30},    {TEfrac, 30, 66, 30, 30, 1},
-      {TEroot, 16, 24, 13, -1, 16},   {TEindJ, 33, 33, 27, 27, 33},
-      {TEtover, 17, 54, 17, 17, 17},  {TElim, 12, 20, 0, 10, 12},
+      {TEint, 30, 50, 25, 25, 30},  {TEfrac, 30, 66, 30, 30, 1},   {TEroot, 16, 24, 13, -1, 16},
+      {TEindJ, 33, 33, 27, 27, 33}, {TEtover, 17, 54, 17, 17, 17}, {TElim, 12, 20, 0, 10, 12},
   };
   for (const Case& c : cases) {
     Built b;

@@ -25,7 +25,8 @@ TEST(Fonts, LoadedFromTheRightFiles) {
   EXPECT_EQ(symbol.raw().familyName(), u"Standard Symbols PS");
   EXPECT_TRUE(symbol.file().endsWith(u".otf")) << "the Type 1 copy maps characters the other way";
   EXPECT_EQ(fonts.face(kTimes, TFontStyles::Italic()).raw().style(), QFont::StyleItalic);
-  EXPECT_EQ(fonts.face(QStringLiteral("MS Sans Serif"), TFontStyles::Upright()).file(), serif.file());
+  EXPECT_EQ(fonts.face(QStringLiteral("MS Sans Serif"), TFontStyles::Upright()).file(),
+            serif.file());
 }
 
 TEST(Fonts, CellHeightIsAscentPlusDescent) {
@@ -75,9 +76,10 @@ TEST(Fonts, EveryStoredSymbolCharacterHasItsGlyph) {
   for (const markup::SymbolName& s : markup::SymbolNames())
     EXPECT_GT(symbol.designAdvance(s.character), 0) << QString::fromUtf16(s.command).toStdString();
   // The signs the drawing itself uses: operators, radical, brackets and bracket pieces.
-  const char16_t drawn[] = u"\u0148\u013A\u0150\u00D6()[]{}|\u00E9\u00EB\u016F\u0171\u00E1\u0144"
-                           u"\u0106\u0107\u0119\u010D\u00F6\u00F7\u0159~\u00AE\u00D7\u00DA\u010C"
-                           u"\u016E\u02D8-";
+  const char16_t drawn[] =
+      u"\u0148\u013A\u0150\u00D6()[]{}|\u00E9\u00EB\u016F\u0171\u00E1\u0144"
+      u"\u0106\u0107\u0119\u010D\u00F6\u00F7\u0159~\u00AE\u00D7\u00DA\u010C"
+      u"\u016E\u02D8-";
   for (char16_t c : std::u16string_view(drawn))
     EXPECT_GT(symbol.designAdvance(c), 0) << "U+" << std::hex << int(c);
 }

@@ -14,9 +14,11 @@ void check(const PEqBody& slot, QStringList& problems, const QString& where) {
   }
   const bool hiddenLimitRow = e->FTemplate == TENone && !e->PSelf && !e->Visible;
   if (e->PSelf != slot.slot() && !hiddenLimitRow) problems << where + ": PSelf is not its slot";
-  for (const auto& [child, name] : {std::pair{&e->Body, "Body"}, {&e->IndH, "IndH"}, {&e->IndL, "IndL"}}) {
+  for (const auto& [child, name] :
+       {std::pair{&e->Body, "Body"}, {&e->IndH, "IndH"}, {&e->IndL, "IndL"}}) {
     if (!*child) continue;
-    if ((*child)->PDaddy != slot.slot()) problems << where + "." + name + ": PDaddy is not its parent";
+    if ((*child)->PDaddy != slot.slot())
+      problems << where + "." + name + ": PDaddy is not its parent";
     check(*child, problems, where + "." + name);
   }
   if (e->FTemplate != TElist) return;
@@ -33,7 +35,8 @@ void check(const PEqBody& slot, QStringList& problems, const QString& where) {
     const QString at = where + QStringLiteral("[%1]").arg(index++);
     if (item->FTemplate == TElist) problems << at + ": a row directly in a row";
     if (item->PDaddy != slot.slot()) problems << at + ": PDaddy is not the row";
-    if (item->List && item->List->PrevList != item.slot()) problems << at + ": right neighbour does not link back";
+    if (item->List && item->List->PrevList != item.slot())
+      problems << at + ": right neighbour does not link back";
     if (item->PrevList == nullptr) problems << at + ": no left neighbour";
     check(item, problems, at);
   }
