@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <exception>
@@ -11,6 +14,7 @@
 #include "convert/import.h"
 #include "convert/latex_import.h"
 #include "convert/mathml_import.h"
+#include "layout_json.h"
 #include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/textfile.h"
@@ -18,6 +22,9 @@
 #include "model/cp1250.h"
 #include "model/formula.h"
 #include "render/fonts.h"
+#include "render/layout.h"
+#include "render/painter.h"
+#include "render/symbol_list.h"
 
 namespace {
 
@@ -28,7 +35,7 @@ enum Exit { kOk = 0, kUsage = 1, kFile = 2, kConversion = 3 };
 constexpr char kHelp[] = R"(Usage: formulant-cli COMMAND [OPTIONS]
 
 Commands:
-  convert [--from auto|markup] [--to FORMAT] [INPUT [OUTPUT]]
+  convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [INPUT [OUTPUT]]
       Reads INPUT as the editor opens a document (by its extension: .tex and .mml
       whole, .bmp .gif .wmf .jpg .png by the formula they carry; "-" or nothing for
       standard input), as Windows-1250 text, through the LaTeX import, the MathML
@@ -37,6 +44,12 @@ Commands:
         --from auto     the imports decide by the text itself (default)
         --from markup   the text is native markup; the imports are skipped
         --to markup     the .tex document: the formula's markup, trimmed (default)
+        --to layout     the laid-out tree as JSON
+        --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
+        --to png|bmp    a picture of the formula (OUTPUT needed)
+        --to svg|pdf    a vector picture of the formula (OUTPUT needed)
+        --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
+        --transparent   a PNG whose white is transparent
   import-latex     standard input (UTF-8) through the LaTeX import, to standard output
   import-mathml    standard input (UTF-8) through the MathML import, to standard output
   --help           this text
@@ -88,9 +101,45 @@ int runImport(bool mathml) {
   return kOk;
 }
 
+const QStringList kFormats = {QStringLiteral("markup"), QStringLiteral("layout"),
+                              QStringLiteral("nivra"),  QStringLiteral("png"),
+                              QStringLiteral("bmp"),    QStringLiteral("svg"),
+                              QStringLiteral("pdf")};
+const QStringList kLater = {QStringLiteral("mathml"), QStringLiteral("braille"),
+                            QStringLiteral("speech"), QStringLiteral("wav"),
+                            QStringLiteral("gif"),    QStringLiteral("jpg"),
+                            QStringLiteral("wmf"),    QStringLiteral("wmf16")};
+
+// Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
+bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
+  const QSize size(root.Width + 2 * root.Left, root.Height + 2 * root.Top);
+  if (format == u"svg") {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(96);
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    render::EqToGraph(painter, root, false);
+    return painter.end();
+  }
+  QPdfWriter pdf(path);
+  pdf.setResolution(96);
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96, size.height() * 72.0 / 96),
+                            QPageSize::Point, QString(), QPageSize::ExactMatch));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  render::EqToGraph(painter, root, false);
+  return painter.end();
+}
+
 int runConvert(const QStringList& args) {
   bool importFirst = true;
   QString format = QStringLiteral("markup");
+  int zoom = 100;
+  bool transparent = false;
   QStringList paths;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
@@ -106,10 +155,19 @@ int runConvert(const QStringList& args) {
       importFirst = from == u"auto";
     } else if (a == u"--to") {
       if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
-      if (format != u"markup")
+      if (kLater.contains(format))
         return fail(kUsage,
-                    QStringLiteral("--to %1: this format is not available yet (available: markup)")
-                        .arg(format));
+                    QStringLiteral("--to %1: this format is not available yet").arg(format));
+      if (!kFormats.contains(format))
+        return fail(kUsage, QStringLiteral("--to %1: unknown format (see --help)").arg(format));
+    } else if (a == u"--zoom") {
+      QString percent;
+      bool ok = false;
+      if (value(&percent)) zoom = percent.toInt(&ok);
+      if (!ok || zoom < 25 || zoom > 400)
+        return fail(kUsage, QStringLiteral("--zoom takes a percentage from 25 to 400"));
+    } else if (a == u"--transparent") {
+      transparent = true;
     } else if (a.startsWith(u"--")) {
       return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
     } else {
@@ -119,6 +177,9 @@ int runConvert(const QStringList& args) {
   if (paths.size() > 2) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
   const QString input = paths.value(0, QStringLiteral("-"));
   const QString output = paths.value(1, QStringLiteral("-"));
+  const bool picture = format != u"markup" && format != u"layout";
+  if (picture && output == u"-")
+    return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(format));
 
   QString text;
   if (input == u"-") {
@@ -143,12 +204,43 @@ int runConvert(const QStringList& args) {
     return fail(kConversion,
                 QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
 
-  const QByteArray result = model::cp1250::encode(markup::DocumentMarkup(*formula.root()));
+  const model::TEqbody& root = *formula.root();
+  if (format != u"markup") {
+    formula.setZoom(zoom);
+    render::repaint(*formula.root());
+  }
+  QString error;
+  if (format == u"nivra") {
+    if (!render::SaveSymbolList(root, output, &error)) return fail(kFile, error);
+    return kOk;
+  }
+  if (format == u"png" || format == u"bmp") {
+    QImage image = render::FormulaPicture(root);
+    if (transparent && format == u"png") {
+      image = image.convertToFormat(QImage::Format_ARGB32);
+      for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+          if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = qRgba(255, 255, 255, 0);
+      }
+    }
+    if (!image.save(output, format == u"png" ? "PNG" : "BMP"))
+      return fail(kFile, QStringLiteral("cannot write %1").arg(output));
+    return kOk;
+  }
+  if (format == u"svg" || format == u"pdf") {
+    if (!writeVector(root, format, output))
+      return fail(kFile, QStringLiteral("cannot write %1").arg(output));
+    return kOk;
+  }
+
+  const QByteArray result = format == u"layout"
+                                ? cli::LayoutJson(root).toUtf8()
+                                : model::cp1250::encode(markup::DocumentMarkup(root));
   if (output == u"-") {
     if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
-  } else {
-    QString error;
-    if (!markup::WriteFileBytes(output, result, &error)) return fail(kFile, error);
+  } else if (!markup::WriteFileBytes(output, result, &error)) {
+    return fail(kFile, error);
   }
   return kOk;
 }

@@ -87,6 +87,21 @@ void TEqbody::notify(Slot* co, TInfo info, int x, int y) const {
   if (Maintain) Maintain(PEqBody(co), info, x, y);
 }
 
+void ApplyZoom(TEqbody& e) {
+  const Panel& panel = *e.panel();
+  e.Height = panel.scaled(e.BaseHeight);
+  if (e.FInside) e.FInside->applyZoom();
+  if (e.Char) e.Char->applyZoom();
+  if (e.CharL) e.CharL->applyZoom();
+  if (e.CharR) e.CharR->applyZoom();
+  for (const PEqBody* child : {&e.Body, &e.IndH, &e.IndL})
+    if (*child && child->element()) ApplyZoom(**child);
+  if (e.FTemplate == TElist && e.List) {
+    ApplyZoom(*e.List);  // the head
+    for (TEqbody* item = RowFirst(e); item; item = item->List.element()) ApplyZoom(*item);
+  }
+}
+
 TEqbody* RowFirst(const TEqbody& row) {
   if (row.FTemplate != TElist || !row.List) return nullptr;
   return row.List->List.element();
@@ -110,7 +125,7 @@ TEqbody* TEqbody::rowHead() const {
 PEqBody TEqbody::makeNeighbour() {
   // As high as the row's head, not as this element: a new field after a tall fraction is not tall.
   const TEqbody* head = rowHead();
-  PEqBody slot = makeChild(TEplain, head ? head->Height : Height);
+  PEqBody slot = makeChild(TEplain, head ? head->BaseHeight : BaseHeight);
   slot->Width = 30;
   slot->PDaddy = PDaddy;
   return slot;
@@ -216,12 +231,13 @@ void TEqbody::SetLimName(const QString& LimName) {
 
 void TEqbody::SetHat(const QString& Hat, const QString& HatFontName) {
   if (FTemplate != TEhat || !Char) return;
-  const int fontHeight = Round(Char->Height * 1.6);
+  // The label is as high as its font: Round(H x 0.5) from building, at 100 %.
+  const int baseFontHeight = Round(Char->baseFontHeight() * 1.6);
   Char->setFontName(HatFontName);
-  Char->setFontHeight(fontHeight);
+  Char->setBaseFontHeight(baseFontHeight);
   Char->setText(Hat);
-  Char->Width =
-      LabelTextWidth(m_panel->measurer(), HatFontName, fontHeight, TFontStyles::Upright(), Hat);
+  Char->Width = LabelTextWidth(m_panel->measurer(), HatFontName, Char->fontHeight(),
+                               TFontStyles::Upright(), Hat);
 }
 
 void TEqbody::SetGreekItalic(bool grit) {

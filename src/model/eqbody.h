@@ -60,6 +60,9 @@ class TEqbody : public TControl {
 
   bool Enabled = true;
 
+  /// The nominal height at 100 %, fixed when the element is built; `Height` is it at the panel's
+  /// zoom until layout gives a composite element its own height.
+  int BaseHeight = 0;
   /// Width of an operator's column, or the horizontal offset of a root's body (layout).
   int IndBody = 0;
   /// The baseline as a fraction of the height, from the top edge (layout).
@@ -92,9 +95,11 @@ class TEqbody : public TControl {
   TMaintainEvent Maintain;
 
  private:
-  /// A child in a new slot, with this element's Greek style and handler, built as `kind`; the
-  /// children of templates, the members of rows and new neighbours are all made so.
-  PEqBody makeChild(TTemplate kind, int height);
+  /// A child in a new slot, with this element's Greek style and handler, `baseHeight` high at
+  /// 100 %, built as `kind`; the children of templates, the members of rows and new neighbours
+  /// are all made so.
+  PEqBody makeChild(TTemplate kind, int baseHeight);
+  void setBaseHeight(int base);
   void buildRow();
   void buildChoose();
   /// Frees labels, text field and children, and cuts every link out of this element.
@@ -107,6 +112,10 @@ class TEqbody : public TControl {
   const Panel* m_panel;
   static inline long s_live = 0;
 };
+
+/// Shows `element` and everything below it at its panel's zoom: nominal heights and the fonts
+/// fixed at building from their 100 % values, texts measured anew. Layout comes after.
+void ApplyZoom(TEqbody& element);
 
 /// The first element of a row (the one after its head), or null when `row` is no row.
 TEqbody* RowFirst(const TEqbody& row);

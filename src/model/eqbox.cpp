@@ -5,13 +5,19 @@
 
 namespace formulant::model {
 
-TEqbox::TEqbox(const Panel* panel, Slot* parent, int height)
+TEqbox::TEqbox(const Panel* panel, Slot* parent, int baseHeight)
     : FFontName(QString::fromUtf16(kTimesFont)),
       FFontStyle(TFontStyles::Italic()),
       FParent(parent),
+      BaseHeight(baseHeight),
       m_panel(panel) {
   Width = 10;
-  Height = height;
+  Height = panel->scaled(baseHeight);
+}
+
+void TEqbox::applyZoom() {
+  Height = m_panel->scaled(BaseHeight);
+  SetAText(AText());
 }
 
 QString TEqbox::AText() const {

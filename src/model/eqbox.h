@@ -15,8 +15,9 @@ class Slot;
 /// the cell height of the font that shows and measures its text.
 class TEqbox : public TControl {
  public:
-  /// A new, empty, italic field in "Times New Roman", owned by the element in slot `parent`.
-  TEqbox(const Panel* panel, Slot* parent, int height);
+  /// A new, empty, italic field in "Times New Roman", owned by the element in slot `parent`,
+  /// `baseHeight` high at 100 %.
+  TEqbox(const Panel* panel, Slot* parent, int baseHeight);
 
   /// The stored text, except that a lone "-" reads as the en dash "–".
   QString AText() const;
@@ -29,6 +30,9 @@ class TEqbox : public TControl {
 
   /// True when `AText` is a number by the number rule.
   bool isNumber() const;
+
+  /// Shows the field at the panel's zoom: its height from the base height, its text measured anew.
+  void applyZoom();
 
   /// Sends a notification through the owning element's handler, if it has one.
   void notify(TInfo info, int x = 0, int y = 0) const;
@@ -44,6 +48,8 @@ class TEqbox : public TControl {
   TFontStyles FFontStyle;
   Slot* FParent;
   TState EditState = EShide;
+  /// The nominal height at 100 %; `Height` is it at the panel's zoom.
+  int BaseHeight;
 
   bool Enabled = true;
 

@@ -9,8 +9,17 @@ Formula::Formula(const TextMeasurer& measurer, TMaintainEvent maintain) : m_pane
   root.Maintain = std::move(maintain);
   root.Left = kRootLeft;
   root.Top = kRootTop;
+  root.BaseHeight = kRootHeight;
   root.Height = kRootHeight;
   root.SetTemplate(TElist);
+}
+
+void Formula::setZoom(int percent) {
+  m_panel.setZoom(percent);
+  TEqbody& root = *m_root;
+  root.Left = m_panel.scaled(kRootLeft);
+  root.Top = m_panel.scaled(kRootTop);
+  ApplyZoom(root);
 }
 
 }  // namespace formulant::model

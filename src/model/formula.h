@@ -23,6 +23,9 @@ class Formula {
   /// The slot of the root row's first element.
   PEqBody firstSlot() const { return RowFirstSlot(m_root); }
 
+  /// Shows the formula at `percent` (its root's place included); lay it out again after.
+  void setZoom(int percent);
+
  private:
   Panel m_panel;
   PEqBody m_root;

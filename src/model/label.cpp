@@ -2,11 +2,12 @@
 
 namespace formulant::model {
 
-Label::Label(const Panel* panel, QString text, QString fontName, int fontHeight)
+Label::Label(const Panel* panel, QString text, QString fontName, int baseFontHeight)
     : m_panel(panel),
       m_text(std::move(text)),
       m_fontName(std::move(fontName)),
-      m_fontHeight(fontHeight) {
+      m_baseFontHeight(baseFontHeight),
+      m_fontHeight(panel->scaled(baseFontHeight)) {
   autoSize();
 }
 
@@ -23,6 +24,15 @@ void Label::setFontName(const QString& name) {
 void Label::setFontHeight(int height) {
   m_fontHeight = height;
   autoSize();
+}
+
+void Label::setBaseFontHeight(int base) {
+  m_baseFontHeight = base;
+  setFontHeight(m_panel->scaled(base));
+}
+
+void Label::applyZoom() {
+  setFontHeight(m_panel->scaled(m_baseFontHeight));
 }
 
 void Label::autoSize() {

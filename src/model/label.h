@@ -13,7 +13,8 @@ namespace formulant::model {
 /// advance width of its text whenever its text or font changes; layout may then override both.
 class Label : public TControl {
  public:
-  Label(const Panel* panel, QString text, QString fontName, int fontHeight);
+  /// A label whose font height is `baseFontHeight` at 100 %.
+  Label(const Panel* panel, QString text, QString fontName, int baseFontHeight);
 
   const QString& text() const { return m_text; }
   void setText(const QString& text);
@@ -22,7 +23,13 @@ class Label : public TControl {
   int fontHeight() const { return m_fontHeight; }
   TFontStyles fontStyle() const { return m_fontStyle; }
   void setFontName(const QString& name);
+  /// Sets the font height as shown now (layout sizes brackets and radicals so).
   void setFontHeight(int height);
+  /// The font height at 100 %, for fonts fixed when the element is built.
+  int baseFontHeight() const { return m_baseFontHeight; }
+  void setBaseFontHeight(int base);
+  /// Shows the base font height at the panel's zoom.
+  void applyZoom();
 
   /// Height := font height, width := advance width of the text (one blank when empty).
   void autoSize();
@@ -33,6 +40,7 @@ class Label : public TControl {
   const Panel* m_panel;
   QString m_text;
   QString m_fontName;
+  int m_baseFontHeight;
   int m_fontHeight;
   TFontStyles m_fontStyle;
 };
@@ -41,8 +49,8 @@ class Label : public TControl {
 /// `XWidth` pixels.
 class TLabelX : public Label {
  public:
-  TLabelX(const Panel* panel, QString text, QString fontName, int fontHeight, int xWidth)
-      : Label(panel, std::move(text), std::move(fontName), fontHeight), XWidth(xWidth) {}
+  TLabelX(const Panel* panel, QString text, QString fontName, int baseFontHeight, int xWidth)
+      : Label(panel, std::move(text), std::move(fontName), baseFontHeight), XWidth(xWidth) {}
 
   int XWidth;
 };

@@ -25,4 +25,8 @@ int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fo
   return width;
 }
 
+int Panel::scaled(int base) const {
+  return m_zoom == 100 ? base : Round(base * m_zoom / 100.0);
+}
+
 }  // namespace formulant::model

@@ -23,14 +23,23 @@ class TextMeasurer {
 int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fontHeight,
                    TFontStyles style, QStringView text);
 
-/// The surface an element tree lives on: everything on it is measured with one measurer.
+/// The surface an element tree lives on: everything on it is measured with one measurer and
+/// shown at one zoom.
 class Panel {
  public:
   explicit Panel(const TextMeasurer& measurer) : m_measurer(&measurer) {}
   const TextMeasurer& measurer() const { return *m_measurer; }
 
+  /// The zoom in percent (100 at start).
+  int zoom() const { return m_zoom; }
+  void setZoom(int percent) { m_zoom = percent; }
+  /// A size at 100 % shown at the current zoom. Every zoomed size is derived from its 100 % value,
+  /// so zooming in and out again gives back exactly the sizes it started from.
+  int scaled(int base) const;
+
  private:
   const TextMeasurer* m_measurer;
+  int m_zoom = 100;
 };
 
 }  // namespace formulant::model

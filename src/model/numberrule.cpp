@@ -43,8 +43,20 @@ bool IsNumberText(QStringView text, QChar decimalSeparator) {
 }
 
 bool IsNumberText(QStringView text) {
-  const QString separator = QLocale().decimalPoint();
-  return IsNumberText(text, separator.isEmpty() ? QChar(u'.') : separator.front());
+  // Every text field asks this at every layout; the locale's separator is looked up again only
+  // when the locale has changed.
+  thread_local QLocale known;
+  thread_local QChar separator = [] {
+    const QString s = QLocale().decimalPoint();
+    return s.isEmpty() ? QChar(u'.') : s.front();
+  }();
+  const QLocale now;
+  if (!(now == known)) {
+    known = now;
+    const QString s = now.decimalPoint();
+    separator = s.isEmpty() ? QChar(u'.') : s.front();
+  }
+  return IsNumberText(text, separator);
 }
 
 }  // namespace formulant::model

@@ -33,7 +33,7 @@ QString operatorSign(TTemplate kind) {
 
 }  // namespace
 
-PEqBody TEqbody::makeChild(TTemplate kind, int height) {
+PEqBody TEqbody::makeChild(TTemplate kind, int baseHeight) {
   PEqBody slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
   TEqbody& child = *slot;
   child.FGreekItalic = FGreekItalic;
@@ -41,7 +41,8 @@ PEqBody TEqbody::makeChild(TTemplate kind, int height) {
   child.PSelf = slot.slot();
   child.Left = Left;
   child.Top = Top;
-  child.Height = height;
+  child.BaseHeight = baseHeight;
+  child.Height = m_panel->scaled(baseHeight);
   child.SetTemplate(kind);
   child.Visible = true;
   return slot;
@@ -50,7 +51,8 @@ PEqBody TEqbody::makeChild(TTemplate kind, int height) {
 void TEqbody::SetTemplate(TTemplate nTempl) {
   if (FTemplate != TENone && FTemplate != TEplain) return;
   FTemplate = nTempl;
-  const int H = Height;
+  // Children are built from the 100 % heights, so that the zoom never compounds rounding.
+  const int H = BaseHeight;
 
   switch (nTempl) {
     case TEplain:
@@ -67,7 +69,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEmult:
     case TElim: {
       const int H1 = Round(H / 0.6);
-      Height = H1;
+      setBaseHeight(H1);
       if (nTempl == TElim) {
         // The limit has no upper row: an empty, invisible, unattached placeholder.
         IndH = PEqBody::make(std::make_unique<TEqbody>(m_panel));
@@ -88,7 +90,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEfrac:
     case TEover: {
       const int H1 = Round(H * 2.2);
-      Height = H1;
+      setBaseHeight(H1);
       IndH = makeChild(TElist, Round(H1 * 0.45));
       IndL = makeChild(TElist, Round(H1 * 0.45));
       // The body is a 1x1 placeholder that never reacts to the user.
@@ -98,13 +100,14 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       Body->Left = Left;
       Body->Top = Top;
       Body->Width = 1;
-      Body->Height = 1;
+      Body->BaseHeight = 1;
+      Body->Height = m_panel->scaled(1);
       break;
     }
 
     case TEroot: {
       const int H1 = Round(H * 1.5);
-      Height = H1;
+      setBaseHeight(H1);
       IndH = makeChild(TElist, Round(H1 * 0.55));
       Body = makeChild(TElist, Round(H1 / 1.5));
       CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("\u00D6"), symbolFont(),
@@ -126,7 +129,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
 
     case TEtover: {
       const int H1 = Round(H * 3.2);
-      Height = H1;
+      setBaseHeight(H1);
       IndH = makeChild(TElist, Round(H1 * 0.32));
       IndL = makeChild(TElist, Round(H1 * 0.32));
       Body = makeChild(TElist, Round(H1 * 0.32));
@@ -137,7 +140,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEindH:
     case TEindL: {
       const int H1 = Round(H / 1.2 * 2.2);
-      Height = H1;
+      setBaseHeight(H1);
       IndH = makeChild(nTempl == TEindL ? TENone : TElist, Round(H1 * 0.45));
       IndL = makeChild(nTempl == TEindH ? TENone : TElist, Round(H1 * 0.45));
       // The missing index of a single index stays an empty, invisible 0x0 element for good.
@@ -145,11 +148,12 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
                              : nTempl == TEindL ? IndH.element()
                                                 : nullptr) {
         missing->Width = 0;
+        missing->BaseHeight = 0;
         missing->Height = 0;
         missing->Visible = false;
       }
       const int H2 = Round(H1 / 2.2 * 1.2);
-      Height = H2;
+      setBaseHeight(H2);
       Body = makeChild(TElist, H2);
       break;
     }
@@ -190,11 +194,16 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
   }
 }
 
+void TEqbody::setBaseHeight(int base) {
+  BaseHeight = base;
+  Height = m_panel->scaled(base);
+}
+
 void TEqbody::buildRow() {
   // The head and the first element: plain fields 30 wide and as high as the row.
-  List = makeChild(TEplain, Height);
+  List = makeChild(TEplain, BaseHeight);
   List->Width = 30;
-  List->List = makeChild(TEplain, Height);
+  List->List = makeChild(TEplain, BaseHeight);
   List->List->Width = 30;
   List->List->PrevList = List.slot();
 }

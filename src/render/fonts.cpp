@@ -13,6 +13,17 @@
 namespace formulant::render {
 namespace {
 
+// The vertical metrics and average width of the Symbol font the formula's sizes were made for,
+// in units of its 1000-unit em. Its substitute draws the same outlines with the same advances, but
+// its own OS/2 table declares a cell of exactly one em (750 + 250) that its tall signs overflow:
+// the radical and the bracket pieces reach 926 units up and 293 down. With these numbers the
+// radical meets its overbar, an integral clears its limits and brackets centre on their body, as
+// the layout's offsets expect, and Greek letters keep their size beside Latin text.
+constexpr int kSymbolUnitsPerEm = 1000;
+constexpr int kSymbolWinAscent = 1005;
+constexpr int kSymbolWinDescent = 220;
+constexpr int kSymbolAverageWidth = 600;
+
 quint16 bigEndian16(const QByteArray& table, int offset) {
   if (table.size() < offset + 2) return 0;
   return qFromBigEndian<quint16>(table.constData() + offset);
@@ -51,8 +62,15 @@ FontFace::FontFace(const QString& file, bool symbolCodes)
   m_unitsPerEm = int(std::lround(probe.unitsPerEm()));
   const QByteArray os2 = probe.fontTable("OS/2");
   if (os2.size() >= 78) {
+    m_xAvgCharWidth = qint16(bigEndian16(os2, 2));
     m_winAscent = bigEndian16(os2, 74);
     m_winDescent = bigEndian16(os2, 76);
+  }
+  if (m_xAvgCharWidth <= 0) m_xAvgCharWidth = m_unitsPerEm / 2;
+  if (symbolCodes && m_unitsPerEm == kSymbolUnitsPerEm) {
+    m_winAscent = kSymbolWinAscent;
+    m_winDescent = kSymbolWinDescent;
+    m_xAvgCharWidth = kSymbolAverageWidth;
   }
   // At one pixel per font unit the advances come out in font units.
   m_raw = QRawFont(file, m_unitsPerEm, QFont::PreferNoHinting);
@@ -66,15 +84,31 @@ char32_t FontFace::codePoint(char16_t c) const {
   return c;
 }
 
+quint32 FontFace::glyphIndex(char16_t c) const {
+  if (QChar::isSurrogate(c)) return 0;
+  quint32 glyph = 0;
+  int count = 1;
+  const QChar unit(char16_t(codePoint(c)));
+  if (!m_raw.glyphIndexesForChars(&unit, 1, &glyph, &count)) return 0;
+  return glyph;
+}
+
+QRawFont FontFace::rawAt(double pixelSize) const {
+  auto found = m_sizes.find(pixelSize);
+  if (found != m_sizes.end()) return found->second;
+  // Zooming and tall brackets ask for ever new sizes; forget them all now and then rather than
+  // hold every engine for the life of the process.
+  if (m_sizes.size() >= 256) m_sizes.clear();
+  QRawFont sized = m_raw;
+  sized.setPixelSize(pixelSize);
+  return m_sizes.emplace(pixelSize, std::move(sized)).first->second;
+}
+
 int FontFace::designAdvance(char16_t c) const {
   int& cached = m_advanceCache[c];
   if (cached >= 0) return cached;
-  const char32_t cp = codePoint(c);
-  quint32 glyph = 0;
-  int count = 1;
-  const QChar units[2] = {QChar(char16_t(cp)), QChar()};
-  if (QChar::isSurrogate(c) || !m_raw.glyphIndexesForChars(units, 1, &glyph, &count) ||
-      glyph == 0) {
+  quint32 glyph = glyphIndex(c);
+  if (glyph == 0) {
     cached = 0;
     return 0;
   }
@@ -144,7 +178,9 @@ const FontSet& FontSet::instance() {
 }
 
 bool FontSet::isSymbolFont(const QString& fontName) {
-  return fontName.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+  // Asked for every text measured and drawn: rule out other names by their length first.
+  return fontName.size() == 6 &&
+         fontName.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
 const FontFace& FontSet::face(const QString& fontName, model::TFontStyles style) const {

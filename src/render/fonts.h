@@ -2,6 +2,7 @@
 
 #include <QRawFont>
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,9 @@
 namespace formulant::render {
 
 /// One face of a substitute font, loaded from its file, with the metrics that turn the formula's
-/// cell heights into em sizes.
+/// cell heights into em sizes. The cell metrics (win ascent and descent, average width) are the
+/// face's own OS/2 values, except for the Symbol substitute, which takes those of the font it
+/// stands for: its own do not enclose its glyphs.
 class FontFace {
  public:
   FontFace(const QString& file, bool symbolCodes);
@@ -21,6 +24,8 @@ class FontFace {
   int unitsPerEm() const { return m_unitsPerEm; }
   int winAscent() const { return m_winAscent; }
   int winDescent() const { return m_winDescent; }
+  /// The average character width in font units: what a narrowed font is compressed against.
+  int xAvgCharWidth() const { return m_xAvgCharWidth; }
   /// True for the Symbol substitute, whose characters are addressed by their Symbol codes.
   bool symbolCodes() const { return m_symbolCodes; }
 
@@ -28,8 +33,23 @@ class FontFace {
   double emSize(int cellHeight) const {
     return cellHeight * double(m_unitsPerEm) / double(m_winAscent + m_winDescent);
   }
+  /// The baseline's distance in pixels from the top of a cell `cellHeight` high: the ascent's
+  /// share of the cell.
+  double ascent(int cellHeight) const {
+    return cellHeight * double(m_winAscent) / double(m_winAscent + m_winDescent);
+  }
+  /// The average character width in pixels at the cell height `cellHeight`.
+  double averageCharWidth(int cellHeight) const {
+    return m_xAvgCharWidth * emSize(cellHeight) / m_unitsPerEm;
+  }
+  /// The font at `pixelSize` pixels per em, for drawing. Sizes are kept once made, as the
+  /// font engine behind each one is costly to build.
+  QRawFont rawAt(double pixelSize) const;
+
   /// The code point of the font's own character map that draws the stored character `c`.
   char32_t codePoint(char16_t c) const;
+  /// The glyph that draws the stored character `c`, 0 when the font has none.
+  quint32 glyphIndex(char16_t c) const;
   /// Advance of the stored character `c` in font units (0 when the font has no glyph for it).
   int designAdvance(char16_t c) const;
   /// Sum of the advances of `text` in font units, no kerning.
@@ -41,8 +61,10 @@ class FontFace {
   int m_unitsPerEm = 1000;
   int m_winAscent = 800;
   int m_winDescent = 200;
+  int m_xAvgCharWidth = 500;
   bool m_symbolCodes;
   mutable std::vector<int> m_advanceCache;  // by UTF-16 unit; -1 until looked up
+  mutable std::map<double, QRawFont> m_sizes;
 };
 
 /// The substitute fonts that stand for "Times New Roman" (Liberation Serif, four faces) and

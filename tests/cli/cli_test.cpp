@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -129,7 +133,11 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       {"no_command", {}, {}, 1},
       {"unknown_command", {"draw"}, {}, 1},
       {"unknown_option", {"convert", "--fast"}, {}, 1},
-      {"format_not_available", {"convert", "--to", "svg"}, {}, 1},
+      {"format_not_available", {"convert", "--to", "gif"}, {}, 1},
+      {"unknown_format", {"convert", "--to", "tiff"}, {}, 1},
+      {"picture_needs_a_file", {"convert", "--to", "png"}, {}, 1},
+      {"zoom_out_of_range", {"convert", "--zoom", "500"}, {}, 1},
+      {"zoom_not_a_number", {"convert", "--zoom", "big"}, {}, 1},
       {"bad_from", {"convert", "--from", "tex"}, {}, 1},
       {"too_many_paths", {"convert", "a.tex", "b.tex", "c.tex"}, {}, 1},
       {"import_takes_no_file", {"import-latex", "x.tex"}, {}, 1},
@@ -151,6 +159,66 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
     }
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }
+}
+
+TEST(Cli, LayoutIsTheLaidOutTreeAsJson) {
+  const Result r = cli({"convert", "--to", "layout"}, "\\frac{x}{2}");
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  const QJsonObject root = QJsonDocument::fromJson(r.out).object();
+  EXPECT_EQ(root["kind"].toString(), "TElist");
+  EXPECT_EQ(root["left"].toInt(), 10);
+  const QJsonObject frac = root["row"].toArray().at(0).toObject();
+  EXPECT_EQ(frac["kind"].toString(), "TEfrac");
+  EXPECT_EQ(frac["height"].toInt(), 45);
+  const QJsonObject x = frac["indH"].toObject()["row"].toArray().at(0).toObject();
+  EXPECT_EQ(x["text"].toString(), "x");
+  EXPECT_TRUE(x["italic"].toBool());
+  EXPECT_EQ(x["field"].toObject()["height"].toInt(), 20);
+  EXPECT_FALSE(frac["indL"].toObject()["row"].toArray().at(0).toObject()["italic"].toBool());
+
+  const Result zoomed = cli({"convert", "--to", "layout", "--zoom", "150"}, "\\frac{x}{2}");
+  const QJsonObject big = QJsonDocument::fromJson(zoomed.out).object();
+  EXPECT_EQ(big["left"].toInt(), 15);
+  EXPECT_EQ(big["row"].toArray().at(0).toObject()["height"].toInt(), 30 + 30 + 5)
+      << "the gap stays 5";
+}
+
+TEST(Cli, RendersTheSamplesInEveryFormat) {
+  QTemporaryDir dir;
+  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex"}) {
+    const QString input = QStringLiteral(FORMULANT_TEST_DATA "/") + QLatin1String(sample);
+    for (const char* zoom : {"100", "300"}) {
+      const Result layout = cli({"convert", "--to", "layout", "--zoom", zoom, input});
+      ASSERT_EQ(layout.status, 0) << sample << ": " << layout.err.toStdString();
+      const QJsonObject root = QJsonDocument::fromJson(layout.out).object();
+      const QSize size(root["width"].toInt() + 2 * root["left"].toInt(),
+                       root["height"].toInt() + 2 * root["top"].toInt());
+      for (const char* format : {"png", "bmp", "svg", "pdf", "nivra"}) {
+        const QString out =
+            dir.filePath(QStringLiteral("%1-%2.%3")
+                             .arg(QLatin1String(sample), QLatin1String(zoom),
+                                  QLatin1String(format == QByteArray("nivra") ? "xml" : format)));
+        const Result r = cli({"convert", "--to", format, "--zoom", zoom, input, out});
+        ASSERT_EQ(r.status, 0) << sample << " " << format << ": " << r.err.toStdString();
+        ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
+        if (format == QByteArray("png") || format == QByteArray("bmp")) {
+          const QImage image(out);
+          EXPECT_EQ(image.size(), size) << out.toStdString();
+        }
+      }
+    }
+  }
+}
+
+TEST(Cli, SymbolListOfTheEmptyFormula) {
+  QTemporaryDir dir;
+  const QString base = dir.filePath(QStringLiteral("formula"));
+  const Result r = cli({"convert", "--to", "nivra", "-", base}, "");
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(fileBytes(base + ".xml"),
+            "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>\r\n"
+            "<equation src=\"formula.bmp\">\r\n\r\n</equation>\r\n");
+  EXPECT_EQ(QImage(base + ".bmp").size(), QSize(31, 40));
 }
 
 TEST(Cli, HelpShowsTheCommandsAndAnExample) {

@@ -89,7 +89,7 @@ TEST(Construction, HeightsScaleWithTheField) {
     first.AddToList();
     // A field of another height, as in a smaller row.
     TEqbody& e = *first.List;
-    e.Height = c.field;
+    e.BaseHeight = e.Height = c.field;
     e.SetTemplate(c.kind);
     EXPECT_EQ(e.Height, c.height) << templateName(c.kind);
     EXPECT_EQ(height(e.IndH), c.indH) << templateName(c.kind);

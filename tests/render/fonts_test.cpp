@@ -35,7 +35,11 @@ TEST(Fonts, CellHeightIsAscentPlusDescent) {
   // Liberation Serif: (1825 + 443) / 2048 of the em is the cell.
   EXPECT_EQ(serif.winAscent() + serif.winDescent(), 2268);
   EXPECT_NEAR(serif.emSize(20), 20 * 2048.0 / 2268.0, 1e-9);
-  EXPECT_NEAR(fonts.face(kSymbol, TFontStyles::Upright()).emSize(34), 34.0, 1e-9);
+  // The Symbol substitute takes the cell of the font it stands for, 1005 + 220 units of 1000, so
+  // that its signs sit in their labels where the layout expects them.
+  const FontFace& symbol = fonts.face(kSymbol, TFontStyles::Upright());
+  EXPECT_EQ(symbol.winAscent() + symbol.winDescent(), 1225);
+  EXPECT_NEAR(symbol.emSize(34), 34 * 1000.0 / 1225.0, 1e-9);
 }
 
 TEST(Fonts, MeasuredWidths) {
@@ -51,12 +55,12 @@ TEST(Fonts, MeasuredWidths) {
       // x is half an em of Liberation Serif: 20 / 2.2148 = 9.03.
       {kTimes, 20, TFontStyles::Upright(), u"x", 9},
       {kTimes, 100, TFontStyles::Upright(), u"xx", 90},
-      // The stored "a" is the Symbol code of alpha, 631 units of 1000.
-      {kSymbol, 20, TFontStyles::Upright(), u"a", 13},
+      // The stored "a" is the Symbol code of alpha, 631 units of 1000: 20 / 1.225 x 0.631.
+      {kSymbol, 20, TFontStyles::Upright(), u"a", 10},
       // The integral sign, code 0xF2 stored as U+0148, is 274 units.
-      {kSymbol, 34, TFontStyles::Upright(), u"\u0148", 9},
+      {kSymbol, 34, TFontStyles::Upright(), u"\u0148", 8},
       // Greek italic draws the upright glyph slanted: same advance.
-      {kSymbol, 20, TFontStyles::Italic(), u"a", 13},
+      {kSymbol, 20, TFontStyles::Italic(), u"a", 10},
   };
   for (const Case& c : cases)
     EXPECT_EQ(m.advance(c.font, c.height, c.style, QStringView(c.text)), c.width)

@@ -1,0 +1,90 @@
+// Laying out and painting a formula as the editor does after every keystroke: a full repaint,
+// then painting the paper. The formula is the sum of N terms
+// \frac{a_{i}^{2}+\sqrt{b_{i}}}{\left(c_{i}+d\right)}, 13 N - 1 elements, held as the editor
+// holds it (read from its markup).
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "markup/reader.h"
+#include "model/formula.h"
+#include "render/fonts.h"
+#include "render/layout.h"
+#include "render/painter.h"
+#include "render/symbol_list.h"
+
+namespace {
+
+using namespace formulant;
+
+QString sumOfTerms(int n) {
+  QString s;
+  for (int i = 1; i <= n; ++i) {
+    const QString index = QStringLiteral("\\MFRMnplain{%1}").arg(i);
+    if (i > 1) s += QStringLiteral("\\MFRMplain{+}");
+    s += QStringLiteral(
+             "\\MFRMfrac{\\MFRMboth{%1}{\\MFRMnplain{2}}{\\MFRMplain{a}}\\MFRMplain{+}"
+             "\\MFRMroot{}{\\MFRMlo{%1}{\\MFRMplain{b}}}}"
+             "{\\MFRMbrackets{\\left(}{\\MFRMlo{%1}{\\MFRMplain{c}}\\MFRMplain{+}"
+             "\\MFRMplain{d}}{\\right)}}")
+             .arg(index);
+  }
+  return s;
+}
+
+void BM_RepaintAndPaint(benchmark::State& state) {
+  const int elements = int(state.range(0));
+  const int terms = (elements + 1 + 12) / 13;
+  static const render::FontMeasurer measurer;
+  model::Formula formula(measurer);
+  markup::LaTeXToEq(sumOfTerms(terms), formula.firstSlot());
+  QImage paper(1200, 600, QImage::Format_RGB32);  // the paper at 100 %
+  for (auto _ : state) {
+    render::repaint(*formula.root());
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    render::PaintElement(painter, *formula.root(),
+                         render::PaintOptions{render::PaintMode::Screen, true, Qt::black});
+  }
+  state.counters["terms"] = terms;
+  state.counters["atoms"] = 13 * terms - 1;
+}
+BENCHMARK(BM_RepaintAndPaint)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(13000)
+    ->Unit(benchmark::kMillisecond);
+
+// Layout alone.
+void BM_Repaint(benchmark::State& state) {
+  const int terms = (int(state.range(0)) + 1 + 12) / 13;
+  static const render::FontMeasurer measurer;
+  model::Formula formula(measurer);
+  markup::LaTeXToEq(sumOfTerms(terms), formula.firstSlot());
+  for (auto _ : state) render::repaint(*formula.root());
+}
+BENCHMARK(BM_Repaint)->Arg(1000)->Arg(5000)->Arg(13000)->Arg(26000)->Unit(benchmark::kMillisecond);
+
+// The whole formula as a picture: layout, then every element painted into an image of its size.
+void BM_RepaintAndPicture(benchmark::State& state) {
+  const int terms = (int(state.range(0)) + 1 + 12) / 13;
+  static const render::FontMeasurer measurer;
+  model::Formula formula(measurer);
+  markup::LaTeXToEq(sumOfTerms(terms), formula.firstSlot());
+  for (auto _ : state) {
+    render::repaint(*formula.root());
+    benchmark::DoNotOptimize(render::FormulaPicture(*formula.root()));
+  }
+}
+BENCHMARK(BM_RepaintAndPicture)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(13000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "glyphs.h"
+
+#include "model/round.h"
+
+namespace formulant::render {
+namespace {
+
+// The slant of italic made from an upright face: about 12 degrees, as font engines make it.
+constexpr double kSlant = 0.2126;
+
+}  // namespace
+
+DrawFont MakeDrawFont(const QString& fontName, int cellHeight, model::TFontStyles style,
+                      const FontSet& fonts) {
+  DrawFont font;
+  font.face = &fonts.face(fontName, style);
+  font.cellHeight = cellHeight;
+  font.slant = style.italic && FontSet::isSymbolFont(fontName);
+  return font;
+}
+
+DrawFont Narrowed(DrawFont font, double averageWidth) {
+  const double natural = font.face->averageCharWidth(font.cellHeight);
+  if (natural > 0 && averageWidth > 0) font.hScale = averageWidth / natural;
+  return font;
+}
+
+QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text) {
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  glyphs.reserve(text.size());
+  positions.reserve(text.size());
+  const double scale = em / face.unitsPerEm();
+  qint64 units = 0;  // design advance so far
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() &&
+        !face.symbolCodes()) {
+      const QStringView pair = text.mid(i, 2);
+      const auto found = face.raw().glyphIndexesForString(pair.toString());
+      ++i;
+      if (found.isEmpty() || found.front() == 0) continue;
+      glyphs.append(found.front());
+      positions.append(QPointF(units * scale, 0));
+      units += face.designAdvance(pair);
+      continue;
+    }
+    const quint32 glyph = face.glyphIndex(c.unicode());
+    if (glyph == 0) continue;
+    glyphs.append(glyph);
+    positions.append(QPointF(units * scale, 0));
+    units += face.designAdvance(c.unicode());
+  }
+  QGlyphRun run;
+  run.setRawFont(face.rawAt(em));
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  return run;
+}
+
+void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text) {
+  if (!font.face || font.cellHeight <= 0 || text.isEmpty()) return;
+  const QGlyphRun run = MakeGlyphRun(*font.face, font.face->emSize(font.cellHeight), text);
+  if (run.glyphIndexes().isEmpty()) return;
+  // A whole-pixel baseline keeps the text sitting on the pixel grid, as the rows it is laid
+  // out in are whole pixels too.
+  const QPointF origin(topLeft.x(), topLeft.y() + model::Round(font.face->ascent(font.cellHeight)));
+  if (font.hScale == 1.0 && !font.slant) {
+    painter.drawGlyphRun(origin, run);
+    return;
+  }
+  painter.save();
+  painter.translate(origin);
+  painter.scale(font.hScale, 1.0);
+  // Slanting about the baseline keeps the baseline where it was and leans the tops right.
+  if (font.slant) painter.shear(-kSlant, 0.0);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  painter.restore();
+}
+
+}  // namespace formulant::render

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
+#include <QStringView>
+
+#include "model/kinds.h"
+#include "render/fonts.h"
+
+namespace formulant::render {
+
+/// A font as the formula draws it: a substitute face at a cell height, compressed horizontally
+/// (the narrowed fonts of brackets and radicals) or slanted (italic Symbol text, as the Symbol
+/// substitute has no italic face).
+struct DrawFont {
+  const FontFace* face = nullptr;
+  int cellHeight = 0;
+  double hScale = 1.0;
+  bool slant = false;
+};
+
+/// The font that draws the formula's font `fontName` at the cell height `cellHeight` in `style`.
+DrawFont MakeDrawFont(const QString& fontName, int cellHeight, model::TFontStyles style,
+                      const FontSet& fonts = FontSet::instance());
+
+/// `font` compressed (or widened) horizontally so that its average character width is
+/// `averageWidth` pixels, as a font made with that width would be.
+DrawFont Narrowed(DrawFont font, double averageWidth);
+
+/// The glyphs of the stored text `text` at `em` pixels per em, relative to the start of the
+/// baseline. Each glyph stands at the sum of the design advances before it, scaled to the em,
+/// which is what the measurer sums and rounds: drawn and measured widths agree. Characters the
+/// face has no glyph for are measured as nothing and drawn as nothing.
+QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text);
+
+/// Draws `text` in `font` with the top-left corner of its cell at `topLeft` (the baseline lies
+/// the face's ascent below it), in the painter's pen colour.
+void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text);
+
+}  // namespace formulant::render

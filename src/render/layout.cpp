@@ -1,0 +1,393 @@
+// Measuring and placing every kind of element. Each function lays out one element from its
+// children's current sizes and places the children relative to the element's own left and top;
+// `repaint` runs them bottom-up for the sizes and top-down for the places.
+
+#include "layout.h"
+
+#include <algorithm>
+
+#include "model/round.h"
+
+namespace formulant::render {
+
+using namespace model;
+
+namespace {
+
+const QString kCornerLeftTop = QStringLiteral("\u00E9");      // 0xE9, left ceiling
+const QString kCornerLeftBottom = QStringLiteral("\u00EB");   // 0xEB, left floor
+const QString kCornerRightTop = QStringLiteral("\u016F");     // 0xF9, right ceiling
+const QString kCornerRightBottom = QStringLiteral("\u0171");  // 0xFB, right floor
+const QString kNoBracket = QStringLiteral("\u0106");          // the palette's sign for none
+
+TEqbody& child(const PEqBody& slot) {
+  return *slot;
+}
+
+void hideField(TEqbody& e) {
+  if (e.FInside) e.FInside->Visible = false;
+}
+
+// Plain, Greek, symbol and function elements: as wide as their text, as high as their font.
+void layoutText(TEqbody& e) {
+  if (!e.PrevList || !e.FInside) return;  // a row's head is never laid out
+  TEqbox& field = *e.FInside;
+  if (e.FTemplate == TEgreek) {
+    // Lowercase Greek (with "J", the variant theta, and "V", the final sigma) may lean.
+    const QString text = field.AText();
+    const char16_t c = text.isEmpty() ? 0 : text.front().unicode();
+    const bool lower = c == u'J' || c == u'V' || (c >= u'a' && c <= u'z');
+    const TFontStyles style =
+        e.FGreekItalic && lower ? TFontStyles::Italic() : TFontStyles::Upright();
+    if (field.AFontStyle() != style) field.SetAFontStyle(style);
+  }
+  field.Top = e.Top;
+  field.Left = e.Left;
+  field.Enabled = true;
+  field.Visible = true;
+  e.Width = field.Width;
+  e.Baseline = 0.5;
+}
+
+// A row: its elements side by side, one pixel apart, on one baseline.
+void layoutRow(TEqbody& row) {
+  TEqbody* head = row.List.element();
+  if (!head) return;
+  head->Visible = false;
+  hideField(*head);
+  int width = 0;
+  int left = row.Left;
+  int asc = 0;
+  int desc = 0;
+  bool first = true;
+  for (TEqbody* e = head->List.element(); e; e = e->List.element()) {
+    width += e->Width + 1;
+    e->Left = left;
+    left += e->Width + 1;
+    const int h = e->Height;
+    const double b = e->Baseline;
+    if (first) {
+      asc = Round(h * b);
+      desc = h - asc;
+      first = false;
+    } else {
+      asc = std::max(asc, Round(h * b));
+      desc = std::max(desc, Round(h - h * b));
+    }
+  }
+  row.Width = width;
+  row.Height = asc + desc;
+  for (TEqbody* e = head->List.element(); e; e = e->List.element())
+    e->Top = Round((row.Top + asc) - e->Height * e->Baseline);
+  row.Baseline = row.Height > 0 ? double(asc) / row.Height : 0.5;
+}
+
+// Integral, sum, product and limit: the sign (or the limit word) in a column with the limits
+// above and below it, the body to its right.
+void layoutOperator(TEqbody& e) {
+  hideField(e);
+  TEqbody& u = child(e.IndH);
+  TEqbody& d = child(e.IndL);
+  TEqbody& b = child(e.Body);
+  Label& sg = *e.Char;
+  const bool lim = e.FTemplate == TElim;
+  const int L = e.Left;
+  const int T = e.Top;
+  const int hs = sg.Height;
+
+  e.IndBody = std::max(u.Width, d.Width);
+  sg.Width = LabelTextWidth(e.panel()->measurer(), sg.fontName(), sg.fontHeight(),
+                            TFontStyles::Upright(), sg.text()) +
+             2;
+  e.IndBody = std::max(e.IndBody, sg.Width);
+  const int gap = lim ? 3 : 0;
+  e.Width = b.Width + e.IndBody + gap;
+  b.Left = L + e.IndBody + gap;
+  sg.Left = L + e.IndBody / 2 - sg.Width / 2;
+
+  const int a = Ascent(b);
+  // How far everything moves down so that the upper limit fits above the sign.
+  const int s = std::max(u.Height + hs / 2 - a, 0);
+  u.Top = T + a - hs / 2 - u.Height + s;
+  d.Top = T + a + hs / 2 + s;
+  // Sum and product signs sit a little higher than the integral.
+  const int g = e.FTemplate == TEint ? 0 : Round(sg.fontHeight() * 0.1);
+  b.Top = T + s;
+  sg.Top = lim ? T + a - hs / 2 : T + a - hs / 2 + s - g;
+
+  const int asc = std::max(a, u.Height + hs / 2);
+  const int desc = std::max(Round((1 - b.Baseline) * b.Height), d.Height + hs / 2);
+  e.Height = asc + desc;
+  e.Baseline = double(asc) / e.Height;
+  u.Left = L + e.IndBody / 2 - u.Width / 2;
+  d.Left = L + e.IndBody / 2 - d.Width / 2;
+}
+
+// Fraction, two- and three-row stacks: rows centred on each other, 5 pixels apart.
+void layoutStack(TEqbody& e) {
+  hideField(e);
+  TEqbody& u = child(e.IndH);
+  TEqbody& d = child(e.IndL);
+  const bool three = e.FTemplate == TEtover;
+  const int z = three ? 1 : 0;
+  const int L = e.Left;
+  const int T = e.Top;
+  const int bodyHeight = three ? e.Body->Height : 0;
+
+  e.IndBody = std::max(u.Width, d.Width);
+  e.Height = u.Height + d.Height + 5 + z * (bodyHeight + 5);
+  if (three) e.IndBody = std::max(e.IndBody, e.Body->Width);
+  e.Width = e.IndBody - 1;
+  u.Top = T;
+  d.Top = T + e.Height - d.Height;
+  // The baseline lies at the bar (a fraction, a two-row stack) or half the middle row lower.
+  e.Baseline = (z * 0.5 * bodyHeight + u.Height + 2) / e.Height;
+  u.Left = L + e.IndBody / 2 - u.Width / 2;
+  d.Left = L + e.IndBody / 2 - d.Width / 2;
+  if (three) {
+    TEqbody& b = child(e.Body);
+    b.Left = L + e.IndBody / 2 - b.Width / 2;
+    b.Top = T + u.Height + 5;
+  }
+}
+
+// The part of the radical's height that the degree may cover without pushing the root down.
+int degreeRoom(const TEqbody& root) {
+  return Round(root.CharL->Height * 0.3);
+}
+
+// How far a tall degree pushes the radicand and the radical down.
+int degreeExcess(const TEqbody& root) {
+  const int room = degreeRoom(root);
+  const int u = root.IndH->Height;
+  return u < room ? 0 : u - room;
+}
+
+// Root: the radical, its overbar over the radicand, the degree over the radical's hook.
+void layoutRoot(TEqbody& e) {
+  hideField(e);
+  TEqbody& u = child(e.IndH);
+  TEqbody& b = child(e.Body);
+  TLabelX& rd = *e.CharL;
+  const int L = e.Left;
+  const int T = e.Top;
+
+  rd.setFontHeight(Round(b.Height * 1.7));
+  rd.Width = 18;
+  const int hook = Round(rd.Width * 0.7);
+  if (u.Width < hook) {
+    // A narrow degree sits over the radical's hook, right-aligned to 70 % of its width.
+    e.IndBody = rd.Width;
+    rd.Left = L;
+    u.Left = L + hook - u.Width;
+  } else {
+    // A wide degree pushes the radical to the right.
+    e.IndBody = Round(rd.Width * 0.3) + u.Width;
+    rd.Left = L + u.Width - hook;
+    u.Left = L;
+  }
+  const int room = degreeRoom(e);
+  const int excess = degreeExcess(e);
+  e.Height = Round(rd.Height * 0.8) + excess;
+  b.Top = T + Round(b.Height * 0.2) + excess;
+  u.Top = u.Height < room ? T + room - u.Height : T;
+  rd.Top = T - Round(rd.Height * 0.07) + excess;
+  e.Width = e.IndBody + b.Width + 6;
+  b.Left = L + e.IndBody + 3;
+  // The radicand's baseline, unrounded.
+  e.Baseline =
+      (e.Height - (1 - b.Baseline) * b.Height - (T + e.Height - b.Top - b.Height)) / e.Height;
+}
+
+// One bracket label: as tall as the body needs, narrowed, sticking out above the body.
+// Returns the factor a ceiling or floor corner allows on the element's height.
+double layoutBracket(TLabelX& label, int D, int T, const QString& top, const QString& bottom) {
+  if (label.text() == kNoBracket) label.setText(QStringLiteral(" "));
+  double factor = 1;
+  int height;
+  if (label.text() == top || label.text() == bottom) {
+    height = Round(D * 1.5);
+    label.Top = T - Round(height * 0.05);
+    factor = 1.1;
+  } else {
+    height = Round(D * 1.7);
+    label.Top = T - (D == 16 ? Round(D * 0.34) : Round(D * 0.425));
+  }
+  label.setFontHeight(D == 16 ? height - 1 : height);  // and the label takes its font's height
+  return factor;
+}
+
+// Brackets and the binomial: two labels around the body, symmetric about its baseline.
+void layoutBrackets(TEqbody& e) {
+  TEqbody& b = child(e.Body);
+  TLabelX& cl = *e.CharL;
+  TLabelX& cr = *e.CharR;
+  const int L = e.Left;
+  const int T = e.Top;
+  // Twice the larger of the body's parts above and below its baseline.
+  const int D = std::max(Round((1 - b.Baseline) * b.Height * 2), Round(b.Height * b.Baseline * 2));
+  hideField(e);
+  const double kL = layoutBracket(cl, D, T, kCornerLeftTop, kCornerLeftBottom);
+  cl.Width = 10;
+  const double kR = layoutBracket(cr, D, T, kCornerRightTop, kCornerRightBottom);
+  cr.Width = 9;
+
+  e.Width = cl.Width + cr.Width + b.Width;
+  const int m = std::max(cl.Height, cr.Height);
+  e.Height = Round(m * std::min(kL, kR) * 0.75);
+  if (b.Baseline >= 0.5)
+    b.Top = T + Round(m * 0.08);
+  else
+    b.Top = T + e.Height - b.Height - Round(m * 0.08);
+  cl.Left = L - 1;
+  const int offset = cr.text() == u"|"                                                   ? 3
+                     : (cr.text() == kCornerRightTop || cr.text() == kCornerRightBottom) ? -1
+                                                                                         : 0;
+  cr.Left = L + e.Width - cr.Width + offset;
+  b.Left = L + cl.Width;
+  e.Baseline = (Round(b.Height * b.Baseline) + (b.Top - T)) / double(e.Height);
+}
+
+// Indices: the body, with the upper index above and the lower one below its right side,
+// overlapping the body a little.
+void layoutIndices(TEqbody& e) {
+  hideField(e);
+  TEqbody& u = child(e.IndH);
+  TEqbody& d = child(e.IndL);
+  TEqbody& b = child(e.Body);
+  const int L = e.Left;
+  const int T = e.Top;
+  int oH = std::min(Round(b.Height * 0.4), 10);
+  int oL = oH;
+  // An absent index is 0 high, so it overlaps nothing.
+  if (oH > u.Height) oH = Round(u.Height * 0.4);
+  if (oL > d.Height) oL = Round(d.Height * 0.4);
+  e.Height = u.Height + d.Height + b.Height - oH - oL;
+  e.Width = std::max(d.Width, u.Width) + b.Width + 2;
+  u.Left = L + b.Width + 2;
+  d.Left = u.Left;
+  b.Left = L;
+  e.Baseline = (Round(b.Height * b.Baseline) + u.Height - oH) / double(e.Height);
+  b.Top = T + u.Height - oH;
+  u.Top = T;
+  d.Top = b.Top + b.Height - oL;
+}
+
+// Accent: the sign above the body, the narrower of the two centred on the wider.
+void layoutAccent(TEqbody& e) {
+  hideField(e);
+  TEqbody& b = child(e.Body);
+  Label& ac = *e.Char;
+  const int L = e.Left;
+  const int T = e.Top;
+  e.Width = std::max(b.Width, ac.Width);
+  ac.Height = Round(ac.fontHeight() * 0.85);
+  ac.Top = T;
+  b.Top = T + ac.Height;
+  e.Height = ac.Height + b.Height;
+  if (b.Width > ac.Width) {
+    b.Left = L;
+    ac.Left = L + (b.Width - ac.Width) / 2;
+  } else {
+    ac.Left = L;
+    b.Left = L + (ac.Width - b.Width) / 2;
+  }
+  e.Baseline = (Round(b.Height * b.Baseline) + ac.Height) / double(e.Height);
+}
+
+bool hasChildren(std::initializer_list<const PEqBody*> children) {
+  for (const PEqBody* s : children)
+    if (!*s || !s->element()) return false;
+  return true;
+}
+
+void bottomUp(TEqbody& x) {
+  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
+    if (*c && c->element()) bottomUp(**c);
+  if (x.FTemplate == TElist)
+    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) bottomUp(*e);
+  // A plain text is measured again at its current height.
+  if (x.FTemplate == TEplain && x.FInside) x.FInside->SetAText(x.FInside->AText());
+  LayoutElement(x);
+}
+
+void topDown(TEqbody& x) {
+  LayoutElement(x);
+  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
+    if (*c && c->element()) topDown(**c);
+  if (x.FTemplate == TElist)
+    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) topDown(*e);
+}
+
+}  // namespace
+
+int Ascent(const TEqbody& e) {
+  return Round(e.Height * e.Baseline);
+}
+
+void LayoutElement(TEqbody& e) {
+  switch (e.FTemplate) {
+    case TEplain:
+    case TEgreek:
+    case TEsymb:
+    case TEfunc:
+      layoutText(e);
+      return;
+    case TElist:
+      layoutRow(e);
+      return;
+    case TEint:
+    case TEsum:
+    case TEmult:
+    case TElim:
+      if (hasChildren({&e.IndH, &e.IndL, &e.Body}) && e.Char) layoutOperator(e);
+      return;
+    case TEfrac:
+    case TEover:
+    case TEtover:
+      if (hasChildren({&e.IndH, &e.IndL, &e.Body})) layoutStack(e);
+      return;
+    case TEroot:
+      if (hasChildren({&e.IndH, &e.Body}) && e.CharL) layoutRoot(e);
+      return;
+    case TEbrack:
+    case TEchoose:
+      if (hasChildren({&e.Body}) && e.CharL && e.CharR) layoutBrackets(e);
+      return;
+    case TEindJ:
+    case TEindH:
+    case TEindL:
+      if (hasChildren({&e.IndH, &e.IndL, &e.Body})) layoutIndices(e);
+      return;
+    case TEhat:
+      if (hasChildren({&e.Body}) && e.Char) layoutAccent(e);
+      return;
+    case TENone:
+    case TEmore:
+    case TEstackrel:
+      return;
+  }
+}
+
+void repaint(TEqbody& element) {
+  bottomUp(element);
+  topDown(element);
+}
+
+int FractionBarOffset(const TEqbody& frac) {
+  return frac.IndH ? frac.IndH->Height + 2 : 2;
+}
+
+int FractionBarWidth(const TEqbody& frac, bool picture) {
+  const int width = std::max(Round(frac.Height * 0.02), 1);
+  return picture ? width : std::min(width, 3);
+}
+
+RootBar RootOverbar(const TEqbody& root) {
+  const int pen = 1;
+  const int bodyWidth = root.Body ? root.Body->Width : 0;
+  const int excess = root.CharL && root.IndH ? degreeExcess(root) : 0;
+  return RootBar{root.IndBody - pen / 2 - 3, root.IndBody + 6 + bodyWidth, pen / 2 + excess};
+}
+
+}  // namespace formulant::render

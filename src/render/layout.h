@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/eqbody.h"
+
+namespace formulant::render {
+
+/// Lays out `element` and everything below it: a bottom-up pass that gets every size right, then
+/// a top-down pass that places every child relative to its parent's final place. Writes `Left`,
+/// `Top`, `Width`, `Height`, `Baseline` and `IndBody` of elements, labels and text fields, in
+/// panel pixels. The element's own `Left` and `Top` are kept. Afterwards the geometry is a fixed
+/// point: laying out any element again changes nothing. Rows are walked in loops; only nesting
+/// recurses.
+void repaint(model::TEqbody& element);
+
+/// Lays out one element from its children's current sizes, and places its children, labels and
+/// text field relative to its own `Left` and `Top` (what the element's `Paint` does besides
+/// drawing).
+void LayoutElement(model::TEqbody& element);
+
+/// The baseline's offset from the top of `e`: Round(Height × Baseline).
+int Ascent(const model::TEqbody& e);
+
+/// The fraction bar of a `TEfrac`: its offset from the element's top (the numerator's height
+/// plus 2) and its pen width for the screen (Round(H × 0.02), at least 1, at most 3) and for
+/// pictures (no upper limit).
+int FractionBarOffset(const model::TEqbody& frac);
+int FractionBarWidth(const model::TEqbody& frac, bool picture);
+
+/// The radical's overbar of a `TEroot`, relative to the element's left and top edges: it runs
+/// from x = `from` to x = `to` (end excluded) at height y, with a pen 1 pixel wide.
+struct RootBar {
+  int from;
+  int to;
+  int y;
+};
+RootBar RootOverbar(const model::TEqbody& root);
+
+/// The Symbol characters of a tall parenthesis, drawn from three pieces above 80 pixels.
+inline constexpr int kTallBracketHeight = 80;
+
+}  // namespace formulant::render

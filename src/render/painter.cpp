@@ -1,0 +1,361 @@
+// One walk over the laid-out tree that paints it, on the editor's paper or onto a picture, and
+// collects the symbol records of a picture on the way.
+
+#include "painter.h"
+
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPalette>
+
+#include "model/round.h"
+#include "render/glyphs.h"
+#include "render/layout.h"
+
+namespace formulant::render {
+namespace {
+
+using model::Round;
+using model::TEqbody;
+
+// The three pieces of a tall parenthesis, as stored Symbol characters, and the offset of the
+// end pieces from the label's left edge.
+struct TallPieces {
+  char16_t top;
+  char16_t extension;
+  char16_t bottom;
+  int x0;
+};
+constexpr TallPieces kTallLeft{u'\u0107', u'\u0119', u'\u010D', 3};    // codes 0xE6, 0xEA, 0xE8
+constexpr TallPieces kTallRight{u'\u00F6', u'\u00F7', u'\u0159', -1};  // codes 0xF6, 0xF7, 0xF8
+// The end pieces are drawn with a font 12 pixels high and 12 wide on average, the extension
+// with one 12 wide and as high as the gap between them.
+constexpr int kPieceSize = 12;
+
+// The characters XML does not allow raw in an attribute value.
+QString Escaped(QStringView text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case u'&':
+        out += QLatin1String("&amp;");
+        break;
+      case u'<':
+        out += QLatin1String("&lt;");
+        break;
+      case u'"':
+        out += QLatin1String("&quot;");
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// The rectangle of a text record approximates the ink of the text's first character, as a
+// fraction of the field's height: ascenders, descenders, operators, or x-height.
+struct InkRows {
+  double top;
+  double bottom;
+};
+InkRows InkRowsOf(QChar first) {
+  const char16_t c = first.unicode();
+  if (c == u'/' || (c >= u'0' && c <= u'9') || QStringView(u"bdfhiklt").contains(first))
+    return {0.2, 0.8};
+  if (QStringView(u"gpqy").contains(first)) return {0.45, 1.0};
+  if (c == u'+' || c == u'-' || c == 0x96 || c == 0x2013) return {0.3, 0.75};
+  if (c == u'j') return {0.2, 1.0};
+  if (c == u',') return {0.65, 0.95};
+  if (c >= u'A' && c <= u'Z') return {0.2, 0.8};
+  return {0.45, 0.8};
+}
+
+class Walker {
+ public:
+  Walker(QPainter& painter, const PaintOptions& options) : m_painter(painter), m_options(options) {
+    const QPaintDevice* device = painter.device();
+    m_dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    // The paper shows only what meets its exposed region: a long formula reaches far beyond it.
+    if (screen() && device) {
+      const QRect deviceRect(0, 0, device->width(), device->height());
+      m_exposed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                        : painter.transform().inverted().mapRect(deviceRect);
+    }
+  }
+
+  /// Paints `e` and everything below it; appends the records of what it drew to `records`
+  /// unless that is null (the contents of a limit, an accent or a three-row stack are drawn
+  /// without records). Recurses only into nesting, never along a row.
+  void paint(const TEqbody& e, QString* records);
+
+ private:
+  bool screen() const { return m_options.mode == PaintMode::Screen; }
+  bool picture() const { return m_options.mode == PaintMode::Picture; }
+  QColor colourOf(model::TColor c) const { return screen() ? ToQColor(c) : m_options.ink; }
+
+  void child(const model::PEqBody& slot, QString* records) {
+    if (const TEqbody* c = slot.element()) paint(*c, records);
+  }
+  void negativeFill(const TEqbody& e);
+  void text(const TEqbody& e, QString* records);
+  void signLabel(const model::Label& label, const QColor& colour);
+  void narrowedLabel(const model::TLabelX& label, const QColor& colour);
+  void tallPiece(const model::TLabelX& label, char16_t piece, int x, int y, int cellHeight);
+  void dottedBox(const QRect& rect, const QColor& colour);
+  void clipTo(const model::TControl& c);
+
+  int fontSize(int cellHeight) const { return Round(-72.0 * cellHeight / m_dpi); }
+  static void record(QString* out, int left, int top, int right, int bottom, QStringView txt,
+                     int fontSize, bool symbolFont = false);
+
+  // Whether anything `e` draws can meet the exposed region. Brackets, radicals and operator signs
+  // reach beyond their element by less than its height above and below and a few pixels aside.
+  bool exposed(const TEqbody& e) const {
+    return m_exposed.isNull() || m_exposed.intersects(QRect(e.Left - 20, e.Top - e.Height,
+                                                            e.Width + 40, 3 * e.Height + 1));
+  }
+
+  QPainter& m_painter;
+  PaintOptions m_options;
+  int m_dpi = 96;
+  QRect m_exposed;  // on the screen, the region to paint; null: everything
+};
+
+void Walker::record(QString* out, int left, int top, int right, int bottom, QStringView txt,
+                    int fontSize, bool symbolFont) {
+  if (!out) return;
+  *out += QStringLiteral(
+              "<symbol left=\"%1\" top=\"%2\" right=\"%3\" bottom=\"%4\" txtdesc=\"%5\" "
+              "fontsize=\"%6\" fontstyle=\"\" fontname=\"%7\"/>\r\n")
+              .arg(QString::number(left), QString::number(top), QString::number(right),
+                   QString::number(bottom), Escaped(txt), QString::number(fontSize),
+                   symbolFont ? QStringLiteral("Symbol") : QString());
+}
+
+void Walker::clipTo(const model::TControl& c) {
+  // On the paper every label and text is a control of its own, drawn inside its rectangle.
+  if (screen()) m_painter.setClipRect(QRect(c.Left, c.Top, c.Width, c.Height), Qt::IntersectClip);
+}
+
+void Walker::negativeFill(const TEqbody& e) {
+  if (!screen() || !e.SetActive || !e.FCNeg) return;
+  const QColor fill =
+      e.FTemplate == model::TElist ? QColor(Qt::black) : ToQColor(model::clHighlight);
+  m_painter.fillRect(QRect(e.Left, e.Top, e.Width, e.Height), fill);
+}
+
+void Walker::dottedBox(const QRect& rect, const QColor& colour) {
+  if (rect.width() <= 0 || rect.height() <= 0) return;
+  m_painter.save();
+  QPen pen(colour, 0, Qt::DotLine);
+  m_painter.setPen(pen);
+  m_painter.setBrush(Qt::NoBrush);
+  // The outline covers the rectangle's own pixels: the last column and row are W - 1 and H - 1.
+  m_painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  m_painter.restore();
+}
+
+void Walker::text(const TEqbody& e, QString* records) {
+  const model::TEqbox* field = e.FInside.get();
+  if (!field || !field->Visible) return;
+  const QString t = field->AText();
+  const QColor colour = colourOf(field->FColor);
+
+  m_painter.save();
+  clipTo(*field);
+  m_painter.setPen(colour);
+  DrawText(m_painter, MakeDrawFont(field->FFontName, field->Height, field->FFontStyle),
+           QPointF(field->Left, field->Top), t);
+  m_painter.restore();
+
+  if (t.isEmpty()) {
+    // The paper marks every empty field that is not being edited; a picture only on request,
+    // and then as large as the element.
+    if (screen() && field->EditState == model::EShide)
+      dottedBox(QRect(field->Left, field->Top, field->Width, field->Height), colour);
+    else if (picture() && m_options.dotPlain)
+      dottedBox(QRect(e.Left, e.Top, e.Width, e.Height), colour);
+    return;
+  }
+  const InkRows ink = InkRowsOf(t.front());
+  record(records, field->Left, field->Top + Round(field->Height * ink.top),
+         field->Left + field->Width, field->Top + Round(field->Height * ink.bottom), t,
+         fontSize(field->Height));
+}
+
+void Walker::signLabel(const model::Label& label, const QColor& colour) {
+  if (!label.Visible) return;
+  m_painter.save();
+  clipTo(label);
+  m_painter.setPen(colour);
+  DrawText(m_painter, MakeDrawFont(label.fontName(), label.fontHeight(), label.fontStyle()),
+           QPointF(label.Left, label.Top), label.text());
+  m_painter.restore();
+}
+
+void Walker::tallPiece(const model::TLabelX& label, char16_t piece, int x, int y, int cellHeight) {
+  const DrawFont font = Narrowed(
+      MakeDrawFont(label.fontName(), cellHeight, model::TFontStyles::Upright()), kPieceSize);
+  DrawText(m_painter, font, QPointF(x, y), QStringView(&piece, 1));
+}
+
+void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
+  if (!label.Visible) return;
+  m_painter.save();
+  clipTo(label);
+  m_painter.setPen(colour);
+  const QString& t = label.text();
+  const int h = label.Height;
+  if (h > kTallBracketHeight && (t.startsWith(u'(') || t.startsWith(u')'))) {
+    const TallPieces& p = t.startsWith(u'(') ? kTallLeft : kTallRight;
+    // The extension stands one pixel right of the end pieces on the paper; a picture keeps
+    // the right parenthesis's extension in line with its end pieces.
+    const int extensionX = picture() && p.x0 < 0 ? p.x0 : p.x0 + 1;
+    tallPiece(label, p.top, label.Left + p.x0, label.Top + Round(h * 0.3), kPieceSize);
+    tallPiece(label, p.extension, label.Left + extensionX, label.Top + Round(h * 0.26) + 4,
+              Round(h * 0.78) - 11);
+    tallPiece(label, p.bottom, label.Left + p.x0, label.Top + Round(h * 0.95) - 10, kPieceSize);
+  } else {
+    const DrawFont font = Narrowed(
+        MakeDrawFont(label.fontName(), label.fontHeight(), label.fontStyle()), label.XWidth);
+    DrawText(m_painter, font, QPointF(label.Left + 2, label.Top), t);
+  }
+  m_painter.restore();
+}
+
+void Walker::paint(const TEqbody& e, QString* records) {
+  if (!e.Visible || e.FTemplate == model::TENone || !exposed(e)) return;
+  negativeFill(e);
+  // Lines and signs go first: on the paper the children are drawn over their parent.
+  const QColor ink = colourOf(e.FColor);
+  const int L = e.Left, T = e.Top, W = e.Width, H = e.Height;
+
+  switch (e.FTemplate) {
+    case model::TENone:
+    case model::TEmore:
+    case model::TEstackrel:
+      return;
+
+    case model::TElist:
+      for (const TEqbody* x = model::RowFirst(e); x; x = x->List.element()) paint(*x, records);
+      return;
+
+    case model::TEplain:
+    case model::TEgreek:
+    case model::TEsymb:
+    case model::TEfunc:
+      text(e, records);
+      return;
+
+    case model::TEint:
+    case model::TEsum:
+    case model::TEmult: {
+      if (e.Char) signLabel(*e.Char, ink);
+      child(e.Body, records);
+      child(e.IndH, records);
+      child(e.IndL, records);
+      if (const model::Label* s = e.Char.get()) {
+        // The reading program expects the top scaled so: it is the coordinate itself that is
+        // multiplied, not a height.
+        const double topScale = e.FTemplate == model::TEint ? 1.1 : 1.45;
+        record(records, s->Left, Round(s->Top * topScale), s->Left + s->Width, s->Top + s->Height,
+               s->text(), fontSize(s->fontHeight()), true);
+      }
+      return;
+    }
+
+    case model::TElim:
+      if (e.Char) signLabel(*e.Char, ink);
+      child(e.Body, nullptr);
+      child(e.IndL, nullptr);
+      return;
+
+    case model::TEhat:
+      if (e.Char) signLabel(*e.Char, ink);
+      child(e.Body, nullptr);
+      return;
+
+    case model::TEfrac:
+    case model::TEover: {
+      const bool bar = e.FTemplate == model::TEfrac;
+      const int barTop = T + FractionBarOffset(e);
+      const int barWidth = FractionBarWidth(e, picture());
+      // The bar fills exactly the rectangle its record names, below the line it is drawn on.
+      if (bar) m_painter.fillRect(QRect(L, barTop, W, barWidth), ink);
+      child(e.IndH, records);
+      child(e.IndL, records);
+      if (bar) record(records, L, barTop, L + W, barTop + barWidth, QStringLiteral("#divide"), 1);
+      return;
+    }
+
+    case model::TEtover:
+      child(e.IndH, nullptr);
+      child(e.IndL, nullptr);
+      child(e.Body, nullptr);
+      return;
+
+    case model::TEindJ:
+    case model::TEindH:
+    case model::TEindL:
+      if (e.FTemplate != model::TEindL) child(e.IndH, records);
+      if (e.FTemplate != model::TEindH) child(e.IndL, records);
+      child(e.Body, records);
+      return;
+
+    case model::TEbrack:
+    case model::TEchoose:
+      if (e.CharL) narrowedLabel(*e.CharL, ink);
+      if (e.CharR) narrowedLabel(*e.CharR, ink);
+      child(e.Body, records);
+      record(records, L, T, L + W, T + H, QStringLiteral("#roundbrackets"), 1);
+      return;
+
+    case model::TEroot: {
+      if (e.CharL) narrowedLabel(*e.CharL, ink);
+      const RootBar bar = RootOverbar(e);
+      m_painter.fillRect(QRect(L + bar.from, T + bar.y, bar.to - bar.from, 1), ink);
+      child(e.Body, records);
+      const TEqbody* body = e.Body.element();
+      record(records, L + bar.from, T + bar.y, L + bar.to, body ? body->Top + body->Height : T + H,
+             QStringLiteral("#root"), 1);
+      child(e.IndH, records);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(model::TColor color) {
+  if ((color & model::clSystemFlag) != model::clSystemFlag)
+    return QColor::fromRgb((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+  const bool app = QGuiApplication::instance() != nullptr;
+  switch (color) {
+    case model::clHighlight:
+      return app ? QGuiApplication::palette().color(QPalette::Highlight) : QColor(0, 120, 215);
+    case model::clWindow:
+      return app ? QGuiApplication::palette().color(QPalette::Base) : QColor(Qt::white);
+    default:
+      return app ? QGuiApplication::palette().color(QPalette::WindowText) : QColor(Qt::black);
+  }
+}
+
+QString PaintElement(QPainter& painter, const model::TEqbody& element,
+                     const PaintOptions& options) {
+  QString records;
+  painter.save();
+  // The paper repaints often and nobody reads its records: it collects none.
+  const bool collect = options.mode == PaintMode::Picture && options.records;
+  Walker(painter, options).paint(element, collect ? &records : nullptr);
+  painter.restore();
+  return records;
+}
+
+QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain) {
+  // The ink is the caller's: whatever pen the canvas holds (black on a fresh one).
+  return PaintElement(canvas, element,
+                      PaintOptions{PaintMode::Picture, DotPlain, canvas.pen().color()});
+}
+
+}  // namespace formulant::render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+#include "model/eqbody.h"
+
+namespace formulant::render {
+
+/// Where a formula is painted: the editor's paper, or a picture (a bitmap, a metafile, the
+/// printer, a PDF or SVG file). The two differ in a few details: the screen clips each label and
+/// text to its rectangle, caps the fraction bar at 3 pixels, fills the active element in
+/// negative-cursor mode, marks every empty field that is not being edited with a dotted box and
+/// draws in each element's colour; a picture draws everything in the caller's ink and marks
+/// empty fields only when asked to.
+enum class PaintMode { Screen, Picture };
+
+struct PaintOptions {
+  PaintMode mode = PaintMode::Picture;
+  /// Pictures: empty text fields are drawn as dotted boxes.
+  bool dotPlain = false;
+  /// The ink of a picture (the screen uses each element's own colour).
+  QColor ink = Qt::black;
+  /// Pictures: collect the symbol records (a picture that is only saved needs none).
+  bool records = true;
+};
+
+/// Paints the laid-out `element` and everything below it onto `painter`, in panel coordinates
+/// (the formula lands where it stands on the panel; translate the painter to move it). Draws
+/// from the geometry the last layout left and lays nothing out. Returns the symbol records of
+/// what it drew in a picture (see EqToGraph), nothing on the screen.
+QString PaintElement(QPainter& painter, const model::TEqbody& element, const PaintOptions& options);
+
+/// Paints the laid-out `element` in picture mode and returns the records of the drawn symbols for
+/// the outside reading program, one line each, ending with CR LF. Coordinates are panel pixels;
+/// font sizes are in points at the resolution of the painter's device.
+QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain);
+
+/// The colour a formula colour stands for; the system colours (highlight, window) are taken
+/// from the application's palette when there is an application.
+QColor ToQColor(model::TColor color);
+
+}  // namespace formulant::render

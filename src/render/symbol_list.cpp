@@ -1,0 +1,85 @@
+#include "symbol_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "model/cp1250.h"
+#include "render/painter.h"
+
+namespace formulant::render {
+namespace {
+
+QString EscapedAttribute(const QString& text) {
+  QString out = text;
+  out.replace(u'&', QLatin1String("&amp;"))
+      .replace(u'<', QLatin1String("&lt;"))
+      .replace(u'"', QLatin1String("&quot;"));
+  return out;
+}
+
+bool Failed(QString* error, const QString& path, const QString& reason) {
+  if (error) *error = QStringLiteral("%1: %2").arg(path, reason);
+  return false;
+}
+
+}  // namespace
+
+QImage FormulaPicture(const model::TEqbody& root, QString* records) {
+  const int width = std::max(1, root.Width + 2 * root.Left);
+  const int height = std::max(1, root.Height + 2 * root.Top);
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  // Picture mode, no dotted boxes, black ink: what EqToGraph draws; the records only if wanted.
+  const QString list = PaintElement(
+      painter, root, PaintOptions{PaintMode::Picture, false, Qt::black, records != nullptr});
+  painter.end();
+  if (records) *records = list;
+  return image;
+}
+
+QString SymbolListDocument(const QString& bitmapName, const QString& records) {
+  // The name goes into an attribute like any text: a file named "a&b" must not break the XML.
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>\r\n"
+             "<equation src=\"%1\">\r\n")
+             .arg(EscapedAttribute(bitmapName)) +
+         records + QStringLiteral("\r\n</equation>\r\n");
+}
+
+bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error) {
+  if (!xmlPath.right(4).toUpper().endsWith(QLatin1String(".XML"))) xmlPath += QLatin1String(".xml");
+  const QFileInfo listInfo(xmlPath);
+  const QString listName = listInfo.fileName();
+  const QString bitmapName = listName.left(listName.size() - 3) + QLatin1String("bmp");
+  const QString bitmapPath = listInfo.dir().filePath(bitmapName);
+
+  QString records;
+  const QImage picture = FormulaPicture(root, &records);
+
+  // The bitmap first: the list names it, so a list must never stand without its bitmap.
+  QSaveFile bitmap(bitmapPath);
+  if (!bitmap.open(QIODevice::WriteOnly)) return Failed(error, bitmapPath, bitmap.errorString());
+  QImageWriter writer(&bitmap, "bmp");
+  if (!writer.write(picture)) {
+    bitmap.cancelWriting();
+    return Failed(error, bitmapPath, writer.errorString());
+  }
+  if (!bitmap.commit()) return Failed(error, bitmapPath, bitmap.errorString());
+
+  QSaveFile list(xmlPath);
+  if (!list.open(QIODevice::WriteOnly)) return Failed(error, xmlPath, list.errorString());
+  const QByteArray bytes = model::cp1250::encode(SymbolListDocument(bitmapName, records));
+  if (list.write(bytes) != bytes.size()) {
+    list.cancelWriting();
+    return Failed(error, xmlPath, list.errorString());
+  }
+  if (!list.commit()) return Failed(error, xmlPath, list.errorString());
+  return true;
+}
+
+}  // namespace formulant::render

@@ -1,0 +1,374 @@
+// Layout: the measuring and placing rules of every kind, pinned with exact numbers, and the
+// properties that hold for any formula (a fixed point; zoom without drift; long rows).
+
+#include "render/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fake_measurer.h"
+#include "markup/reader.h"
+#include "model/formula.h"
+#include "model/round.h"
+#include "tree_check.h"
+
+namespace formulant::render {
+namespace {
+
+using namespace model;
+using testing::FakeMeasurer;
+using testing::RowItems;
+
+// A formula read from markup and laid out. The fake measurer makes a "Times New Roman" character
+// h/2 wide and a "Symbol" character h/4, h being the font height.
+struct Laid {
+  explicit Laid(const QString& markup) {
+    markup::LaTeXToEq(markup, f.firstSlot());
+    repaint(*f.root());
+  }
+  TEqbody& item(int i) { return *RowItems(f.root())[i]; }
+  FakeMeasurer m;
+  Formula f{m};
+};
+
+TEqbody& first(const PEqBody& row) {
+  return *RowFirst(*row);
+}
+
+struct Box {
+  int left, top, width, height;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "{" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << "}";
+}
+Box box(const TControl& c) {
+  return {c.Left, c.Top, c.Width, c.Height};
+}
+
+TEST(Layout, RowOfTwoFields) {
+  Laid l(QStringLiteral("\\MFRMplain{ab}\\MFRMplain{xyz}"));
+  const TEqbody& row = *l.f.root();
+  EXPECT_EQ(box(row), (Box{10, 10, 20 + 30 + 2, 20}));
+  EXPECT_DOUBLE_EQ(row.Baseline, 0.5);
+  EXPECT_EQ(box(l.item(1)), (Box{10 + 20 + 1, 10, 30, 20}));
+  EXPECT_EQ(box(*l.item(1).FInside), (Box{31, 10, 30, 20}));
+  EXPECT_FALSE(row.List->Visible) << "the head is hidden";
+}
+
+TEST(Layout, FractionOfOneFieldRows) {
+  Laid l(QStringLiteral("\\MFRMfrac{\\MFRMplain{abce}}{\\MFRMplain{xy}}"));
+  const TEqbody& frac = l.item(0);
+  EXPECT_EQ(frac.Height, 45);
+  EXPECT_EQ(frac.Width, 41 - 1) << "the wider row (40 + 1), less one";
+  EXPECT_DOUBLE_EQ(frac.Baseline, 22.0 / 45);
+  EXPECT_EQ(FractionBarOffset(frac), 22);
+  EXPECT_EQ(box(*frac.IndL), (Box{10 + 20 - 10, 10 + 25, 21, 20})) << "the narrower row is centred";
+  EXPECT_EQ(box(*frac.IndH), (Box{10, 10, 41, 20}));
+  EXPECT_FALSE(frac.FInside->Visible);
+}
+
+TEST(Layout, FractionBarWidth) {
+  struct Case {
+    int height, screen, picture;
+  };
+  for (const Case& c : {Case{50, 1, 1}, Case{100, 2, 2}, Case{200, 3, 4}, Case{10, 1, 1}}) {
+    TEqbody frac(nullptr);
+    frac.Height = c.height;
+    EXPECT_EQ(FractionBarWidth(frac, false), c.screen) << c.height;
+    EXPECT_EQ(FractionBarWidth(frac, true), c.picture) << c.height;
+  }
+}
+
+// Brackets around a body row of the height `body` (one field), with the bracket characters given.
+struct BracketCase {
+  const char* name;
+  int body;
+  const char16_t* left;
+  const char16_t* right;
+  int labelHeight, labelFont, labelTop;  // of the left label, relative to the element's top
+  int height, bodyTop;
+};
+
+TEST(Layout, Brackets) {
+  const BracketCase cases[] = {
+      // D = 20: labels Round(34), top T - Round(8.5) = T - 8, height Round(25.5) = 26, body at T
+      // + 3.
+      {"parentheses", 20, u"(", u")", 34, 34, -8, 26, 3},
+      // D = 16: the offset 0.34 and a font one pixel smaller than the label would be.
+      {"d16", 16, u"(", u")", 26, 26, -5, 20, 2},
+      // D = 14 and 18 (a row of fields always gives an even D) use 0.425 and the label's height.
+      {"d14", 14, u"(", u")", 24, 24, -6, 18, 2},
+      {"d18", 18, u"(", u")", 31, 31, -8, 23, 2},
+      // Ceiling corners on both sides: labels Round(D x 1.5), the element Round(m x 1.1 x 0.75).
+      {"ceiling", 20, u"\u00E9", u"\u016F", 30, 30, -2, 25, 2},
+      // One corner only: the smaller factor wins.
+      {"one_floor", 20, u"\u00EB", u")", 30, 30, -2, 26, 3},
+  };
+  for (const BracketCase& c : cases) {
+    FakeMeasurer m;
+    Formula f(m);
+    TEqbody& e = *f.firstSlot();
+    e.BaseHeight = e.Height = c.body;
+    e.SetTemplate(TEbrack);
+    e.SetBrackets(QString::fromUtf16(c.left), QString::fromUtf16(c.right));
+    first(e.Body).FInside->SetAText(QStringLiteral("x"));
+    repaint(*f.root());
+    EXPECT_EQ(e.CharL->Height, c.labelHeight) << c.name;
+    EXPECT_EQ(e.CharL->fontHeight(), c.labelFont) << c.name;
+    EXPECT_EQ(e.CharL->Top - e.Top, c.labelTop) << c.name;
+    EXPECT_EQ(e.Height, c.height) << c.name;
+    EXPECT_EQ(e.Body->Top - e.Top, c.bodyTop) << c.name;
+    EXPECT_EQ(e.Width, 10 + 9 + e.Body->Width) << c.name;
+    EXPECT_EQ(e.CharL->Left, e.Left - 1) << c.name;
+    EXPECT_EQ(e.Body->Left, e.Left + 10) << c.name;
+  }
+}
+
+TEST(Layout, BracketBaselineAndRightOffsets) {
+  Laid l(QStringLiteral(
+      "\\MFRMbrackets{\\left\\|}{x}{\\right\\|}\\MFRMbrackets{\\left(}{x}{\\right\\rceil}"
+      "\\MFRMbrackets{\\left(}{x}{\\right)}"));
+  const TEqbody& bars = l.item(0);
+  EXPECT_DOUBLE_EQ(bars.Baseline, 13.0 / 26) << "(10 + 3) / 26";
+  EXPECT_EQ(bars.CharR->Left, bars.Left + bars.Width - 9 + 3)
+      << "a bar stands 3 pixels further out";
+  EXPECT_EQ(l.item(1).CharR->Left, l.item(1).Left + l.item(1).Width - 9 - 1) << "a corner 1 in";
+  EXPECT_EQ(l.item(2).CharR->Left, l.item(2).Left + l.item(2).Width - 9);
+}
+
+TEST(Layout, NoBracketBecomesABlankForGood) {
+  Laid l{QString()};
+  TEqbody& e = l.item(0);
+  e.SetTemplate(TEbrack);
+  e.SetBrackets(QStringLiteral("\u0106"), QStringLiteral(")"));
+  repaint(*l.f.root());
+  EXPECT_EQ(e.CharL->text(), u" ");
+  EXPECT_EQ(e.CharR->text(), u")");
+}
+
+TEST(Layout, RootWithNarrowAndWideDegrees) {
+  // The radicand row holds one field 20 high: the radical is Round(34) high.
+  Laid narrow(QStringLiteral("\\MFRMroot{}{\\MFRMplain{x}}"));
+  const TEqbody& r = narrow.item(0);
+  // The degree row is Round(30 x 0.55) = 16 high, its empty field 10 wide (< 13).
+  EXPECT_EQ(r.CharL->Height, 34);
+  EXPECT_EQ(r.CharL->Width, 18);
+  EXPECT_EQ(r.IndBody, 18);
+  EXPECT_EQ(r.IndH->Left, r.Left + 13 - 11);
+  EXPECT_EQ(r.CharL->Left, r.Left);
+  // The degree (16) is higher than Round(34 x 0.3) = 10: everything moves down by 6.
+  EXPECT_EQ(r.Height, Round(34 * 0.8) + 6);
+  EXPECT_EQ(r.IndH->Top, r.Top);
+  EXPECT_EQ(r.Body->Top, r.Top + 4 + 6);
+  EXPECT_EQ(r.CharL->Top, r.Top - 2 + 6);
+  EXPECT_EQ(r.Width, 18 + 11 + 6);
+  EXPECT_EQ(r.Body->Left, r.Left + 18 + 3);
+  EXPECT_DOUBLE_EQ(r.Baseline, (10 + 0.5 * 20) / r.Height);
+  const RootBar bar = RootOverbar(r);
+  EXPECT_EQ(bar.from, 18 - 3);
+  EXPECT_EQ(bar.to, 18 + 6 + 11);
+  EXPECT_EQ(bar.y, 6);
+
+  Laid wide(QStringLiteral("\\MFRMroot{\\MFRMnplain{123}}{\\MFRMplain{x}}"));
+  const TEqbody& w = wide.item(0);
+  const int degree = w.IndH->Width;  // three characters of 8 plus 1
+  ASSERT_GE(degree, 13);
+  EXPECT_EQ(w.IndBody, 5 + degree);
+  EXPECT_EQ(w.IndH->Left, w.Left);
+  EXPECT_EQ(w.CharL->Left, w.Left + degree - 13);
+}
+
+TEST(Layout, LowDegreeLeavesTheRootAtItsTop) {
+  // A tall radicand makes the radical tall enough that the degree fits above its hook.
+  Laid l(QStringLiteral("\\MFRMroot{}{\\MFRMfrac{\\MFRMfrac{a}{b}}{c}}"));
+  const TEqbody& r = l.item(0);
+  const int room = Round(r.CharL->Height * 0.3);
+  ASSERT_LT(r.IndH->Height, room);
+  EXPECT_EQ(r.Height, Round(r.CharL->Height * 0.8));
+  EXPECT_EQ(r.IndH->Top, r.Top + room - r.IndH->Height);
+  EXPECT_EQ(RootOverbar(r).y, 0);
+}
+
+TEST(Layout, IndexOverlaps) {
+  struct Case {
+    const char* name;
+    const char16_t* markup;
+    int height;
+  };
+  // A body 20 high overlaps Round(8) with each index 17 high.
+  const Case cases[] = {
+      {"both", u"\\MFRMboth{i}{j}{x}", 17 + 17 + 20 - 8 - 8},
+      {"upper_only", u"\\MFRMhi{j}{x}", 17 + 20 - 8},
+      {"lower_only", u"\\MFRMlo{i}{x}", 17 + 20 - 8},
+  };
+  for (const Case& c : cases) {
+    Laid l(QString::fromUtf16(c.markup));
+    const TEqbody& e = l.item(0);
+    EXPECT_EQ(e.Height, c.height) << c.name;
+    EXPECT_EQ(e.Width, std::max(e.IndH->Width, e.IndL->Width) + e.Body->Width + 2) << c.name;
+    EXPECT_EQ(e.IndH->Left, e.Left + e.Body->Width + 2) << c.name;
+    EXPECT_EQ(e.Body->Top, e.Top + e.IndH->Height - (e.IndH->Height ? 8 : 0)) << c.name;
+  }
+  // A body 30 high overlaps 10 (not Round(12)); an index lower than that overlaps 40 % of itself.
+  FakeMeasurer m;
+  Formula f(m);
+  TEqbody& e = *f.firstSlot();
+  e.BaseHeight = e.Height = 30;
+  e.SetTemplate(TEindJ);
+  repaint(*f.root());
+  EXPECT_EQ(e.Body->Height, 30);
+  EXPECT_EQ(e.Body->Top, e.Top + e.IndH->Height - 10);
+  e.IndH->Height = 8;  // as if the upper index were tiny
+  LayoutElement(e);
+  EXPECT_EQ(e.Body->Top, e.Top + 8 - Round(8 * 0.4));
+}
+
+TEST(Layout, OperatorsCentreTheirSignAndLimits) {
+  Laid l(
+      QStringLiteral("\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{ab}}"
+                     "\\MFRMint{}{}{x}\\MFRMlim{\\lim}{\\MFRMplain{nabc}}{a}"));
+  const TEqbody& sum = l.item(0);
+  const Label& sg = *sum.Char;
+  // Sign: font Round(33 x 1.04) = 34, one Symbol character of 8, plus 2.
+  EXPECT_EQ(sg.Width, 34 / 4 + 2);
+  EXPECT_EQ(sum.IndBody, 10) << "wider than the limits (8 each)";
+  EXPECT_EQ(sum.Width, sum.Body->Width + 10);
+  EXPECT_EQ(sg.Left, sum.Left + 5 - 5);
+  const int a = Ascent(*sum.Body);
+  const int s = std::max(sum.IndH->Height + 34 / 2 - a, 0);
+  EXPECT_EQ(sum.Body->Top, sum.Top + s);
+  EXPECT_EQ(sg.Top, sum.Top + a - 17 + s - Round(34 * 0.1)) << "raised by a tenth of its font";
+  EXPECT_EQ(sum.IndL->Top, sum.Top + a + 17 + s);
+  EXPECT_EQ(sum.IndH->Top + sum.IndH->Height, sum.Top + a - 17 + s);
+
+  const TEqbody& integral = l.item(1);
+  EXPECT_EQ(integral.Char->Top,
+            integral.Top + Ascent(*integral.Body) - 17 +
+                std::max(integral.IndH->Height + 17 - Ascent(*integral.Body), 0));
+
+  const TEqbody& lim = l.item(2);
+  EXPECT_EQ(lim.Width, lim.Body->Width + lim.IndBody + 3);
+  EXPECT_EQ(lim.IndBody, lim.IndL->Width) << "the row under the word is wider than the word";
+  EXPECT_EQ(lim.IndH->Height, 0);
+  EXPECT_EQ(lim.Char->Top, lim.Top + Ascent(*lim.Body) - lim.Char->Height / 2);
+}
+
+TEST(Layout, AccentOverItsBody) {
+  Laid l(QStringLiteral("\\vec{\\MFRMplain{abcd}}\\vec{\\MFRMplain{}}"));
+  const TEqbody& wide = l.item(0);
+  const Label& ac = *wide.Char;
+  EXPECT_EQ(ac.fontHeight(), 16);
+  EXPECT_EQ(ac.Height, Round(16 * 0.85));
+  EXPECT_EQ(wide.Body->Top, wide.Top + ac.Height);
+  EXPECT_EQ(wide.Height, ac.Height + 20);
+  EXPECT_EQ(ac.Left, wide.Left + (wide.Body->Width - ac.Width) / 2);
+  EXPECT_DOUBLE_EQ(wide.Baseline, (10.0 + ac.Height) / wide.Height);
+}
+
+TEST(Layout, GreekItalics) {
+  struct Case {
+    const char16_t* letter;
+    bool greekItalic;
+    bool italic;
+  };
+  const Case cases[] = {
+      {u"a", true, true}, {u"A", true, false},  {u"J", true, true},
+      {u"V", true, true}, {u"a", false, false}, {u"\u0141", true, false},
+  };
+  for (const Case& c : cases) {
+    FakeMeasurer m;
+    Formula f(m);
+    TEqbody& e = *f.firstSlot();
+    e.SetTemplate(TEgreek);
+    e.FInside->SetAText(QString::fromUtf16(c.letter));
+    f.root()->SetGreekItalic(c.greekItalic);
+    repaint(*f.root());
+    EXPECT_EQ(e.FInside->AFontStyle().italic, c.italic)
+        << QString::fromUtf16(c.letter).toStdString();
+  }
+}
+
+// Everything layout writes, in tree order.
+std::vector<int> geometry(const TEqbody& root) {
+  std::vector<int> g;
+  auto add = [&](const TControl& c) { g.insert(g.end(), {c.Left, c.Top, c.Width, c.Height}); };
+  std::function<void(const TEqbody&)> walk = [&](const TEqbody& e) {
+    add(e);
+    g.push_back(e.IndBody);
+    g.push_back(int(e.Baseline * 1e6));
+    if (e.FInside) add(*e.FInside);
+    for (const Label* label :
+         {static_cast<const Label*>(e.Char.get()), static_cast<const Label*>(e.CharL.get()),
+          static_cast<const Label*>(e.CharR.get())})
+      if (label) add(*label), g.push_back(label->fontHeight());
+    for (const PEqBody* c : {&e.IndH, &e.IndL, &e.Body})
+      if (*c) walk(**c);
+    if (e.FTemplate == TElist)
+      for (const TEqbody* i = RowFirst(e); i; i = i->List.element()) walk(*i);
+  };
+  walk(root);
+  return g;
+}
+
+const QString kEveryKind = QStringLiteral(
+    "\\MFRMplain{x}\\MFRMint{0}{1}{\\MFRMfrac{a}{\\MFRMroot{3}{b}}}\\MFRMsum{i}{n}{a}"
+    "\\MFRMprod{k}{}{b}\\MFRMbrackets{\\left(}{\\MFRMhi{2}{\\MFRMover{a}{b}}}{\\right\\rceil}"
+    "\\MFRMchoose{n}{k}\\MFRMtover{a}{b}{c}\\MFRMboth{i}{j}{x}\\MFRMlo{i}{\\alpha }\\sin "
+    "\\MFRMlim{\\lim}{n}{a}\\hat{\\MFRMbrackets{\\left\\|}{\\MFRMfrac{1}{2}}{\\right\\|}}\\leq ");
+
+TEST(Layout, LayingOutAgainChangesNothing) {
+  Laid l(kEveryKind);
+  const std::vector<int> once = geometry(*l.f.root());
+  repaint(*l.f.root());
+  EXPECT_EQ(geometry(*l.f.root()), once);
+  // Any single element laid out on its own, in any order, keeps its place and size.
+  std::function<void(TEqbody&)> each = [&](TEqbody& e) {
+    LayoutElement(e);
+    for (const PEqBody* c : {&e.IndH, &e.IndL, &e.Body})
+      if (*c) each(**c);
+    if (e.FTemplate == TElist)
+      for (TEqbody* i = RowFirst(e); i; i = i->List.element()) each(*i);
+  };
+  each(*l.f.root());
+  EXPECT_EQ(geometry(*l.f.root()), once);
+}
+
+TEST(Layout, ZoomingBackAndForthDoesNotDrift) {
+  Laid l(kEveryKind);
+  const std::vector<int> at100 = geometry(*l.f.root());
+  l.f.setZoom(150);
+  repaint(*l.f.root());
+  const std::vector<int> at150 = geometry(*l.f.root());
+  EXPECT_EQ(l.f.root()->Left, 15);
+  EXPECT_EQ(l.item(0).Height, 30);
+  EXPECT_EQ(l.item(0).FInside->Height, 30);
+  EXPECT_EQ(l.item(2).Char->fontHeight(), Round(34 * 1.5)) << "the sum's sign font";
+  for (int i = 0; i < 100; ++i) {
+    l.f.setZoom(100);
+    repaint(*l.f.root());
+    ASSERT_EQ(geometry(*l.f.root()), at100) << "round " << i;
+    l.f.setZoom(150);
+    repaint(*l.f.root());
+    ASSERT_EQ(geometry(*l.f.root()), at150) << "round " << i;
+  }
+  // Building at another zoom gives what building at 100 % and zooming gives.
+  Laid z{QString()};
+  z.f.setZoom(150);
+  markup::LaTeXToEq(kEveryKind, z.f.firstSlot());
+  repaint(*z.f.root());
+  const std::vector<int> built = geometry(*z.f.root());
+  ASSERT_EQ(built.size(), at150.size());
+  for (std::size_t i = 0; i < built.size(); ++i) ASSERT_EQ(built[i], at150[i]) << "at " << i;
+}
+
+TEST(Layout, LongRowsAreWalkedInLoops) {
+  QString source = QStringLiteral("\\MFRMplain{a}").repeated(100000);
+  Laid l(source);
+  EXPECT_EQ(l.f.root()->Width, 100000 * (10 + 1));
+  EXPECT_EQ(l.item(99999).Left, 10 + 99999 * 11);
+}
+
+}  // namespace
+}  // namespace formulant::render
