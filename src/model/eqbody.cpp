@@ -232,7 +232,7 @@ void TEqbody::SetLimName(const QString& LimName) {
 void TEqbody::SetHat(const QString& Hat, const QString& HatFontName) {
   if (FTemplate != TEhat || !Char) return;
   // The label is as high as its font: Round(H x 0.5) from building, at 100 %.
-  const int baseFontHeight = Round(Char->baseFontHeight() * 1.6);
+  const int baseFontHeight = MulRound(Char->baseFontHeight(), 16, 10);
   Char->setFontName(HatFontName);
   Char->setBaseFontHeight(baseFontHeight);
   Char->setText(Hat);

@@ -13,10 +13,10 @@ int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fo
     switch (text.back().unicode()) {
       case u'd':
       case u'l':
-        width += Round(fontHeight * 0.08);
+        width += MulRound(fontHeight, 8, 100);
         break;
       case u'f':
-        width += Round(fontHeight * 0.23);
+        width += MulRound(fontHeight, 23, 100);
         break;
       default:
         break;
@@ -26,7 +26,7 @@ int LabelTextWidth(const TextMeasurer& measurer, const QString& fontName, int fo
 }
 
 int Panel::scaled(int base) const {
-  return m_zoom == 100 ? base : Round(base * m_zoom / 100.0);
+  return m_zoom == 100 ? base : MulRound(base, m_zoom, 100);
 }
 
 }  // namespace formulant::model

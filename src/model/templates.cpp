@@ -68,31 +68,32 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEsum:
     case TEmult:
     case TElim: {
-      const int H1 = Round(H / 0.6);
+      const int H1 = MulRound(H, 10, 6);
       setBaseHeight(H1);
       if (nTempl == TElim) {
         // The limit has no upper row: an empty, invisible, unattached placeholder.
         IndH = PEqBody::make(std::make_unique<TEqbody>(m_panel));
         IndH->Visible = false;
       } else {
-        IndH = makeChild(TElist, Round(H1 * 0.5));
+        IndH = makeChild(TElist, MulRound(H1, 1, 2));
       }
-      IndL = makeChild(TElist, Round(H1 * 0.5));
-      Body = makeChild(TElist, Round(H1 * 0.6));
+      IndL = makeChild(TElist, MulRound(H1, 1, 2));
+      Body = makeChild(TElist, MulRound(H1, 6, 10));
       if (nTempl == TElim)
-        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), timesFont(), Round(H1 * 0.6));
+        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), timesFont(),
+                                       MulRound(H1, 6, 10));
       else
-        Char =
-            std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(), Round(H1 * 1.04));
+        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(),
+                                       MulRound(H1, 104, 100));
       break;
     }
 
     case TEfrac:
     case TEover: {
-      const int H1 = Round(H * 2.2);
+      const int H1 = MulRound(H, 22, 10);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, Round(H1 * 0.45));
-      IndL = makeChild(TElist, Round(H1 * 0.45));
+      IndH = makeChild(TElist, MulRound(H1, 45, 100));
+      IndL = makeChild(TElist, MulRound(H1, 45, 100));
       // The body is a 1x1 placeholder that never reacts to the user.
       Body = PEqBody::make(std::make_unique<TEqbody>(m_panel));
       Body->PSelf = Body.slot();
@@ -106,10 +107,10 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     }
 
     case TEroot: {
-      const int H1 = Round(H * 1.5);
+      const int H1 = MulRound(H, 3, 2);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, Round(H1 * 0.55));
-      Body = makeChild(TElist, Round(H1 / 1.5));
+      IndH = makeChild(TElist, MulRound(H1, 55, 100));
+      Body = makeChild(TElist, MulRound(H1, 2, 3));
       CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("\u00D6"), symbolFont(),
                                         Round(H1 * 0.3), 15);  // 0xD6, radical
       break;
@@ -117,10 +118,10 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
 
     case TEbrack:
       Body = makeChild(TElist, H);
-      CharL =
-          std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(), Round(H * 1.7), 10);
-      CharR =
-          std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(), Round(H * 1.7), 10);
+      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(),
+                                        MulRound(H, 17, 10), 10);
+      CharR = std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(),
+                                        MulRound(H, 17, 10), 10);
       break;
 
     case TEchoose:
@@ -128,21 +129,21 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       break;
 
     case TEtover: {
-      const int H1 = Round(H * 3.2);
+      const int H1 = MulRound(H, 32, 10);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, Round(H1 * 0.32));
-      IndL = makeChild(TElist, Round(H1 * 0.32));
-      Body = makeChild(TElist, Round(H1 * 0.32));
+      IndH = makeChild(TElist, MulRound(H1, 32, 100));
+      IndL = makeChild(TElist, MulRound(H1, 32, 100));
+      Body = makeChild(TElist, MulRound(H1, 32, 100));
       break;
     }
 
     case TEindJ:
     case TEindH:
     case TEindL: {
-      const int H1 = Round(H / 1.2 * 2.2);
+      const int H1 = MulRound(H, 22, 12);
       setBaseHeight(H1);
-      IndH = makeChild(nTempl == TEindL ? TENone : TElist, Round(H1 * 0.45));
-      IndL = makeChild(nTempl == TEindH ? TENone : TElist, Round(H1 * 0.45));
+      IndH = makeChild(nTempl == TEindL ? TENone : TElist, MulRound(H1, 45, 100));
+      IndL = makeChild(nTempl == TEindH ? TENone : TElist, MulRound(H1, 45, 100));
       // The missing index of a single index stays an empty, invisible 0x0 element for good.
       if (TEqbody* missing = nTempl == TEindH   ? IndL.element()
                              : nTempl == TEindL ? IndH.element()
@@ -152,7 +153,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
         missing->Height = 0;
         missing->Visible = false;
       }
-      const int H2 = Round(H1 / 2.2 * 1.2);
+      const int H2 = MulRound(H1, 12, 22);
       setBaseHeight(H2);
       Body = makeChild(TElist, H2);
       break;
@@ -177,7 +178,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
 
     case TEhat:
       Body = makeChild(TElist, H);
-      Char = std::make_unique<Label>(m_panel, QString(), symbolFont(), Round(H * 0.5));
+      Char = std::make_unique<Label>(m_panel, QString(), symbolFont(), MulRound(H, 1, 2));
       break;
 
     case TENone:

@@ -24,6 +24,12 @@ TEqbody& child(const PEqBody& slot) {
   return *slot;
 }
 
+// A baseline `ascent` pixels below the top of an element `height` high, as a fraction of the
+// height. An element can be 0 high (a tiny field zoomed out to 25 %): its baseline is the middle.
+double baselineAt(double ascent, int height) {
+  return height > 0 ? ascent / height : 0.5;
+}
+
 void hideField(TEqbody& e) {
   if (e.FInside) e.FInside->Visible = false;
 }
@@ -79,7 +85,7 @@ void layoutRow(TEqbody& row) {
   row.Height = asc + desc;
   for (TEqbody* e = head->List.element(); e; e = e->List.element())
     e->Top = Round((row.Top + asc) - e->Height * e->Baseline);
-  row.Baseline = row.Height > 0 ? double(asc) / row.Height : 0.5;
+  row.Baseline = baselineAt(asc, row.Height);
 }
 
 // Integral, sum, product and limit: the sign (or the limit word) in a column with the limits
@@ -111,14 +117,14 @@ void layoutOperator(TEqbody& e) {
   u.Top = T + a - hs / 2 - u.Height + s;
   d.Top = T + a + hs / 2 + s;
   // Sum and product signs sit a little higher than the integral.
-  const int g = e.FTemplate == TEint ? 0 : Round(sg.fontHeight() * 0.1);
+  const int g = e.FTemplate == TEint ? 0 : MulRound(sg.fontHeight(), 1, 10);
   b.Top = T + s;
   sg.Top = lim ? T + a - hs / 2 : T + a - hs / 2 + s - g;
 
   const int asc = std::max(a, u.Height + hs / 2);
   const int desc = std::max(Round((1 - b.Baseline) * b.Height), d.Height + hs / 2);
   e.Height = asc + desc;
-  e.Baseline = double(asc) / e.Height;
+  e.Baseline = baselineAt(asc, e.Height);
   u.Left = L + e.IndBody / 2 - u.Width / 2;
   d.Left = L + e.IndBody / 2 - d.Width / 2;
 }
@@ -141,7 +147,7 @@ void layoutStack(TEqbody& e) {
   u.Top = T;
   d.Top = T + e.Height - d.Height;
   // The baseline lies at the bar (a fraction, a two-row stack) or half the middle row lower.
-  e.Baseline = (z * 0.5 * bodyHeight + u.Height + 2) / e.Height;
+  e.Baseline = baselineAt(z * 0.5 * bodyHeight + u.Height + 2, e.Height);
   u.Left = L + e.IndBody / 2 - u.Width / 2;
   d.Left = L + e.IndBody / 2 - d.Width / 2;
   if (three) {
@@ -153,7 +159,7 @@ void layoutStack(TEqbody& e) {
 
 // The part of the radical's height that the degree may cover without pushing the root down.
 int degreeRoom(const TEqbody& root) {
-  return Round(root.CharL->Height * 0.3);
+  return MulRound(root.CharL->Height, 3, 10);
 }
 
 // How far a tall degree pushes the radicand and the radical down.
@@ -172,9 +178,9 @@ void layoutRoot(TEqbody& e) {
   const int L = e.Left;
   const int T = e.Top;
 
-  rd.setFontHeight(Round(b.Height * 1.7));
+  rd.setFontHeight(MulRound(b.Height, 17, 10));
   rd.Width = 18;
-  const int hook = Round(rd.Width * 0.7);
+  const int hook = MulRound(rd.Width, 7, 10);
   if (u.Width < hook) {
     // A narrow degree sits over the radical's hook, right-aligned to 70 % of its width.
     e.IndBody = rd.Width;
@@ -182,39 +188,39 @@ void layoutRoot(TEqbody& e) {
     u.Left = L + hook - u.Width;
   } else {
     // A wide degree pushes the radical to the right.
-    e.IndBody = Round(rd.Width * 0.3) + u.Width;
+    e.IndBody = MulRound(rd.Width, 3, 10) + u.Width;
     rd.Left = L + u.Width - hook;
     u.Left = L;
   }
   const int room = degreeRoom(e);
   const int excess = degreeExcess(e);
-  e.Height = Round(rd.Height * 0.8) + excess;
-  b.Top = T + Round(b.Height * 0.2) + excess;
+  e.Height = MulRound(rd.Height, 8, 10) + excess;
+  b.Top = T + MulRound(b.Height, 2, 10) + excess;
   u.Top = u.Height < room ? T + room - u.Height : T;
-  rd.Top = T - Round(rd.Height * 0.07) + excess;
+  rd.Top = T - MulRound(rd.Height, 7, 100) + excess;
   e.Width = e.IndBody + b.Width + 6;
   b.Left = L + e.IndBody + 3;
   // The radicand's baseline, unrounded.
-  e.Baseline =
-      (e.Height - (1 - b.Baseline) * b.Height - (T + e.Height - b.Top - b.Height)) / e.Height;
+  e.Baseline = baselineAt(
+      e.Height - (1 - b.Baseline) * b.Height - (T + e.Height - b.Top - b.Height), e.Height);
 }
 
 // One bracket label: as tall as the body needs, narrowed, sticking out above the body.
-// Returns the factor a ceiling or floor corner allows on the element's height.
-double layoutBracket(TLabelX& label, int D, int T, const QString& top, const QString& bottom) {
+// Returns whether it is a ceiling or floor corner, which allows the element 1.1 times the height.
+bool layoutBracket(TLabelX& label, int D, int T, const QString& top, const QString& bottom) {
   if (label.text() == kNoBracket) label.setText(QStringLiteral(" "));
-  double factor = 1;
+  bool corner = false;
   int height;
   if (label.text() == top || label.text() == bottom) {
-    height = Round(D * 1.5);
-    label.Top = T - Round(height * 0.05);
-    factor = 1.1;
+    height = MulRound(D, 3, 2);
+    label.Top = T - MulRound(height, 5, 100);
+    corner = true;
   } else {
-    height = Round(D * 1.7);
-    label.Top = T - (D == 16 ? Round(D * 0.34) : Round(D * 0.425));
+    height = MulRound(D, 17, 10);
+    label.Top = T - (D == 16 ? MulRound(D, 34, 100) : MulRound(D, 425, 1000));
   }
   label.setFontHeight(D == 16 ? height - 1 : height);  // and the label takes its font's height
-  return factor;
+  return corner;
 }
 
 // Brackets and the binomial: two labels around the body, symmetric about its baseline.
@@ -227,25 +233,26 @@ void layoutBrackets(TEqbody& e) {
   // Twice the larger of the body's parts above and below its baseline.
   const int D = std::max(Round((1 - b.Baseline) * b.Height * 2), Round(b.Height * b.Baseline * 2));
   hideField(e);
-  const double kL = layoutBracket(cl, D, T, kCornerLeftTop, kCornerLeftBottom);
+  const bool cornerL = layoutBracket(cl, D, T, kCornerLeftTop, kCornerLeftBottom);
   cl.Width = 10;
-  const double kR = layoutBracket(cr, D, T, kCornerRightTop, kCornerRightBottom);
+  const bool cornerR = layoutBracket(cr, D, T, kCornerRightTop, kCornerRightBottom);
   cr.Width = 9;
 
   e.Width = cl.Width + cr.Width + b.Width;
   const int m = std::max(cl.Height, cr.Height);
-  e.Height = Round(m * std::min(kL, kR) * 0.75);
+  // m x min(kL, kR) x 0.75, where k is 1.1 for a corner and 1 otherwise: the smaller factor wins.
+  e.Height = cornerL && cornerR ? MulRound(m, 33, 40) : MulRound(m, 3, 4);
   if (b.Baseline >= 0.5)
-    b.Top = T + Round(m * 0.08);
+    b.Top = T + MulRound(m, 8, 100);
   else
-    b.Top = T + e.Height - b.Height - Round(m * 0.08);
+    b.Top = T + e.Height - b.Height - MulRound(m, 8, 100);
   cl.Left = L - 1;
   const int offset = cr.text() == u"|"                                                   ? 3
                      : (cr.text() == kCornerRightTop || cr.text() == kCornerRightBottom) ? -1
                                                                                          : 0;
   cr.Left = L + e.Width - cr.Width + offset;
   b.Left = L + cl.Width;
-  e.Baseline = (Round(b.Height * b.Baseline) + (b.Top - T)) / double(e.Height);
+  e.Baseline = baselineAt(Round(b.Height * b.Baseline) + (b.Top - T), e.Height);
 }
 
 // Indices: the body, with the upper index above and the lower one below its right side,
@@ -257,17 +264,17 @@ void layoutIndices(TEqbody& e) {
   TEqbody& b = child(e.Body);
   const int L = e.Left;
   const int T = e.Top;
-  int oH = std::min(Round(b.Height * 0.4), 10);
+  int oH = std::min(MulRound(b.Height, 4, 10), 10);
   int oL = oH;
   // An absent index is 0 high, so it overlaps nothing.
-  if (oH > u.Height) oH = Round(u.Height * 0.4);
-  if (oL > d.Height) oL = Round(d.Height * 0.4);
+  if (oH > u.Height) oH = MulRound(u.Height, 4, 10);
+  if (oL > d.Height) oL = MulRound(d.Height, 4, 10);
   e.Height = u.Height + d.Height + b.Height - oH - oL;
   e.Width = std::max(d.Width, u.Width) + b.Width + 2;
   u.Left = L + b.Width + 2;
   d.Left = u.Left;
   b.Left = L;
-  e.Baseline = (Round(b.Height * b.Baseline) + u.Height - oH) / double(e.Height);
+  e.Baseline = baselineAt(Round(b.Height * b.Baseline) + u.Height - oH, e.Height);
   b.Top = T + u.Height - oH;
   u.Top = T;
   d.Top = b.Top + b.Height - oL;
@@ -281,7 +288,7 @@ void layoutAccent(TEqbody& e) {
   const int L = e.Left;
   const int T = e.Top;
   e.Width = std::max(b.Width, ac.Width);
-  ac.Height = Round(ac.fontHeight() * 0.85);
+  ac.Height = MulRound(ac.fontHeight(), 85, 100);
   ac.Top = T;
   b.Top = T + ac.Height;
   e.Height = ac.Height + b.Height;
@@ -292,7 +299,7 @@ void layoutAccent(TEqbody& e) {
     ac.Left = L;
     b.Left = L + (ac.Width - b.Width) / 2;
   }
-  e.Baseline = (Round(b.Height * b.Baseline) + ac.Height) / double(e.Height);
+  e.Baseline = baselineAt(Round(b.Height * b.Baseline) + ac.Height, e.Height);
 }
 
 bool hasChildren(std::initializer_list<const PEqBody*> children) {
@@ -379,7 +386,7 @@ int FractionBarOffset(const TEqbody& frac) {
 }
 
 int FractionBarWidth(const TEqbody& frac, bool picture) {
-  const int width = std::max(Round(frac.Height * 0.02), 1);
+  const int width = std::max(MulRound(frac.Height, 2, 100), 1);
   return picture ? width : std::min(width, 3);
 }
 

@@ -14,6 +14,7 @@
 namespace formulant::render {
 namespace {
 
+using model::MulRound;
 using model::Round;
 using model::TEqbody;
 
@@ -56,19 +57,19 @@ QString Escaped(QStringView text) {
 // The rectangle of a text record approximates the ink of the text's first character, as a
 // fraction of the field's height: ascenders, descenders, operators, or x-height.
 struct InkRows {
-  double top;
-  double bottom;
+  int top;  // percent of the field's height
+  int bottom;
 };
 InkRows InkRowsOf(QChar first) {
   const char16_t c = first.unicode();
   if (c == u'/' || (c >= u'0' && c <= u'9') || QStringView(u"bdfhiklt").contains(first))
-    return {0.2, 0.8};
-  if (QStringView(u"gpqy").contains(first)) return {0.45, 1.0};
-  if (c == u'+' || c == u'-' || c == 0x96 || c == 0x2013) return {0.3, 0.75};
-  if (c == u'j') return {0.2, 1.0};
-  if (c == u',') return {0.65, 0.95};
-  if (c >= u'A' && c <= u'Z') return {0.2, 0.8};
-  return {0.45, 0.8};
+    return {20, 80};
+  if (QStringView(u"gpqy").contains(first)) return {45, 100};
+  if (c == u'+' || c == u'-' || c == 0x96 || c == 0x2013) return {30, 75};
+  if (c == u'j') return {20, 100};
+  if (c == u',') return {65, 95};
+  if (c >= u'A' && c <= u'Z') return {20, 80};
+  return {45, 80};
 }
 
 class Walker {
@@ -105,7 +106,7 @@ class Walker {
   void dottedBox(const QRect& rect, const QColor& colour);
   void clipTo(const model::TControl& c);
 
-  int fontSize(int cellHeight) const { return Round(-72.0 * cellHeight / m_dpi); }
+  int fontSize(int cellHeight) const { return MulRound(-72, cellHeight, m_dpi); }
   static void record(QString* out, int left, int top, int right, int bottom, QStringView txt,
                      int fontSize, bool symbolFont = false);
 
@@ -179,8 +180,8 @@ void Walker::text(const TEqbody& e, QString* records) {
     return;
   }
   const InkRows ink = InkRowsOf(t.front());
-  record(records, field->Left, field->Top + Round(field->Height * ink.top),
-         field->Left + field->Width, field->Top + Round(field->Height * ink.bottom), t,
+  record(records, field->Left, field->Top + MulRound(field->Height, ink.top, 100),
+         field->Left + field->Width, field->Top + MulRound(field->Height, ink.bottom, 100), t,
          fontSize(field->Height));
 }
 
@@ -212,10 +213,11 @@ void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
     // The extension stands one pixel right of the end pieces on the paper; a picture keeps
     // the right parenthesis's extension in line with its end pieces.
     const int extensionX = picture() && p.x0 < 0 ? p.x0 : p.x0 + 1;
-    tallPiece(label, p.top, label.Left + p.x0, label.Top + Round(h * 0.3), kPieceSize);
-    tallPiece(label, p.extension, label.Left + extensionX, label.Top + Round(h * 0.26) + 4,
-              Round(h * 0.78) - 11);
-    tallPiece(label, p.bottom, label.Left + p.x0, label.Top + Round(h * 0.95) - 10, kPieceSize);
+    tallPiece(label, p.top, label.Left + p.x0, label.Top + MulRound(h, 30, 100), kPieceSize);
+    tallPiece(label, p.extension, label.Left + extensionX, label.Top + MulRound(h, 26, 100) + 4,
+              MulRound(h, 78, 100) - 11);
+    tallPiece(label, p.bottom, label.Left + p.x0, label.Top + MulRound(h, 95, 100) - 10,
+              kPieceSize);
   } else {
     const DrawFont font = Narrowed(
         MakeDrawFont(label.fontName(), label.fontHeight(), label.fontStyle()), label.XWidth);
@@ -258,9 +260,10 @@ void Walker::paint(const TEqbody& e, QString* records) {
       if (const model::Label* s = e.Char.get()) {
         // The reading program expects the top scaled so: it is the coordinate itself that is
         // multiplied, not a height.
-        const double topScale = e.FTemplate == model::TEint ? 1.1 : 1.45;
-        record(records, s->Left, Round(s->Top * topScale), s->Left + s->Width, s->Top + s->Height,
-               s->text(), fontSize(s->fontHeight()), true);
+        const int top = e.FTemplate == model::TEint ? MulRound(s->Top, 11, 10)   // x 1.1
+                                                    : MulRound(s->Top, 29, 20);  // x 1.45
+        record(records, s->Left, top, s->Left + s->Width, s->Top + s->Height, s->text(),
+               fontSize(s->fontHeight()), true);
       }
       return;
     }

@@ -221,6 +221,22 @@ TEST(Cli, SymbolListOfTheEmptyFormula) {
   EXPECT_EQ(QImage(base + ".bmp").size(), QSize(31, 40));
 }
 
+TEST(Cli, SymbolRecordsAtAZoom) {
+  // At 210 % the integral sign's top is 55: its record's top is Round(55 x 1.1) = Round(60.5) = 60.
+  QTemporaryDir dir;
+  const QString base = dir.filePath(QStringLiteral("integral"));
+  ASSERT_EQ(cli({"convert", "--from", "markup", "--to", "nivra", "--zoom", "210", "-", base},
+                "\\MFRMint{}{}{x}")
+                .status,
+            0);
+  const QByteArray list = fileBytes(base + ".xml");
+  EXPECT_TRUE(
+      list.contains("<symbol left=\"21\" top=\"60\" right=\"39\" bottom=\"126\" "
+                    "txtdesc=\"\xf2\" fontsize=\"-53\" fontstyle=\"\" "
+                    "fontname=\"Symbol\"/>\r\n"))
+      << list.toStdString();
+}
+
 TEST(Cli, HelpShowsTheCommandsAndAnExample) {
   const Result r = cli({"--help"});
   EXPECT_EQ(r.status, 0);

@@ -80,8 +80,14 @@ TEST(Construction, HeightsScaleWithTheField) {
     int field, height, indH, indL, body;
   };
   const Case cases[] = {
-      {TEint, 30, 50, 25, 25, 30},  {TEfrac, 30, 66, 30, 30, 1},   {TEroot, 16, 24, 13, -1, 16},
-      {TEindJ, 33, 33, 27, 27, 33}, {TEtover, 17, 54, 17, 17, 17}, {TElim, 12, 20, 0, 10, 12},
+      {TEint, 30, 50, 25, 25, 30},
+      {TEfrac, 30, 66, 30, 30, 1},
+      {TEroot, 16, 24, 13, -1, 16},
+      {TEindJ, 33, 33, 27, 27, 33},
+      {TEtover, 17, 54, 17, 17, 17},
+      {TElim, 12, 20, 0, 10, 12},
+      // Round(109.5) = 110, then Round(110 x 0.55) = Round(60.5) = 60: a true half, to even.
+      {TEroot, 73, 110, 60, -1, 73},
   };
   for (const Case& c : cases) {
     Built b;

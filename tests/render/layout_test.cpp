@@ -69,6 +69,19 @@ TEST(Layout, FractionOfOneFieldRows) {
   EXPECT_FALSE(frac.FInside->Visible);
 }
 
+TEST(Layout, ThreeRowStack) {
+  // Rows of Round(64 x 0.32) = 20; the middle one the widest.
+  Laid l(QStringLiteral("\\MFRMtover{\\MFRMplain{ab}}{\\MFRMplain{x}}{\\MFRMplain{abce}}"));
+  const TEqbody& t = l.item(0);
+  EXPECT_EQ(t.Height, 20 + 20 + 5 + 20 + 5);
+  EXPECT_EQ(t.IndBody, 41) << "the middle row's width";
+  EXPECT_EQ(t.Width, 40);
+  EXPECT_DOUBLE_EQ(t.Baseline, (0.5 * 20 + 20 + 2) / 70) << "half the middle row below the bar";
+  EXPECT_EQ(box(*t.Body), (Box{10, 10 + 20 + 5, 41, 20}));
+  EXPECT_EQ(box(*t.IndH), (Box{10 + 20 - 10, 10, 21, 20}));
+  EXPECT_EQ(box(*t.IndL), (Box{10 + 20 - 5, 10 + 50, 11, 20}));
+}
+
 TEST(Layout, FractionBarWidth) {
   struct Case {
     int height, screen, picture;
@@ -361,6 +374,48 @@ TEST(Layout, ZoomingBackAndForthDoesNotDrift) {
   const std::vector<int> built = geometry(*z.f.root());
   ASSERT_EQ(built.size(), at150.size());
   for (std::size_t i = 0; i < built.size(); ++i) ASSERT_EQ(built[i], at150[i]) << "at " << i;
+}
+
+TEST(Layout, TrueHalvesGoToTheEvenNeighbour) {
+  // Corner brackets 180 high: Round(180 x 1.1 x 0.75) = Round(148.5) = 148, though 1.1 in binary
+  // is a hair above it.
+  Laid l{QString()};
+  TEqbody& e = l.item(0);
+  e.SetTemplate(TEbrack);
+  e.SetBrackets(QStringLiteral("\u00E9"), QStringLiteral("\u016F"));
+  TEqbody& body = *e.Body;
+  body.Height = 120;
+  body.Baseline = 0.5;  // D = 120, labels Round(180)
+  LayoutElement(e);
+  ASSERT_EQ(e.CharL->Height, 180);
+  EXPECT_EQ(e.Height, 148);
+  EXPECT_EQ(MulRound(55, 11, 10), 60);
+  EXPECT_EQ(MulRound(150, 7, 100), 10);
+  EXPECT_EQ(MulRound(-72, 1, 48), -2) << "-1.5";
+}
+
+TEST(Layout, ZeroHighElementsKeepAFiniteBaseline) {
+  // A field 1 pixel high at 100 % is 0 high at 25 %: every kind built on it stays sound.
+  const TTemplate kinds[] = {TEint,    TEsum,   TElim,  TEfrac, TEroot, TEbrack,
+                             TEchoose, TEtover, TEindJ, TEindH, TEhat};
+  for (TTemplate kind : kinds) {
+    FakeMeasurer m;
+    Formula f(m);
+    TEqbody& e = *f.firstSlot();
+    e.BaseHeight = e.Height = 1;
+    e.SetTemplate(kind);
+    f.setZoom(25);
+    repaint(*f.root());
+    std::function<void(const TEqbody&)> check = [&](const TEqbody& x) {
+      EXPECT_TRUE(x.Baseline >= 0 && x.Baseline <= 1) << templateName(kind) << " " << x.Baseline;
+      EXPECT_GT(x.Top, -1000) << templateName(kind);
+      for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
+        if (*c) check(**c);
+      if (x.FTemplate == TElist)
+        for (const TEqbody* i = RowFirst(x); i; i = i->List.element()) check(*i);
+    };
+    check(*f.root());
+  }
 }
 
 TEST(Layout, LongRowsAreWalkedInLoops) {
