@@ -8,6 +8,7 @@
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/formula.h"
+#include "render/layout.h"
 
 namespace formulant::fuzz {
 
@@ -29,6 +30,10 @@ inline bool rewrite(const QString& markup, QString* written) {
   static const FixedMeasurer measurer;
   model::Formula formula(measurer);
   if (markup::LaTeXToEq(markup, formula.firstSlot()) != markup::ReadStatus::Ok) return false;
+  // Whatever tree garbage builds must lay out, at 100 % and zoomed out to the smallest view.
+  render::repaint(*formula.root());
+  formula.setZoom(25);
+  render::repaint(*formula.root());
   *written = markup::EqToLaTeX(*formula.root());
   return true;
 }

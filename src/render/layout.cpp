@@ -30,6 +30,14 @@ double baselineAt(double ascent, int height) {
   return height > 0 ? ascent / height : 0.5;
 }
 
+// The largest width or height an element takes: far beyond any screen or page, and small enough
+// that the products and sums of the layout rules stay within an int. Brackets and roots nested a
+// hundred deep would otherwise grow past it, each level about a third taller than the last.
+constexpr long long kMaxExtent = 1 << 26;
+int capped(long long extent) {
+  return int(std::clamp<long long>(extent, 0, kMaxExtent));
+}
+
 void hideField(TEqbody& e) {
   if (e.FInside) e.FInside->Visible = false;
 }
@@ -61,15 +69,13 @@ void layoutRow(TEqbody& row) {
   if (!head) return;
   head->Visible = false;
   hideField(*head);
-  int width = 0;
-  int left = row.Left;
+  long long width = 0;  // a long row may hold elements of every size
   int asc = 0;
   int desc = 0;
   bool first = true;
   for (TEqbody* e = head->List.element(); e; e = e->List.element()) {
+    e->Left = row.Left + capped(width);
     width += e->Width + 1;
-    e->Left = left;
-    left += e->Width + 1;
     const int h = e->Height;
     const double b = e->Baseline;
     if (first) {
@@ -81,8 +87,8 @@ void layoutRow(TEqbody& row) {
       desc = std::max(desc, Round(h - h * b));
     }
   }
-  row.Width = width;
-  row.Height = asc + desc;
+  row.Width = capped(width);
+  row.Height = capped(static_cast<long long>(asc) + desc);
   for (TEqbody* e = head->List.element(); e; e = e->List.element())
     e->Top = Round((row.Top + asc) - e->Height * e->Baseline);
   row.Baseline = baselineAt(asc, row.Height);
@@ -332,7 +338,7 @@ int Ascent(const TEqbody& e) {
   return Round(e.Height * e.Baseline);
 }
 
-void LayoutElement(TEqbody& e) {
+static void layoutKind(TEqbody& e) {
   switch (e.FTemplate) {
     case TEplain:
     case TEgreek:
@@ -374,6 +380,12 @@ void LayoutElement(TEqbody& e) {
     case TEstackrel:
       return;
   }
+}
+
+void LayoutElement(TEqbody& e) {
+  layoutKind(e);
+  e.Width = capped(e.Width);
+  e.Height = capped(e.Height);
 }
 
 void repaint(TEqbody& element) {

@@ -418,6 +418,21 @@ TEST(Layout, ZeroHighElementsKeepAFiniteBaseline) {
   }
 }
 
+TEST(Layout, DeeplyNestedBracketsAndRootsStayWithinBounds) {
+  // Every level is about a third taller than the one inside it: 150 levels would pass any int.
+  for (const char* open : {"\\MFRMbrackets{\\left(}{", "\\MFRMroot{}{"}) {
+    const QString markup =
+        QString::fromLatin1(open).repeated(150) + QStringLiteral("x") +
+        (open[6] == 'b' ? QStringLiteral("}{\\right)}") : QStringLiteral("}")).repeated(150);
+    Laid l(markup);
+    const TEqbody& outer = l.item(0);
+    EXPECT_GT(outer.Height, 1000000) << open;
+    EXPECT_LE(outer.Height, 1 << 26) << open;
+    EXPECT_TRUE(outer.Baseline >= 0 && outer.Baseline <= 1) << open;
+    EXPECT_LE(l.f.root()->Height, 1 << 26) << open;
+  }
+}
+
 TEST(Layout, LongRowsAreWalkedInLoops) {
   QString source = QStringLiteral("\\MFRMplain{a}").repeated(100000);
   Laid l(source);
