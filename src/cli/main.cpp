@@ -21,6 +21,7 @@
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/formula.h"
+#include "platform/pictures.h"
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/painter.h"
@@ -46,7 +47,9 @@ Commands:
         --to markup     the .tex document: the formula's markup, trimmed (default)
         --to layout     the laid-out tree as JSON
         --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
-        --to png|bmp    a picture of the formula (OUTPUT needed)
+        --to png|bmp|gif|jpg
+                        a picture of the formula with its markup after it, as Save
+                        writes it (OUTPUT needed; the editor opens it again)
         --to svg|pdf    a vector picture of the formula (OUTPUT needed)
         --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
         --transparent   a PNG whose white is transparent
@@ -101,13 +104,12 @@ int runImport(bool mathml) {
   return kOk;
 }
 
-const QStringList kFormats = {QStringLiteral("markup"), QStringLiteral("layout"),
-                              QStringLiteral("nivra"),  QStringLiteral("png"),
-                              QStringLiteral("bmp"),    QStringLiteral("svg"),
-                              QStringLiteral("pdf")};
+const QStringList kFormats = {
+    QStringLiteral("markup"), QStringLiteral("layout"), QStringLiteral("nivra"),
+    QStringLiteral("png"),    QStringLiteral("bmp"),    QStringLiteral("gif"),
+    QStringLiteral("jpg"),    QStringLiteral("svg"),    QStringLiteral("pdf")};
 const QStringList kLater = {QStringLiteral("mathml"), QStringLiteral("braille"),
                             QStringLiteral("speech"), QStringLiteral("wav"),
-                            QStringLiteral("gif"),    QStringLiteral("jpg"),
                             QStringLiteral("wmf"),    QStringLiteral("wmf16")};
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
@@ -214,18 +216,19 @@ int runConvert(const QStringList& args) {
     if (!render::SaveSymbolList(root, output, &error)) return fail(kFile, error);
     return kOk;
   }
-  if (format == u"png" || format == u"bmp") {
-    QImage image = render::FormulaPicture(root);
-    if (transparent && format == u"png") {
-      image = image.convertToFormat(QImage::Format_ARGB32);
-      for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-          if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = qRgba(255, 255, 255, 0);
-      }
-    }
-    if (!image.save(output, format == u"png" ? "PNG" : "BMP"))
-      return fail(kFile, QStringLiteral("cannot write %1").arg(output));
+  if (format == u"png" || format == u"bmp" || format == u"gif" || format == u"jpg") {
+    // As Save writes it: the picture, then the formula's markup and the trailer that counts it,
+    // all in one file that replaces the old one only once it is complete.
+    const platform::PictureFormat picture = format == u"png"   ? platform::PictureFormat::Png
+                                            : format == u"bmp" ? platform::PictureFormat::Bmp
+                                            : format == u"gif" ? platform::PictureFormat::Gif
+                                                               : platform::PictureFormat::Jpeg;
+    QByteArray bytes =
+        platform::EncodePicture(render::FormulaPicture(root), picture, transparent, &error);
+    if (bytes.isEmpty())
+      return fail(kFile, QStringLiteral("cannot write %1: %2").arg(output, error));
+    bytes += markup::EmbeddedMarkup(markup::EqToLaTeX(root));
+    if (!markup::WriteFileBytes(output, bytes, &error)) return fail(kFile, error);
     return kOk;
   }
   if (format == u"svg" || format == u"pdf") {

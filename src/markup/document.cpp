@@ -1,24 +1,56 @@
 #include "document.h"
 
+#include <algorithm>
+
 #include "model/cp1250.h"
 #include "textfile.h"
 
 namespace formulant::markup {
 
-bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block) {
-  if (file.size() < 17) return false;
-  const QByteArray count = file.mid(file.size() - 7, 6);
+namespace {
+
+constexpr QByteArrayView kTrailerWord = "\\MFRMinfo{";
+
+// Digits with leading blanks: the count of a trailer. -1 for anything else.
+qint64 countOf(QByteArrayView text) {
   qsizetype i = 0;
-  while (i < count.size() && count[i] == ' ') ++i;
-  if (i == count.size()) return false;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size()) return -1;
   qint64 n = 0;
-  for (; i < count.size(); ++i) {
-    if (count[i] < '0' || count[i] > '9') return false;
-    n = n * 10 + (count[i] - '0');
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9' || n > (qint64(1) << 40)) return -1;
+    n = n * 10 + (text[i] - '0');
   }
-  const qint64 start = file.size() - n - 17;
-  if (start < 0) return false;
-  *block = file.mid(start);
+  return n;
+}
+
+}  // namespace
+
+QByteArray EmbeddedMarkupTrailer(qint64 blockLength) {
+  return kTrailerWord.toByteArray() + QByteArray::number(blockLength).rightJustified(6, ' ') + '}';
+}
+
+QByteArray EmbeddedMarkup(const QString& markup) {
+  const QByteArray block = model::cp1250::encode(markup) + "\r\n";
+  return block + EmbeddedMarkupTrailer(block.size());
+}
+
+bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block) {
+  if (file.size() < 17 || !file.endsWith('}')) return false;
+  // The trailer ends the file: look for its word in the last few bytes.
+  const qsizetype from = std::max<qsizetype>(0, file.size() - 40);
+  const qsizetype word = file.lastIndexOf(kTrailerWord);
+  qint64 n = -1;
+  qsizetype trailer = 17;
+  if (word >= from) {
+    const qsizetype digits = word + kTrailerWord.size();
+    n = countOf(QByteArrayView(file).sliced(digits, file.size() - 1 - digits));
+    trailer = file.size() - word;
+  } else {
+    n = countOf(QByteArrayView(file).sliced(file.size() - 7, 6));
+  }
+  if (n < 0 || file.size() - n - trailer < 0) return false;
+  *block = file.mid(file.size() - n - trailer);
   return true;
 }
 

@@ -23,9 +23,20 @@ struct DocumentText {
 };
 DocumentText ReadDocumentText(const QString& path);
 
-/// The markup block at the end of a picture file: the six count characters 7 bytes before the
-/// end give the block's length N, and the block starts N + 17 bytes before the end (the block
-/// and its "\MFRMinfo{…}" trailer). False when the end holds no count that fits the file.
+/// What a picture file carries after its picture: the formula's markup (untrimmed) in
+/// Windows-1250 and CR LF, then the trailer that counts that block.
+QByteArray EmbeddedMarkup(const QString& markup);
+
+/// The trailer after a markup block of `blockLength` bytes: "\MFRMinfo{", the count right-aligned
+/// in six characters with leading blanks, "}". A count of seven digits or more is written whole
+/// (the trailer grows), so that no block gets a wrong count.
+QByteArray EmbeddedMarkupTrailer(qint64 blockLength);
+
+/// The markup block at the end of a picture file, with its trailer. The count is read from the
+/// trailer "\MFRMinfo{…}" that ends the file, however many digits it has; a file without that
+/// word is read as the original program did, from the six characters 7 bytes before its end. The
+/// block starts N + the trailer's length before the end. False when the end holds no count that
+/// fits the file.
 bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block);
 
 }  // namespace formulant::markup

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -193,7 +194,7 @@ TEST(Cli, RendersTheSamplesInEveryFormat) {
       const QJsonObject root = QJsonDocument::fromJson(layout.out).object();
       const QSize size(root["width"].toInt() + 2 * root["left"].toInt(),
                        root["height"].toInt() + 2 * root["top"].toInt());
-      for (const char* format : {"png", "bmp", "svg", "pdf", "nivra"}) {
+      for (const char* format : {"png", "bmp", "gif", "jpg", "svg", "pdf", "nivra"}) {
         const QString out =
             dir.filePath(QStringLiteral("%1-%2.%3")
                              .arg(QLatin1String(sample), QLatin1String(zoom),
@@ -201,9 +202,13 @@ TEST(Cli, RendersTheSamplesInEveryFormat) {
         const Result r = cli({"convert", "--to", format, "--zoom", zoom, input, out});
         ASSERT_EQ(r.status, 0) << sample << " " << format << ": " << r.err.toStdString();
         ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
-        if (format == QByteArray("png") || format == QByteArray("bmp")) {
+        if (QByteArray("png bmp gif jpg").contains(format)) {
           const QImage image(out);
           EXPECT_EQ(image.size(), size) << out.toStdString();
+          // Saved as a picture, the formula opens again as it was.
+          const Result back = cli({"convert", out});
+          const Result original = cli({"convert", input});
+          EXPECT_EQ(back.out, original.out) << out.toStdString() << back.err.toStdString();
         }
       }
     }
@@ -219,6 +224,19 @@ TEST(Cli, SymbolListOfTheEmptyFormula) {
             "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>\r\n"
             "<equation src=\"formula.bmp\">\r\n\r\n</equation>\r\n");
   EXPECT_EQ(QImage(base + ".bmp").size(), QSize(31, 40));
+}
+
+TEST(Cli, AFailedSaveLeavesTheOldFile) {
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("wzor.gif"));
+  writeBytes(old, "the old picture");
+  // Brackets nested 150 deep make a picture far too tall to be made.
+  const QByteArray huge = QByteArray("\\MFRMbrackets{\\left(}{").repeated(150) + "x" +
+                          QByteArray("}{\\right)}").repeated(150);
+  const Result r = cli({"convert", "--from", "markup", "--to", "gif", "-", old}, huge);
+  EXPECT_EQ(r.status, 2) << r.err.toStdString();
+  EXPECT_EQ(fileBytes(old), "the old picture");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wzor.gif"}) << "no leftovers";
 }
 
 TEST(Cli, SymbolRecordsAtAZoom) {

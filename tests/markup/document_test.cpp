@@ -13,7 +13,7 @@ namespace formulant::markup {
 namespace {
 
 QByteArray trailer(qsizetype n) {
-  return "\\MFRMinfo{" + QByteArray::number(n).rightJustified(6, ' ') + "}";
+  return EmbeddedMarkupTrailer(n);
 }
 
 TEST(Document, PictureCarriesItsMarkupAtTheEnd) {
@@ -32,8 +32,23 @@ TEST(Document, PictureCarriesItsMarkupAtTheEnd) {
 }
 
 TEST(Document, TrailerCountOfAHundredAndTwentyTwo) {
-  const QByteArray markup = QByteArray(120, 'a') + "\r\n";
-  EXPECT_EQ(trailer(markup.size()), "\\MFRMinfo{   122}");
+  // 120 bytes of markup, CR LF, and the count of both.
+  const QString markup = QString(120, u'a');
+  EXPECT_EQ(EmbeddedMarkup(markup), QByteArray(120, 'a') + "\r\n\\MFRMinfo{   122}");
+  EXPECT_EQ(EmbeddedMarkup(QStringLiteral("\u0141")), "\xa3\r\n\\MFRMinfo{     3}")
+      << "Windows-1250";
+}
+
+TEST(Document, BlocksOfAMillionBytesOrMoreKeepTheirWholeCount) {
+  // Six characters cannot count a block of a million bytes: the trailer takes every digit.
+  const QString markup = QStringLiteral("\\MFRMplain{x}") + QString(1234567 - 13 - 2, u' ');
+  const QByteArray block = EmbeddedMarkup(markup);
+  EXPECT_TRUE(block.endsWith("\\MFRMinfo{1234567}"));
+  const QByteArray file = "GIF89a....." + block;
+  QByteArray read;
+  ASSERT_TRUE(EmbeddedMarkupBlock(file, &read));
+  EXPECT_EQ(read, block);
+  EXPECT_EQ(trailer(999999), "\\MFRMinfo{999999}");
 }
 
 TEST(Document, OpensByExtension) {
