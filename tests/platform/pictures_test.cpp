@@ -38,8 +38,9 @@ TEST(Pictures, EveryFormatEncodesThePicture) {
     ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
     const QImage back = decode(bytes);
     ASSERT_EQ(back.size(), image.size()) << int(format);
-    if (format != PictureFormat::Jpeg)  // the others keep every pixel
+    if (format != PictureFormat::Jpeg) {  // the others keep every pixel
       EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << int(format);
+    }
   }
   QString error;
   EXPECT_TRUE(EncodePicture(image, PictureFormat::Gif, false, &error).startsWith("GIF8"));
