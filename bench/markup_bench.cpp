@@ -20,6 +20,29 @@ namespace {
 using namespace formulant;
 
 // A reproducible formula in compact markup: every kind, text of realistic lengths.
+// The structures the generator builds: command, number of groups, what follows the groups, and
+// a command to use instead half of the time.
+struct Structure {
+  const char16_t* open;
+  int groups;
+  const char16_t* close = u"";
+  const char16_t* alternative = nullptr;
+};
+constexpr Structure kStructures[] = {
+    {u"\\MFRMfrac", 2},
+    {u"\\MFRMroot", 2},
+    {u"\\MFRMint", 3, u"", u"\\MFRMsum"},
+    {u"\\MFRMbrackets{\\left(}", 1, u"{\\right)}"},
+    {u"\\MFRMboth", 3},
+    {u"\\MFRMhi", 2},
+    {u"\\MFRMlo", 2},
+    {u"\\MFRMlim{\\lim}", 2},
+    {u"\\vec", 1},
+    {u"\\MFRMtover", 3},
+    {u"\\MFRMchoose", 2},
+    {u"\\MFRMover", 2},
+};
+
 class Generator {
  public:
   QString document(int elements) {
@@ -69,57 +92,14 @@ class Generator {
       case 5:
         s += u"\\sin ";
         return;
-      case 6:
-        s += u"\\MFRMfrac";
-        group(s, depth + 1);
-        group(s, depth + 1);
+      default: {
+        // A structure: its command, its groups, and what closes it.
+        const Structure& st = kStructures[pick - 6];
+        s += st.alternative && !m_rng.bounded(2) ? st.alternative : st.open;
+        for (int g = 0; g < st.groups; ++g) group(s, depth + 1);
+        s += st.close;
         return;
-      case 7:
-        s += u"\\MFRMroot";
-        group(s, depth + 1);
-        group(s, depth + 1);
-        return;
-      case 8:
-        s += m_rng.bounded(2) ? u"\\MFRMint" : u"\\MFRMsum";
-        group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 9:
-        s += u"\\MFRMbrackets{\\left(}";
-        group(s, depth + 1);
-        s += u"{\\right)}";
-        return;
-      case 10:
-        s += u"\\MFRMboth";
-        group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 11:
-        s += u"\\MFRMhi";
-        group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 12:
-        s += u"\\MFRMlo";
-        group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 13:
-        s += u"\\MFRMlim{\\lim}";
-        group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 14:
-        s += u"\\vec";
-        group(s, depth + 1);
-        return;
-      case 15:
-        s += u"\\MFRMtover";
-        group(s, depth + 1), group(s, depth + 1), group(s, depth + 1);
-        return;
-      case 16:
-        s += u"\\MFRMchoose";
-        group(s, depth + 1), group(s, depth + 1);
-        return;
-      default:
-        s += u"\\MFRMover";
-        group(s, depth + 1), group(s, depth + 1);
-        return;
+      }
     }
   }
   static QString EscapePolish(const QString& w) { return markup::EscapePolish(w); }

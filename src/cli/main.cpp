@@ -114,7 +114,7 @@ const QStringList kLater = {QStringLiteral("mathml"), QStringLiteral("braille"),
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
 bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
-  const QSize size(root.Width + 2 * root.Left, root.Height + 2 * root.Top);
+  const QSize size = render::PictureSize(root);
   if (format == u"svg") {
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -219,10 +219,9 @@ int runConvert(const QStringList& args) {
   if (format == u"png" || format == u"bmp" || format == u"gif" || format == u"jpg") {
     // As Save writes it: the picture, then the formula's markup and the trailer that counts it,
     // all in one file that replaces the old one only once it is complete.
-    const platform::PictureFormat picture = format == u"png"   ? platform::PictureFormat::Png
-                                            : format == u"bmp" ? platform::PictureFormat::Bmp
-                                            : format == u"gif" ? platform::PictureFormat::Gif
-                                                               : platform::PictureFormat::Jpeg;
+    // The format names are the pictures' extensions, and only these four get here.
+    platform::PictureFormat picture = platform::PictureFormat::Png;
+    platform::PictureFormatOf(QStringLiteral(".") + format, &picture);
     QByteArray bytes =
         platform::EncodePicture(render::FormulaPicture(root), picture, transparent, &error);
     if (bytes.isEmpty())

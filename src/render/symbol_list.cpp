@@ -28,10 +28,12 @@ bool Failed(QString* error, const QString& path, const QString& reason) {
 
 }  // namespace
 
+QSize PictureSize(const model::TEqbody& root) {
+  return QSize(std::max(1, root.Width + 2 * root.Left), std::max(1, root.Height + 2 * root.Top));
+}
+
 QImage FormulaPicture(const model::TEqbody& root, QString* records) {
-  const int width = std::max(1, root.Width + 2 * root.Left);
-  const int height = std::max(1, root.Height + 2 * root.Top);
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image(PictureSize(root), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   // Picture mode, no dotted boxes, black ink: what EqToGraph draws; the records only if wanted.

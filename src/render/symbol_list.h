@@ -7,6 +7,10 @@
 
 namespace formulant::render {
 
+/// The size of every picture of the laid-out formula whose root is `root`: W + 2 × L by H + 2 × T,
+/// so that the formula keeps its margin from the panel's corner on every side.
+QSize PictureSize(const model::TEqbody& root);
+
 /// A white picture of the laid-out formula whose root is `root`, W + 2 × L by H + 2 × T pixels
 /// (the formula keeps its margin from the panel's corner on every side), painted in picture mode
 /// without dotted boxes; `records` receives the symbol records when given.
