@@ -56,7 +56,10 @@ QString findFontFile(const QString& family, const QString& style) {
 }
 
 FontFace::FontFace(const QString& file, bool symbolCodes)
-    : m_file(file), m_symbolCodes(symbolCodes), m_advanceCache(0x10000, -1) {
+    : m_file(file),
+      m_symbolCodes(symbolCodes),
+      m_advanceCache(0x10000, -1),
+      m_glyphCache(0x10000, kUnknownGlyph) {
   QRawFont probe(file, 100, QFont::PreferNoHinting);
   if (!probe.isValid()) throw std::runtime_error("cannot load the font file " + file.toStdString());
   m_unitsPerEm = int(std::lround(probe.unitsPerEm()));
@@ -85,11 +88,13 @@ char32_t FontFace::codePoint(char16_t c) const {
 }
 
 quint32 FontFace::glyphIndex(char16_t c) const {
-  if (QChar::isSurrogate(c)) return 0;
+  quint32& cached = m_glyphCache[c];
+  if (cached != kUnknownGlyph) return cached;
   quint32 glyph = 0;
   int count = 1;
   const QChar unit(char16_t(codePoint(c)));
-  if (!m_raw.glyphIndexesForChars(&unit, 1, &glyph, &count)) return 0;
+  if (QChar::isSurrogate(c) || !m_raw.glyphIndexesForChars(&unit, 1, &glyph, &count)) glyph = 0;
+  cached = glyph;
   return glyph;
 }
 
@@ -119,24 +124,18 @@ int FontFace::designAdvance(char16_t c) const {
   return cached;
 }
 
+void FontFace::pairGlyph(QStringView pair, quint32* glyph, int* advance) const {
+  const auto glyphs = m_raw.glyphIndexesForString(pair.toString());
+  if (glyphs.isEmpty() || glyphs.front() == 0) return;
+  const auto adv = m_raw.advancesForGlyphIndexes(
+      glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+  *glyph = glyphs.front();
+  if (!adv.isEmpty()) *advance = int(std::lround(adv.front().x()));
+}
+
 qint64 FontFace::designAdvance(QStringView text) const {
   qint64 sum = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() &&
-        !m_symbolCodes) {
-      // Characters beyond the basic plane are rare: look them up uncached.
-      const auto glyphs = m_raw.glyphIndexesForString(text.mid(i, 2).toString());
-      if (!glyphs.isEmpty() && glyphs.front() != 0) {
-        const auto adv = m_raw.advancesForGlyphIndexes(
-            glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
-        if (!adv.isEmpty()) sum += std::lround(adv.front().x());
-      }
-      ++i;
-      continue;
-    }
-    sum += designAdvance(c.unicode());
-  }
+  forEachGlyph(text, [&sum](quint32, int advance) { sum += advance; });
   return sum;
 }
 

@@ -55,7 +55,31 @@ class FontFace {
   /// Sum of the advances of `text` in font units, no kerning.
   qint64 designAdvance(QStringView text) const;
 
+  /// Calls `visit(glyph, advance)` for each character of the stored text `text` in turn: its
+  /// glyph (0 when the face has none) and its advance in font units (0 then too). Measuring and
+  /// drawing walk text by this one walk, so that they agree.
+  template <typename Visit>
+  void forEachGlyph(QStringView text, Visit visit) const {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar c = text[i];
+      if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() &&
+          !m_symbolCodes) {
+        quint32 glyph = 0;
+        int advance = 0;
+        pairGlyph(text.mid(i, 2), &glyph, &advance);
+        visit(glyph, advance);
+        ++i;
+        continue;
+      }
+      const quint32 glyph = glyphIndex(c.unicode());
+      visit(glyph, glyph ? designAdvance(c.unicode()) : 0);
+    }
+  }
+
  private:
+  /// The glyph and advance of a character beyond the basic plane (rare: not cached).
+  void pairGlyph(QStringView pair, quint32* glyph, int* advance) const;
+
   QString m_file;
   QRawFont m_raw;
   int m_unitsPerEm = 1000;
@@ -64,6 +88,8 @@ class FontFace {
   int m_xAvgCharWidth = 500;
   bool m_symbolCodes;
   mutable std::vector<int> m_advanceCache;  // by UTF-16 unit; -1 until looked up
+  static constexpr quint32 kUnknownGlyph = 0xFFFFFFFF;
+  mutable std::vector<quint32> m_glyphCache;  // by UTF-16 unit; kUnknownGlyph until looked up
   mutable std::map<double, QRawFont> m_sizes;
 };
 

@@ -32,25 +32,13 @@ QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text) {
   positions.reserve(text.size());
   const double scale = em / face.unitsPerEm();
   qint64 units = 0;  // design advance so far
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() &&
-        !face.symbolCodes()) {
-      const QStringView pair = text.mid(i, 2);
-      const auto found = face.raw().glyphIndexesForString(pair.toString());
-      ++i;
-      if (found.isEmpty() || found.front() == 0) continue;
-      glyphs.append(found.front());
+  face.forEachGlyph(text, [&](quint32 glyph, int advance) {
+    if (glyph) {
+      glyphs.append(glyph);
       positions.append(QPointF(units * scale, 0));
-      units += face.designAdvance(pair);
-      continue;
     }
-    const quint32 glyph = face.glyphIndex(c.unicode());
-    if (glyph == 0) continue;
-    glyphs.append(glyph);
-    positions.append(QPointF(units * scale, 0));
-    units += face.designAdvance(c.unicode());
-  }
+    units += advance;
+  });
   QGlyphRun run;
   run.setRawFont(face.rawAt(em));
   run.setGlyphIndexes(glyphs);
