@@ -47,9 +47,12 @@ Commands:
         --to markup     the .tex document: the formula's markup, trimmed (default)
         --to layout     the laid-out tree as JSON
         --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
-        --to png|bmp|gif|jpg
+        --to png|bmp|gif|jpg|wmf
                         a picture of the formula with its markup after it, as Save
-                        writes it (OUTPUT needed; the editor opens it again)
+                        writes it (OUTPUT needed; the editor opens it again); wmf
+                        holds an enhanced metafile, whose text stays text
+        --to wmf16      the same with a classic Windows metafile, as the word
+                        processor's link writes it
         --to svg|pdf    a vector picture of the formula (OUTPUT needed)
         --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
         --transparent   a PNG whose white is transparent
@@ -107,10 +110,10 @@ int runImport(bool mathml) {
 const QStringList kFormats = {
     QStringLiteral("markup"), QStringLiteral("layout"), QStringLiteral("nivra"),
     QStringLiteral("png"),    QStringLiteral("bmp"),    QStringLiteral("gif"),
-    QStringLiteral("jpg"),    QStringLiteral("svg"),    QStringLiteral("pdf")};
+    QStringLiteral("jpg"),    QStringLiteral("wmf"),    QStringLiteral("wmf16"),
+    QStringLiteral("svg"),    QStringLiteral("pdf")};
 const QStringList kLater = {QStringLiteral("mathml"), QStringLiteral("braille"),
-                            QStringLiteral("speech"), QStringLiteral("wav"),
-                            QStringLiteral("wmf"),    QStringLiteral("wmf16")};
+                            QStringLiteral("speech"), QStringLiteral("wav")};
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
 bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
@@ -216,14 +219,14 @@ int runConvert(const QStringList& args) {
     if (!render::SaveSymbolList(root, output, &error)) return fail(kFile, error);
     return kOk;
   }
-  if (format == u"png" || format == u"bmp" || format == u"gif" || format == u"jpg") {
+  if (platform::PictureFormat picture; platform::PictureFormatNamed(format, &picture)) {
     // As Save writes it: the picture, then the formula's markup and the trailer that counts it,
     // all in one file that replaces the old one only once it is complete.
-    // The format names are the pictures' extensions, and only these four get here.
-    platform::PictureFormat picture = platform::PictureFormat::Png;
-    platform::PictureFormatOf(QStringLiteral(".") + format, &picture);
+    const platform::Painting paint = [&root](QPainter& canvas) {
+      render::EqToGraph(canvas, root, false);
+    };
     QByteArray bytes =
-        platform::EncodePicture(render::FormulaPicture(root), picture, transparent, &error);
+        platform::PictureFile(picture, render::PictureSize(root), paint, transparent, &error);
     if (bytes.isEmpty())
       return fail(kFile, QStringLiteral("cannot write %1: %2").arg(output, error));
     bytes += markup::EmbeddedMarkup(markup::EqToLaTeX(root));

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/metafile.h"
+
 namespace formulant::platform {
 namespace {
 
@@ -89,6 +91,18 @@ QByteArray encodeGif(const QImage& image, QString* error) {
   return out;
 }
 
+QByteArray metafileOf(MetafileKind kind, QSize size, const Painting& paint, QString* error) {
+  Metafile metafile(kind, size);
+  QPainter painter;
+  if (!painter.begin(&metafile)) {
+    *error = QStringLiteral("cannot start the metafile");
+    return {};
+  }
+  paint(painter);
+  painter.end();
+  return metafile.data(error);
+}
+
 QByteArray encodeWithQt(const QImage& image, const char* format, QString* error) {
   QByteArray out;
   QBuffer buffer(&out);
@@ -114,9 +128,48 @@ bool PictureFormatOf(const QString& path, PictureFormat* format) {
     *format = PictureFormat::Png;
   else if (ending == u".JPG")
     *format = PictureFormat::Jpeg;
+  else if (ending == u".WMF")
+    *format = PictureFormat::Emf;
   else
     return false;
   return true;
+}
+
+bool PictureFormatNamed(const QString& name, PictureFormat* format) {
+  if (name == u"wmf16") {
+    *format = PictureFormat::Wmf;
+    return true;
+  }
+  return !name.contains(u'.') && PictureFormatOf(QStringLiteral(".") + name, format);
+}
+
+QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
+                       bool transparentWhite, QString* error) {
+  if (size.isEmpty()) {
+    *error = QStringLiteral("the picture is empty");
+    return {};
+  }
+  switch (format) {
+    case PictureFormat::Emf:
+      return metafileOf(MetafileKind::Enhanced, size, paint, error);
+    case PictureFormat::Wmf:
+      return metafileOf(MetafileKind::Classic, size, paint, error);
+    case PictureFormat::Bmp:
+    case PictureFormat::Gif:
+    case PictureFormat::Png:
+    case PictureFormat::Jpeg:
+      break;
+  }
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) {
+    *error = QStringLiteral("the picture is too large to make");
+    return {};
+  }
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paint(painter);
+  painter.end();
+  return EncodePicture(image, format, transparentWhite, error);
 }
 
 QByteArray EncodePicture(const QImage& image, PictureFormat format, bool transparentWhite,
@@ -132,6 +185,13 @@ QByteArray EncodePicture(const QImage& image, PictureFormat format, bool transpa
       return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "JPEG", error);
     case PictureFormat::Gif:
       return encodeGif(image, error);
+    case PictureFormat::Emf:
+    case PictureFormat::Wmf: {
+      const Painting paint = [&image](QPainter& p) { p.drawImage(0, 0, image); };
+      return metafileOf(
+          format == PictureFormat::Emf ? MetafileKind::Enhanced : MetafileKind::Classic,
+          image.size(), paint, error);
+    }
     case PictureFormat::Png: {
       if (!transparentWhite) return encodeWithQt(image, "PNG", error);
       QImage clear = image.convertToFormat(QImage::Format_ARGB32);

@@ -1,6 +1,7 @@
 #include "glyphs.h"
 
 #include "model/round.h"
+#include "render/kept_text.h"
 
 namespace formulant::render {
 namespace {
@@ -14,6 +15,8 @@ DrawFont MakeDrawFont(const QString& fontName, int cellHeight, model::TFontStyle
                       const FontSet& fonts) {
   DrawFont font;
   font.face = &fonts.face(fontName, style);
+  font.name = fontName;
+  font.style = style;
   font.cellHeight = cellHeight;
   font.slant = style.italic && FontSet::isSymbolFont(fontName);
   return font;
@@ -21,7 +24,10 @@ DrawFont MakeDrawFont(const QString& fontName, int cellHeight, model::TFontStyle
 
 DrawFont Narrowed(DrawFont font, double averageWidth) {
   const double natural = font.face->averageCharWidth(font.cellHeight);
-  if (natural > 0 && averageWidth > 0) font.hScale = averageWidth / natural;
+  if (natural > 0 && averageWidth > 0) {
+    font.hScale = averageWidth / natural;
+    font.averageWidth = averageWidth;
+  }
   return font;
 }
 
@@ -46,8 +52,53 @@ QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text) {
   return run;
 }
 
+namespace {
+
+// The text as a device that keeps text receives it: in device pixels through the painter's
+// transformation (a translation and a scale at most), each unit's advance the difference of the
+// rounded positions of the measured walk, so that the pieces add up to the measured width.
+KeptText Kept(const QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text) {
+  const QTransform world = painter.combinedTransform();
+  const double sx = world.m11(), sy = world.m22();
+  KeptText kept;
+  kept.fontName = font.name;
+  kept.symbolFont = FontSet::isSymbolFont(font.name);
+  kept.cellHeight = model::Round(font.cellHeight * sy);
+  kept.averageWidth = model::Round(font.averageWidth * sx);
+  kept.italic = font.style.italic;
+  kept.bold = font.style.bold;
+  kept.baseline = world.map(
+      QPointF(topLeft.x(), topLeft.y() + model::Round(font.face->ascent(font.cellHeight))));
+  kept.text = text.toString();
+  kept.colour = painter.pen().color();
+  const double scale =
+      font.face->emSize(font.cellHeight) / font.face->unitsPerEm() * font.hScale * sx;
+  kept.advances.reserve(text.size());
+  qint64 units = 0;
+  int drawn = 0;  // the rounded position reached so far
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    units += font.face->designAdvance(text.mid(i, pair ? 2 : 1));
+    const int reached = model::Round(units * scale);
+    kept.advances.append(reached - drawn);
+    drawn = reached;
+    if (pair) {
+      kept.advances.append(0);
+      ++i;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
 void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text) {
   if (!font.face || font.cellHeight <= 0 || text.isEmpty()) return;
+  if (auto* keeper = dynamic_cast<TextKeepingDevice*>(painter.device())) {
+    keeper->keepText(Kept(painter, font, topLeft, text));
+    return;
+  }
   const QGlyphRun run = MakeGlyphRun(*font.face, font.face->emSize(font.cellHeight), text);
   if (run.glyphIndexes().isEmpty()) return;
   // A whole-pixel baseline keeps the text sitting on the pixel grid, as the rows it is laid

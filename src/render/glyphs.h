@@ -15,8 +15,13 @@ namespace formulant::render {
 /// substitute has no italic face).
 struct DrawFont {
   const FontFace* face = nullptr;
+  /// The formula's name of the font and its style, which a metafile records.
+  QString name;
+  model::TFontStyles style;
   int cellHeight = 0;
   double hScale = 1.0;
+  /// The average character width a narrowed font was made with; 0 for the face's own.
+  double averageWidth = 0;
   bool slant = false;
 };
 
@@ -35,7 +40,9 @@ DrawFont Narrowed(DrawFont font, double averageWidth);
 QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text);
 
 /// Draws `text` in `font` with the top-left corner of its cell at `topLeft` (the baseline lies
-/// the face's ascent below it), in the painter's pen colour.
+/// the face's ascent below it), in the painter's pen colour. A device that keeps text as text
+/// (see TextKeepingDevice) gets the stored text, its font and its measured advances instead of
+/// glyphs.
 void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text);
 
 }  // namespace formulant::render

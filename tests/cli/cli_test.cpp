@@ -134,7 +134,7 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       {"no_command", {}, {}, 1},
       {"unknown_command", {"draw"}, {}, 1},
       {"unknown_option", {"convert", "--fast"}, {}, 1},
-      {"format_not_available", {"convert", "--to", "gif"}, {}, 1},
+      {"format_not_available", {"convert", "--to", "mathml"}, {}, 1},
       {"unknown_format", {"convert", "--to", "tiff"}, {}, 1},
       {"picture_needs_a_file", {"convert", "--to", "png"}, {}, 1},
       {"zoom_out_of_range", {"convert", "--zoom", "500"}, {}, 1},
@@ -194,17 +194,20 @@ TEST(Cli, RendersTheSamplesInEveryFormat) {
       const QJsonObject root = QJsonDocument::fromJson(layout.out).object();
       const QSize size(root["width"].toInt() + 2 * root["left"].toInt(),
                        root["height"].toInt() + 2 * root["top"].toInt());
-      for (const char* format : {"png", "bmp", "gif", "jpg", "svg", "pdf", "nivra"}) {
+      for (const char* format :
+           {"png", "bmp", "gif", "jpg", "wmf", "wmf16", "svg", "pdf", "nivra"}) {
         const QString out =
             dir.filePath(QStringLiteral("%1-%2.%3")
                              .arg(QLatin1String(sample), QLatin1String(zoom),
-                                  QLatin1String(format == QByteArray("nivra") ? "xml" : format)));
+                                  QLatin1String(format == QByteArray("nivra")   ? "xml"
+                                                : format == QByteArray("wmf16") ? "16.wmf"
+                                                                                : format)));
         const Result r = cli({"convert", "--to", format, "--zoom", zoom, input, out});
         ASSERT_EQ(r.status, 0) << sample << " " << format << ": " << r.err.toStdString();
         ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
-        if (QByteArray("png bmp gif jpg").contains(format)) {
-          const QImage image(out);
-          EXPECT_EQ(image.size(), size) << out.toStdString();
+        if (QByteArray("png bmp gif jpg wmf wmf16").contains(format)) {
+          if (!QByteArray(format).startsWith("wmf"))
+            EXPECT_EQ(QImage(out).size(), size) << out.toStdString();
           // Saved as a picture, the formula opens again as it was.
           const Result back = cli({"convert", out});
           const Result original = cli({"convert", input});
@@ -227,16 +230,18 @@ TEST(Cli, SymbolListOfTheEmptyFormula) {
 }
 
 TEST(Cli, AFailedSaveLeavesTheOldFile) {
-  QTemporaryDir dir;
-  const QString old = dir.filePath(QStringLiteral("wzor.gif"));
-  writeBytes(old, "the old picture");
-  // Brackets nested 150 deep make a picture far too tall to be made.
+  // Brackets nested 150 deep make a picture far too tall to be a bitmap or a classic metafile.
   const QByteArray huge = QByteArray("\\MFRMbrackets{\\left(}{").repeated(150) + "x" +
                           QByteArray("}{\\right)}").repeated(150);
-  const Result r = cli({"convert", "--from", "markup", "--to", "gif", "-", old}, huge);
-  EXPECT_EQ(r.status, 2) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(old), "the old picture");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wzor.gif"}) << "no leftovers";
+  for (const char* format : {"gif", "wmf16"}) {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("wzor.") + QLatin1String(format));
+    writeBytes(old, "the old picture");
+    const Result r = cli({"convert", "--from", "markup", "--to", format, "-", old}, huge);
+    EXPECT_EQ(r.status, 2) << format << ": " << r.err.toStdString();
+    EXPECT_EQ(fileBytes(old), "the old picture") << format;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << format << ": no leftovers";
+  }
 }
 
 TEST(Cli, SymbolRecordsAtAZoom) {

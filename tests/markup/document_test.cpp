@@ -18,7 +18,7 @@ QByteArray trailer(qsizetype n) {
 
 TEST(Document, PictureCarriesItsMarkupAtTheEnd) {
   const QByteArray markup = "\\MFRMplain\r\n{x}\r\n\r\n";
-  for (char lastPictureByte : {'\0', '}', '\\', '9'}) {
+  for (char lastPictureByte : {'\0', '}', '\\', '9', ' '}) {
     const QByteArray file =
         QByteArray("\x89PNG....", 8) + lastPictureByte + markup + trailer(markup.size());
     QByteArray block;

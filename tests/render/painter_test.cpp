@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "laid.h"
 #include "markup/reader.h"
 #include "markup/tables.h"
 #include "model/cp1250.h"
@@ -29,21 +30,7 @@ namespace {
 using model::Round;
 using model::TEqbody;
 
-/// A formula read from markup, measured with the real fonts and laid out.
-class Laid {
- public:
-  explicit Laid(const QString& markup) {
-    markup::LaTeXToEq(markup, m_formula.firstSlot());
-    repaint(root());
-  }
-  TEqbody& root() const { return *m_formula.root(); }
-  std::vector<TEqbody*> items() const { return testing::RowItems(m_formula.root()); }
-  TEqbody& first() const { return *items().front(); }
-
- private:
-  FontMeasurer m_measurer;
-  model::Formula m_formula{m_measurer};
-};
+using testing::Laid;
 
 struct Record {
   int left, top, right, bottom;
