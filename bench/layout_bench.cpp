@@ -11,6 +11,7 @@
 
 #include "markup/reader.h"
 #include "model/formula.h"
+#include "platform/pictures.h"
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/painter.h"
@@ -85,6 +86,34 @@ BENCHMARK(BM_RepaintAndPicture)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(13000)
+    ->Unit(benchmark::kMillisecond);
+
+// Saving the laid-out formula as a picture file of each format, as Save does (the markup
+// behind it left out): painting plus encoding, or painting into a metafile.
+void BM_PictureFile(benchmark::State& state) {
+  const auto format = platform::PictureFormat(state.range(0));
+  const int terms = (int(state.range(1)) + 1 + 12) / 13;
+  static const render::FontMeasurer measurer;
+  model::Formula formula(measurer);
+  markup::LaTeXToEq(sumOfTerms(terms), formula.firstSlot());
+  render::repaint(*formula.root());
+  const model::TEqbody& root = *formula.root();
+  const platform::Painting paint = [&root](QPainter& p) { render::EqToGraph(p, root, false); };
+  QString error;
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    const QByteArray file =
+        platform::PictureFile(format, render::PictureSize(root), paint, false, &error);
+    if (file.isEmpty()) state.SkipWithError(error.toUtf8().constData());
+    bytes = file.size();
+  }
+  static const char* const kNames[] = {"bmp", "gif", "png", "jpg", "wmf", "wmf16"};
+  state.SetLabel(kNames[state.range(0)]);
+  state.counters["KB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_PictureFile)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1000}})
+    ->Args({4, 13000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

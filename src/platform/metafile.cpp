@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <QTransform>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -727,7 +728,7 @@ class MetafileEngine : public QPaintEngine {
   void putText(const GdiFont& font, const QColor& colour, QPointF baseline, const QString& text,
                bool symbolFont, const QList<int>& advances) {
     if (text.isEmpty()) return;
-    use(font, m_font);
+    use(font, m_fonts);
     if (!m_textColour || *m_textColour != colour.rgb()) {
       m_writer->textColour(colour.rgb());
       m_textColour = colour.rgb();
@@ -740,33 +741,53 @@ class MetafileEngine : public QPaintEngine {
                    Box{at.x(), at.y() - height, at.x() + width, at.y() + height / 4});
   }
 
-  void usePen(const GdiPen& pen) { use(pen, m_selectedPen); }
-  void useBrush(const GdiBrush& brush) { use(brush, m_selectedBrush); }
+  void usePen(const GdiPen& pen) { use(pen, m_pens); }
+  void useBrush(const GdiBrush& brush) { use(brush, m_brushes); }
 
-  // An object selected into the metafile, with the index it holds there.
+  // The objects of one kind that live in the metafile, up to `capacity` of them. A formula
+  // goes back and forth between a few fonts; keeping them saves making each again.
   template <typename T>
-  struct Selected {
-    std::optional<T> object;
-    int index = -1;
+  struct Objects {
+    struct Entry {
+      T object;
+      int index;
+      quint64 lastUse;
+    };
+    std::vector<Entry> live;
+    size_t capacity;
+    int selected = -1;  // the index of the one selected
   };
 
   template <typename T>
-  void use(const T& object, Selected<T>& selected) {
-    if (selected.object && *selected.object == object) return;
-    const int index = take();
-    if constexpr (std::is_same_v<T, GdiPen>)
-      m_writer->createPen(index, object);
-    else if constexpr (std::is_same_v<T, GdiBrush>)
-      m_writer->createBrush(index, object);
-    else
-      m_writer->createFont(index, object);
-    m_writer->select(index);
-    if (selected.object) {
-      m_writer->remove(selected.index);
-      m_used[size_t(selected.index - m_writer->firstObject())] = false;
+  void use(const T& object, Objects<T>& objects) {
+    auto& live = objects.live;
+    auto found = std::find_if(live.begin(), live.end(),
+                              [&](const auto& entry) { return entry.object == object; });
+    if (found != live.end() && found->index == objects.selected) return;
+    ++m_uses;
+    if (found == live.end()) {
+      if (live.size() >= objects.capacity) {
+        // Make room by the one unused longest (never the selected one, the last used).
+        const auto oldest =
+            std::min_element(live.begin(), live.end(),
+                             [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+        m_writer->remove(oldest->index);
+        m_used[size_t(oldest->index - m_writer->firstObject())] = false;
+        live.erase(oldest);
+      }
+      const int index = take();
+      if constexpr (std::is_same_v<T, GdiPen>)
+        m_writer->createPen(index, object);
+      else if constexpr (std::is_same_v<T, GdiBrush>)
+        m_writer->createBrush(index, object);
+      else
+        m_writer->createFont(index, object);
+      live.push_back({object, index, 0});
+      found = live.end() - 1;
     }
-    selected.object = object;
-    selected.index = index;
+    found->lastUse = m_uses;
+    m_writer->select(found->index);
+    objects.selected = found->index;
   }
 
   // The lowest free index: the one a reader of a classic metafile gives a new object.
@@ -784,9 +805,10 @@ class MetafileEngine : public QPaintEngine {
   QTransform m_transform;
   QPen m_pen;
   QBrush m_brush;
-  Selected<GdiPen> m_selectedPen;
-  Selected<GdiBrush> m_selectedBrush;
-  Selected<GdiFont> m_font;
+  Objects<GdiPen> m_pens{{}, 4};
+  Objects<GdiBrush> m_brushes{{}, 4};
+  Objects<GdiFont> m_fonts{{}, 16};
+  quint64 m_uses = 0;
   std::optional<QRgb> m_textColour;
   int m_fillMode = gdi::ALTERNATE;
   std::vector<bool> m_used;

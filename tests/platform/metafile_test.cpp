@@ -395,6 +395,11 @@ class Reader {
   bool m_enhanced = false;
 };
 
+// Operations one per line, for comparisons that show what differs.
+std::string Lines(const QStringList& ops) {
+  return ops.join(u'\n').toStdString();
+}
+
 QByteArray Record(MetafileKind kind, QSize size, const Painting& paint) {
   Metafile metafile(kind, size);
   QPainter painter(&metafile);
@@ -434,7 +439,29 @@ TEST(Metafile, RecordsWhatThePainterDraws) {
       "picture 7,10 4x2 from 4x2",
   };
   for (MetafileKind kind : {MetafileKind::Enhanced, MetafileKind::Classic})
-    EXPECT_EQ(Read(kind, QSize(40, 20), paint).ops, expected) << int(kind);
+    EXPECT_EQ(Lines(Read(kind, QSize(40, 20), paint).ops), Lines(expected)) << int(kind);
+}
+
+TEST(Metafile, ObjectsAreKeptAndReusedUntilRoomIsNeeded) {
+  // More pens in turn than the metafile keeps: every line still has its own colour.
+  QStringList expected;
+  const Painting paint = [&expected](QPainter& p) {
+    expected.clear();
+    for (int round = 0; round < 3; ++round)
+      for (int i = 0; i < 7; ++i) {
+        const int shade = (i * 2 + round % 2) * 16;
+        p.setPen(QColor(shade, 0, 0));
+        p.drawLine(i, 0, i, 9);
+        expected << QStringLiteral("polyline pen=0/1#%1%2 brush=none %3,0 %3,9")
+                        .arg(shade, 2, 16, QLatin1Char('0'))
+                        .arg(QStringLiteral("0000"))
+                        .arg(i);
+      }
+  };
+  for (MetafileKind kind : {MetafileKind::Enhanced, MetafileKind::Classic}) {
+    const QStringList ops = Read(kind, QSize(10, 10), paint).ops;  // paints, filling `expected`
+    EXPECT_EQ(Lines(ops), Lines(expected)) << int(kind);
+  }
 }
 
 TEST(Metafile, TextOfTheFormulaIsKeptWhereItWasMeasured) {
@@ -446,7 +473,7 @@ TEST(Metafile, TextOfTheFormulaIsKeptWhereItWasMeasured) {
   const Painting paint = [&root](QPainter& p) { render::EqToGraph(p, root, false); };
   const Reader::Result emf = Read(MetafileKind::Enhanced, size, paint);
   const Reader::Result wmf = Read(MetafileKind::Classic, size, paint);
-  EXPECT_EQ(emf.ops, wmf.ops) << "both kinds record the same drawing";
+  EXPECT_EQ(Lines(emf.ops), Lines(wmf.ops)) << "both kinds record the same drawing";
 
   // Where the painter's fields stand, with the width the measurer gave them.
   const render::FontSet& fonts = render::FontSet::instance();
