@@ -564,7 +564,12 @@ class MetafileEngine : public QPaintEngine {
         m_size(size),
         m_writer(kind == MetafileKind::Enhanced
                      ? std::unique_ptr<RecordWriter>(std::make_unique<EmfWriter>())
-                     : std::make_unique<WmfWriter>(size)) {}
+                     : std::make_unique<WmfWriter>(size)) {
+    const bool keep = kind == MetafileKind::Enhanced;
+    m_pens.capacity = keep ? 4 : 1;
+    m_brushes.capacity = keep ? 4 : 1;
+    m_fonts.capacity = keep ? 16 : 1;
+  }
 
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
@@ -745,7 +750,9 @@ class MetafileEngine : public QPaintEngine {
   void useBrush(const GdiBrush& brush) { use(brush, m_brushes); }
 
   // The objects of one kind that live in the metafile, up to `capacity` of them. A formula
-  // goes back and forth between a few fonts; keeping them saves making each again.
+  // goes back and forth between a few fonts; an enhanced metafile keeps them to select again.
+  // A classic one makes each object afresh when it changes, as some of its readers go wrong
+  // when an object is selected a second time.
   template <typename T>
   struct Objects {
     struct Entry {
@@ -766,15 +773,6 @@ class MetafileEngine : public QPaintEngine {
     if (found != live.end() && found->index == objects.selected) return;
     ++m_uses;
     if (found == live.end()) {
-      if (live.size() >= objects.capacity) {
-        // Make room by the one unused longest (never the selected one, the last used).
-        const auto oldest =
-            std::min_element(live.begin(), live.end(),
-                             [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
-        m_writer->remove(oldest->index);
-        m_used[size_t(oldest->index - m_writer->firstObject())] = false;
-        live.erase(oldest);
-      }
       const int index = take();
       if constexpr (std::is_same_v<T, GdiPen>)
         m_writer->createPen(index, object);
@@ -788,6 +786,15 @@ class MetafileEngine : public QPaintEngine {
     found->lastUse = m_uses;
     m_writer->select(found->index);
     objects.selected = found->index;
+    // Beyond the capacity the one unused longest goes (never the one just selected).
+    if (live.size() > objects.capacity) {
+      const auto oldest = std::min_element(
+          live.begin(), live.end(),
+          [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+      m_writer->remove(oldest->index);
+      m_used[size_t(oldest->index - m_writer->firstObject())] = false;
+      live.erase(oldest);
+    }
   }
 
   // The lowest free index: the one a reader of a classic metafile gives a new object.
@@ -805,9 +812,9 @@ class MetafileEngine : public QPaintEngine {
   QTransform m_transform;
   QPen m_pen;
   QBrush m_brush;
-  Objects<GdiPen> m_pens{{}, 4};
-  Objects<GdiBrush> m_brushes{{}, 4};
-  Objects<GdiFont> m_fonts{{}, 16};
+  Objects<GdiPen> m_pens;
+  Objects<GdiBrush> m_brushes;
+  Objects<GdiFont> m_fonts;
   quint64 m_uses = 0;
   std::optional<QRgb> m_textColour;
   int m_fillMode = gdi::ALTERNATE;
