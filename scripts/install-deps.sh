@@ -11,7 +11,7 @@ packages=(
   # fonts drawn by the editor and their lookup
   fonts-liberation fonts-urw-base35 libfontconfig-dev
   # speech, pictures, archives
-  libespeak-ng-dev espeak-ng libgif-dev libjpeg-dev zlib1g-dev libzip-dev
+  libespeak-ng-dev espeak-ng espeak-ng-data libpcaudio-dev libgif-dev libjpeg-dev zlib1g-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # an outside reader of classic metafiles, which the tests run

@@ -11,9 +11,12 @@
 #include <exception>
 #include <memory>
 
+#include "convert/braille.h"
 #include "convert/import.h"
 #include "convert/latex_import.h"
+#include "convert/mathml_export.h"
 #include "convert/mathml_import.h"
+#include "convert/speech_text.h"
 #include "layout_json.h"
 #include "markup/document.h"
 #include "markup/reader.h"
@@ -22,6 +25,7 @@
 #include "model/cp1250.h"
 #include "model/formula.h"
 #include "platform/pictures.h"
+#include "platform/speech.h"
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/painter.h"
@@ -46,6 +50,12 @@ Commands:
         --from markup   the text is native markup; the imports are skipped
         --to markup     the .tex document: the formula's markup, trimmed (default)
         --to layout     the laid-out tree as JSON
+        --to mathml     the .mml document: the formula's MathML (Windows-1250, CR LF)
+        --to braille    the text for a Braille printer (Windows-1250, CR LF); fails
+                        with status 3, writing nothing, when an upright field holds
+                        more than digits and commas
+        --to speech     the Polish description that is read aloud (UTF-8)
+        --to wav        that description spoken by the Polish voice (OUTPUT needed)
         --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
         --to png|bmp|gif|jpg|wmf
                         a picture of the formula with its markup after it, as Save
@@ -108,12 +118,11 @@ int runImport(bool mathml) {
 }
 
 const QStringList kFormats = {
-    QStringLiteral("markup"), QStringLiteral("layout"), QStringLiteral("nivra"),
-    QStringLiteral("png"),    QStringLiteral("bmp"),    QStringLiteral("gif"),
-    QStringLiteral("jpg"),    QStringLiteral("wmf"),    QStringLiteral("wmf16"),
-    QStringLiteral("svg"),    QStringLiteral("pdf")};
-const QStringList kLater = {QStringLiteral("mathml"), QStringLiteral("braille"),
-                            QStringLiteral("speech"), QStringLiteral("wav")};
+    QStringLiteral("markup"),  QStringLiteral("layout"), QStringLiteral("nivra"),
+    QStringLiteral("png"),     QStringLiteral("bmp"),    QStringLiteral("gif"),
+    QStringLiteral("jpg"),     QStringLiteral("wmf"),    QStringLiteral("wmf16"),
+    QStringLiteral("svg"),     QStringLiteral("pdf"),    QStringLiteral("mathml"),
+    QStringLiteral("braille"), QStringLiteral("speech"), QStringLiteral("wav")};
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
 bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
@@ -160,9 +169,6 @@ int runConvert(const QStringList& args) {
       importFirst = from == u"auto";
     } else if (a == u"--to") {
       if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
-      if (kLater.contains(format))
-        return fail(kUsage,
-                    QStringLiteral("--to %1: this format is not available yet").arg(format));
       if (!kFormats.contains(format))
         return fail(kUsage, QStringLiteral("--to %1: unknown format (see --help)").arg(format));
     } else if (a == u"--zoom") {
@@ -182,19 +188,23 @@ int runConvert(const QStringList& args) {
   if (paths.size() > 2) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
   const QString input = paths.value(0, QStringLiteral("-"));
   const QString output = paths.value(1, QStringLiteral("-"));
-  const bool picture = format != u"markup" && format != u"layout";
-  if (picture && output == u"-")
+  // Text goes to standard output when no OUTPUT is named; pictures and sound need a file.
+  static const QStringList kTexts = {QStringLiteral("markup"), QStringLiteral("layout"),
+                                     QStringLiteral("mathml"), QStringLiteral("braille"),
+                                     QStringLiteral("speech")};
+  const bool text = kTexts.contains(format);
+  if (!text && output == u"-")
     return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(format));
 
-  QString text;
+  QString source;
   if (input == u"-") {
     QByteArray bytes;
     if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
-    text = model::cp1250::decode(bytes);
+    source = model::cp1250::decode(bytes);
   } else {
     markup::DocumentText doc = markup::ReadDocumentText(input);
     if (doc.error != markup::OpenError::None) return fail(kFile, doc.message);
-    text = doc.text;
+    source = doc.text;
   }
 
   std::unique_ptr<render::FontMeasurer> measurer;
@@ -204,13 +214,14 @@ int runConvert(const QStringList& args) {
     return fail(kConversion, QString::fromLocal8Bit(e.what()));
   }
   model::Formula formula(*measurer);
-  const QString source = importFirst ? convert::ImportText(text) : text;
-  if (markup::LaTeXToEq(source, formula.firstSlot()) == markup::ReadStatus::TooDeep)
+  const QString markupText = importFirst ? convert::ImportText(source) : source;
+  if (markup::LaTeXToEq(markupText, formula.firstSlot()) == markup::ReadStatus::TooDeep)
     return fail(kConversion,
                 QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
 
   const model::TEqbody& root = *formula.root();
-  if (format != u"markup") {
+  // What is drawn or measured is laid out first; the text outputs need no layout.
+  if (!text || format == u"layout") {
     formula.setZoom(zoom);
     render::repaint(*formula.root());
   }
@@ -239,9 +250,34 @@ int runConvert(const QStringList& args) {
     return kOk;
   }
 
-  const QByteArray result = format == u"layout"
-                                ? cli::LayoutJson(root).toUtf8()
-                                : model::cp1250::encode(markup::DocumentMarkup(root));
+  if (format == u"wav") {
+    // The description spoken by the default Polish voice.
+    platform::Speech& speech = platform::Speech::instance();
+    const QString description = convert::EqSpeak(root);
+    std::vector<qint16> samples;
+    if (!speech.synthesize(description, &samples, &error)) return fail(kConversion, error);
+    if (!speech.speakToWav(description, output, &error)) return fail(kFile, error);
+    return kOk;
+  }
+
+  QByteArray result;
+  if (format == u"layout") {
+    result = cli::LayoutJson(root).toUtf8();
+  } else if (format == u"mathml") {
+    result = model::cp1250::encode(convert::MathMLDocument(root));
+  } else if (format == u"braille") {
+    QString badText;
+    const std::optional<QString> braille = convert::BrailleDocument(root, &badText);
+    if (!braille)
+      return fail(kConversion,
+                  QStringLiteral("cannot write Braille: the upright text \"%1\" is not a number")
+                      .arg(badText));
+    result = model::cp1250::encode(*braille);
+  } else if (format == u"speech") {
+    result = (convert::EqSpeak(root) + u'\n').toUtf8();
+  } else {
+    result = model::cp1250::encode(markup::DocumentMarkup(root));
+  }
   if (output == u"-") {
     if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
   } else if (!markup::WriteFileBytes(output, result, &error)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "markup/reader.h"
+#include "markup/tables.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -177,6 +178,49 @@ bool apply(View in, const Substitution& entry, Text& out) {
   return true;
 }
 
+// The five entities that XML predefines stand for characters of the text, never for markup:
+// they are set aside as noncharacters (which no text exchanged between programs holds) while
+// the table works, so that "<mi>&amp;</mi>" is not taken for the start of an entity like
+// "<mi>&alpha;", and come back as the characters they stand for.
+constexpr Substitution kPredefinedEntities[] = {
+    {u"&lt;", u"\uFDD0"},   {u"&gt;", u"\uFDD1"},   {u"&amp;", u"\uFDD2"},
+    {u"&quot;", u"\uFDD3"}, {u"&apos;", u"\uFDD4"},
+};
+constexpr char16_t kEntityCharacters[] = u"<>&\"'";
+
+// The brackets that the table leaves as attribute text (vertical bars, angle brackets, the
+// pieces of floor and ceiling, and a missing bracket, all of which the MathML export writes) as
+// the bracket names of native markup, so that a bracket element keeps its brackets and its
+// contents when it is read back.
+void convertOtherBrackets(View in, Text& out) {
+  out.clear();
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t open = find(in, u"open='", from);
+    const std::size_t close = find(in, u"close='", from);
+    const std::size_t at = std::min(open, close);
+    if (at == View::npos) break;
+    const bool left = at == open;
+    const std::size_t valueAt = at + (left ? 6 : 7);
+    const std::size_t end = find(in, u"'", valueAt);
+    const QString value = end == View::npos
+                              ? QString()
+                              : QString::fromUtf16(in.data() + valueAt, qsizetype(end - valueAt));
+    const QString name = markup::BracketCommand(value);
+    out.append(in, from, at - from);
+    if (end == View::npos || value.size() > 1 || name.isEmpty()) {
+      out.append(in, at, valueAt - at);  // not a bracket of ours: left as it stands
+      from = valueAt;
+      continue;
+    }
+    const QString native = left ? QStringLiteral("{\\left") + name
+                                : QStringLiteral("}{\\right") + name + QStringLiteral("}");
+    out.append(reinterpret_cast<const char16_t*>(native.utf16()), std::size_t(native.size()));
+    from = end + 1;
+  }
+  out.append(in, from);
+}
+
 // Drops the attributes of every tag: <mi mathvariant='normal'> becomes <mi>.
 void removeAttributes(View in, Text& out) {
   enum class State { Outside, InTag, InAttributes };
@@ -209,8 +253,14 @@ QString MathMLToEq(QStringView source) {
   if (apply(s, {u"<mfenced", u"@mfenced"}, spare)) s.swap(spare);
   removeAttributes(s, spare);
   s.swap(spare);
+  for (const Substitution& entry : kPredefinedEntities)
+    if (apply(s, entry, spare)) s.swap(spare);
   for (const Substitution& entry : kTable)
     if (apply(s, entry, spare)) s.swap(spare);
+  convertOtherBrackets(s, spare);
+  s.swap(spare);
+  for (char16_t& c : s)
+    if (c >= 0xFDD0 && c <= 0xFDD4) c = kEntityCharacters[c - 0xFDD0];
   return QString::fromUtf16(s.data(), qsizetype(s.size()));
 }
 

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "markup/reader.h"
 
@@ -115,6 +116,67 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   EXPECT_EQ(r.out, "\\MFRMplain\r\n{y}");
 }
 
+TEST(Cli, WritesTheAccessibleOutputs) {
+  const QByteArray half = "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}";
+  struct Case {
+    const char* format;
+    QByteArray input;
+    QByteArray output;
+  };
+  const Case cases[] = {
+      {"mathml", "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}",
+       "<math><mrow>\r\n<msup>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mn>2</mn>\r\n"
+       "</mrow></msup>\r\n</mrow></math>\r\n"},
+      {"mathml", "\\MFRMplain{\xbf}", "<math><mrow>\r\n<mi>\xbf</mi>\r\n</mrow></math>\r\n"},
+      {"braille", half, "#a8#b\r\n"},
+      {"speech", half,
+       "u\xc5\x82"
+       "amek: w liczniku: 1, w mianowniku: 2, koniec u\xc5\x82"
+       "amka\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli({"convert", "--from", "markup", "--to", c.format}, c.input);
+    EXPECT_EQ(r.status, 0) << c.format << ": " << r.err.toStdString();
+    EXPECT_EQ(r.out, c.output) << c.format;
+  }
+
+  // Saved as MathML, the formula opens again as it was.
+  QTemporaryDir dir;
+  const QString mml = dir.filePath(QStringLiteral("wzor.mml"));
+  const QByteArray formula =
+      "\\MFRMbrackets{\\left\\|}{\\MFRMplain{<}\\MFRMplain{a}}{\\right\\|}"
+      "\\MFRMroot{}{\\MFRMnplain{2}}";
+  ASSERT_EQ(cli({"convert", "--from", "markup", "--to", "mathml", "-", mml}, formula).status, 0);
+  EXPECT_EQ(cli({"convert", mml}).out, cli({"convert", "--from", "markup"}, formula).out);
+}
+
+TEST(Cli, BrailleThatCannotBeWrittenLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("wzor.txt"));
+  writeBytes(old, "the old text");
+  const Result r =
+      cli({"convert", "--from", "markup", "--to", "braille", "-", old}, "\\MFRMnplain{1.5}");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(r.err.contains("1.5")) << r.err.toStdString();
+  EXPECT_EQ(fileBytes(old), "the old text");
+  EXPECT_EQ(cli({"convert", "--from", "markup", "--to", "braille"}, "\\MFRMnplain{x}").out, "");
+}
+
+TEST(Cli, SpeaksTheDescriptionIntoAWaveFile) {
+  QTemporaryDir dir;
+  const QString wav = dir.filePath(QStringLiteral("wzor.wav"));
+  const Result r = cli({"convert", "--from", "markup", "--to", "wav", "-", wav},
+                       "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}");
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  const QByteArray bytes = fileBytes(wav);
+  ASSERT_GE(bytes.size(), 44);
+  EXPECT_TRUE(bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt ");
+  const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+  const double seconds = double(bytes.size() - 44) / u32(28);  // bytes per second
+  EXPECT_GT(seconds, 2.0);
+  EXPECT_LT(seconds, 15.0);
+}
+
 TEST(Cli, FailuresAreOneLineWithTheirStatus) {
   QTemporaryDir dir;
   const QString notes = dir.filePath(QStringLiteral("notes.txt"));
@@ -134,7 +196,7 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       {"no_command", {}, {}, 1},
       {"unknown_command", {"draw"}, {}, 1},
       {"unknown_option", {"convert", "--fast"}, {}, 1},
-      {"format_not_available", {"convert", "--to", "mathml"}, {}, 1},
+      {"sound_needs_a_file", {"convert", "--to", "wav"}, {}, 1},
       {"unknown_format", {"convert", "--to", "tiff"}, {}, 1},
       {"picture_needs_a_file", {"convert", "--to", "png"}, {}, 1},
       {"zoom_out_of_range", {"convert", "--zoom", "500"}, {}, 1},
@@ -206,8 +268,9 @@ TEST(Cli, RendersTheSamplesInEveryFormat) {
         ASSERT_EQ(r.status, 0) << sample << " " << format << ": " << r.err.toStdString();
         ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
         if (QByteArray("png bmp gif jpg wmf wmf16").contains(format)) {
-          if (!QByteArray(format).startsWith("wmf"))
+          if (!QByteArray(format).startsWith("wmf")) {
             EXPECT_EQ(QImage(out).size(), size) << out.toStdString();
+          }
           // Saved as a picture, the formula opens again as it was.
           const Result back = cli({"convert", out});
           const Result original = cli({"convert", input});

@@ -49,10 +49,16 @@ TEST(MathMLImport, RewritesByTheTable) {
        u"{{{\\alpha}}{{\\pm}{}{}}}"},
       {"infinity and invisible times", u"<mrow><mo>&infin;</mo><mo>&InvisibleTimes;</mo></mrow>",
        u"{{{\\infty}{}{}}{{\\MFRMplain{ }}{}{}}}"},
-      // Only the single-quoted forms of the brackets in the table are converted.
-      {"vertical bars stay as attribute text",
-       u"<math><mfenced open='|' close='|'><mi>x</mi></mfenced></math>",
-       u"<math>{\\MFRMrbrackets open='|' close='|'>{\\MFRMplain{x}{}{}}}</math>"},
+      // Every bracket that the export writes is converted, a missing one too; only the
+      // single-quoted forms are.
+      {"vertical bars", u"<math><mfenced open='|' close='|'><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets {\\left\\| }{\\right\\|}>{\\MFRMplain{x}{}{}}}</math>"},
+      {"angle bracket and none",
+       u"<math><mfenced open='\u00E1' close=''><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets {\\left\\langle }{\\right.}>{\\MFRMplain{x}{}{}}}</math>"},
+      {"other attribute values stay",
+       u"<math><mfenced open='ab' close='x'><mi>x</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets open='ab' close='x'>{\\MFRMplain{x}{}{}}}</math>"},
       {"double quotes stay as attribute text",
        u"<math><mfenced open=\"(\" close=\")\"><mi>x</mi></mfenced></math>",
        u"<math>{\\MFRMrbrackets open=\"(\" close=\")\">{\\MFRMplain{x}{}{}}}</math>"},

@@ -1,17 +1,16 @@
 #include "read_back.h"
 
-#include "fake_measurer.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
-#include "model/formula.h"
 
 namespace formulant::testing {
 
+Read::Read(const QString& markup) {
+  markup::LaTeXToEq(markup, m_formula.firstSlot());
+}
+
 QString ReadBack(const QString& markup) {
-  FakeMeasurer measurer;
-  model::Formula formula(measurer);
-  markup::LaTeXToEq(markup, formula.firstSlot());
-  return markup::DocumentMarkup(*formula.root());
+  return markup::DocumentMarkup(Read(markup).root());
 }
 
 }  // namespace formulant::testing
