@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "convert/braille.h"
+#include "convert/mathml_export.h"
+#include "convert/mathml_import.h"
+#include "convert/speech_text.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -35,6 +39,12 @@ inline bool rewrite(const QString& markup, QString* written) {
   formula.setZoom(25);
   render::repaint(*formula.root());
   *written = markup::EqToLaTeX(*formula.root());
+  // The other writers take whatever tree the reader built, and MathML goes back in.
+  convert::EqSpeak(*formula.root());
+  convert::EqToBraille(*formula.root(), false, true);
+  const QString mathml = convert::EqToMathMLng(*formula.root());
+  model::Formula again(measurer);
+  markup::LaTeXToEq(convert::MathMLToEq(mathml), again.firstSlot());
   return true;
 }
 

@@ -195,9 +195,13 @@ constexpr char16_t kEntityCharacters[] = u"<>&\"'";
 void convertOtherBrackets(View in, Text& out) {
   out.clear();
   std::size_t from = 0;
+  // The next occurrence of each attribute, looked for again only once passed, so that the text
+  // is scanned once however the two are spread.
+  std::size_t open = find(in, u"open='");
+  std::size_t close = find(in, u"close='");
   for (;;) {
-    const std::size_t open = find(in, u"open='", from);
-    const std::size_t close = find(in, u"close='", from);
+    if (open != View::npos && open < from) open = find(in, u"open='", from);
+    if (close != View::npos && close < from) close = find(in, u"close='", from);
     const std::size_t at = std::min(open, close);
     if (at == View::npos) break;
     const bool left = at == open;

@@ -179,6 +179,7 @@ TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
       QStringLiteral("<mrow><mi>x</mi><mo>+</mo><msup><mn>2</mn><mi mathvariant='a'>y</mi></msup>"),
       QStringLiteral("<mrow><mo>(</mo><mi>&alpha;</mi><mo>)</mo></mrow>"),
       QStringLiteral("<mfenced><mo>}</mo>"),
+      QStringLiteral("<mfenced open='|'><mi>a</mi>"),
       QStringLiteral("<mrow>"),
       QStringLiteral("</mrow>"),
   };
