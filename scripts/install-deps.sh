@@ -14,6 +14,8 @@ packages=(
   libespeak-ng-dev espeak-ng espeak-ng-data libpcaudio-dev libgif-dev libjpeg-dev zlib1g-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # the peer the evaluator's benchmark is measured against
+  libmuparser-dev
   # an outside reader of classic metafiles, which the tests run
   libwmf-bin
 )

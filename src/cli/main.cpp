@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "convert/mathml_export.h"
 #include "convert/mathml_import.h"
 #include "convert/speech_text.h"
+#include "eval/compute.h"
+#include "eval/numbers.h"
 #include "layout_json.h"
 #include "markup/document.h"
 #include "markup/reader.h"
@@ -24,6 +27,7 @@
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/formula.h"
+#include "model/numberrule.h"
 #include "platform/pictures.h"
 #include "platform/speech.h"
 #include "render/fonts.h"
@@ -68,6 +72,13 @@ Commands:
         --transparent   a PNG whose white is transparent
   import-latex     standard input (UTF-8) through the LaTeX import, to standard output
   import-mathml    standard input (UTF-8) through the MathML import, to standard output
+  eval [--var L=V]... [--greek L=V]... [--places N] [INPUT]
+      The value of the whole formula in INPUT (read as convert reads it), as the
+      value dialog shows it: fixed point with N places (0 to 20, at most 18 used,
+      default 2), in the locale's number format. --var gives the Latin letter L
+      the value V, --greek the Greek letter stored under L (p is pi); e and the
+      Greek p start as Euler's number and pi. A formula that cannot be computed
+      fails with status 3.
   --help           this text
   --version        the program's version
 
@@ -149,6 +160,38 @@ bool writeVector(const model::TEqbody& root, const QString& format, const QStrin
   return painter.end();
 }
 
+// A document read as the editor opens it, in a fresh formula measured with the real fonts.
+struct Loaded {
+  std::unique_ptr<render::FontMeasurer> measurer;
+  std::unique_ptr<model::Formula> formula;
+};
+
+// Reads `input` ("-": standard input) as Windows-1250 text, through the imports unless
+// `importFirst` is false, and the markup reader. kOk, or the status of the failure it reported.
+int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
+  QString source;
+  if (input == u"-") {
+    QByteArray bytes;
+    if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
+    source = model::cp1250::decode(bytes);
+  } else {
+    markup::DocumentText doc = markup::ReadDocumentText(input);
+    if (doc.error != markup::OpenError::None) return fail(kFile, doc.message);
+    source = doc.text;
+  }
+  try {
+    loaded->measurer = std::make_unique<render::FontMeasurer>();
+  } catch (const std::exception& e) {
+    return fail(kConversion, QString::fromLocal8Bit(e.what()));
+  }
+  loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
+  const QString markupText = importFirst ? convert::ImportText(source) : source;
+  if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot()) == markup::ReadStatus::TooDeep)
+    return fail(kConversion,
+                QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
+  return kOk;
+}
+
 int runConvert(const QStringList& args) {
   bool importFirst = true;
   QString format = QStringLiteral("markup");
@@ -196,29 +239,9 @@ int runConvert(const QStringList& args) {
   if (!text && output == u"-")
     return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(format));
 
-  QString source;
-  if (input == u"-") {
-    QByteArray bytes;
-    if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
-    source = model::cp1250::decode(bytes);
-  } else {
-    markup::DocumentText doc = markup::ReadDocumentText(input);
-    if (doc.error != markup::OpenError::None) return fail(kFile, doc.message);
-    source = doc.text;
-  }
-
-  std::unique_ptr<render::FontMeasurer> measurer;
-  try {
-    measurer = std::make_unique<render::FontMeasurer>();
-  } catch (const std::exception& e) {
-    return fail(kConversion, QString::fromLocal8Bit(e.what()));
-  }
-  model::Formula formula(*measurer);
-  const QString markupText = importFirst ? convert::ImportText(source) : source;
-  if (markup::LaTeXToEq(markupText, formula.firstSlot()) == markup::ReadStatus::TooDeep)
-    return fail(kConversion,
-                QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
-
+  Loaded loaded;
+  if (const int status = loadFormula(input, importFirst, &loaded)) return status;
+  model::Formula& formula = *loaded.formula;
   const model::TEqbody& root = *formula.root();
   // What is drawn or measured is laid out first; the text outputs need no layout.
   if (!text || format == u"layout") {
@@ -286,6 +309,60 @@ int runConvert(const QStringList& args) {
   return kOk;
 }
 
+// The value of the whole formula, as the value dialog computes and shows it.
+int runEval(const QStringList& args) {
+  const QChar separator = model::LocaleDecimalSeparator();
+  eval::Arr latin{}, greek{};
+  // The dialog sets these two each time it opens; values given here come after.
+  eval::Entry(latin, u'e') = std::exp(1.0);
+  eval::Entry(greek, u'p') = 3.141592653589793;
+  int places = 2;
+  QStringList paths;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a == u"--var" || a == u"--greek") {
+      const QString assignment = i + 1 < args.size() ? args[++i] : QString();
+      const QChar letter = assignment.isEmpty() ? QChar() : assignment.front();
+      const bool isLetter =
+          (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z');
+      if (!isLetter || assignment.size() < 2 || assignment[1] != u'=')
+        return fail(kUsage,
+                    QStringLiteral("%1 takes LETTER=VALUE, a letter from A to Z or a to z").arg(a));
+      const std::optional<double> value =
+          model::ReadFloat(QStringView(assignment).mid(2), separator);
+      if (!value)
+        return fail(
+            kUsage,
+            QStringLiteral("B\u0142\u0119dny zapis jednej ze sta\u0142ych! (%1)").arg(assignment));
+      eval::Entry(a == u"--var" ? latin : greek, letter.unicode()) = *value;
+    } else if (a == u"--places") {
+      bool ok = false;
+      if (i + 1 < args.size()) places = args[++i].toInt(&ok);
+      if (!ok || places < 0 || places > 20)
+        return fail(kUsage, QStringLiteral("--places takes a number from 0 to 20"));
+    } else if (a.startsWith(u"--")) {
+      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+    } else {
+      paths << a;
+    }
+  }
+  if (paths.size() > 1) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
+  Loaded loaded;
+  if (const int status = loadFormula(paths.value(0, QStringLiteral("-")), true, &loaded))
+    return status;
+  try {
+    const double value = eval::Compute(*loaded.formula->root(), &latin, &greek);
+    const QString shown = eval::FormatResult(value, places, separator) + u'\n';
+    if (!writeStdout(shown.toUtf8()))
+      return fail(kFile, QStringLiteral("cannot write standard output"));
+    return kOk;
+  } catch (const eval::EvalError& e) {
+    return fail(kConversion,
+                QStringLiteral("Zapis wzoru uniemo\u017cliwia obliczenie warto\u015bci! (%1)")
+                    .arg(QString::fromUtf8(e.what())));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -316,9 +393,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return runImport(command == u"import-mathml");
   }
-  if (command == u"convert") {
+  if (command == u"convert" || command == u"eval") {
     QGuiApplication app(argc, argv);
-    return runConvert(args);
+    return command == u"eval" ? runEval(args) : runConvert(args);
   }
   return fail(kUsage, QStringLiteral("unknown command %1 (see --help)").arg(command));
 }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -22,8 +23,13 @@ struct Result {
   QByteArray err;
 };
 
-Result cli(const QStringList& args, const QByteArray& input = {}) {
+Result cli(const QStringList& args, const QByteArray& input = {}, const QString& locale = {}) {
   QProcess p;
+  if (!locale.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    p.setProcessEnvironment(env);
+  }
   p.start(QStringLiteral(FORMULANT_CLI_PATH), args);
   EXPECT_TRUE(p.waitForStarted());
   p.write(input);
@@ -175,6 +181,52 @@ TEST(Cli, SpeaksTheDescriptionIntoAWaveFile) {
   const double seconds = double(bytes.size() - 44) / u32(28);  // bytes per second
   EXPECT_GT(seconds, 2.0);
   EXPECT_LT(seconds, 15.0);
+}
+
+TEST(Cli, EvaluatesTheFormula) {
+  const QByteArray twoX = "\\MFRMnplain{2}\\MFRMplain{x}";
+  struct Case {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    const char* locale;
+    int status;
+    QByteArray out;
+  };
+  const Case cases[] = {
+      {"C locale", {"--var", "x=3"}, twoX, "C", 0, "6.00\n"},
+      {"Polish locale", {"--var", "x=3"}, twoX, "pl_PL.UTF-8", 0, "6,00\n"},
+      {"values in the locale format",
+       {"--var", "x=1,5", "--places", "3"},
+       twoX,
+       "pl_PL.UTF-8",
+       0,
+       "3,000\n"},
+      {"Euler's number and pi", {"--places", "4"}, "\\MFRMplain{e}\\pi ", "C", 0, "8.5397\n"},
+      {"a Greek value", {"--greek", "a=2"}, "\\alpha \\MFRMplain{x}", "C", 0, "0.00\n"},
+      {"through the LaTeX import", {"--var", "x=1,5"}, "x^2+1", "pl_PL.UTF-8", 0, "3,25\n"},
+      {"places beyond 18",
+       {"--places", "20"},
+       "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{3}}",
+       "C",
+       0,
+       "0.333333333333332982\n"},  // the row keeps 15 digits
+      {"an equation", {}, "\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", "C", 3, ""},
+      {"a value that is no number", {"--var", "x=abc"}, twoX, "C", 1, ""},
+      {"a point under a Polish locale", {"--var", "x=1.5"}, twoX, "pl_PL.UTF-8", 1, ""},
+      {"places out of range", {"--places", "21"}, twoX, "C", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli(QStringList{"eval"} + c.args, c.input, QString::fromLatin1(c.locale));
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err.toStdString();
+    EXPECT_EQ(r.out, c.out) << c.name;
+  }
+  const Result r = cli({"eval"}, "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}");
+  EXPECT_TRUE(
+      r.err.startsWith("formulant-cli: Zapis wzoru uniemo\xc5\xbc"
+                       "liwia obliczenie warto\xc5\x9b"
+                       "ci!"))
+      << r.err.toStdString();
 }
 
 TEST(Cli, FailuresAreOneLineWithTheirStatus) {

@@ -1,0 +1,310 @@
+#include "compute.h"
+
+#include <cmath>
+#include <vector>
+
+#include "eval/mymath.h"
+#include "eval/numbers.h"
+#include "model/numberrule.h"
+
+namespace formulant::eval {
+
+using namespace model;
+
+namespace {
+
+constexpr char16_t kEnDash = u'\u2013';       // how a field holding "-" gives its text
+constexpr char16_t kDotOperator = u'\u00D7';  // the stored Symbol character of the dot operator
+constexpr char16_t kTimes = u'\u00B4';        // the stored Symbol character of the times sign
+
+// A field's text, with "-" and "–" alike.
+QStringView textOf(const TEqbody& e) {
+  return e.FInside ? QStringView(e.FInside->FText) : QStringView();
+}
+
+bool isMinus(QChar c) {
+  return c == u'-' || c == kEnDash;
+}
+
+bool beginsAsNumber(QStringView t) {
+  return !t.isEmpty() && (t.front() == u'+' || isMinus(t.front()) || t.front().isDigit());
+}
+
+// A stack that lives on the C++ stack while it is small: rows seldom hold more than a few
+// pending operators and values.
+template <typename T>
+class SmallStack {
+ public:
+  void push(T value) {
+    if (m_size < kInline)
+      m_inline[m_size] = value;
+    else
+      m_spill.push_back(value);
+    ++m_size;
+  }
+  T pop() {
+    --m_size;
+    if (m_size < kInline) return m_inline[m_size];
+    const T value = m_spill.back();
+    m_spill.pop_back();
+    return value;
+  }
+  const T& top() const { return m_size <= kInline ? m_inline[m_size - 1] : m_spill.back(); }
+  const T& bottom() const { return m_inline[0]; }
+  bool empty() const { return m_size == 0; }
+  size_t size() const { return m_size; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  T m_inline[kInline];
+  std::vector<T> m_spill;
+  size_t m_size = 0;
+};
+
+[[noreturn]] void fail(const char* what) {
+  throw EvalError(what);
+}
+
+double checked(double value) {
+  if (!std::isfinite(value)) throw EMathError("a result beyond the double range");
+  return value;
+}
+
+class Evaluator {
+ public:
+  Evaluator(PArr latin, PArr greek, QChar separator)
+      : m_latin(latin), m_greek(greek), m_separator(separator) {}
+
+  double value(const TEqbody& e) {
+    switch (e.FTemplate) {
+      case TEplain:
+        return plain(textOf(e));
+      case TEgreek: {
+        const QStringView t = textOf(e);
+        return t.size() == 1 && isLetterCode(t.front()) ? variable(m_greek, t.front()) : 0;
+      }
+      case TElist:
+        return row(e);
+      case TEfrac:
+        return checked(slot(e.IndH) / nonzero(slot(e.IndL)));
+      case TEroot: {
+        const double radicand = slot(e.Body);
+        const double degree = slot(e.IndH);
+        return MyMath::ToDouble(MyMath::Power(radicand, 1 / (long double)nonzero(degree)));
+      }
+      case TEindH: {
+        const double base = slot(e.Body);
+        return MyMath::ToDouble(MyMath::Power(base, slot(e.IndH)));
+      }
+      case TEindL:
+        if (const TEqbody* argument = logarithmArgument(e)) {
+          const double base = slot(e.IndL);
+          return MyMath::ToDouble(MyMath::LogN(base, value(*argument)));
+        }
+        return 0;
+      case TEbrack: {
+        const double inside = slot(e.Body);
+        const bool bars = e.CharL && e.CharR && e.CharL->text() == u"|" && e.CharR->text() == u"|";
+        return bars ? std::fabs(inside) : inside;
+      }
+      case TEfunc:
+        return function(e);
+      case TENone:
+      case TEint:
+      case TEsum:
+      case TEmult:
+      case TEmore:
+      case TEover:
+      case TEtover:
+      case TEchoose:
+      case TEindJ:
+      case TEsymb:
+      case TElim:
+      case TEhat:
+      case TEstackrel:
+        return 0;
+    }
+    return 0;
+  }
+
+ private:
+  static bool isLetterCode(QChar c) { return c.unicode() >= 65 && c.unicode() <= 122; }
+
+  static double variable(PArr table, QChar c) {
+    return table ? (*table)[size_t(c.unicode() - 65)] : 0;
+  }
+
+  static double nonzero(double divisor) {
+    if (divisor == 0) throw EMathError("division by zero");
+    return divisor;
+  }
+
+  double slot(const PEqBody& s) {
+    if (!s || !s.element()) fail("an empty place");
+    return value(*s);
+  }
+
+  double number(QStringView text) {
+    if (text.isEmpty()) fail("an empty field");
+    const std::optional<double> read = ReadFloat(text, m_separator);
+    if (!read) fail("a text that is not a number");
+    return *read;
+  }
+
+  double plain(QStringView t) {
+    if (t.size() == 1 && isLetterCode(t.front())) return variable(m_latin, t.front());
+    if (!t.isEmpty() && t.back() == u'!')
+      return MyMath::ToDouble(MyMath::Factorial(number(t.chopped(1))));
+    return number(t);
+  }
+
+  // The right neighbour of `e` that a logarithm to a base takes as its argument ("lg" with a
+  // lower index, followed by the argument), or null when `e` is no such logarithm.
+  static const TEqbody* logarithmArgument(const TEqbody& e) {
+    if (e.FTemplate != TEindL || !e.Body || !e.Body.element()) return nullptr;
+    const TEqbody* first = RowFirst(*e.Body);
+    if (!first || first->FTemplate != TEfunc || textOf(*first) != u"lg") return nullptr;
+    return e.List.element();
+  }
+
+  double function(const TEqbody& e) {
+    const TEqbody* argument = e.List.element();
+    if (!argument) return 0;
+    const double x = value(*argument);
+    const QStringView name = textOf(e);
+    if (name == u"sin") return std::sin(x);
+    if (name == u"cos") return std::cos(x);
+    if (name == u"tg" || name == u"tan") return MyMath::ToDouble(MyMath::Tan(x));
+    if (name == u"ctg" || name == u"cot") return MyMath::ToDouble(MyMath::Cotan(x));
+    if (name == u"arcsin") return MyMath::ToDouble(MyMath::ArcSin(x));
+    if (name == u"arccos") return MyMath::ToDouble(MyMath::ArcCos(x));
+    if (name == u"arctan") return std::atan(x);
+    if (name == u"exp") return checked(std::exp(x));
+    if (name == u"log") return MyMath::ToDouble(MyMath::Log10(x));
+    if (name == u"ln") return MyMath::ToDouble(MyMath::LogN(std::exp(1.0L), x));
+    if (name == u"sinh") return MyMath::ToDouble(MyMath::Sinh(x));
+    if (name == u"cosh") return MyMath::ToDouble(MyMath::Cosh(x));
+    if (name == u"tanh" || name == u"tgh") return MyMath::ToDouble(MyMath::Tanh(x));
+    return 0;
+  }
+
+  // The operator an element stands for in a row ('+', '-' or '*'), or 0 for an operand.
+  static char16_t operatorOf(const TEqbody& e) {
+    const QStringView t = textOf(e);
+    if (t.size() != 1) return 0;
+    const char16_t c = t.front().unicode();
+    if (e.FTemplate == TEplain) {
+      if (c == u'+' || c == u'*') return c;
+      if (c == u' ') return u'*';
+      if (isMinus(c)) return u'-';
+    }
+    // The dot operator and, as it means the same, the times sign, whether put in as a symbol
+    // or read back from a file (which makes every symbol a Greek element).
+    if ((e.FTemplate == TEsymb || e.FTemplate == TEgreek) &&
+        (c == u'*' || c == kDotOperator || c == kTimes))
+      return u'*';
+    return 0;
+  }
+
+  // Whether an operand after `left` is multiplied with what went before without a sign.
+  static bool impliesMultiplication(const TEqbody& left) {
+    if (left.FTemplate == TEfunc) return false;
+    if (left.FTemplate != TEplain && left.FTemplate != TEsymb && left.FTemplate != TEgreek)
+      return true;
+    const QStringView t = textOf(left);
+    if (t.isEmpty()) return true;
+    switch (t.front().unicode()) {
+      case u' ':
+      case u'*':
+      case u'+':
+      case u'-':
+      case u'\u0096':
+      case kDotOperator:
+      case kTimes:
+      case kEnDash:
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  // A number followed by a fraction of numbers: 3 ½.
+  static bool isMixedNumber(const TEqbody& e, const TEqbody* next) {
+    auto numberFirst = [](const PEqBody& rowSlot) {
+      const TEqbody* first = rowSlot && rowSlot.element() ? RowFirst(*rowSlot) : nullptr;
+      return first && first->FTemplate == TEplain && beginsAsNumber(textOf(*first));
+    };
+    return e.FTemplate == TEplain && beginsAsNumber(textOf(e)) && next &&
+           next->FTemplate == TEfrac && numberFirst(next->IndH) && numberFirst(next->IndL);
+  }
+
+  // The row: its elements become a stream of operands and operators that an operator-precedence
+  // step orders (multiplication before addition and subtraction, each from the left) and that is
+  // worked off as it comes. Every number that enters the stream is rounded to 15 digits.
+  double row(const TEqbody& r) {
+    SmallStack<char16_t> operators;
+    SmallStack<double> values;
+    const auto apply = [&values](char16_t op) {
+      if (values.size() < 2) fail("an operator without its two operands");
+      const double right = values.pop();
+      const double left = values.pop();
+      const double result = op == u'*' ? left * right : op == u'+' ? left + right : left - right;
+      values.push(Round15(checked(result)));
+    };
+    const auto feedOperator = [&](char16_t op) {
+      if (op == u'*') {
+        while (!operators.empty() && operators.top() == u'*') apply(operators.pop());
+      } else {
+        while (!operators.empty()) apply(operators.pop());
+      }
+      operators.push(op);
+    };
+    const auto feedOperand = [&values](double v) { values.push(Round15(checked(v))); };
+
+    const TEqbody* first = RowFirst(r);
+    for (const TEqbody* e = first; e;) {
+      const TEqbody* next = e->List.element();
+      if (const char16_t op = operatorOf(*e)) {
+        if (op == u'-' && e == first) {
+          feedOperand(-1);
+          feedOperator(u'*');
+        } else {
+          feedOperator(op);
+        }
+        e = next;
+        continue;
+      }
+      if (isMixedNumber(*e, next)) {
+        const double whole = value(*e);
+        feedOperand(whole + value(*next));
+        e = next->List.element();
+        continue;
+      }
+      const TEqbody* left = e->PrevList ? e->PrevList->element() : nullptr;
+      if (e != first && left && impliesMultiplication(*left)) feedOperator(u'*');
+      feedOperand(value(*e));
+      // A function and a logarithm to a base took their right neighbour as their argument.
+      const bool tookNext = e->FTemplate == TEfunc || logarithmArgument(*e);
+      e = tookNext && next ? next->List.element() : next;
+    }
+    while (!operators.empty()) apply(operators.pop());
+    if (values.empty()) fail("a row without an operand");
+    return values.bottom();
+  }
+
+  PArr m_latin;
+  PArr m_greek;
+  QChar m_separator;
+};
+
+}  // namespace
+
+double Compute(const TEqbody& element, PArr VarArr, PArr VarArrGr) {
+  return Compute(element, VarArr, VarArrGr, LocaleDecimalSeparator());
+}
+
+double Compute(const TEqbody& element, PArr VarArr, PArr VarArrGr, QChar decimalSeparator) {
+  return Evaluator(VarArr, VarArrGr, decimalSeparator).value(element);
+}
+
+}  // namespace formulant::eval

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QChar>
+#include <array>
+
+#include "eval/errors.h"
+#include "model/eqbody.h"
+
+namespace formulant::eval {
+
+/// The values of one-letter variables, by character code from 65 ("A") to 122 ("z").
+using Arr = std::array<double, 58>;
+using PArr = const Arr*;
+
+/// The value of the letter `letter` in `table`.
+inline double& Entry(Arr& table, char16_t letter) {
+  return table[size_t(letter - u'A')];
+}
+
+/// The numeric value of `element` and everything it contains. One-letter fields are variables:
+/// Latin letters take their value from `VarArr`, Greek letters from `VarArrGr`. A row knows
+/// addition, subtraction, multiplication (explicit or implied) and a minus at its start; the
+/// templates give division, powers, roots, logarithms to a base, absolute values and functions.
+/// Every intermediate result of a row is rounded to 15 significant digits, and numbers are read
+/// with the user's decimal separator. Kinds that have no value give 0.
+///
+/// Throws EvalError when the value cannot be computed: a text that is no number, an empty
+/// field, an operator without its operands, an arithmetic fault. Nothing is changed either way.
+double Compute(const model::TEqbody& element, PArr VarArr, PArr VarArrGr);
+
+/// The same with the decimal separator given: a caller that computes many values in a row (the
+/// plot, sample by sample) looks the locale up once.
+double Compute(const model::TEqbody& element, PArr VarArr, PArr VarArrGr, QChar decimalSeparator);
+
+}  // namespace formulant::eval

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace formulant::eval {
+
+/// Why a value cannot be computed. The evaluator throws these; its callers catch `EvalError`.
+class EvalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An arithmetic fault: division by zero, a logarithm of zero or less, an argument outside a
+/// function's domain, a result beyond the double range.
+class EMathError : public EvalError {
+ public:
+  using EvalError::EvalError;
+};
+
+/// A negative number raised to a power that is not a whole number.
+class EInvalidArgument : public EMathError {
+ public:
+  EInvalidArgument() : EMathError("a negative number raised to a power that is not whole") {}
+};
+
+}  // namespace formulant::eval

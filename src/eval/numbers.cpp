@@ -1,0 +1,129 @@
+#include "numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace formulant::eval {
+namespace {
+
+// Text of `value` by to_chars with `format` and `precision`, its halfway cases rounded away from
+// zero as the result field shows them (to_chars rounds them to even). A value that lies exactly
+// halfway, as its exact expansion shows (no double has more than 767 significant digits or 1074
+// decimals), is moved one step away from zero first, which changes nothing else.
+std::to_chars_result writeRounded(char* first, char* last, double value, std::chars_format format,
+                                  int precision) {
+  static thread_local char exact[1400];
+  const int full = format == std::chars_format::fixed ? 1080 : 770;
+  const auto written = std::to_chars(exact, exact + sizeof exact, value, format, full);
+  const char* point = std::find(exact, written.ptr, '.');
+  const char* digitsEnd =
+      format == std::chars_format::scientific ? std::find(exact, written.ptr, 'e') : written.ptr;
+  const char* next = point + 1 + precision;  // the first digit that is rounded off
+  if (next < digitsEnd && *next == '5' &&
+      std::all_of(next + 1, digitsEnd, [](char c) { return c == '0'; }))
+    value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+  return std::to_chars(first, last, value, format, precision);
+}
+
+// 10^-22 to 10^22: 10^0 to 10^22 are exact doubles; below 10^0 they only bracket the decades.
+constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                              1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                              1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                              1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                              1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+constexpr double power(int e) {
+  return kPowers[e + 22];
+}
+
+}  // namespace
+
+double Round15ByText(double value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  double back = 0;
+  std::from_chars(text, end.ptr, back);
+  return back;
+}
+
+double Round15(double value) {
+  const double a = std::fabs(value);
+  if (!(a > 0) || !(a < HUGE_VAL)) return value;  // zero, infinity, no number
+  // A whole number of up to 15 digits is its own text.
+  if (a < 1e15 && a == double(static_cast<long long>(a))) return value;
+  // The decade of a, 10^e <= a < 10^(e + 1): from the binary exponent (floor of its product with
+  // log10 2, in fixed point), one too low at worst, which the comparison mends.
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int binary = int(bits >> 52) - 1023;  // a subnormal lands far below the range taken here
+  int e = (binary * 78913) >> 18;
+  if (e < -8 || e > 36) return Round15ByText(value);
+  e += e < 22 && a >= power(e + 1);
+  // a × 10^(14 - e) holds the 15 digits before the point. Where the product or quotient lands
+  // exactly on one half, what its rounding left over (found exactly) decides the tie.
+  const int k = 14 - e;
+  const double scaled = k >= 0 ? a * power(k) : a / power(-k);
+  // Below 2^52, adding and taking away 2^52 rounds to a whole number, halves to even.
+  constexpr double kWhole = 4503599627370496.0;
+  double digits = (scaled + kWhole) - kWhole;
+  if (std::fabs(scaled - digits) == 0.5) {
+    const double rest = k >= 0 ? std::fma(a, power(k), -scaled) : -std::fma(scaled, power(-k), -a);
+    if (rest != 0) digits = rest > 0 ? std::ceil(scaled) : std::floor(scaled);
+  }
+  // A decade found one off gives 14 or 16 digits: the text decides.
+  if (digits < 1e14 || digits > 1e15) return Round15ByText(value);
+  // Digits and power are exact: one correctly rounded operation is the nearest double.
+  const double rounded = k >= 0 ? digits / power(k) : digits * power(-k);
+  return std::copysign(rounded, value);
+}
+
+QString FormatResult(double value, int places, QChar separator) {
+  places = std::clamp(places, 0, 18);
+  char buffer[400];
+  std::string out;
+  if (value == 0 || !std::isfinite(value)) {
+    out.assign(
+        buffer,
+        std::to_chars(buffer, buffer + sizeof buffer, 0.0, std::chars_format::fixed, places).ptr);
+  } else {
+    // The 18 significant digits of the value, correctly rounded, and its decade.
+    const auto written =
+        writeRounded(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    const char* mark = std::find(buffer, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), written.ptr, exponent);  // to_chars ends no string
+    std::string digits;
+    for (const char* p = buffer; p < mark; ++p)
+      if (*p >= '0' && *p <= '9') digits += *p;
+    if (value < 0) out += '-';
+    if (exponent + 1 > 18) {
+      // More than 18 digits before the point: scientific, trailing zeros dropped.
+      while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+      out += digits[0];
+      if (digits.size() > 1) out += '.' + digits.substr(1);
+      out += 'E' + std::to_string(exponent);
+    } else if (exponent + 1 + places <= 18) {
+      // All the places are significant digits: rounded at the last place.
+      out.assign(buffer, writeRounded(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, places)
+                             .ptr);
+    } else {
+      // The places go beyond the 18 significant digits: zeros follow them.
+      for (int p = std::max(exponent, 0); p >= -places; --p) {
+        const int index = exponent - p;  // where 10^p stands among the digits
+        out += index >= 0 && index < int(digits.size()) ? digits[size_t(index)] : '0';
+        if (p == 0 && places > 0) out += '.';
+      }
+    }
+    // A value that rounds to zero shows no sign.
+    if (out.front() == '-' && out.find_first_of("123456789") == std::string::npos) out.erase(0, 1);
+  }
+  QString result = QString::fromLatin1(out.data(), qsizetype(out.size()));
+  result.replace(u'.', separator);
+  return result;
+}
+
+}  // namespace formulant::eval

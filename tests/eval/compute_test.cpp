@@ -1,0 +1,166 @@
+// The evaluator: each kind's value, the row with its operators, implied multiplication and
+// mixed numbers, the 15-digit arithmetic, the functions, and the failures.
+
+#include "eval/compute.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <cmath>
+#include <optional>
+
+#include "read_back.h"
+
+namespace formulant::eval {
+namespace {
+
+using testing::Read;
+
+// Runs a test under a locale and puts the old one back.
+class LocaleScope {
+ public:
+  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocaleScope() { QLocale::setDefault(m_old); }
+
+ private:
+  QLocale m_old;
+};
+
+struct Case {
+  const char* name;
+  const char16_t* markup;
+  std::optional<double> value;  // nothing: the evaluation fails
+};
+
+class Values {
+ public:
+  Values() {
+    latin.fill(0);
+    greek.fill(0);
+    Entry(latin, u'x') = 4;
+    Entry(latin, u'a') = 3;
+    Entry(latin, u'b') = 4;
+    Entry(greek, u'x') = 7;  // ξ
+  }
+  Arr latin, greek;
+};
+
+void expectCases(const Case* begin, const Case* end) {
+  const Values v;
+  for (const Case* c = begin; c != end; ++c) {
+    const Read formula(QString::fromUtf16(c->markup));
+    if (c->value) {
+      try {
+        EXPECT_EQ(Compute(formula.root(), &v.latin, &v.greek), *c->value) << c->name;
+      } catch (const EvalError& e) {
+        ADD_FAILURE() << c->name << ": " << e.what();
+      }
+    } else {
+      EXPECT_THROW(Compute(formula.root(), &v.latin, &v.greek), EvalError) << c->name;
+    }
+  }
+}
+
+TEST(Compute, ValuesOfEachKind) {
+  const LocaleScope c(QLocale::c());
+  const Case cases[] = {
+      {"Latin variable", u"\\MFRMplain{x}", 4},
+      {"Greek variable reads the Greek table", u"\\xi ", 7},
+      {"factorial", u"\\MFRMnplain{5!}", 120},
+      {"factorials of 0 and 1", u"\\MFRMnplain{0!}\\MFRMplain{+}\\MFRMnplain{1!}", 2},
+      {"171! fails", u"\\MFRMnplain{171!}", std::nullopt},
+      {"a huge factorial fails at once", u"\\MFRMnplain{1e300!}", std::nullopt},
+      {"a letter with ! is no number", u"\\MFRMplain{x!}", std::nullopt},
+      {"fraction", u"\\MFRMfrac{\\MFRMnplain{3}}{\\MFRMnplain{4}}", 0.75},
+      {"division by zero", u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}", std::nullopt},
+      {"root of degree 2", u"\\MFRMroot{\\MFRMnplain{2}}{\\MFRMnplain{9}}", 3},
+      {"root of 0", u"\\MFRMroot{\\MFRMnplain{2}}{\\MFRMnplain{0}}", 0},
+      {"odd root of a negative number", u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMnplain{-8}}",
+       std::nullopt},
+      {"root without its degree", u"\\MFRMroot{}{\\MFRMnplain{9}}", std::nullopt},
+      {"whole power of a negative base",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{-}\\MFRMnplain{2}}", 4},
+      {"power of a negative number field", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMnplain{-2}}", 4},
+      {"half power of a negative base", u"\\MFRMhi{\\MFRMnplain{0.5}}{\\MFRMnplain{-2}}",
+       std::nullopt},
+      {"zero to a negative power", u"\\MFRMhi{\\MFRMnplain{-1}}{\\MFRMnplain{0}}", std::nullopt},
+      {"logarithm to a base", u"\\MFRMlo{\\MFRMnplain{2}}{\\lg }\\MFRMnplain{8}", 3},
+      {"lg without a base is no function", u"\\lg \\MFRMnplain{8}", 0},
+      {"ln", u"\\ln \\MFRMnplain{1}", 0},
+      {"log", u"\\log \\MFRMnplain{100}", 2},
+      {"logarithm of zero", u"\\log \\MFRMnplain{0}", std::nullopt},
+      {"arc sine outside its domain", u"\\arcsin \\MFRMnplain{2}", std::nullopt},
+      {"cotangent of zero", u"\\ctg \\MFRMnplain{0}", std::nullopt},
+      {"tanh beyond the double range of e^x", u"\\tanh \\MFRMnplain{1000}", 1},
+      {"exp beyond the range", u"\\exp \\MFRMnplain{1000}", std::nullopt},
+      {"a function at the end of a row", u"\\MFRMnplain{2}\\sin ", 0},
+      {"absolute value", u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right\\|}",
+       3},
+      {"parentheses", u"\\MFRMbrackets{\\left(}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right)}", -3},
+      {"kinds without a value", u"\\MFRMsum{}{}{\\MFRMplain{x}}\\MFRMnplain{5}", 0},
+      {"an empty field", u"\\MFRMplain{}", std::nullopt},
+      {"an equation", u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST(Compute, RowsOfOperators) {
+  const LocaleScope c(QLocale::c());
+  const Case cases[] = {
+      {"unary minus", u"\\MFRMplain{-}\\MFRMnplain{3}", -3},
+      {"subtraction", u"\\MFRMnplain{2}\\MFRMplain{-}\\MFRMnplain{3}", -1},
+      {"a leading plus lacks an operand", u"\\MFRMplain{+}\\MFRMnplain{3}", std::nullopt},
+      {"a leading star lacks an operand", u"\\MFRMplain{*}\\MFRMnplain{3}", std::nullopt},
+      {"a trailing operator lacks an operand", u"\\MFRMnplain{2}\\MFRMplain{+}", std::nullopt},
+      {"adjacent numbers multiply", u"\\MFRMnplain{2}\\MFRMnplain{3}", 6},
+      {"a blank multiplies", u"\\MFRMnplain{2}\\MFRMplain{ }\\MFRMnplain{3}", 6},
+      {"precedence", u"\\MFRMnplain{2}\\MFRMplain{+}\\MFRMnplain{3}\\MFRMplain{x}", 14},
+      {"minus first, then plus", u"\\MFRMplain{-}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}", -3},
+      {"left to right",
+       u"\\MFRMnplain{10}\\MFRMplain{-}\\MFRMnplain{3}\\MFRMplain{-}\\MFRMnplain{2}", 5},
+      // sin 4 = -0.7568024953079282 enters the row as -0.756802495307928; times 4 is
+      // -3.027209981231712, which the row keeps as -3.02720998123171.
+      {"a function takes one element", u"\\sin \\MFRMplain{x}\\MFRMplain{b}", -3.02720998123171},
+      {"dot operator", u"\\MFRMnplain{2}\\cdot \\MFRMnplain{3}", 6},
+      {"times sign", u"\\MFRMnplain{2}\\times \\MFRMnplain{3}", 6},
+      {"mixed number", u"\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", 3.5},
+      {"number before a fraction of letters",
+       u"\\MFRMnplain{2}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}", 1.5},
+      {"three thirds in 15 digits",
+       u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{3}}\\MFRMplain{+}"
+       u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{3}}\\MFRMplain{+}"
+       u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{3}}",
+       0.999999999999999},
+      {"no operand at all", u"\\MFRMplain{+}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST(Compute, NumbersInTheLocaleFormat) {
+  const LocaleScope polish(QLocale(QLocale::Polish, QLocale::Poland));
+  const Case cases[] = {
+      {"decimal comma", u"\\MFRMnplain{2,5}", 2.5},
+      {"factorial of a decimal", u"\\MFRMnplain{5,5!}", 120},
+      {"a point is no separator here", u"\\MFRMnplain{2.5}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST(Compute, FactorialUpToTheDoubleRange) {
+  const Values v;
+  const double last =
+      Compute(Read(QStringLiteral("\\MFRMnplain{170!}")).root(), &v.latin, &v.greek);
+  EXPECT_NEAR(last / 7.257415615307994e306, 1, 1e-15);
+}
+
+TEST(Compute, FailingLeavesTheTablesAsTheyWere) {
+  const Values v;
+  const Arr before = v.latin;
+  const Read formula(
+      QStringLiteral("\\MFRMplain{x}\\MFRMplain{+}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}"));
+  EXPECT_THROW(Compute(formula.root(), &v.latin, &v.greek), EMathError);
+  EXPECT_EQ(v.latin, before);
+}
+
+}  // namespace
+}  // namespace formulant::eval
