@@ -242,6 +242,12 @@ class Evaluator {
   // step orders (multiplication before addition and subtraction, each from the left) and that is
   // worked off as it comes. Every number that enters the stream is rounded to 15 digits.
   double row(const TEqbody& r) {
+    // A row of one operand, the most common (a numerator, an index, a radicand): its value as
+    // the stream gives it, without the stream.
+    const TEqbody* first = RowFirst(r);
+    if (first && !first->List.element() && !operatorOf(*first))
+      return Round15(checked(value(*first)));
+
     SmallStack<char16_t> operators;
     SmallStack<double> values;
     const auto apply = [&values](char16_t op) {
@@ -261,7 +267,6 @@ class Evaluator {
     };
     const auto feedOperand = [&values](double v) { values.push(Round15(checked(v))); };
 
-    const TEqbody* first = RowFirst(r);
     for (const TEqbody* e = first; e;) {
       const TEqbody* next = e->List.element();
       if (const char16_t op = operatorOf(*e)) {

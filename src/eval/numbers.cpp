@@ -49,35 +49,57 @@ double Round15ByText(double value) {
   return back;
 }
 
+namespace {
+
+// Round15 of `value` (its magnitude `a`, its decade e or one below, 12 < e <= 36): the digits
+// are a divided by an exact power of ten, and the result their product with it.
+double largeRound15(double value, double a, int e) {
+  if (e < 22 && a >= power(e + 1)) ++e;
+  const double divisor = e >= 14 ? power(e - 14) : 1;
+  const double multiplier = e >= 14 ? 1 : power(14 - e);
+  const double scaled = a * multiplier / divisor;  // one of the two is 1: one rounding
+  constexpr double kWhole = 4503599627370496.0;
+  double digits = (scaled + kWhole) - kWhole;
+  if (std::fabs(scaled - digits) == 0.5) {
+    const double rest = e >= 14 ? -std::fma(scaled, divisor, -a) : std::fma(a, multiplier, -scaled);
+    if (rest != 0) digits = rest > 0 ? std::ceil(scaled) : std::floor(scaled);
+  }
+  if (digits < 1e14 || digits > 1e15) return Round15ByText(value);
+  return std::copysign(digits * divisor / multiplier, value);
+}
+
+}  // namespace
+
 double Round15(double value) {
   const double a = std::fabs(value);
   if (!(a > 0) || !(a < HUGE_VAL)) return value;  // zero, infinity, no number
   // A whole number of up to 15 digits is its own text.
   if (a < 1e15 && a == double(static_cast<long long>(a))) return value;
-  // The decade of a, 10^e <= a < 10^(e + 1): from the binary exponent (floor of its product with
-  // log10 2, in fixed point), one too low at worst, which the comparison mends.
+  // The decade of a, 10^e <= a < 10^(e + 1), from the binary exponent (the floor of its product
+  // with log10 2, in fixed point): e or one below it. Numbers from 10^-8 to below 10^13 are
+  // done here, larger ones up to 10^36 by largeRound15, the rest, rare in formulas, by the text.
   std::uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   const int binary = int(bits >> 52) - 1023;  // a subnormal lands far below the range taken here
-  int e = (binary * 78913) >> 18;
-  if (e < -8 || e > 36) return Round15ByText(value);
-  e += e < 22 && a >= power(e + 1);
-  // a × 10^(14 - e) holds the 15 digits before the point. Where the product or quotient lands
-  // exactly on one half, what its rounding left over (found exactly) decides the tie.
-  const int k = 14 - e;
-  const double scaled = k >= 0 ? a * power(k) : a / power(-k);
-  // Below 2^52, adding and taking away 2^52 rounds to a whole number, halves to even.
+  const int e = (binary * 78913) >> 18;
+  if (e > 12 && e <= 36) return largeRound15(value, a, e);
+  if (e < -8 || e > 12) return Round15ByText(value);
+  // a × 10^(14 - e) holds the 15 digits before the point, or 10^(13 - e) when the decade is one
+  // higher: both scales are looked up at once and a comparison chooses.
+  const double scale = a >= power(e + 1) ? power(13 - e) : power(14 - e);
+  const double scaled = a * scale;
+  // Below 2^52, adding and taking away 2^52 rounds to a whole number, halves to even. Where the
+  // product lands exactly on one half, what its rounding left over (found exactly) decides.
   constexpr double kWhole = 4503599627370496.0;
   double digits = (scaled + kWhole) - kWhole;
   if (std::fabs(scaled - digits) == 0.5) {
-    const double rest = k >= 0 ? std::fma(a, power(k), -scaled) : -std::fma(scaled, power(-k), -a);
+    const double rest = std::fma(a, scale, -scaled);
     if (rest != 0) digits = rest > 0 ? std::ceil(scaled) : std::floor(scaled);
   }
-  // A decade found one off gives 14 or 16 digits: the text decides.
+  // Digits and scale are exact: one correctly rounded division is the nearest double. (1e15 is
+  // a value rounded up into the next decade, which is still the right value.)
   if (digits < 1e14 || digits > 1e15) return Round15ByText(value);
-  // Digits and power are exact: one correctly rounded operation is the nearest double.
-  const double rounded = k >= 0 ? digits / power(k) : digits * power(-k);
-  return std::copysign(rounded, value);
+  return std::copysign(digits / scale, value);
 }
 
 QString FormatResult(double value, int places, QChar separator) {
