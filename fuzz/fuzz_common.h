@@ -8,6 +8,7 @@
 #include "convert/mathml_export.h"
 #include "convert/mathml_import.h"
 #include "convert/speech_text.h"
+#include "eval/compute.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -42,6 +43,15 @@ inline bool rewrite(const QString& markup, QString* written) {
   // The other writers take whatever tree the reader built, and MathML goes back in.
   convert::EqSpeak(*formula.root());
   convert::EqToBraille(*formula.root(), false, true);
+  static const eval::Arr values = [] {
+    eval::Arr table;
+    for (size_t i = 0; i < table.size(); ++i) table[i] = double(i) - 20.5;
+    return table;
+  }();
+  try {
+    eval::Compute(*formula.root(), &values, &values);
+  } catch (const eval::EvalError&) {
+  }
   const QString mathml = convert::EqToMathMLng(*formula.root());
   model::Formula again(measurer);
   markup::LaTeXToEq(convert::MathMLToEq(mathml), again.firstSlot());

@@ -42,6 +42,9 @@ class TEqbox : public TControl {
   const Panel* panel() const { return m_panel; }
 
   QString FText;
+  /// The text of the field's in-place edit box, which keeps what it held when editing last
+  /// ended until the next editing puts the field's text into it.
+  QString EditText;
   int CursorPos = 0;
   TColor FColor = clBlack;
   QString FFontName;

@@ -1,0 +1,331 @@
+#include "session.h"
+
+#include "markup/reader.h"
+#include "markup/writer.h"
+#include "model/numberrule.h"
+#include "render/layout.h"
+
+namespace formulant::edit {
+
+using namespace model;
+
+namespace {
+
+bool call(const std::function<bool()>& f) {
+  return f && f();
+}
+
+bool isNumber(const TEqbox& field) {
+  return IsNumberText(field.AText());
+}
+
+}  // namespace
+
+Session::Session(const TextMeasurer& measurer, Environment environment)
+    : m_env(std::move(environment)),
+      m_formula(measurer, [this](PEqBody co, TInfo info, int x, int y) { ustaw(co, info, x, y); }) {
+  // As a new window starts: one empty field, active, the buttons of a formula without a
+  // selection, then the notifications count.
+  ActiveSlot = m_formula.firstSlot();
+  repaint();
+  Activate(*active(), NegCursor);
+  ui.editMode = messages.MsgEditObjects;
+  ui.selection = messages.MsgNoSelection;
+  Creating = false;
+  Modified = false;
+}
+
+TEqbox* Session::editedField() const {
+  TEqbody* e = active();
+  return e && e->FTemplate == TEplain && e->FInside && e->FInside->EditState == ESshow
+             ? e->FInside.get()
+             : nullptr;
+}
+
+void Session::repaint() {
+  render::repaint(root());
+}
+
+void Session::setActive(const PEqBody& slot) {
+  if (TEqbody* old = active()) DeActivate(*old);
+  ActiveSlot = slot;
+  if (TEqbody* now = active()) Activate(*now, NegCursor);
+}
+
+void Session::SaveUndoStep() {
+  // The entry after the undone position is the formula shown now; everything later goes.
+  while (UndoList.size() > UndoPos + 2) UndoList.removeLast();
+  RedoPos = -1;
+  ui.undoEnabled = true;
+  ui.redoEnabled = false;
+  const QString markup = markup::EqToLaTeX(root());
+  if (!UndoList.isEmpty() && markup == UndoList.last()) {
+    UndoPos = int(UndoList.size()) - 1;
+  } else {
+    UndoList.append(markup);
+    UndoPos = int(UndoList.size()) - 1;
+  }
+  Modified = true;
+}
+
+void Session::rebuild(const QString& markup) {
+  // Every element of the root row goes, first to last; the row keeps one fresh empty field.
+  for (PEqBody item = m_formula.firstSlot(); item && item->FTemplate != TENone;) {
+    const PEqBody next = item->List;
+    item->mydestroy();
+    if (!next) break;
+    item = next;
+  }
+  ActiveSlot = m_formula.root();
+  markup::LaTeXToEq(markup, m_formula.firstSlot());
+  ActiveSlot = m_formula.firstSlot();
+  repaint();
+  Activate(*active(), NegCursor);
+}
+
+void Session::ustaw(PEqBody co, TInfo info, int, int) {
+  if (m_env.notified) m_env.notified(info);
+  if (Creating) return;
+  TEqbody* target = co ? co.element() : nullptr;
+  // Switching: a notification from another element makes it active, unless a field is being
+  // edited or it is a row (a click on a row's free area selects nothing).
+  if (info != infoActivated && info != infoDeActivated && target) {
+    if (TEqbody* current = active()) {
+      const bool editing = current->FTemplate == TEplain && current->FInside &&
+                           current->FInside->EditState == ESshow;
+      if (!editing && co != ActiveSlot && target->FTemplate != TElist) {
+        DeActivate(*current);
+        Activate(*target, NegCursor);
+        ActiveSlot = co;
+      }
+    } else if (target->FTemplate != TElist) {
+      ActiveSlot = co;
+      Activate(*target, NegCursor);
+    }
+  }
+  // A right click with Ctrl held opens the element's context menu.
+  if ((info == infoRightTEClick || info == infoRightINClick) && call(m_env.ctrlHeld)) {
+    if (!target || target->FTemplate == TElist) return;
+    if (m_env.showContextMenu && active()) m_env.showContextMenu(*active());
+    return;
+  }
+  TEqbody* current = active();
+  const bool italicField =
+      current && current->FInside && current->FInside->AFontStyle().isItalicOnly();
+  switch (info) {
+    case infoRepaint:
+      repaint();
+      ui.italicDown = italicField;
+      return;
+    case infoLeftINClick:
+      ui.italicEnabled = true;
+      ui.italicDown = italicField;
+      ui.insertMenuEnabled = false;
+      ui.copyEnabled = ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
+      SaveUndoStep();
+      ui.editMode = messages.MsgEditText;
+      ui.selection.clear();
+      return;
+    case infoActivated:
+      if (target && target->FTemplate == TElist) {
+        ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
+        ui.selection = messages.MsgWholeSelected;
+      } else {
+        ui.cutEnabled = ui.wizardEnabled = true;
+        if (call(m_env.clipboardHasText)) ui.pasteEnabled = true;
+        ui.selection = messages.MsgObjectSelected;
+      }
+      ui.copyEnabled = true;
+      ui.editMode = messages.MsgEditObjects;
+      return;
+    case infoDeActivated:
+      ui.copyEnabled = ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
+      ui.editMode = messages.MsgEditObjects;
+      ui.selection = messages.MsgNoSelection;
+      return;
+    case infoEditFinished:
+      ui.italicDown = false;
+      ui.italicEnabled = false;
+      ui.insertMenuEnabled = true;
+      return;
+    case infoSBitAct:
+      ui.italicEnabled = true;
+      return;
+    case infoSBitDeAct:
+      ui.italicEnabled = false;
+      return;
+    case infoLeftTEClick:
+    case infoRightTEClick:
+    case infoRightINClick:
+      return;
+  }
+}
+
+void Session::CursTimerTimer() {
+  if (TEqbody* e = active()) PaintCursor(*e, NegCursor);
+}
+
+void Session::setNegCursor(bool on) {
+  NegCursor = on;
+  if (TEqbody* e = active()) {
+    DeActivate(*e);
+    Activate(*e, NegCursor);
+    PaintCursor(*e, NegCursor);
+  }
+}
+
+void Session::Clicked(TEqbox& field) {
+  TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
+  if (field.EditState != EShide || !owner || !owner->attached() || owner->FTemplate != TEplain)
+    return;
+  // The edit box of another field loses the keyboard focus to this one, which ends its editing.
+  if (TEqbox* other = editedField(); other && other != &field) FinishEdit(*other);
+  field.EditState = ESshow;
+  field.Width += 1;  // the edit box stands one pixel right of the text
+  // The edit box still holds what it held when editing last ended; taking the field's text is
+  // a change like any other when it differs.
+  const QString text = field.AText();
+  if (field.EditText != text) EditChange(field, text);
+  field.notify(infoLeftINClick);
+}
+
+void Session::EditChange(TEqbox& field, const QString& text) {
+  field.EditText = text;
+  field.SetAText(text);
+  // Typing puts letters in italic and numbers upright.
+  field.SetAFontStyle(isNumber(field) ? TFontStyles::Upright() : TFontStyles::Italic());
+  TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
+  if (!owner || !owner->attached()) return;
+  field.notify(infoRepaint);
+  field.notify(isNumber(field) ? infoSBitDeAct : infoSBitAct);
+}
+
+void Session::FinishEdit(TEqbox& field) {
+  field.SetAText(field.EditText);
+  field.EditState = EShide;
+  TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
+  if (!owner || !owner->attached()) return;
+  const QString text = field.AText();
+  if (!text.isEmpty() && text.front() == u'\u2013') field.notify(infoRepaint);
+  field.notify(infoEditFinished);
+  field.notify(infoActivated);
+}
+
+void Session::TextMouseDown(TEqbox& field, Button button, int x, int y) {
+  TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
+  if (button == Button::Right && owner && owner->attached()) field.notify(infoRightINClick, x, y);
+}
+
+void Session::changeWith(const std::function<void()>& change) {
+  SaveUndoStep();
+  if (m_env.hidePaper) m_env.hidePaper();
+  change();
+  if (m_env.showPaper) m_env.showPaper();
+}
+
+void Session::addField(bool right) {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return;
+  changeWith([&] {
+    const bool inRow = current->List || (current->PrevList && current->PrevList->element());
+    if (!inRow) {
+      DeActivate(*current);
+      repaint();
+      Activate(*current, NegCursor);
+      return;
+    }
+    right ? current->AddToList() : current->AddToListLeft();
+    DeActivate(*current);
+    ActiveSlot = right ? current->List : PEqBody(current->PrevList);
+    repaint();
+    Activate(*active(), NegCursor);
+  });
+}
+
+void Session::addFieldRight() {
+  addField(true);
+}
+
+void Session::addFieldLeft() {
+  addField(false);
+}
+
+void Session::selectAll() {
+  if (TEqbody* e = active()) DeActivate(*e);
+  ActiveSlot = m_formula.root();
+  Activate(root(), NegCursor);
+}
+
+bool Session::keyPress(Key key, bool ctrl, bool alt) {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return false;
+  const bool plain = current->FTemplate == TEplain && current->FInside;
+  const bool editing = plain && current->FInside->EditState == ESshow;
+  // Typing does nothing until editing has started; Delete and Ctrl or Alt combinations reach
+  // their menu entries.
+  if (key != Key::Enter && key != Key::Delete && plain && !editing && !ctrl && !alt) return true;
+  if (key == Key::Enter && plain && !editing) {
+    SaveUndoStep();
+    Clicked(*current->FInside);
+    return true;
+  }
+  // While a field is edited, Ctrl combinations (menu shortcuts included) do nothing.
+  if (ctrl && !alt && editing) return true;
+  return false;
+}
+
+void Session::keyRelease(Key key, bool ctrl) {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return;
+  if (current->FTemplate == TEplain && current->FInside && current->FInside->EditState == ESshow)
+    return;
+  PEqBody next = ActiveSlot;
+  // Up out of a row: the template that holds it, if any.
+  const auto up = [&] {
+    const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
+    if (row && row->PDaddy) next = PEqBody(row->PDaddy);
+  };
+  const auto firstOf = [&](const PEqBody& rowSlot) {
+    if (rowSlot && rowSlot.element() && rowSlot->FTemplate != TENone)
+      if (const PEqBody first = RowFirstSlot(rowSlot); first) next = first;
+  };
+  switch (key) {
+    case Key::Right:
+      if (current->List) {
+        next = current->List;
+      } else if (ctrl && (current->FTemplate != TEplain || !current->FInside ||
+                          !current->FInside->AText().isEmpty())) {
+        addFieldRight();
+        return;
+      } else {
+        up();
+      }
+      break;
+    case Key::Left: {
+      const TEqbody* previous = current->PrevList ? current->PrevList->element() : nullptr;
+      if (previous && previous->PrevList)
+        next = PEqBody(current->PrevList);
+      else
+        up();
+      break;
+    }
+    case Key::Up:
+      firstOf(current->IndH);
+      break;
+    case Key::Down:
+      if (!ctrl)
+        firstOf(current->IndL);
+      else if (current->Body && current->Body.element() && current->Body->List)
+        next = RowFirstSlot(current->Body);
+      break;
+    case Key::Enter:
+    case Key::Delete:
+    case Key::Other:
+      return;
+  }
+  DeActivate(*current);
+  ActiveSlot = next;
+  Activate(*active(), NegCursor);
+}
+
+}  // namespace formulant::edit

@@ -1,0 +1,277 @@
+// The editor session without a window, driven as a user drives it: clicks on fields, typing,
+// Enter, the arrow keys, Ctrl combinations; the notifications they cause, the state of the
+// toolbar and status line, and the undo steps they record.
+
+#include "edit/session.h"
+
+#include <gtest/gtest.h>
+
+#include "markup/writer.h"
+#include "read_back.h"
+#include "tree_check.h"
+
+namespace formulant::edit {
+namespace {
+
+using model::PEqBody;
+using model::TEqbody;
+using model::TInfo;
+
+const char* Name(TInfo info) {
+  static const char* const kNames[] = {"Repaint",     "LeftTEClick", "RightTEClick", "RightINClick",
+                                       "LeftINClick", "Activated",   "DeActivated",  "EditFinished",
+                                       "SBitAct",     "SBitDeAct"};
+  return kNames[info];
+}
+
+// A session with a formula, recording the notifications and what the window was asked to do.
+class Editor {
+ public:
+  explicit Editor(const QString& markup = {}) : session(measurer, environment()) {
+    if (!markup.isEmpty()) session.rebuild(markup);
+    log.clear();
+  }
+
+  TEqbody& item(int i) const { return *testing::RowItems(session.formula().root())[size_t(i)]; }
+  PEqBody slot(int i) const { return PEqBody(item(i).PSelf); }
+  QString markup() const { return testing::Compact(markup::DocumentMarkup(session.root())); }
+  QString notifications() {
+    QString out = log.join(u' ');
+    log.clear();
+    return out;
+  }
+
+  // The user's actions.
+  void clickText(int i) { session.Clicked(*item(i).FInside); }
+  void type(const QString& text) {
+    model::TEqbox* field = session.editedField();
+    ASSERT_NE(field, nullptr);
+    for (QChar c : text) session.EditChange(*field, field->EditText + c);
+  }
+  void enter() {
+    if (model::TEqbox* field = session.editedField()) session.FinishEdit(*field);
+  }
+  void press(Session::Key key, bool ctrlDown = false) {
+    swallowed = session.keyPress(key, ctrlDown, false);
+    session.keyRelease(key, ctrlDown);
+  }
+
+  testing::FakeMeasurer measurer;
+  bool ctrl = false;
+  bool clipboardText = false;
+  int menus = 0;
+  bool swallowed = false;
+  QStringList log;
+  Session session;
+
+ private:
+  Environment environment() {
+    Environment env;
+    env.ctrlHeld = [this] { return ctrl; };
+    env.clipboardHasText = [this] { return clipboardText; };
+    env.showContextMenu = [this](const TEqbody&) { ++menus; };
+    env.notified = [this](TInfo info) { log << QString::fromLatin1(Name(info)); };
+    return env;
+  }
+};
+
+TEST(Session, StartsWithOneActiveEmptyField) {
+  Editor e;
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_TRUE(e.item(0).SetActive);
+  EXPECT_EQ(e.session.ui.editMode, u"Edycja obiektów");
+  EXPECT_EQ(e.session.ui.selection, u"Brak zaznaczonego obiektu");
+  EXPECT_FALSE(e.session.Modified);
+  EXPECT_TRUE(e.session.UndoList.isEmpty());
+}
+
+TEST(Session, ClickTypeEnterFollowTheDocumentedSequences) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+  // A click on the text of another field: its text goes into the edit box, the change makes the
+  // field active, and editing begins with one undo step.
+  e.clickText(1);
+  EXPECT_EQ(e.notifications(), u"Repaint DeActivated Activated SBitAct LeftINClick");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+  EXPECT_EQ(e.session.UndoList.size(), 1);
+  EXPECT_EQ(e.session.ui.editMode, u"Edycja pola tekstowego");
+  EXPECT_FALSE(e.session.ui.insertMenuEnabled);
+  EXPECT_TRUE(e.session.ui.italicEnabled && e.session.ui.italicDown);
+
+  e.type(QStringLiteral("2"));  // "b2" is no number
+  EXPECT_EQ(e.notifications(), u"Repaint SBitAct");
+  // While a field is edited a click on another element changes nothing.
+  BeenClicked(e.item(0), Button::Left, 1, 1);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+  e.notifications();
+  e.enter();
+  EXPECT_EQ(e.notifications(), u"EditFinished Activated");
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2}");
+  EXPECT_TRUE(e.session.ui.insertMenuEnabled);
+  EXPECT_FALSE(e.session.ui.italicEnabled);
+  EXPECT_EQ(e.session.ui.editMode, u"Edycja obiektów");
+  EXPECT_EQ(e.session.ui.selection, u"Obiekt zaznaczony");
+  // After Enter another click switches again.
+  BeenClicked(e.item(0), Button::Left, 1, 1);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  // A click on another field's text while one is edited ends that editing and starts this one.
+  e.clickText(1);
+  e.type(QStringLiteral("c"));
+  e.clickText(0);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.editedField(), e.item(0).FInside.get());
+  EXPECT_EQ(e.item(1).FInside->EditState, model::EShide);
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2c}");
+}
+
+TEST(Session, TypingSetsTheStyleByTheNumberRule) {
+  Editor e;
+  e.press(Session::Key::Enter);
+  e.type(QStringLiteral("12"));
+  EXPECT_FALSE(e.item(0).FInside->AFontStyle().italic);
+  EXPECT_FALSE(e.session.ui.italicEnabled);  // the italic button is off for numbers
+  e.type(QStringLiteral("a"));
+  EXPECT_TRUE(e.item(0).FInside->AFontStyle().italic);
+  e.enter();
+  // A minus ends with a repaint first.
+  e.press(Session::Key::Enter);
+  model::TEqbox& field = *e.item(0).FInside;
+  e.session.EditChange(field, QStringLiteral("-"));
+  e.notifications();
+  e.enter();
+  EXPECT_EQ(e.notifications(), u"Repaint EditFinished Activated");
+}
+
+TEST(Session, KeysBeforeAndDuringEditing) {
+  Editor e(QStringLiteral("\\MFRMplain{x}"));
+  EXPECT_TRUE(e.session.keyPress(Session::Key::Other, false, false)) << "typing waits for Enter";
+  EXPECT_FALSE(e.session.keyPress(Session::Key::Delete, false, false));
+  EXPECT_FALSE(e.session.keyPress(Session::Key::Other, true, false)) << "Ctrl+S reaches the menu";
+  EXPECT_TRUE(e.session.keyPress(Session::Key::Enter, false, false));
+  EXPECT_EQ(e.session.UndoList.size(), 1) << "Enter records one undo step";
+  ASSERT_NE(e.session.editedField(), nullptr);
+  EXPECT_TRUE(e.session.keyPress(Session::Key::Other, true, false)) << "Ctrl+Z does nothing";
+  EXPECT_FALSE(e.session.keyPress(Session::Key::Other, false, false)) << "typing reaches the box";
+  // Arrows do not move while a field is edited.
+  e.session.keyRelease(Session::Key::Up, false);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+}
+
+TEST(Session, ArrowsMoveThroughRowsAndTemplates) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{b}"));
+  TEqbody& power = e.item(1);
+  const PEqBody exponent = model::RowFirstSlot(power.IndH);
+  const PEqBody base = model::RowFirstSlot(power.Body);
+  struct Step {
+    Session::Key key;
+    bool ctrl;
+    PEqBody expected;
+  };
+  const Step steps[] = {
+      {Session::Key::Right, false, e.slot(1)},
+      {Session::Key::Up, false, exponent},
+      {Session::Key::Up, false, exponent},      // no upper index: stays
+      {Session::Key::Left, false, e.slot(1)},   // first of its row: up to the template
+      {Session::Key::Down, true, base},         // into the body
+      {Session::Key::Right, false, e.slot(1)},  // end of the body row: up
+      {Session::Key::Right, false, e.slot(2)},
+      {Session::Key::Right, false, e.slot(2)},  // end of the top row: nothing moves
+      {Session::Key::Left, false, e.slot(1)},
+      {Session::Key::Down, false, e.slot(1)},  // no lower index
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    e.press(s.key, s.ctrl);
+    EXPECT_EQ(e.session.ActiveSlot, s.expected) << "step " << n;
+    EXPECT_TRUE(e.session.active()->SetActive) << "step " << n;
+    ++n;
+  }
+  EXPECT_TRUE(e.session.UndoList.isEmpty()) << "moving records nothing";
+}
+
+TEST(Session, CtrlRightAtTheEndOfARowAddsAField) {
+  Editor e(QStringLiteral("\\MFRMplain{a}"));
+  e.press(Session::Key::Right, true);
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{}");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+  EXPECT_EQ(e.session.UndoList.size(), 1);
+  e.press(Session::Key::Right, true);  // an empty last field at the top: nothing
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{}");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+}
+
+TEST(Session, RightClicksAndTheContextMenu) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
+  e.clipboardText = true;
+  BeenClicked(e.item(1), Button::Right, 3, 4);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(1)) << "a right click without Ctrl only switches";
+  EXPECT_EQ(e.menus, 0);
+  EXPECT_TRUE(e.session.ui.pasteEnabled);
+  e.ctrl = true;
+  BeenClicked(e.item(0), Button::Right, 1, 1);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.menus, 1);
+  e.session.ustaw(e.session.formula().root(), model::infoRightTEClick, 0, 0);
+  EXPECT_EQ(e.menus, 1) << "a row's free area opens nothing";
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+}
+
+TEST(Session, WholeFormulaSelectionAndNegativeCursor) {
+  Editor e(QStringLiteral("\\MFRMplain{a}"));
+  e.session.selectAll();
+  EXPECT_EQ(e.session.ui.selection, u"Zaznaczony CAŁY wzór");
+  EXPECT_FALSE(e.session.ui.cutEnabled || e.session.ui.pasteEnabled || e.session.ui.wizardEnabled);
+  EXPECT_TRUE(e.session.ui.copyEnabled);
+  EXPECT_FALSE(e.session.keyPress(Session::Key::Other, false, false)) << "keys pass";
+
+  Editor n(QStringLiteral("\\MFRMplain{a}"));
+  TEqbody& a = n.item(0);
+  EXPECT_TRUE(MarkShown(a));
+  n.session.CursTimerTimer();
+  EXPECT_FALSE(MarkShown(a)) << "a blink hides the mark";
+  n.session.setNegCursor(true);
+  EXPECT_TRUE(a.FCNeg);
+  EXPECT_EQ(a.FColor, model::clWhite);
+  EXPECT_FALSE(MarkShown(a));
+  n.session.CursTimerTimer();
+  EXPECT_FALSE(MarkShown(a)) << "no mark in negative mode";
+  n.session.setNegCursor(false);
+  EXPECT_EQ(a.FColor, model::clBlack);
+  EXPECT_FALSE(a.FCNeg);
+}
+
+TEST(Session, UndoStepsKeepTheHistory) {
+  Editor e(QStringLiteral("\\MFRMplain{a}"));
+  e.session.SaveUndoStep();
+  e.session.SaveUndoStep();  // the same formula: no second entry
+  EXPECT_EQ(e.session.UndoList.size(), 1);
+  EXPECT_EQ(e.session.UndoPos, 0);
+  EXPECT_TRUE(e.session.Modified);
+  EXPECT_TRUE(e.session.ui.undoEnabled);
+  EXPECT_FALSE(e.session.ui.redoEnabled);
+  e.session.rebuild(QStringLiteral("\\MFRMplain{b}"));
+  e.session.SaveUndoStep();
+  e.session.rebuild(QStringLiteral("\\MFRMplain{c}"));
+  e.session.SaveUndoStep();
+  ASSERT_EQ(e.session.UndoList.size(), 3);
+  // After undoing to the first entry, a new step drops all but the entry after it.
+  e.session.UndoPos = 0;
+  e.session.rebuild(QStringLiteral("\\MFRMplain{d}"));
+  e.session.SaveUndoStep();
+  ASSERT_EQ(e.session.UndoList.size(), 3);
+  EXPECT_TRUE(e.session.UndoList[1].contains(u"{b}"));
+  EXPECT_TRUE(e.session.UndoList[2].contains(u"{d}"));
+  EXPECT_EQ(e.session.UndoPos, 2);
+}
+
+TEST(Session, DestroyingTheEditedFieldResetsTheItalicButton) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+  e.clickText(1);
+  ASSERT_TRUE(e.session.ui.italicEnabled);
+  e.item(1).mydestroy();
+  EXPECT_FALSE(e.session.ui.italicEnabled);
+  EXPECT_FALSE(e.session.ui.italicDown);
+  EXPECT_TRUE(e.session.ui.insertMenuEnabled);
+}
+
+}  // namespace
+}  // namespace formulant::edit
