@@ -313,9 +313,10 @@ int runConvert(const QStringList& args) {
 int runEval(const QStringList& args) {
   const QChar separator = model::LocaleDecimalSeparator();
   eval::Arr latin{}, greek{};
-  // The dialog sets these two each time it opens; values given here come after.
-  eval::Entry(latin, u'e') = std::exp(1.0);
-  eval::Entry(greek, u'p') = 3.141592653589793;
+  // The dialog sets these two each time it opens, shows them in its grid with 15 digits and
+  // computes with what the grid holds; values given here come after.
+  eval::Entry(latin, u'e') = eval::Round15(std::exp(1.0));
+  eval::Entry(greek, u'p') = eval::Round15(3.141592653589793);
   int places = 2;
   QStringList paths;
   for (qsizetype i = 0; i < args.size(); ++i) {

@@ -1,6 +1,9 @@
 #include "compute.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "eval/mymath.h"
@@ -97,18 +100,14 @@ class Evaluator {
         return MyMath::ToDouble(MyMath::Power(base, slot(e.IndH)));
       }
       case TEindL:
-        if (const TEqbody* argument = logarithmArgument(e)) {
-          const double base = slot(e.IndL);
-          return MyMath::ToDouble(MyMath::LogN(base, value(*argument)));
-        }
-        return 0;
+        return logarithmArgument(e) ? applied(e) : 0;
       case TEbrack: {
         const double inside = slot(e.Body);
         const bool bars = e.CharL && e.CharR && e.CharL->text() == u"|" && e.CharR->text() == u"|";
         return bars ? std::fabs(inside) : inside;
       }
       case TEfunc:
-        return function(e);
+        return applied(e);
       case TENone:
       case TEint:
       case TEsum:
@@ -167,24 +166,140 @@ class Evaluator {
     return e.List.element();
   }
 
-  double function(const TEqbody& e) {
+  // Whether `e` takes its right neighbour as its argument: a function, or a logarithm to a base.
+  static bool takesArgument(const TEqbody& e) {
+    return e.FTemplate == TEfunc || logarithmArgument(e);
+  }
+
+  // A function or a logarithm to a base applied to its right neighbour, which may be one too:
+  // the chain is walked in a loop, its innermost argument computed, and the functions applied
+  // from there outwards. A function without an argument or with a name it does not know gives 0,
+  // and those to its left take that 0.
+  double applied(const TEqbody& e) {
+    // A row of chained functions asks for the chain from every other one of them: each link's
+    // value is kept for the rest of the computation, so that no chain is walked twice.
+    if (m_chainValues)
+      if (auto known = m_chainValues->find(&e); known != m_chainValues->end()) return known->second;
+    // The common case first: one function of one argument.
     const TEqbody* argument = e.List.element();
-    if (!argument) return 0;
-    const double x = value(*argument);
-    const QStringView name = textOf(e);
-    if (name == u"sin") return std::sin(x);
-    if (name == u"cos") return std::cos(x);
-    if (name == u"tg" || name == u"tan") return MyMath::ToDouble(MyMath::Tan(x));
-    if (name == u"ctg" || name == u"cot") return MyMath::ToDouble(MyMath::Cotan(x));
-    if (name == u"arcsin") return MyMath::ToDouble(MyMath::ArcSin(x));
-    if (name == u"arccos") return MyMath::ToDouble(MyMath::ArcCos(x));
-    if (name == u"arctan") return std::atan(x);
-    if (name == u"exp") return checked(std::exp(x));
-    if (name == u"log") return MyMath::ToDouble(MyMath::Log10(x));
-    if (name == u"ln") return MyMath::ToDouble(MyMath::LogN(std::exp(1.0L), x));
-    if (name == u"sinh") return MyMath::ToDouble(MyMath::Sinh(x));
-    if (name == u"cosh") return MyMath::ToDouble(MyMath::Cosh(x));
-    if (name == u"tanh" || name == u"tgh") return MyMath::ToDouble(MyMath::Tanh(x));
+    const Fn fn = e.FTemplate == TEfunc ? functionNamed(textOf(e)) : Fn::None;
+    if (!argument || (e.FTemplate == TEfunc && fn == Fn::None)) return 0;
+    if (!takesArgument(*argument))
+      return e.FTemplate == TEfunc ? function(fn, value(*argument)) : apply(e, value(*argument));
+    std::vector<const TEqbody*> chain;
+    double x = 0;
+    for (const TEqbody* link = &e;;) {
+      if (m_chainValues && link != &e)
+        if (auto known = m_chainValues->find(link); known != m_chainValues->end()) {
+          x = known->second;
+          break;
+        }
+      const TEqbody* argument = link->List.element();
+      if (!argument || (link->FTemplate == TEfunc && functionNamed(textOf(*link)) == Fn::None))
+        break;
+      chain.push_back(link);
+      if (!takesArgument(*argument)) {
+        x = value(*argument);
+        break;
+      }
+      link = argument;
+    }
+    if (chain.size() > 1 && !m_chainValues)
+      m_chainValues = std::make_unique<std::unordered_map<const TEqbody*, double>>();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      x = apply(**it, x);
+      if (m_chainValues) (*m_chainValues)[*it] = x;
+    }
+    return x;
+  }
+
+  // One link of a chain applied to its argument's value.
+  double apply(const TEqbody& link, double x) {
+    return link.FTemplate == TEfunc ? function(functionNamed(textOf(link)), x)
+                                    : MyMath::ToDouble(MyMath::LogN(slot(link.IndL), x));
+  }
+
+  enum class Fn {
+    None,
+    Sin,
+    Cos,
+    Tan,
+    Cot,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    Exp,
+    Log,
+    Ln,
+    Sinh,
+    Cosh,
+    Tanh
+  };
+
+  // The function a name stands for (exact, case-sensitive), found by its length first.
+  static Fn functionNamed(QStringView name) {
+    struct Named {
+      QStringView name;
+      Fn fn;
+    };
+    static constexpr Named kShort[] = {{u"tg", Fn::Tan}, {u"ln", Fn::Ln}};
+    static constexpr Named kThree[] = {{u"sin", Fn::Sin}, {u"cos", Fn::Cos}, {u"tan", Fn::Tan},
+                                       {u"ctg", Fn::Cot}, {u"cot", Fn::Cot}, {u"exp", Fn::Exp},
+                                       {u"log", Fn::Log}, {u"tgh", Fn::Tanh}};
+    static constexpr Named kFour[] = {
+        {u"sinh", Fn::Sinh}, {u"cosh", Fn::Cosh}, {u"tanh", Fn::Tanh}};
+    static constexpr Named kSix[] = {
+        {u"arcsin", Fn::ArcSin}, {u"arccos", Fn::ArcCos}, {u"arctan", Fn::ArcTan}};
+    const auto find = [name](const auto& table) {
+      for (const Named& n : table)
+        if (std::equal(n.name.begin(), n.name.end(), name.begin())) return n.fn;
+      return Fn::None;
+    };
+    switch (name.size()) {
+      case 2:
+        return find(kShort);
+      case 3:
+        return find(kThree);
+      case 4:
+        return find(kFour);
+      case 6:
+        return find(kSix);
+      default:
+        return Fn::None;
+    }
+  }
+
+  static double function(Fn fn, double x) {
+    switch (fn) {
+      case Fn::Sin:
+        return std::sin(x);
+      case Fn::Cos:
+        return std::cos(x);
+      case Fn::Tan:
+        return MyMath::ToDouble(MyMath::Tan(x));
+      case Fn::Cot:
+        return MyMath::ToDouble(MyMath::Cotan(x));
+      case Fn::ArcSin:
+        return MyMath::ToDouble(MyMath::ArcSin(x));
+      case Fn::ArcCos:
+        return MyMath::ToDouble(MyMath::ArcCos(x));
+      case Fn::ArcTan:
+        return std::atan(x);
+      case Fn::Exp:
+        return checked(std::exp(x));
+      case Fn::Log:
+        return MyMath::ToDouble(MyMath::Log10(x));
+      case Fn::Ln:
+        return MyMath::ToDouble(MyMath::LogN(std::exp(1.0L), x));
+      case Fn::Sinh:
+        return MyMath::ToDouble(MyMath::Sinh(x));
+      case Fn::Cosh:
+        return MyMath::ToDouble(MyMath::Cosh(x));
+      case Fn::Tanh:
+        return MyMath::ToDouble(MyMath::Tanh(x));
+      case Fn::None:
+        return 0;
+    }
     return 0;
   }
 
@@ -246,7 +361,7 @@ class Evaluator {
     // the stream gives it, without the stream.
     const TEqbody* first = RowFirst(r);
     if (first && !first->List.element() && !operatorOf(*first))
-      return Round15(checked(value(*first)));
+      return checked(Round15(value(*first)));
 
     SmallStack<char16_t> operators;
     SmallStack<double> values;
@@ -255,7 +370,7 @@ class Evaluator {
       const double right = values.pop();
       const double left = values.pop();
       const double result = op == u'*' ? left * right : op == u'+' ? left + right : left - right;
-      values.push(Round15(checked(result)));
+      values.push(checked(Round15(result)));
     };
     const auto feedOperator = [&](char16_t op) {
       if (op == u'*') {
@@ -265,7 +380,7 @@ class Evaluator {
       }
       operators.push(op);
     };
-    const auto feedOperand = [&values](double v) { values.push(Round15(checked(v))); };
+    const auto feedOperand = [&values](double v) { values.push(checked(Round15(v))); };
 
     for (const TEqbody* e = first; e;) {
       const TEqbody* next = e->List.element();
@@ -289,7 +404,7 @@ class Evaluator {
       if (e != first && left && impliesMultiplication(*left)) feedOperator(u'*');
       feedOperand(value(*e));
       // A function and a logarithm to a base took their right neighbour as their argument.
-      const bool tookNext = e->FTemplate == TEfunc || logarithmArgument(*e);
+      const bool tookNext = takesArgument(*e);
       e = tookNext && next ? next->List.element() : next;
     }
     while (!operators.empty()) apply(operators.pop());
@@ -299,6 +414,7 @@ class Evaluator {
 
   PArr m_latin;
   PArr m_greek;
+  std::unique_ptr<std::unordered_map<const TEqbody*, double>> m_chainValues;
   QChar m_separator;
 };
 

@@ -33,6 +33,7 @@ long double IntPower(long double base, long long n) {
     --count;
     result *= base;
   }
+  if (n < 0 && std::isinf(result)) fail("a result beyond the double range");
   return n < 0 ? divide(1, result) : result;
 }
 

@@ -10,24 +10,47 @@
 namespace formulant::eval {
 namespace {
 
-// Text of `value` by to_chars with `format` and `precision`, its halfway cases rounded away from
-// zero as the result field shows them (to_chars rounds them to even). A value that lies exactly
-// halfway, as its exact expansion shows (no double has more than 767 significant digits or 1074
-// decimals), is moved one step away from zero first, which changes nothing else.
-std::to_chars_result writeRounded(char* first, char* last, double value, std::chars_format format,
-                                  int precision) {
-  static thread_local char exact[1400];
-  const int full = format == std::chars_format::fixed ? 1080 : 770;
-  const auto written = std::to_chars(exact, exact + sizeof exact, value, format, full);
-  const char* point = std::find(exact, written.ptr, '.');
-  const char* digitsEnd =
-      format == std::chars_format::scientific ? std::find(exact, written.ptr, 'e') : written.ptr;
-  const char* next = point + 1 + precision;  // the first digit that is rounded off
-  if (next < digitsEnd && *next == '5' &&
-      std::all_of(next + 1, digitsEnd, [](char c) { return c == '0'; }))
-    value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-  return std::to_chars(first, last, value, format, precision);
-}
+// The exact decimal digits of a nonzero finite |value| (no double has more than 767 significant
+// digits) and the power of ten of the first: value = d.ddd… × 10^exponent.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+
+  explicit Decimal(double value) {
+    char text[800];
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                   std::chars_format::scientific, 770);
+    const char* mark = std::find(text, end.ptr, 'e');
+    for (const char* p = text; p < mark; ++p)
+      if (*p != '.') digits += *p;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end.ptr, exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  }
+
+  // Keeps `count` significant digits, halves rounded away from zero (the digits are exact, so
+  // a 5 in the first dropped place means half or more). `count` may be 0 or less: the value then
+  // rounds to zero or to one unit in the place above its first digit.
+  void round(int count) {
+    if (count >= int(digits.size())) return;
+    const bool up = count >= 0 && digits[size_t(count)] >= '5';
+    if (count <= 0) {
+      digits.assign(up ? 1 : 0, '1');
+      if (up) exponent += 1 - count;
+      return;
+    }
+    digits.resize(size_t(count));
+    if (!up) return;
+    int i = count - 1;
+    while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[size_t(i)];
+    }
+  }
+};
 
 // 10^-22 to 10^22: 10^0 to 10^22 are exact doubles; below 10^0 they only bracket the decades.
 constexpr double kPowers[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
@@ -45,7 +68,10 @@ double Round15ByText(double value) {
   char text[64];
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
   double back = 0;
-  std::from_chars(text, end.ptr, back);
+  // Near the top of the range the 15 digits may name a number beyond it: it reads as infinite.
+  if (std::from_chars(text, end.ptr, back).ec == std::errc::result_out_of_range && value != 0 &&
+      std::fabs(value) > 1)
+    return std::copysign(HUGE_VAL, value);
   return back;
 }
 
@@ -104,44 +130,30 @@ double Round15(double value) {
 
 QString FormatResult(double value, int places, QChar separator) {
   places = std::clamp(places, 0, 18);
-  char buffer[400];
   std::string out;
-  if (value == 0 || !std::isfinite(value)) {
-    out.assign(
-        buffer,
-        std::to_chars(buffer, buffer + sizeof buffer, 0.0, std::chars_format::fixed, places).ptr);
-  } else {
-    // The 18 significant digits of the value, correctly rounded, and its decade.
-    const auto written =
-        writeRounded(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
-    const char* mark = std::find(buffer, written.ptr, 'e');
-    int exponent = 0;
-    std::from_chars(mark + 1 + (mark[1] == '+'), written.ptr, exponent);  // to_chars ends no string
-    std::string digits;
-    for (const char* p = buffer; p < mark; ++p)
-      if (*p >= '0' && *p <= '9') digits += *p;
-    if (value < 0) out += '-';
-    if (exponent + 1 > 18) {
-      // More than 18 digits before the point: scientific, trailing zeros dropped.
-      while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-      out += digits[0];
-      if (digits.size() > 1) out += '.' + digits.substr(1);
-      out += 'E' + std::to_string(exponent);
-    } else if (exponent + 1 + places <= 18) {
-      // All the places are significant digits: rounded at the last place.
-      out.assign(buffer, writeRounded(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, places)
-                             .ptr);
+  if (value != 0 && std::isfinite(value)) {
+    Decimal d(value);
+    if (d.exponent + 1 > 18) {
+      // More than 18 digits before the point: scientific, 18 significant digits at most.
+      d.round(18);
+      while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+      out += d.digits[0];
+      if (d.digits.size() > 1) out += '.' + d.digits.substr(1);
+      out += 'E' + std::to_string(d.exponent);
     } else {
-      // The places go beyond the 18 significant digits: zeros follow them.
-      for (int p = std::max(exponent, 0); p >= -places; --p) {
-        const int index = exponent - p;  // where 10^p stands among the digits
-        out += index >= 0 && index < int(digits.size()) ? digits[size_t(index)] : '0';
+      // 18 significant digits at most, rounded at the last place; places beyond them are zeros.
+      d.round(std::min(18, d.exponent + 1 + places));
+      for (int p = std::max(d.exponent, 0); p >= -places; --p) {
+        const int index = d.exponent - p;  // where 10^p stands among the digits
+        out += index >= 0 && index < int(d.digits.size()) ? d.digits[size_t(index)] : '0';
         if (p == 0 && places > 0) out += '.';
       }
     }
     // A value that rounds to zero shows no sign.
-    if (out.front() == '-' && out.find_first_of("123456789") == std::string::npos) out.erase(0, 1);
+    if (value < 0 && out.find_first_of("123456789") != std::string::npos) out.insert(0, 1, '-');
+  } else {
+    out = '0';
+    if (places > 0) out += '.' + std::string(size_t(places), '0');
   }
   QString result = QString::fromLatin1(out.data(), qsizetype(out.size()));
   result.replace(u'.', separator);

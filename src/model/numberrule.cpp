@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace formulant::model {
 namespace {
@@ -32,14 +33,17 @@ bool scan(QStringView text, QChar decimalSeparator, Scanned* out) {
   while (i < n && text[i] == u' ') ++i;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) out->negative = text[i++] == u'-';
   int digits = 0;
+  // The value is the kept digits times 10^exponent: a kept digit after the separator (or a
+  // leading zero there) takes the exponent down, a whole-number digit beyond those kept up.
   auto digit = [&](QChar c, bool fraction) {
     ++digits;
-    if (fraction) --out->exponent;
-    if (out->count == 0 && c == u'0') return;  // a leading zero
-    if (out->count < int(sizeof out->digits)) {
+    if (out->count == 0 && c == u'0') {
+      out->exponent -= fraction;
+    } else if (out->count < int(sizeof out->digits)) {
       out->digits[out->count++] = char(c.unicode());
+      out->exponent -= fraction;
     } else {
-      if (!fraction) ++out->exponent;  // an integer digit beyond those kept still counts
+      out->exponent += !fraction;
       if (c != u'0') out->dropped = true;
     }
   };
@@ -99,20 +103,22 @@ std::optional<double> ReadFloat(QStringView text, QChar decimalSeparator) {
     value = s.exponent < 0 ? double(mantissa) / kExactPowers[-s.exponent]
                            : double(mantissa) * kExactPowers[s.exponent];
   } else {
-    char buffer[64];
-    int length = 0;
-    buffer[length++] = '0';
-    buffer[length++] = '.';
-    for (int i = 0; i < s.count; ++i) buffer[length++] = s.digits[i];
-    // A digit dropped beyond the kept ones only breaks a tie in the rounding.
-    if (s.dropped) buffer[length++] = '1';
-    const long long exponent = s.exponent + s.count;
-    length += std::snprintf(buffer + length, sizeof buffer - size_t(length), "e%lld", exponent);
-    const auto result = std::from_chars(buffer, buffer + length, value);
+    // The text itself, as the C locale writes numbers, read whole and correctly rounded.
+    std::string ascii;
+    ascii.reserve(size_t(text.size()));
+    for (QChar c : text) {
+      if (c == u' ' || c == u'+' || c == u'-') continue;  // the sign is applied below
+      ascii += c == decimalSeparator ? '.' : char(c.unicode());
+    }
+    // An exponent's own sign was dropped with the blanks: put it back.
+    for (qsizetype i = 1; i < text.size(); ++i)
+      if (text[i] == u'-' && (text[i - 1] == u'e' || text[i - 1] == u'E'))
+        ascii.insert(ascii.find_first_of("eE") + 1, 1, '-');
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (result.ec != std::errc()) {
       if (result.ec != std::errc::result_out_of_range) return std::nullopt;
       // Beyond the range: too large is no number; too small is zero.
-      if (exponent > 0) return std::nullopt;
+      if (s.exponent + s.count > 0) return std::nullopt;
       value = 0;
     }
   }

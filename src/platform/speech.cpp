@@ -177,6 +177,8 @@ bool Speech::synthesize(const QString& text, std::vector<qint16>* samples, QStri
     *error = engine().failure;
     return false;
   }
+  // Plain text, not markup: a field holding "<" or "&" is read as it stands, where reading the
+  // description as XML would take it for a tag or an entity and lose it.
   const QByteArray utf8 = text.toUtf8();
   collected = samples;
   const espeak_ng_STATUS status =

@@ -99,6 +99,13 @@ TEST(Compute, ValuesOfEachKind) {
       {"parentheses", u"\\MFRMbrackets{\\left(}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right)}", -3},
       {"kinds without a value", u"\\MFRMsum{}{}{\\MFRMplain{x}}\\MFRMnplain{5}", 0},
       {"an empty field", u"\\MFRMplain{}", std::nullopt},
+      {"an unknown function leaves its argument alone", u"\\lg \\MFRMplain{=}", 0},
+      {"a chain of functions", u"\\sin \\cos \\MFRMnplain{0}", 0.841470984807897},
+      {"a number whose 15 digits lie beyond the range", u"\\MFRMnplain{1.7976931348623157e308}",
+       std::nullopt},
+      {"a tiny power beyond the range", u"\\MFRMhi{\\MFRMnplain{-5000}}{\\MFRMnplain{10}}",
+       std::nullopt},
+      {"a number of many digits", u"\\MFRMnplain{3.14159265358979323846264338}", 3.14159265358979},
       {"an equation", u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", std::nullopt},
   };
   expectCases(std::begin(cases), std::end(cases));
@@ -151,6 +158,18 @@ TEST(Compute, FactorialUpToTheDoubleRange) {
   const double last =
       Compute(Read(QStringLiteral("\\MFRMnplain{170!}")).root(), &v.latin, &v.greek);
   EXPECT_NEAR(last / 7.257415615307994e306, 1, 1e-15);
+}
+
+TEST(Compute, LongChainsOfFunctionsKeepTheStack) {
+  const LocaleScope c(QLocale::c());
+  const Values v;
+  const Read sines(QStringLiteral("\\sin ").repeated(100000) + QStringLiteral("\\MFRMnplain{1}"));
+  // Sines taken n times over come down like the square root of 3 / n.
+  EXPECT_NEAR(Compute(sines.root(), &v.latin, &v.greek), std::sqrt(3.0 / 100000), 0.0002);
+  const Read logarithms(QStringLiteral("\\MFRMlo{\\MFRMnplain{2}}{\\lg }").repeated(60000) +
+                        QStringLiteral("\\MFRMnplain{4}"));
+  EXPECT_THROW(Compute(logarithms.root(), &v.latin, &v.greek), EMathError)
+      << "lg2 lg2 lg2 4 = lg2 1 = 0, whose logarithm fails";
 }
 
 TEST(Compute, FailingLeavesTheTablesAsTheyWere) {

@@ -75,6 +75,9 @@ TEST(Numbers, ReadsTheNumberRule) {
       {u"2.5", u',', std::nullopt},
       {u"", u'.', std::nullopt},
       {u"-", u'.', std::nullopt},
+      {u"3.14159265358979323846264338", u'.', 3.141592653589793},
+      {u"1234567890123456789012345.5", u'.', 1.2345678901234568e24},
+      {u"-0,000000000000000000000000001234567890123456789e-3", u',', -1.234567890123456789e-30},
       {u"1/2", u'.', std::nullopt},
       {u"2x", u'.', std::nullopt},
       {u"e5", u'.', std::nullopt},
@@ -107,6 +110,9 @@ TEST(Numbers, ResultAsTheValueFieldShowsIt) {
       {-1.2345e25, 2, u',', u"-1,23449999999999997E25"},
       {999999999999999999.0, 2, u'.', u"1E18"},
       {0, 3, u'.', u"0.000"},
+      {1 + 1.0 / 262144, 17, u'.', u"1.00000381469726563"},  // a tie beyond 16 digits
+      {0.006, 2, u'.', u"0.01"},
+      {-0.004, 2, u'.', u"0.00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatResult(c.value, c.places, QChar(c.separator)), QString::fromUtf16(c.shown))

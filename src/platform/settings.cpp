@@ -1,0 +1,102 @@
+#include "settings.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace formulant::platform {
+namespace {
+
+const QString kYes = QStringLiteral("tak");
+const QString kNo = QStringLiteral("nie");
+
+QString yesNo(bool on) {
+  return on ? kYes : kNo;
+}
+
+// A whole decimal number: an optional sign and digits, nothing else.
+std::optional<int> strictDecimal(const std::optional<QString>& text) {
+  if (!text || text->isEmpty()) return std::nullopt;
+  qsizetype i = text->front() == u'+' || text->front() == u'-' ? 1 : 0;
+  if (i == text->size()) return std::nullopt;
+  for (qsizetype j = i; j < text->size(); ++j)
+    if (!(*text)[j].isDigit() || (*text)[j].unicode() > u'9') return std::nullopt;
+  bool ok = false;
+  const int value = text->toInt(&ok);
+  return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Quillmark"), QStringLiteral("QM3"))) {}
+
+SettingsStore::SettingsStore(const QString& path)
+    : m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+
+bool SettingsStore::accessible() const {
+  if (m_settings->status() != QSettings::NoError) return false;
+  const QFileInfo file(m_settings->fileName());
+  return !file.exists() || file.isReadable();
+}
+
+std::optional<QString> SettingsStore::value(const QString& name) const {
+  for (const QString& key : m_settings->allKeys())
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return m_settings->value(key).toString();
+  return std::nullopt;
+}
+
+void SettingsStore::setValue(const QString& name, const QString& value) {
+  for (const QString& key : m_settings->allKeys())
+    if (key.compare(name, Qt::CaseInsensitive) == 0 && key != name) m_settings->remove(key);
+  m_settings->setValue(name, value);
+}
+
+bool SettingsStore::sync() {
+  m_settings->sync();
+  return m_settings->status() == QSettings::NoError;
+}
+
+Config ReadConfig(const SettingsStore& store, Config before) {
+  Config c = before;
+  c.negCursor = true;
+  c.showTips = false;
+  const auto fail = [&c] {
+    c.openFilter = c.saveFilter = 1;
+    return c;
+  };
+  if (!store.accessible()) return fail();
+  c.negCursor = store.value(QStringLiteral("Kursorneg")) != kNo;
+  c.rememberFileTypes = false;
+  c.rememberFileTypes = store.value(QStringLiteral("PamTypPliku")) == kYes;
+  if (c.rememberFileTypes) {
+    const auto open = strictDecimal(store.value(QStringLiteral("TypPlikuO")));
+    if (!open) return fail();
+    c.openFilter = *open;
+    const auto save = strictDecimal(store.value(QStringLiteral("TypPlikuZ")));
+    if (!save) return fail();
+    c.saveFilter = *save;
+  } else {
+    c.openFilter = c.saveFilter = 1;
+  }
+  c.showTips = store.value(QStringLiteral("PokPor")) == kYes;
+  c.autoInsert = store.value(QStringLiteral("AutoWst")) == kYes;
+  c.greekItalic = store.value(QStringLiteral("GrekaKurs")) == kYes;
+  c.transparentPng = store.value(QStringLiteral("PrzezroczystePNG")) == kYes;
+  return c;
+}
+
+void SaveConfig(SettingsStore& store, const Config& config) {
+  store.setValue(QStringLiteral("Kursorneg"), yesNo(config.negCursor));
+  store.setValue(QStringLiteral("PamTypPliku"), yesNo(config.rememberFileTypes));
+  store.setValue(QStringLiteral("PokPor"), yesNo(config.showTips));
+  store.setValue(QStringLiteral("AutoWst"), yesNo(config.autoInsert));
+  store.setValue(QStringLiteral("StylXP"), kNo);
+  store.setValue(QStringLiteral("GrekaKurs"), yesNo(config.greekItalic));
+  store.setValue(QStringLiteral("PrzezroczystePNG"), yesNo(config.transparentPng));
+  store.setValue(QStringLiteral("TypplikuO"), QString::number(config.openFilter));
+  store.setValue(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter));
+  store.sync();
+}
+
+}  // namespace formulant::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace formulant::platform {
+
+/// The per-user store of named settings: an INI file (under the user's configuration folder, or
+/// at a path of the caller's choice). Value names are compared without regard to case: a value
+/// written under one spelling replaces one stored under another.
+class SettingsStore {
+ public:
+  /// The user's store of this program.
+  SettingsStore();
+  /// A store in the file at `path`.
+  explicit SettingsStore(const QString& path);
+
+  /// False when the store cannot be read (a file that is not readable or not an INI file).
+  bool accessible() const;
+  std::optional<QString> value(const QString& name) const;
+  void setValue(const QString& name, const QString& value);
+  /// Writes what was set; false when the file cannot be written.
+  bool sync();
+
+ private:
+  std::unique_ptr<QSettings> m_settings;
+};
+
+/// The settings of the editor, with the state they start from before any is read: the negative
+/// cursor on, "Greka kursywą" checked, everything else off, both file-type filters at 1.
+struct Config {
+  bool negCursor = true;           ///< "Kursorneg"
+  bool rememberFileTypes = false;  ///< "PamTypPliku"
+  int openFilter = 1;              ///< "TypPlikuO", read only when remembered
+  int saveFilter = 1;              ///< "TypPlikuZ", likewise
+  bool showTips = false;           ///< "PokPor"
+  bool autoInsert = false;         ///< "AutoWst"
+  bool greekItalic = true;         ///< "GrekaKurs"
+  bool transparentPng = false;     ///< "PrzezroczystePNG"
+};
+
+/// Reads the settings as the editor does at start: "tak" and "nie" values and strict decimal
+/// file-type positions, in a fixed order. A store that cannot be read, or a remembered file type
+/// that is missing or no decimal number, ends the reading there: both file types become 1 and
+/// every setting not yet read keeps its value in `before`.
+Config ReadConfig(const SettingsStore& store, Config before = {});
+
+/// Writes every setting; failures are ignored.
+void SaveConfig(SettingsStore& store, const Config& config);
+
+}  // namespace formulant::platform
