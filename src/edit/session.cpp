@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "convert/import.h"
+#include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/numberrule.h"
@@ -33,6 +35,7 @@ Session::Session(const TextMeasurer& measurer, Environment environment)
   ui.selection = messages.MsgNoSelection;
   Creating = false;
   Modified = false;
+  CurrentFileName = messages.MsgUntitled;
 }
 
 TEqbox* Session::editedField() const {
@@ -81,6 +84,19 @@ void Session::rebuild(const QString& markup) {
   ActiveSlot = m_formula.firstSlot();
   repaint();
   Activate(*active(), NegCursor);
+}
+
+bool Session::open(const QString& path, QString* error) {
+  const markup::DocumentText doc = markup::ReadDocumentText(path);
+  if (doc.error != markup::OpenError::None) {
+    if (error) *error = doc.message;
+    return false;
+  }
+  SaveUndoStep();
+  rebuild(convert::ImportText(doc.text));
+  CurrentFileName = path;
+  Modified = false;
+  return true;
 }
 
 void Session::ustaw(PEqBody co, TInfo info, int, int) {

@@ -77,6 +77,11 @@ class Session {
   void SaveUndoStep();
   /// Replaces the whole formula by what `markup` builds and makes its first element active.
   void rebuild(const QString& markup);
+  /// Opens the document at `path` as the formula (through the imports and the reader). False,
+  /// with the formula unchanged, when the file cannot be read; `error` then says why.
+  bool open(const QString& path, QString* error);
+  /// The document's file, or the untitled name.
+  QString CurrentFileName;
 
   /// The notification handler of the formula.
   void ustaw(model::PEqBody co, model::TInfo info, int x, int y);

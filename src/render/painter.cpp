@@ -99,6 +99,8 @@ class Walker {
     if (const TEqbody* c = slot.element()) paint(*c, records);
   }
   void negativeFill(const TEqbody& e);
+  void paintKind(const TEqbody& e, QString* records);
+  void cursorMark(const TEqbody& e);
   void text(const TEqbody& e, QString* records);
   void signLabel(const model::Label& label, const QColor& colour);
   void narrowedLabel(const model::TLabelX& label, const QColor& colour);
@@ -229,6 +231,21 @@ void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
 void Walker::paint(const TEqbody& e, QString* records) {
   if (!e.Visible || e.FTemplate == model::TENone || !exposed(e)) return;
   negativeFill(e);
+  paintKind(e, records);
+  cursorMark(e);
+}
+
+void Walker::cursorMark(const TEqbody& e) {
+  // The blinking mark of the active element: an L along its bottom row and right column, black
+  // for a row and in the highlight colour otherwise. Negative mode shows the element filled.
+  if (!screen() || !e.SetActive || !e.FCurs || e.FCNeg) return;
+  const QColor colour =
+      e.FTemplate == model::TElist ? QColor(Qt::black) : ToQColor(model::clHighlight);
+  m_painter.fillRect(QRect(e.Left, e.Top + e.Height - 1, e.Width, 1), colour);
+  m_painter.fillRect(QRect(e.Left + e.Width - 1, e.Top, 1, e.Height), colour);
+}
+
+void Walker::paintKind(const TEqbody& e, QString* records) {
   // Lines and signs go first: on the paper the children are drawn over their parent.
   const QColor ink = colourOf(e.FColor);
   const int L = e.Left, T = e.Top, W = e.Width, H = e.Height;

@@ -1,0 +1,16 @@
+// Formulant: the formula editor.
+
+#include <QApplication>
+
+#include "app/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Formulant 2014"));
+  formulant::app::MainWindow window(std::make_unique<formulant::platform::SettingsStore>());
+  window.show();
+  // A formula file named on the command line opens at once, without a dialog.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.openFile(arguments.at(1));
+  return app.exec();
+}

@@ -1,0 +1,470 @@
+#include "main_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include "app/paper.h"
+
+namespace formulant::app {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Formulant 2014");
+
+edit::Session::Key keyOf(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return edit::Session::Key::Enter;
+    case Qt::Key_Delete:
+      return edit::Session::Key::Delete;
+    case Qt::Key_Left:
+      return edit::Session::Key::Left;
+    case Qt::Key_Right:
+      return edit::Session::Key::Right;
+    case Qt::Key_Up:
+      return edit::Session::Key::Up;
+    case Qt::Key_Down:
+      return edit::Session::Key::Down;
+    default:
+      return edit::Session::Key::Other;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* parent)
+    : QMainWindow(parent), m_store(std::move(store)) {
+  edit::Environment env;
+  env.ctrlHeld = [] { return QApplication::queryKeyboardModifiers() & Qt::ControlModifier; };
+  env.clipboardHasText = [] {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+  };
+  m_session = std::make_unique<edit::Session>(m_measurer, env);
+
+  showCaption();
+  setMinimumSize(530, 320);
+  resize(594, 467 + 33 + 23 + menuBar()->sizeHint().height());
+
+  m_paper = new Paper(*m_session, this);
+  m_paper->setFixedSize(m_paper->sizeHint());
+  m_scroll = new QScrollArea(this);
+  m_scroll->setWidget(m_paper);
+  m_scroll->setBackgroundRole(QPalette::Dark);
+  setCentralWidget(m_scroll);
+
+  buildMenus();
+  buildToolbar();
+  buildStatusLine();
+
+  // The settings, then the current element shown anew with the cursor they ask for.
+  m_config = platform::ReadConfig(*m_store);
+  m_session->AutoInsert = m_config.autoInsert;
+  m_session->setNegCursor(m_config.negCursor);
+  m_actions["Kursorwnegatywie1"]->setChecked(m_config.negCursor);
+  m_actions["Pamitajtypyplikw1"]->setChecked(m_config.rememberFileTypes);
+  m_actions["Automatycznewstawianie1"]->setChecked(m_config.autoInsert);
+  m_actions["Grekakursyw1"]->setChecked(m_config.greekItalic);
+  m_actions["ZapisujprzezroczystePNG1"]->setChecked(m_config.transparentPng);
+
+  m_blink.setInterval(1000);
+  connect(&m_blink, &QTimer::timeout, this, [this] {
+    m_session->CursTimerTimer();
+    m_paper->update();
+  });
+  if (!m_session->NegCursor) m_blink.start();
+
+  connect(m_paper, &Paper::changed, this, &MainWindow::showState);
+  qApp->installEventFilter(this);
+  m_paper->refresh();
+}
+
+void MainWindow::openFile(const QString& path) {
+  QString error;
+  if (!m_session->open(path, &error)) QMessageBox::warning(this, kTitle, error);
+  showCaption();
+  m_paper->refresh();
+}
+
+void MainWindow::showCaption() {
+  setWindowTitle(
+      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->CurrentFileName).fileName(), kTitle));
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+}
+
+QString MainWindow::statusText(int panel) const {
+  return m_panels[panel]->text();
+}
+
+QAction* MainWindow::action(const QString& name) const {
+  const auto found = m_actions.find(name);
+  return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption,
+                              const QString& hint, const QKeySequence& shortcut) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  a->setStatusTip(hint);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  m_actions[name] = a;
+  return a;
+}
+
+void MainWindow::buildMenus() {
+  // Entries whose commands come later are shown disabled.
+  const auto later = [](QAction* a) { a->setEnabled(false); };
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
+  later(addEntry(file, "FileNewItem", QStringLiteral("&Nowy"), QStringLiteral("Nowy wzór")));
+  later(addEntry(file, "FileOpenItem", QStringLiteral("&Otwórz..."), QStringLiteral("Otwórz wzór"),
+                 QKeySequence(Qt::CTRL | Qt::Key_O)));
+  later(addEntry(file, "FileSaveItem", QStringLiteral("&Zapisz"), QStringLiteral("Zapisz wzór"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S)));
+  later(addEntry(file, "FileSaveAsItem", QStringLiteral("Z&apisz jako..."),
+                 QStringLiteral("Zapisz wzór pod nową nazwą")));
+  QMenu* exchange = file->addMenu(QStringLiteral("E&xport/Import"));
+  later(addEntry(exchange, "WklejdoMSWord1", QStringLiteral("&Wklej do MS Word"),
+                 QStringLiteral("Wklej wzór do dokumentu MS Word")));
+  later(addEntry(exchange, "PobierzzMSWord1", QStringLiteral("&Pobierz z MS Word"),
+                 QStringLiteral("Pobierz wzór z dokumentu MS Word")));
+  later(addEntry(exchange, "Zapiszwformaciedrukarki1",
+                 QStringLiteral("Zapisz w formacie drukarki brailowskiej"),
+                 QStringLiteral("Zapisz wzór dla drukarki brailowskiej")));
+  later(addEntry(exchange, "ZapiszlistNIVRA1",
+                 QStringLiteral("Zapisz listę symboli dla programu NIVRA"),
+                 QStringLiteral("Zapisz listę symboli dla programu NIVRA")));
+  later(addEntry(exchange, "Wypowiedz1", QStringLiteral("Wypowiedz"),
+                 QStringLiteral("Odczytaj wzór na głos")));
+  file->addSeparator();
+  later(addEntry(file, "FilePrintItem", QStringLiteral("&Drukuj"), QStringLiteral("Drukuj wzór")));
+  later(addEntry(file, "FilePrintSetupItem", QStringLiteral("&Ustawienia wydruku..."),
+                 QStringLiteral("Ustawienia drukarki")));
+  file->addSeparator();
+  connect(addEntry(file, "FileExitItem", QStringLiteral("&Koniec"),
+                   QStringLiteral("Zakończ pracę z programem")),
+          &QAction::triggered, this, &QWidget::close);
+
+  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edycja"));
+  later(addEntry(editMenu, "EditUndoItem", QStringLiteral("&Cofnij"),
+                 QStringLiteral("Cofnij ostatnią czynność"), QKeySequence(Qt::CTRL | Qt::Key_Z)));
+  later(addEntry(editMenu, "EditRedoItem", QStringLiteral("&Ponów"),
+                 QStringLiteral("Ponów cofniętą czynność"), QKeySequence(Qt::CTRL | Qt::Key_Y)));
+  editMenu->addSeparator();
+  later(addEntry(editMenu, "EditCutItem", QStringLiteral("&Wytnij"),
+                 QStringLiteral("Wytnij zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_X)));
+  later(addEntry(editMenu, "EditCopyItem", QStringLiteral("&Kopiuj"),
+                 QStringLiteral("Kopiuj zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_C)));
+  QMenu* asPicture = editMenu->addMenu(QStringLiteral("Kop&iuj jako rysunek"));
+  later(addEntry(asPicture, "CopyAsBmp1", QStringLiteral("BMP"),
+                 QStringLiteral("Kopiuj wzór jako mapę bitową - BMP")));
+  later(addEntry(asPicture, "CopyAsWmf1", QStringLiteral("WMF"),
+                 QStringLiteral("Windows Metafile - WMF")));
+  later(addEntry(editMenu, "EditPasteItem", QStringLiteral("Wkl&ej"),
+                 QStringLiteral("Wklej obiekt"), QKeySequence(Qt::CTRL | Qt::Key_V)));
+  QMenu* wizard = editMenu->addMenu(QStringLiteral("Kre&ator"));
+  later(addEntry(wizard, "Wklejzkreatora1", QStringLiteral("Wklej z kreator&a"),
+                 QStringLiteral("Wklej z kreatora")));
+  later(addEntry(wizard, "Dodaj1", QStringLiteral("&Dodaj"),
+                 QStringLiteral("Dodaj wzór do kreatora")));
+  later(addEntry(editMenu, "EditClearItem", QStringLiteral("W&yczyść"),
+                 QStringLiteral("Usuń zaznaczony obiekt"), QKeySequence(Qt::Key_Delete)));
+  editMenu->addSeparator();
+  connect(addEntry(editMenu, "Zaznaczwzr1", QStringLiteral("&Zaznacz wzór"),
+                   QStringLiteral("Zaznacz cały wzór"), QKeySequence(Qt::CTRL | Qt::Key_A)),
+          &QAction::triggered, this, [this] {
+            m_session->selectAll();
+            m_paper->refresh();
+          });
+  editMenu->addSeparator();
+  later(addEntry(editMenu, "EditDerive", QStringLiteral("&Oblicz"),
+                 QStringLiteral("Oblicz wartość liczbową zaznaczonej części wzoru")));
+  later(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
+                 QStringLiteral("Narysuj wykres funkcji")));
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&Widok"));
+  auto* zoomGroup = new QActionGroup(this);
+  for (const char* percent : {"50%", "100%", "150%", "200%"}) {
+    QAction* a = addEntry(view, QStringLiteral("Skala") + QLatin1String(percent).chopped(1),
+                          QLatin1String(percent),
+                          QStringLiteral("Skala podglądu ") + QLatin1String(percent));
+    a->setCheckable(true);
+    a->setChecked(QLatin1String(percent) == u"100%");
+    a->setActionGroup(zoomGroup);
+    later(a);
+  }
+  for (const auto& [name, caption, hint] :
+       {std::tuple{"SkalaCalosc", "Całość", "Dopasuj skalę do całego wzoru"},
+        std::tuple{"SkalaZaznaczenie", "Zaznaczenie", "Dopasuj skalę do zaznaczenia"},
+        std::tuple{"DowolnaSkala1", "&Dowolna skala...", "Wybierz dowolną skalę podglądu"}}) {
+    QAction* a =
+        addEntry(view, QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint));
+    a->setCheckable(true);
+    a->setActionGroup(zoomGroup);
+    later(a);
+  }
+  view->addSeparator();
+  for (const auto& [name, caption, hint, key] :
+       {std::tuple{"Wzorce1", "&Wzorce", "Włącz/wyłącz paletę ze wzorcami", Qt::Key_W},
+        std::tuple{"Greka1", "&Greka", "Włącz/wyłącz paletę z alfabetem greckim", Qt::Key_G},
+        std::tuple{"Symbole1", "&Symbole", "Włącz/wyłącz paletę z symbolami", Qt::Key_M},
+        std::tuple{"Daszkiityldy1", "D&aszki i tyldy", "Włącz/wyłącz paletę z daszkami i tyldami",
+                   Qt::Key_D}}) {
+    QAction* a = addEntry(view, QLatin1String(name), QString::fromUtf8(caption),
+                          QString::fromUtf8(hint), QKeySequence(Qt::CTRL | key));
+    a->setCheckable(true);
+    later(a);
+  }
+  view->addSeparator();
+  QAction* toolbar = addEntry(view, "Paseknarzdzi1", QStringLiteral("Pasek narzędzi"),
+                              QStringLiteral("Pokaż lub ukryj pasek narzędzi"));
+  toolbar->setCheckable(true);
+  toolbar->setChecked(true);
+  connect(toolbar, &QAction::toggled, this, [this](bool on) { m_toolbar->setVisible(on); });
+
+  QMenu* insert = menuBar()->addMenu(QStringLiteral("W&staw"));
+  insert->setObjectName(QStringLiteral("wstaw"));
+  later(addEntry(insert, "Wstaw1", QStringLiteral("&Obiekt"),
+                 QStringLiteral("Wstaw obiekt z palety")));
+  QMenu* templates = insert->addMenu(QStringLiteral("&Wzorzec"));
+  for (const auto& [name, caption] :
+       {std::pair{"Uamek1", "Ułamek"}, std::pair{"Pierwiastek1", "Pierwiastek"},
+        std::pair{"Caka1", "Całka"}, std::pair{"Suma1", "Suma"},
+        std::pair{"Indeksdolny1", "Indeks dolny"}, std::pair{"Obaindeksy1", "Oba indeksy"},
+        std::pair{"Okrge1", "Nawiasy okrągłe"}, std::pair{"Kwadratowe1", "Nawiasy kwadratowe"},
+        std::pair{"Kla1", "Nawiasy klamrowe"}})
+    later(addEntry(templates, QLatin1String(name), QString::fromUtf8(caption),
+                   QStringLiteral("Wstaw wzorzec: ") + QString::fromUtf8(caption).toLower()));
+  insert->addSeparator();
+  connect(addEntry(insert, "MAddLeft", QStringLiteral("Pole na &lewo"),
+                   QStringLiteral("Dodaj puste pole na lewo"), QKeySequence(Qt::CTRL | Qt::Key_E)),
+          &QAction::triggered, this, [this] {
+            m_session->addFieldLeft();
+            m_paper->refresh();
+          });
+  connect(addEntry(insert, "MAddRight", QStringLiteral("Pole na &prawo"),
+                   QStringLiteral("Dodaj puste pole na prawo"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, [this] {
+            m_session->addFieldRight();
+            m_paper->refresh();
+          });
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("Op&cje"));
+  QAction* negative =
+      addEntry(options, "Kursorwnegatywie1", QStringLiteral("&Kursor w negatywie"),
+               QStringLiteral("Zaznaczony obiekt wypełniony zamiast migającego kursora"));
+  negative->setCheckable(true);
+  connect(negative, &QAction::triggered, this, [this](bool on) {
+    m_session->setNegCursor(on);
+    if (on)
+      m_blink.stop();
+    else
+      m_blink.start(1000);
+    m_paper->refresh();
+  });
+  for (const auto& [name, caption, hint] :
+       {std::tuple{"Pamitajtypyplikw1", "Pamiętaj typy plików",
+                   "Zapamiętaj typy plików wybrane w oknach otwierania i zapisu"},
+        std::tuple{"Automatycznewstawianie1", "Automatyczne wstawianie",
+                   "Przyciski palet wstawiają od razu"},
+        std::tuple{"Grekakursyw1", "Greka kursywą", "Litery greckie pisane kursywą"},
+        std::tuple{"ZapisujprzezroczystePNG1", "Zapisuj przezroczyste PNG",
+                   "Białe tło obrazków PNG przezroczyste"}}) {
+    QAction* a =
+        addEntry(options, QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint));
+    a->setCheckable(true);
+  }
+  connect(m_actions["Automatycznewstawianie1"], &QAction::toggled, this,
+          [this](bool on) { m_session->AutoInsert = on; });
+  options->addSeparator();
+  auto* languages = new QActionGroup(this);
+  for (const auto& [name, caption] :
+       {std::pair{"Angielski1", "Angielski"}, std::pair{"Polski1", "Polski"}}) {
+    QAction* a = addEntry(options, QLatin1String(name), QString::fromUtf8(caption),
+                          QStringLiteral("Język programu"));
+    a->setCheckable(true);
+    a->setActionGroup(languages);
+    a->setChecked(QLatin1String(name) == u"Polski1");
+    later(a);
+  }
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
+  later(addEntry(help, "Poradadnia1", QStringLiteral("Porada &dnia..."),
+                 QStringLiteral("Porada dnia")));
+  help->addSeparator();
+  later(addEntry(help, "HelpContentsItem", QStringLiteral("&Spis treści"),
+                 QStringLiteral("Spis treści pomocy")));
+  later(addEntry(help, "HelpSearchItem", QStringLiteral("Pomoc na &temat..."),
+                 QStringLiteral("Szukaj w pomocy")));
+  later(addEntry(help, "HelpHowToUseItem", QStringLiteral("&O pomocy"),
+                 QStringLiteral("Jak korzystać z pomocy")));
+  help->addSeparator();
+  connect(addEntry(help, "o_progr", QStringLiteral("O &programie..."),
+                   QStringLiteral("Informacje o programie")),
+          &QAction::triggered, this, [this] {
+            QMessageBox::about(
+                this, QStringLiteral("O programie"),
+                QStringLiteral("<b>Formulant 2014</b><br>Edytor wzorów matematycznych"));
+          });
+}
+
+void MainWindow::buildToolbar() {
+  m_toolbar = addToolBar(QStringLiteral("SpeedBar"));
+  m_toolbar->setMovable(false);
+  m_toolbar->setIconSize(QSize(20, 20));
+  m_toolbar->setFixedHeight(33);
+  // Each button: its name, the theme icon, its caption when there is no icon, and its hint
+  // (the short part shows as the tooltip, the long part in the status line).
+  struct Button {
+    const char* name;
+    const char* icon;
+    const char* text;
+    const char* hint;
+  };
+  const Button groups[][6] = {
+      {{"SBNew", "document-new", "N", "Nowy|Nowy wzór"},
+       {"SBOpen", "document-open", "O", "Otwórz|Otwórz wzór"},
+       {"SBSave", "document-save", "Z", "Zapisz|Zapisz wzór"},
+       {"SBPrint", "document-print", "D", "Drukuj|Drukuj wzór"}},
+      {{"SBcut", "edit-cut", "✂", "Wytnij|Wytnij zaznaczony obiekt"},
+       {"SBcopy", "edit-copy", "K", "Kopiuj|Kopiuj zaznaczony obiekt"},
+       {"SBpaste", "edit-paste", "W", "Wklej|Wklej obiekt"},
+       {"SBWiz", "tools-wizard", "Kr", "Kreator|Wklej z kreatora"}},
+      {{"SBUndo", "edit-undo", "↶", "Cofnij|Cofnij ostatnią czynność"},
+       {"SBRedo", "edit-redo", "↷", "Ponów|Ponów cofniętą czynność"}},
+      {{"wlacz_narz", "", "√", "Wzorce|Paleta ze wzorcami"},
+       {"SBGreek", "", "αβ", "Greka|Paleta z alfabetem greckim"},
+       {"SBSymb", "", "∃±", "Symbole|Paleta z symbolami"},
+       {"SBHat", "", "â", "Daszki i tyldy|Paleta z daszkami, tyldami i innymi ozdobnikami"},
+       {"SButScale", "zoom-in", "%", "Skala|Szybki wybór skali podglądu"}},
+      {{"SBit", "format-text-italic", "K", "Kursywa|Włącza lub wyłącza pisanie kursywą"}},
+  };
+  bool first = true;
+  for (const auto& group : groups) {
+    if (!first) m_toolbar->addSeparator();
+    first = false;
+    for (const Button& b : group) {
+      if (!b.name) break;
+      const QString hint = QString::fromUtf8(b.hint);
+      QAction* a =
+          m_toolbar->addAction(QIcon::fromTheme(QLatin1String(b.icon)), QString::fromUtf8(b.text));
+      a->setObjectName(QLatin1String(b.name));
+      a->setToolTip(hint.section(u'|', 0, 0));
+      a->setStatusTip(hint.section(u'|', 1));
+      a->setEnabled(false);
+      m_actions[QLatin1String(b.name)] = a;
+    }
+  }
+  m_actions["SBit"]->setCheckable(true);
+  auto* spacer = new QWidget(m_toolbar);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  m_toolbar->addWidget(spacer);
+  QAction* help =
+      m_toolbar->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("?"));
+  help->setObjectName(QStringLiteral("SBHelp"));
+  help->setToolTip(QStringLiteral("Pomoc"));
+  help->setStatusTip(QStringLiteral("Spis treści pomocy"));
+  help->setEnabled(false);
+  m_actions["SBHelp"] = help;
+}
+
+void MainWindow::buildStatusLine() {
+  QStatusBar* bar = statusBar();
+  bar->setFixedHeight(23);
+  const int widths[4] = {300, 80, 130, 200};
+  for (int i = 0; i < 4; ++i) {
+    m_panels[i] = new QLabel(bar);
+    m_panels[i]->setFixedWidth(widths[i]);
+    m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addWidget(m_panels[i]);
+  }
+  m_panels[1]->setText(m_session->messages.MsgScale + QStringLiteral("100%"));
+  // The long hint of the entry or button under the mouse goes to the first panel.
+  connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+    m_panels[0]->setText(text);
+    if (!text.isEmpty()) statusBar()->clearMessage();
+  });
+}
+
+void MainWindow::showState() {
+  const edit::UiState& ui = m_session->ui;
+  m_actions["SBit"]->setEnabled(ui.italicEnabled);
+  m_actions["SBit"]->setChecked(ui.italicDown);
+  m_actions["SBcut"]->setEnabled(ui.cutEnabled);
+  m_actions["SBcopy"]->setEnabled(ui.copyEnabled);
+  m_actions["SBpaste"]->setEnabled(ui.pasteEnabled);
+  m_actions["SBWiz"]->setEnabled(ui.wizardEnabled);
+  if (QMenu* insert = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
+    insert->menuAction()->setEnabled(ui.insertMenuEnabled);
+  m_panels[2]->setText(ui.editMode);
+  m_panels[3]->setText(ui.selection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The keys of the main window (not of a dialog): typing waits for Enter, Ctrl combinations
+  // wait while a field is edited, the arrows move the selection.
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                   event->type() == QEvent::ShortcutOverride;
+  if (!key || QApplication::activeModalWidget()) return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+  // A key event travels from the focused control up through its parents: it is judged once,
+  // where it starts.
+  QWidget* focus = QApplication::focusWidget();
+  if (widget != (focus ? focus : this)) return QMainWindow::eventFilter(watched, event);
+  auto* k = static_cast<QKeyEvent*>(event);
+  if (k->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;
+  const bool ctrl = k->modifiers() & Qt::ControlModifier;
+  const bool alt = k->modifiers() & Qt::AltModifier;
+  // A key press is judged once, when Qt offers it first (as a possible shortcut); a press that
+  // is swallowed then is kept from the focused control too. Presses a control passes on to its
+  // parent (Enter from the edit box) are not judged again.
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Ctrl held when an arrow goes down counts for its release too, whichever key is let go
+    // first.
+    m_ctrlAtPress = ctrl;
+    const bool wasEditing = m_session->editedField() != nullptr;
+    m_swallowPress = m_session->keyPress(keyOf(k->key()), ctrl, alt);
+    if (!m_swallowPress) return false;
+    if (!wasEditing && m_session->editedField()) m_paper->refresh();
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const bool swallow = m_swallowPress;
+    m_swallowPress = false;
+    return swallow;
+  }
+  const edit::Session::Key arrow = keyOf(k->key());
+  if (arrow == edit::Session::Key::Left || arrow == edit::Session::Key::Right ||
+      arrow == edit::Session::Key::Up || arrow == edit::Session::Key::Down) {
+    m_session->keyRelease(arrow, ctrl || m_ctrlAtPress);
+    m_ctrlAtPress = false;
+    m_paper->refresh();
+  }
+  return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  m_config.negCursor = m_session->NegCursor;
+  m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();
+  m_config.autoInsert = m_session->AutoInsert;
+  m_config.greekItalic = m_actions["Grekakursyw1"]->isChecked();
+  m_config.transparentPng = m_actions["ZapisujprzezroczystePNG1"]->isChecked();
+  platform::SaveConfig(*m_store, m_config);
+  event->accept();
+}
+
+}  // namespace formulant::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <map>
+#include <memory>
+
+#include "edit/session.h"
+#include "platform/settings.h"
+#include "render/fonts.h"
+
+namespace formulant::app {
+
+class Paper;
+
+/// The editor's main window: menus, toolbar, the paper with the formula, and the status line.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  /// A window over the settings in `store` (read now, written when the window closes).
+  explicit MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  edit::Session& session() { return *m_session; }
+  /// Opens the document at `path` without a dialog; a failure is shown in a message box and
+  /// leaves the formula as it was.
+  void openFile(const QString& path);
+  Paper* paper() const { return m_paper; }
+  /// The texts of the four status panels.
+  QString statusText(int panel) const;
+  /// The action of a menu entry or button, by its name (as "SBcut", "Kursorwnegatywie1").
+  QAction* action(const QString& name) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildToolbar();
+  void buildStatusLine();
+  /// The toolbar, menus and status line as the session's state says.
+  void showState();
+  void showCaption();
+  QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                    const QKeySequence& shortcut = {});
+
+  render::FontMeasurer m_measurer;
+  std::unique_ptr<edit::Session> m_session;
+  std::unique_ptr<platform::SettingsStore> m_store;
+  platform::Config m_config;
+  Paper* m_paper = nullptr;
+  QScrollArea* m_scroll = nullptr;
+  QToolBar* m_toolbar = nullptr;
+  QLabel* m_panels[4] = {};
+  QTimer m_blink;
+  bool m_swallowPress = false;
+  bool m_ctrlAtPress = false;
+  std::map<QString, QAction*> m_actions;
+};
+
+}  // namespace formulant::app

@@ -1,0 +1,130 @@
+#include "paper.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "edit/hittest.h"
+#include "render/fonts.h"
+#include "render/painter.h"
+
+namespace formulant::app {
+
+namespace {
+
+constexpr QPoint kShadowOffset{5, 5};
+
+}  // namespace
+
+Paper::Paper(edit::Session& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_edit(new QLineEdit(this)) {
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::StrongFocus);
+  m_edit->setFrame(false);
+  m_edit->hide();
+  m_edit->setTextMargins(0, 0, 0, 0);
+  m_edit->setContentsMargins(0, 0, 0, 0);
+  connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (m_editedField) m_session.EditChange(*m_editedField, text);
+    refresh();
+  });
+  connect(m_edit, &QLineEdit::returnPressed, this, &Paper::finishEditing);
+  connect(m_edit, &QLineEdit::editingFinished, this, &Paper::finishEditing);
+}
+
+QSize Paper::sizeHint() const {
+  return QSize(kPaperOrigin.x() + kPaperSize.width() + 15,
+               kPaperOrigin.y() + kPaperSize.height() + 15);
+}
+
+void Paper::refresh() {
+  placeEditBox();
+  update();
+  emit changed();
+}
+
+void Paper::finishEditing() {
+  if (!m_editedField || m_editedField->EditState != model::ESshow) return;
+  model::TEqbox* field = m_editedField;
+  m_session.FinishEdit(*field);
+  refresh();
+  setFocus();
+}
+
+void Paper::placeEditBox() {
+  model::TEqbox* field = m_session.editedField();
+  m_editedField = field;
+  if (!field) {
+    if (m_edit->isVisible()) m_edit->hide();
+    return;
+  }
+  // The box sits over the text, one pixel to its right, in the field's font and height.
+  const render::FontFace& face =
+      render::FontSet::instance().face(field->FFontName, field->FFontStyle);
+  QFont font(face.raw().familyName());
+  font.setPixelSize(std::max(1, int(face.emSize(field->Height) + 0.5)));
+  font.setItalic(field->FFontStyle.italic);
+  m_edit->setFont(font);
+  m_edit->setGeometry(kPaperOrigin.x() + field->Left + 1, kPaperOrigin.y() + field->Top,
+                      std::max(field->Width, 10) + 15, field->Height);
+  if (m_edit->text() != field->EditText) m_edit->setText(field->EditText);
+  if (!m_edit->isVisible()) {
+    m_edit->show();
+    m_edit->setFocus();
+  }
+}
+
+void Paper::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Window).darker(115));
+  const QRect paper(kPaperOrigin, kPaperSize);
+  p.fillRect(paper.translated(kShadowOffset), Qt::black);
+  p.fillRect(paper, Qt::white);
+  p.setClipRect(paper);
+  p.translate(kPaperOrigin);
+  render::PaintOptions options;
+  options.mode = render::PaintMode::Screen;
+  render::PaintElement(p, m_session.root(), options);
+  (void)event;
+}
+
+void Paper::keyPressEvent(QKeyEvent* event) {
+  // The arrows move the selection (when they are let go); they do not scroll the desk.
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void Paper::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint() - kPaperOrigin;
+  const edit::Hit hit = edit::HitTest(m_session.root(), at);
+  if (!hit.element) return;
+  const bool left = event->button() == Qt::LeftButton;
+  const bool right = event->button() == Qt::RightButton;
+  if (hit.field) {
+    if (left && hit.element->FTemplate == model::TEplain) {
+      m_session.Clicked(*hit.field);
+    } else if (right) {
+      m_session.TextMouseDown(*hit.field, edit::Button::Right, at.x() - hit.field->Left,
+                              at.y() - hit.field->Top);
+    } else if (left) {
+      // The text of a Greek letter, a symbol or a function name is not edited in place: a
+      // click on it chooses its element.
+      edit::BeenClicked(*hit.element, edit::Button::Left, at.x() - hit.element->Left,
+                        at.y() - hit.element->Top);
+    }
+  } else if (left || right) {
+    edit::BeenClicked(*hit.element, left ? edit::Button::Left : edit::Button::Right,
+                      at.x() - hit.element->Left, at.y() - hit.element->Top);
+  }
+  refresh();
+}
+
+}  // namespace formulant::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "edit/session.h"
+
+namespace formulant::app {
+
+/// The grey desk with the white paper and its black shadow, the formula painted on the paper,
+/// and the edit box shown over a text field while it is edited. Mouse presses go to the element
+/// or text under them.
+class Paper : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Paper(edit::Session& session, QWidget* parent = nullptr);
+
+  /// The paper's top-left corner on the desk: panel coordinates are relative to it.
+  static constexpr QPoint kPaperOrigin{10, 10};
+  static constexpr QSize kPaperSize{1200, 600};
+
+  QSize sizeHint() const override;
+  /// Shows the formula as it is now: the edit box follows the field being edited.
+  void refresh();
+  /// The edit box (visible while a field is edited).
+  QLineEdit* editBox() const { return m_edit; }
+
+ signals:
+  /// The formula or the selection changed.
+  void changed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void placeEditBox();
+  void finishEditing();
+
+  edit::Session& m_session;
+  QLineEdit* m_edit;
+  model::TEqbox* m_editedField = nullptr;
+};
+
+}  // namespace formulant::app

@@ -1,0 +1,103 @@
+// The main window driven by real mouse and key events, offscreen: a click on the empty field,
+// typing, Enter, the arrows, Ctrl+A, and the settings kept across a restart.
+
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/paper.h"
+#include "markup/writer.h"
+#include "tree_check.h"
+
+namespace formulant::app {
+namespace {
+
+class Window {
+ public:
+  Window()
+      : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  QString markup() { return testing::Compact(markup::DocumentMarkup(window.session().root())); }
+  // The centre of the text of the row's i-th element, on the paper widget.
+  QPoint fieldCentre(int i) {
+    const model::TEqbox& f =
+        *testing::RowItems(window.session().formula().root())[size_t(i)]->FInside;
+    return Paper::kPaperOrigin + QPoint(f.Left + f.Width / 2, f.Top + f.Height / 2);
+  }
+
+  QTemporaryDir dir;
+  MainWindow window;
+};
+
+TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
+  Window w;
+  MainWindow& m = w.window;
+  EXPECT_EQ(m.statusText(1), u"Skala 100%");
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  EXPECT_EQ(m.statusText(2), u"Edycja pola tekstowego");
+  QTest::keyClicks(m.paper()->editBox(), QStringLiteral("x+1"));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}");
+  EXPECT_TRUE(m.action(QStringLiteral("SBit"))->isEnabled());
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
+  EXPECT_FALSE(m.paper()->editBox()->isVisible());
+  EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
+  EXPECT_EQ(m.statusText(3), u"Obiekt zaznaczony");
+
+  // Ctrl+Right adds a field; typing waits for Enter; Enter starts editing it.
+  QTest::keyClick(m.paper(), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMplain{}");
+  QTest::keyClicks(m.paper(), QStringLiteral("z"));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMplain{}") << "typing waits for Enter";
+  QTest::keyClick(m.paper(), Qt::Key_Return);
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  QTest::keyClicks(m.paper()->editBox(), QStringLiteral("2"));
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
+  QTest::keyClick(m.paper(), Qt::Key_Left);
+  EXPECT_EQ(m.session().ActiveSlot, model::RowFirstSlot(m.session().formula().root()));
+
+  QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(m.statusText(3), u"Zaznaczony CAŁY wzór");
+  EXPECT_FALSE(m.action(QStringLiteral("SBcut"))->isEnabled());
+}
+
+TEST(MainWindow, OpensAFileWithoutADialog) {
+  Window w;
+  const QString path = w.dir.filePath(QStringLiteral("wzor.tex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\\frac{a}{b}");
+  file.close();
+  w.window.openFile(path);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
+  EXPECT_EQ(w.window.windowTitle(), u"wzor.tex - Formulant 2014");
+  EXPECT_FALSE(w.window.session().Modified);
+}
+
+TEST(MainWindow, SettingsSurviveARestart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("QM3.ini"));
+  {
+    MainWindow first(std::make_unique<platform::SettingsStore>(path));
+    EXPECT_TRUE(first.session().NegCursor) << "no settings: the cursor in negative";
+    first.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
+    first.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+    first.close();
+  }
+  MainWindow second(std::make_unique<platform::SettingsStore>(path));
+  EXPECT_FALSE(second.session().NegCursor);
+  EXPECT_TRUE(second.session().AutoInsert);
+  EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
+}
+
+}  // namespace
+}  // namespace formulant::app
