@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "formulas.h"
 #include "markup/reader.h"
 #include "model/formula.h"
 #include "platform/pictures.h"
@@ -20,21 +21,7 @@
 namespace {
 
 using namespace formulant;
-
-QString sumOfTerms(int n) {
-  QString s;
-  for (int i = 1; i <= n; ++i) {
-    const QString index = QStringLiteral("\\MFRMnplain{%1}").arg(i);
-    if (i > 1) s += QStringLiteral("\\MFRMplain{+}");
-    s += QStringLiteral(
-             "\\MFRMfrac{\\MFRMboth{%1}{\\MFRMnplain{2}}{\\MFRMplain{a}}\\MFRMplain{+}"
-             "\\MFRMroot{}{\\MFRMlo{%1}{\\MFRMplain{b}}}}"
-             "{\\MFRMbrackets{\\left(}{\\MFRMlo{%1}{\\MFRMplain{c}}\\MFRMplain{+}"
-             "\\MFRMplain{d}}{\\right)}}")
-             .arg(index);
-  }
-  return s;
-}
+using bench::sumOfTerms;
 
 void BM_RepaintAndPaint(benchmark::State& state) {
   const int elements = int(state.range(0));

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <memory>
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);  // the editor benchmark shows a window
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

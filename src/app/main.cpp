@@ -3,11 +3,16 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/paper.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Formulant 2014"));
   formulant::app::MainWindow window(std::make_unique<formulant::platform::SettingsStore>());
+  // For the start-up benchmark: quit as soon as the paper has been painted once.
+  if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))
+    QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
   window.show();
   // A formula file named on the command line opens at once, without a dialog.
   const QStringList arguments = QApplication::arguments();

@@ -86,6 +86,7 @@ void Paper::paintEvent(QPaintEvent* event) {
   options.mode = render::PaintMode::Screen;
   render::PaintElement(p, m_session.root(), options);
   (void)event;
+  emit painted();
 }
 
 void Paper::keyPressEvent(QKeyEvent* event) {

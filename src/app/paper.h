@@ -29,6 +29,8 @@ class Paper : public QWidget {
  signals:
   /// The formula or the selection changed.
   void changed();
+  /// The paper has been painted on the screen (each time).
+  void painted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -437,6 +437,34 @@ TEST(PaintedPixels, EmptyFieldBoxOnlyWhereAskedFor) {
   EXPECT_EQ(outline(Paint(f.root(), kScreen, 100, 80)), 0);
 }
 
+TEST(PaintedPixels, CursorMarkOfTheActiveElement) {
+  Laid f(QStringLiteral("\\MFRMplain{ab}"));
+  TEqbody& field = f.first();
+  const QRgb highlight = ToQColor(model::clHighlight).rgb();
+  const QRect bottom(field.Left, field.Top + field.Height - 1, field.Width, 1);
+  const QRect right(field.Left + field.Width - 1, field.Top, 1, field.Height);
+  auto marked = [&](const QImage& image, QRgb colour) {
+    for (const QRect& r : {bottom, right})
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (image.pixel(x, y) != colour) return false;
+    return true;
+  };
+  field.SetActive = true;
+  field.FCurs = true;
+  EXPECT_TRUE(marked(Paint(f.root(), kScreen, 100, 60), highlight)) << "an L in the highlight";
+  EXPECT_FALSE(marked(Paint(f.root(), kPicture, 100, 60), highlight)) << "no mark in pictures";
+  field.FCurs = false;
+  EXPECT_FALSE(marked(Paint(f.root(), kScreen, 100, 60), highlight)) << "the blink's other half";
+  field.SetActive = false;
+  TEqbody& row = f.root();
+  row.SetActive = true;
+  row.FCurs = true;
+  const QRect rowBottom(row.Left, row.Top + row.Height - 1, row.Width, 1);
+  const QImage image = Paint(f.root(), kScreen, 100, 60);
+  EXPECT_EQ(InkCount(image, rowBottom), row.Width) << "a row's mark is black";
+}
+
 TEST(PaintedPixels, TallParenthesisIsBuiltFromPiecesAbove80) {
   Laid f(QStringLiteral("\\MFRMbrackets{\\left(}{}{\\right)}"));
   TEqbody& brackets = f.first();
