@@ -4,12 +4,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <optional>
 
 #include "app/paper.h"
 
@@ -85,6 +95,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 
   connect(m_paper, &Paper::changed, this, &MainWindow::showState);
   qApp->installEventFilter(this);
+  m_scroll->verticalScrollBar()->setSingleStep(20);
   m_paper->refresh();
 }
 
@@ -196,25 +207,59 @@ void MainWindow::buildMenus() {
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Widok"));
   auto* zoomGroup = new QActionGroup(this);
-  for (const char* percent : {"50%", "100%", "150%", "200%"}) {
-    QAction* a = addEntry(view, QStringLiteral("Skala") + QLatin1String(percent).chopped(1),
-                          QLatin1String(percent),
-                          QStringLiteral("Skala podglądu ") + QLatin1String(percent));
-    a->setCheckable(true);
-    a->setChecked(QLatin1String(percent) == u"100%");
-    a->setActionGroup(zoomGroup);
-    later(a);
-  }
-  for (const auto& [name, caption, hint] :
-       {std::tuple{"SkalaCalosc", "Całość", "Dopasuj skalę do całego wzoru"},
-        std::tuple{"SkalaZaznaczenie", "Zaznaczenie", "Dopasuj skalę do zaznaczenia"},
-        std::tuple{"DowolnaSkala1", "&Dowolna skala...", "Wybierz dowolną skalę podglądu"}}) {
-    QAction* a =
-        addEntry(view, QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint));
+  auto* zoomPopup = new QMenu(this);
+  const auto zoomEntry = [&](const char* name, const QString& caption, const QString& hint,
+                             std::function<void()> command) {
+    QAction* a = addEntry(view, QLatin1String(name), caption, hint);
     a->setCheckable(true);
     a->setActionGroup(zoomGroup);
-    later(a);
+    connect(a, &QAction::triggered, this, [this, a, command] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      a->setChecked(true);
+      command();
+      m_panels[1]->setText(m_session->messages.MsgScale + QString::number(m_session->ScalePercent) +
+                           u'%');
+      m_paper->refresh();
+      QApplication::restoreOverrideCursor();
+    });
+    return a;
+  };
+  for (int percent : {50, 100, 150, 200}) {
+    const QString caption = QString::number(percent) + u'%';
+    QAction* a = zoomEntry(percent == 100   ? "Msk100"
+                           : percent == 50  ? "msk50"
+                           : percent == 150 ? "msk150"
+                                            : "msk200",
+                           caption, QStringLiteral("Skala podglądu ") + caption,
+                           [this, percent] { m_session->setZoom(percent); });
+    a->setChecked(percent == 100);
+    zoomPopup->addAction(a);
   }
+  // The fits scroll the paper so that what they fit is in view.
+  const auto fit = [this](const model::TEqbody* element) {
+    if (!element) return;
+    m_session->setZoom(m_session->fitZoom(*element, frameGeometry().size()));
+    m_paper->refresh();
+    const QPoint at = m_paper->paperRect().topLeft() + QPoint(element->Left, element->Top);
+    m_scroll->horizontalScrollBar()->setValue(at.x());
+    m_scroll->verticalScrollBar()->setValue(at.y());
+  };
+  zoomPopup->addAction(zoomEntry("Cao1", QStringLiteral("Całość"), QStringLiteral("Cały wzór"),
+                                 [this, fit] { fit(&m_session->root()); }));
+  zoomPopup->addAction(zoomEntry("Zaznaczenie1", QStringLiteral("Zaznaczenie"),
+                                 QStringLiteral("Zaznaczony fragment wzoru"),
+                                 [this, fit] { fit(m_session->active()); }));
+  zoomEntry("mskdow", QStringLiteral("&Dowolna skala..."),
+            QStringLiteral("Dowolna skala podglądu od 25 do 400%"), [this] {
+              if (const std::optional<int> percent = askZoom()) m_session->setZoom(*percent);
+            });
+  m_actions["SButScaleMenu"] = zoomPopup->menuAction();
+  // While a field is edited the fixed and the arbitrary zoom wait.
+  connect(view, &QMenu::aboutToShow, this, [this] {
+    const bool editing = m_session->editedField() != nullptr;
+    for (const char* name : {"msk50", "Msk100", "msk150", "msk200", "mskdow"})
+      m_actions[QLatin1String(name)]->setEnabled(!editing);
+  });
   view->addSeparator();
   for (const auto& [name, caption, hint, key] :
        {std::tuple{"Wzorce1", "&Wzorce", "Włącz/wyłącz paletę ze wzorcami", Qt::Key_W},
@@ -288,6 +333,10 @@ void MainWindow::buildMenus() {
   }
   connect(m_actions["Automatycznewstawianie1"], &QAction::toggled, this,
           [this](bool on) { m_session->AutoInsert = on; });
+  connect(m_actions["Grekakursyw1"], &QAction::triggered, this, [this](bool on) {
+    m_session->setGreekItalic(on);
+    m_paper->refresh();
+  });
   options->addSeparator();
   auto* languages = new QActionGroup(this);
   for (const auto& [name, caption] :
@@ -368,6 +417,12 @@ void MainWindow::buildToolbar() {
     }
   }
   m_actions["SBit"]->setCheckable(true);
+  // The zoom button opens the zoom entries under it.
+  QAction* scale = m_actions["SButScale"];
+  scale->setEnabled(true);
+  scale->setMenu(m_actions["SButScaleMenu"]->menu());
+  if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(scale)))
+    button->setPopupMode(QToolButton::InstantPopup);
   auto* spacer = new QWidget(m_toolbar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   m_toolbar->addWidget(spacer);
@@ -378,6 +433,28 @@ void MainWindow::buildToolbar() {
   help->setStatusTip(QStringLiteral("Spis treści pomocy"));
   help->setEnabled(false);
   m_actions["SBHelp"] = help;
+}
+
+std::optional<int> MainWindow::askZoom() {
+  QDialog dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Skala"));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(QStringLiteral("Podaj skalę podglądu [%]"), &dialog));
+  auto* spin = new QSpinBox(&dialog);
+  spin->setObjectName(QStringLiteral("NewScale"));
+  spin->setRange(25, 400);
+  spin->setSingleStep(5);
+  spin->setValue(m_session->ScalePercent);
+  layout->addWidget(spin);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  spin->interpretText();
+  return std::clamp(spin->value(), 25, 400);
 }
 
 void MainWindow::buildStatusLine() {
@@ -413,6 +490,19 @@ void MainWindow::showState() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && watched == m_scroll->viewport()) {
+    // Each whole notch scrolls the system's number of lines up or down (3 when that number is
+    // unusable); the rest of a notch is dropped; the wheel never zooms nor scrolls across.
+    int lines = QApplication::wheelScrollLines();
+    if (lines < 0 || lines > 100) lines = 3;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    for (int delta = static_cast<QWheelEvent*>(event)->angleDelta().y(); std::abs(delta) >= 120;
+         delta += delta < 0 ? 120 : -120)
+      for (int i = 0; i < lines; ++i)
+        bar->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd
+                                     : QAbstractSlider::SliderSingleStepSub);
+    return true;
+  }
   // The keys of the main window (not of a dialog): typing waits for Enter, Ctrl combinations
   // wait while a field is edited, the arrows move the selection.
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "edit/session.h"
 #include "platform/settings.h"
@@ -46,6 +47,8 @@ class MainWindow : public QMainWindow {
   /// The toolbar, menus and status line as the session's state says.
   void showState();
   void showCaption();
+  /// The zoom dialog: a percentage from 25 to 400, or nothing when cancelled.
+  std::optional<int> askZoom();
   QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
                     const QKeySequence& shortcut = {});
 

@@ -5,16 +5,13 @@
 #include <QPainter>
 
 #include "edit/hittest.h"
+#include "model/round.h"
 #include "render/fonts.h"
 #include "render/painter.h"
 
 namespace formulant::app {
 
-namespace {
-
-constexpr QPoint kShadowOffset{5, 5};
-
-}  // namespace
+namespace {}  // namespace
 
 Paper::Paper(edit::Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_edit(new QLineEdit(this)) {
@@ -32,12 +29,24 @@ Paper::Paper(edit::Session& session, QWidget* parent)
   connect(m_edit, &QLineEdit::editingFinished, this, &Paper::finishEditing);
 }
 
+QRect Paper::paperRect() const {
+  const int zoom = m_session.ScalePercent;
+  if (zoom == 100) return QRect(kPaperOrigin, kPaperSize);
+  const QSize desk = sizeHint();
+  const QSize paper(model::MulRound(kPaperSize.width(), zoom, 100),
+                    model::MulRound(kPaperSize.height(), zoom, 100));
+  return QRect(QPoint((desk.width() - paper.width()) / 2, (desk.height() - paper.height()) / 2),
+               paper);
+}
+
 QSize Paper::sizeHint() const {
-  return QSize(kPaperOrigin.x() + kPaperSize.width() + 15,
-               kPaperOrigin.y() + kPaperSize.height() + 15);
+  const int zoom = m_session.ScalePercent;
+  return QSize(model::MulRound(kDeskSize.width(), zoom, 100),
+               model::MulRound(kDeskSize.height(), zoom, 100));
 }
 
 void Paper::refresh() {
+  if (size() != sizeHint()) setFixedSize(sizeHint());
   placeEditBox();
   update();
   emit changed();
@@ -65,7 +74,8 @@ void Paper::placeEditBox() {
   font.setPixelSize(std::max(1, int(face.emSize(field->Height) + 0.5)));
   font.setItalic(field->FFontStyle.italic);
   m_edit->setFont(font);
-  m_edit->setGeometry(kPaperOrigin.x() + field->Left + 1, kPaperOrigin.y() + field->Top,
+  const QPoint origin = paperRect().topLeft();
+  m_edit->setGeometry(origin.x() + field->Left + 1, origin.y() + field->Top,
                       std::max(field->Width, 10) + 15, field->Height);
   if (m_edit->text() != field->EditText) m_edit->setText(field->EditText);
   if (!m_edit->isVisible()) {
@@ -77,11 +87,12 @@ void Paper::placeEditBox() {
 void Paper::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window).darker(115));
-  const QRect paper(kPaperOrigin, kPaperSize);
-  p.fillRect(paper.translated(kShadowOffset), Qt::black);
+  const QRect paper = paperRect();
+  const int shadow = m_session.ScalePercent * 5 / 100;
+  p.fillRect(paper.translated(shadow, shadow), Qt::black);
   p.fillRect(paper, Qt::white);
   p.setClipRect(paper);
-  p.translate(kPaperOrigin);
+  p.translate(paper.topLeft());
   render::PaintOptions options;
   options.mode = render::PaintMode::Screen;
   render::PaintElement(p, m_session.root(), options);
@@ -104,7 +115,7 @@ void Paper::keyPressEvent(QKeyEvent* event) {
 }
 
 void Paper::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint() - kPaperOrigin;
+  const QPoint at = event->position().toPoint() - paperRect().topLeft();
   const edit::Hit hit = edit::HitTest(m_session.root(), at);
   if (!hit.element) return;
   const bool left = event->button() == Qt::LeftButton;

@@ -16,10 +16,13 @@ class Paper : public QWidget {
  public:
   explicit Paper(edit::Session& session, QWidget* parent = nullptr);
 
-  /// The paper's top-left corner on the desk: panel coordinates are relative to it.
+  /// The paper's top-left corner on the desk at 100 %: panel coordinates are relative to it.
   static constexpr QPoint kPaperOrigin{10, 10};
   static constexpr QSize kPaperSize{1200, 600};
+  static constexpr QSize kDeskSize{1225, 625};
 
+  /// Where the paper lies on the desk at the session's zoom: scaled with it and centred.
+  QRect paperRect() const;
   QSize sizeHint() const override;
   /// Shows the formula as it is now: the edit box follows the field being edited.
   void refresh();

@@ -1,10 +1,13 @@
 #include "session.h"
 
+#include <algorithm>
+
 #include "convert/import.h"
 #include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/numberrule.h"
+#include "model/round.h"
 #include "render/layout.h"
 
 namespace formulant::edit {
@@ -270,6 +273,39 @@ void Session::selectAll() {
   if (TEqbody* e = active()) DeActivate(*e);
   ActiveSlot = m_formula.root();
   Activate(root(), NegCursor);
+}
+
+void Session::setZoom(int percent) {
+  ScalePercent = std::clamp(percent, 25, 400);
+  m_formula.setZoom(ScalePercent);
+  repaint();
+}
+
+int FitZoom(QSize window, QSize size) {
+  const auto ratio = [](int room, int extent) {
+    return extent > 0 ? Round(double(room) / extent * 100.0) : 400;
+  };
+  const int across = ratio(window.width() - 40, size.width());
+  const int down = ratio(window.height() - 100, size.height());
+  return std::clamp(std::min(across, down), 25, 400);
+}
+
+int Session::fitZoom(const TEqbody& element, QSize window) {
+  setZoom(100);
+  return FitZoom(window, QSize(element.Width, element.Height));
+}
+
+void Session::setGreekItalic(bool on) {
+  if (TEqbody* e = active()) DeActivate(*e);
+  ActiveSlot = m_formula.root();
+  root().SetGreekItalic(on);
+  repaint();
+  ActiveSlot = m_formula.firstSlot();
+  if (TEqbody* first = active()) {
+    DeActivate(*first);
+    Activate(*first, NegCursor);
+    PaintCursor(*first, NegCursor);
+  }
 }
 
 bool Session::keyPress(Key key, bool ctrl, bool alt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,6 +10,11 @@
 #include "model/formula.h"
 
 namespace formulant::edit {
+
+/// The zoom at which something of `size` (at 100 %) fills a main window of `window` outer size,
+/// less 40 pixels across and 100 down for the window's own parts: the smaller of the two ratios
+/// in percent, rounded (halves to even), clamped to 25 to 400.
+int FitZoom(QSize window, QSize size);
 
 /// What the toolbar, the Insert menu and the status line show of the editing state.
 struct UiState {
@@ -103,6 +109,17 @@ class Session {
   void addFieldLeft();
   /// Makes the whole formula the active element.
   void selectAll();
+
+  /// The zoom in percent, 25 to 400.
+  int ScalePercent = 100;
+  /// Shows the formula at `percent` (clamped to 25 to 400), laid out anew.
+  void setZoom(int percent);
+  /// The zoom at which `element` fills a main window of `window` outer size (less 40 pixels
+  /// across and 100 down for the window's own parts), clamped to 25 to 400. Leaves the formula
+  /// at 100 %, where the ratio is taken.
+  int fitZoom(const model::TEqbody& element, QSize window);
+  /// "Greka kursywą": every Greek letter in italic or upright; the first element becomes active.
+  void setGreekItalic(bool on);
 
   enum class Key { Enter, Delete, Left, Right, Up, Down, Other };
   /// A key pressed in the main window or a palette (not while a dialog is shown). True when the

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/paper.h"
 #include "markup/writer.h"
@@ -68,6 +71,37 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(m.statusText(3), u"Zaznaczony CAŁY wzór");
   EXPECT_FALSE(m.action(QStringLiteral("SBcut"))->isEnabled());
+}
+
+TEST(MainWindow, ZoomCommandsAndTheWheel) {
+  Window w;
+  MainWindow& m = w.window;
+  m.action(QStringLiteral("msk150"))->trigger();
+  EXPECT_EQ(m.statusText(1), u"Skala 150%");
+  EXPECT_EQ(m.paper()->size(), QSize(1838, 938));
+  EXPECT_EQ(m.paper()->paperRect().size(), QSize(1800, 900));
+  m.action(QStringLiteral("Msk100"))->trigger();
+  EXPECT_EQ(m.paper()->paperRect().size(), QSize(1200, 600));
+  EXPECT_EQ(m.session().root().Left, 10);
+  m.resize(640, 480);
+  m.action(QStringLiteral("Cao1"))->trigger();
+  EXPECT_EQ(m.session().ScalePercent, 400) << "a tiny formula fits at the most";
+  EXPECT_TRUE(m.action(QStringLiteral("Cao1"))->isChecked());
+
+  // One notch scrolls the system's lines; half a notch nothing.
+  QWidget* viewport = m.findChild<QScrollArea*>()->viewport();
+  QScrollBar* bar = m.findChild<QScrollArea*>()->verticalScrollBar();
+  bar->setValue(500);
+  const auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &e);
+  };
+  wheel(-120);
+  EXPECT_EQ(bar->value(), 500 + QApplication::wheelScrollLines() * bar->singleStep());
+  const int after = bar->value();
+  wheel(60);
+  EXPECT_EQ(bar->value(), after);
 }
 
 TEST(MainWindow, OpensAFileWithoutADialog) {

@@ -263,6 +263,41 @@ TEST(Session, UndoStepsKeepTheHistory) {
   EXPECT_EQ(e.session.UndoPos, 2);
 }
 
+TEST(Session, ZoomFitsTheFormulaIntoTheWindow) {
+  struct Case {
+    QSize window;
+    QSize size;
+    int zoom;
+  };
+  const Case cases[] = {
+      {{640, 480}, {100, 20}, 400},  // 600 across and 1900 down, clamped
+      {{540, 600}, {800, 100}, 62},  // Round(62.5) is 62: halves to even
+      {{640, 480}, {10000, 20}, 25},
+      {{640, 480}, {600, 19}, 100},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitZoom(c.window, c.size), c.zoom) << c.size.width();
+
+  Editor e(QStringLiteral("\\MFRMplain{ab}"));
+  TEqbody& root = e.session.root();
+  e.session.setZoom(200);
+  const int fit = e.session.fitZoom(root, QSize(640, 480));
+  EXPECT_EQ(e.session.ScalePercent, 100) << "the ratio is taken at 100 %";
+  EXPECT_EQ(fit, FitZoom(QSize(640, 480), QSize(root.Width, root.Height)));
+  e.session.setZoom(12);
+  EXPECT_EQ(e.session.ScalePercent, 25);
+  e.session.setZoom(150);
+  e.session.setZoom(100);
+  EXPECT_EQ(root.Left, 10) << "back at 100 % the root is where it started";
+}
+
+TEST(Session, GreekItalicSelectsTheFirstElement) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMhi{\\MFRMnplain{2}}{\\alpha }"));
+  e.session.setActive(model::RowFirstSlot(e.item(1).Body));
+  e.session.setGreekItalic(false);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_FALSE(model::RowFirst(*e.item(1).Body)->FGreekItalic);
+}
+
 TEST(Session, DestroyingTheEditedFieldResetsTheItalicButton) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
   e.clickText(1);
