@@ -1,13 +1,22 @@
 // Formulant: the formula editor.
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/main_window.h"
 #include "app/paper.h"
+#include "platform/archive.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Formulant 2014"));
+  // At the first start the data folder is made and filled with the tips and the formula library;
+  // a failure is told and the program goes on without them.
+  QString error;
+  if (!formulant::platform::PrepareDataFolder(
+          formulant::platform::UserDataDir(),
+          QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
+    QMessageBox::warning(nullptr, QStringLiteral("Formulant 2014"), error);
   formulant::app::MainWindow window(std::make_unique<formulant::platform::SettingsStore>());
   // For the start-up benchmark: quit as soon as the paper has been painted once.
   if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))

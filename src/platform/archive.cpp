@@ -1,0 +1,93 @@
+#include "archive.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <memory>
+
+namespace formulant::platform {
+
+namespace {
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct FileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+// Whether an entry's name stays inside the folder it is extracted to.
+bool safeName(const QString& name) {
+  if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u':'))
+    return false;
+  for (const QString& part : name.split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+    if (part == u"..") return false;
+  return true;
+}
+
+}  // namespace
+
+bool ExtractArchive(const QString& archive, const QString& folder, QString* error) {
+  int code = 0;
+  std::unique_ptr<zip_t, ArchiveCloser> zip(
+      zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code));
+  if (!zip) {
+    zip_error_t reason;
+    zip_error_init_with_code(&reason, code);
+    *error =
+        QStringLiteral("Nie można otworzyć pliku %1: %2")
+            .arg(QDir::toNativeSeparators(archive), QString::fromUtf8(zip_error_strerror(&reason)));
+    zip_error_fini(&reason);
+    return false;
+  }
+  const QDir target(folder);
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const QString name = QString::fromUtf8(zip_get_name(zip.get(), zip_uint64_t(i), 0));
+    if (!safeName(name)) {
+      *error = QStringLiteral("Niedozwolona nazwa w archiwum %1: %2").arg(archive, name);
+      return false;
+    }
+    const QString path = target.filePath(name);
+    if (name.endsWith(u'/')) {
+      target.mkpath(name);
+      continue;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    std::unique_ptr<zip_file_t, FileCloser> entry(zip_fopen_index(zip.get(), zip_uint64_t(i), 0));
+    QSaveFile out(path);
+    if (!entry || !out.open(QIODevice::WriteOnly)) {
+      *error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(path));
+      return false;
+    }
+    char buffer[65536];
+    zip_int64_t read = 0;
+    while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
+      if (out.write(buffer, read) != read) break;
+    if (read < 0 || !out.commit()) {
+      *error = QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2").arg(name, archive);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PrepareDataFolder(const QString& folder, const QString& archive, QString* error) {
+  if (QFileInfo::exists(folder)) return true;
+  if (!QDir().mkpath(folder)) {
+    *error = QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder));
+    return false;
+  }
+  return ExtractArchive(archive, folder, error);
+}
+
+QString UserDataDir() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Formulant");
+}
+
+}  // namespace formulant::platform
