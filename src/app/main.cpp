@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/about.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "platform/archive.h"
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
           formulant::platform::UserDataDir(),
           QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
     QMessageBox::warning(nullptr, QStringLiteral("Formulant 2014"), error);
+  // The splash window stands while the windows are made.
+  auto splash = std::make_unique<formulant::app::Splash>();
+  splash->show();
+  QApplication::processEvents();
   formulant::app::MainWindow window(std::make_unique<formulant::platform::SettingsStore>());
+  splash.reset();
   // For the start-up benchmark: quit as soon as the paper has been painted once.
   if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))
     QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/about.h"
 #include "app/paper.h"
 
 namespace formulant::app {
@@ -363,9 +364,8 @@ void MainWindow::buildMenus() {
   connect(addEntry(help, "o_progr", QStringLiteral("O &programie..."),
                    QStringLiteral("Informacje o programie")),
           &QAction::triggered, this, [this] {
-            QMessageBox::about(
-                this, QStringLiteral("O programie"),
-                QStringLiteral("<b>Formulant 2014</b><br>Edytor wzorów matematycznych"));
+            AboutBox about(this);
+            about.exec();
           });
 }
 

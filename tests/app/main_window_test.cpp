@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "app/about.h"
 #include "app/paper.h"
 #include "markup/writer.h"
 #include "tree_check.h"
@@ -115,6 +117,15 @@ TEST(MainWindow, OpensAFileWithoutADialog) {
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
   EXPECT_EQ(w.window.windowTitle(), u"wzor.tex - Formulant 2014");
   EXPECT_FALSE(w.window.session().Modified);
+}
+
+TEST(AboutBox, DatesInWords) {
+  EXPECT_EQ(DateInWords(QDate(2015, 3, 11)), u"11 marzec 2015");
+  EXPECT_EQ(DateInWords(QDate(2026, 10, 1)), u"1 październik 2026");
+  AboutBox about;
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("CompDate"))->text(), BuildDateText());
+  EXPECT_TRUE(
+      about.findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(u"Formulant 2014"));
 }
 
 TEST(MainWindow, SettingsSurviveARestart) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+
+namespace formulant::app {
+
+/// A date in words as the about box shows it: the day without padding, the month's Polish name
+/// and the four-digit year ("11 marzec 2015").
+QString DateInWords(const QDate& date);
+
+/// The date of the program's own file, in words.
+QString BuildDateText();
+
+/// The picture of the splash window and the about box: the program's name over a formula.
+QPixmap ProgramPicture(QSize size);
+
+/// The splash window shown while the program starts: borderless, the picture over it.
+class Splash : public QWidget {
+ public:
+  Splash();
+};
+
+/// The about box: the picture, the name with the version, the build date and "OK".
+class AboutBox : public QDialog {
+ public:
+  explicit AboutBox(QWidget* parent = nullptr);
+};
+
+}  // namespace formulant::app
