@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "app/about.h"
+#include "app/help_window.h"
 #include "app/paper.h"
 
 namespace formulant::app {
@@ -60,6 +61,16 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data && data->hasText();
   };
+  // The tree changes under the busy cursor.
+  env.hidePaper = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+  env.showPaper = [] { QApplication::restoreOverrideCursor(); };
+  // Ctrl + right click: the element's own menu, next to its lower right corner.
+  env.showContextMenu = [this](const model::TEqbody& element) {
+    m_actions["Wklej1"]->setEnabled(false);  // pasting arrives with the clipboard commands
+    const QPoint corner = m_paper->paperRect().topLeft() +
+                          QPoint(element.Left + element.Width, element.Top + element.Height);
+    m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
+  };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
@@ -74,6 +85,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   setCentralWidget(m_scroll);
 
   buildMenus();
+  buildPopupRight();
   buildToolbar();
   buildStatusLine();
 
@@ -354,12 +366,15 @@ void MainWindow::buildMenus() {
   later(addEntry(help, "Poradadnia1", QStringLiteral("Porada &dnia..."),
                  QStringLiteral("Porada dnia")));
   help->addSeparator();
-  later(addEntry(help, "HelpContentsItem", QStringLiteral("&Spis treści"),
-                 QStringLiteral("Spis treści pomocy")));
-  later(addEntry(help, "HelpSearchItem", QStringLiteral("Pomoc na &temat..."),
-                 QStringLiteral("Szukaj w pomocy")));
-  later(addEntry(help, "HelpHowToUseItem", QStringLiteral("&O pomocy"),
-                 QStringLiteral("Jak korzystać z pomocy")));
+  connect(addEntry(help, "HelpContentsItem", QStringLiteral("&Spis treści"),
+                   QStringLiteral("Spis treści pomocy")),
+          &QAction::triggered, this, [this] { helpWindow()->showContents(); });
+  connect(addEntry(help, "HelpSearchItem", QStringLiteral("Pomoc na &temat..."),
+                   QStringLiteral("Szukaj w pomocy")),
+          &QAction::triggered, this, [this] { helpWindow()->showSearch(); });
+  connect(addEntry(help, "HelpHowToUseItem", QStringLiteral("&O pomocy"),
+                   QStringLiteral("Jak korzystać z pomocy")),
+          &QAction::triggered, this, [this] { helpWindow()->showHowToUse(); });
   help->addSeparator();
   connect(addEntry(help, "o_progr", QStringLiteral("O &programie..."),
                    QStringLiteral("Informacje o programie")),
@@ -367,6 +382,33 @@ void MainWindow::buildMenus() {
             AboutBox about(this);
             about.exec();
           });
+}
+
+void MainWindow::buildPopupRight() {
+  m_popupRight = new QMenu(this);
+  m_popupRight->setObjectName(QStringLiteral("PopupRight"));
+  connect(addEntry(m_popupRight, "Dodajnalewo1", QStringLiteral("Dodaj pole na lewo"),
+                   QStringLiteral("Dodaj puste pole na lewo")),
+          &QAction::triggered, this, [this] {
+            m_session->addFieldLeft();
+            m_paper->refresh();
+          });
+  connect(addEntry(m_popupRight, "Dodajnaprawo1", QStringLiteral("Dodaj pole na prawo"),
+                   QStringLiteral("Dodaj puste pole na prawo")),
+          &QAction::triggered, this, [this] {
+            m_session->addFieldRight();
+            m_paper->refresh();
+          });
+  addEntry(m_popupRight, "Wstawzpalety1", QStringLiteral("Wstaw z palety"),
+           QStringLiteral("Wstaw obiekt z palety"))
+      ->setEnabled(false);
+  m_popupRight->addSeparator();
+  for (const auto& [name, caption] :
+       {std::pair{"Wytnij1", "Wytnij"}, std::pair{"Kopiuj1", "Kopiuj"},
+        std::pair{"Wklej1", "Wklej"}, std::pair{"Wyczy1", "Wyczyść"}})
+    addEntry(m_popupRight, QLatin1String(name), QString::fromUtf8(caption),
+             QString::fromUtf8(caption))
+        ->setEnabled(false);
 }
 
 void MainWindow::buildToolbar() {
@@ -431,7 +473,7 @@ void MainWindow::buildToolbar() {
   help->setObjectName(QStringLiteral("SBHelp"));
   help->setToolTip(QStringLiteral("Pomoc"));
   help->setStatusTip(QStringLiteral("Spis treści pomocy"));
-  help->setEnabled(false);
+  connect(help, &QAction::triggered, this, [this] { helpWindow()->showContents(); });
   m_actions["SBHelp"] = help;
 }
 
@@ -547,7 +589,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+HelpWindow* MainWindow::helpWindow() {
+  if (!m_help) m_help = new HelpWindow(this);
+  return m_help;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (m_help) m_help->close();
   m_config.negCursor = m_session->NegCursor;
   m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();
   m_config.autoInsert = m_session->AutoInsert;

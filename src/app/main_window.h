@@ -15,6 +15,7 @@
 
 namespace formulant::app {
 
+class HelpWindow;
 class Paper;
 
 /// The editor's main window: menus, toolbar, the paper with the formula, and the status line.
@@ -35,6 +36,8 @@ class MainWindow : public QMainWindow {
   QString statusText(int panel) const;
   /// The action of a menu entry or button, by its name (as "SBcut", "Kursorwnegatywie1").
   QAction* action(const QString& name) const;
+  /// The help window, made on first use.
+  HelpWindow* helpWindow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +46,7 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildToolbar();
+  void buildPopupRight();
   void buildStatusLine();
   /// The toolbar, menus and status line as the session's state says.
   void showState();
@@ -59,6 +63,8 @@ class MainWindow : public QMainWindow {
   Paper* m_paper = nullptr;
   QScrollArea* m_scroll = nullptr;
   QToolBar* m_toolbar = nullptr;
+  QMenu* m_popupRight = nullptr;
+  HelpWindow* m_help = nullptr;
   QLabel* m_panels[4] = {};
   QTimer m_blink;
   bool m_swallowPress = false;

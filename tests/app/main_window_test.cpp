@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "app/about.h"
+#include "app/help_window.h"
 #include "app/paper.h"
 #include "markup/writer.h"
 #include "tree_check.h"
@@ -126,6 +128,41 @@ TEST(AboutBox, DatesInWords) {
   EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("CompDate"))->text(), BuildDateText());
   EXPECT_TRUE(
       about.findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(u"Formulant 2014"));
+}
+
+TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
+  Window w;
+  w.window.action(QStringLiteral("HelpContentsItem"))->trigger();
+  HelpWindow* help = w.window.helpWindow();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->browser()->toPlainText().contains(u"Formulant")) << "the first page";
+  EXPECT_GE(help->findChild<QTreeWidget*>()->topLevelItemCount(), 12);
+  EXPECT_TRUE(help->search(QStringLiteral("ctrl+a")).contains(u"Skróty klawiszowe"));
+  EXPECT_TRUE(help->search(QStringLiteral("   ")).isEmpty());
+  // Every command of the menus is in the guide.
+  for (const char* caption : {"Nowy",
+                              "Otwórz",
+                              "Zapisz jako",
+                              "Wklej do MS Word",
+                              "NIVRA",
+                              "Wypowiedz",
+                              "Cofnij",
+                              "Kreator",
+                              "Zaznacz wzór",
+                              "Oblicz",
+                              "Wykresy",
+                              "Dowolna skala",
+                              "Całość",
+                              "Pasek narzędzi",
+                              "Kursor w negatywie",
+                              "Pamiętaj typy plików",
+                              "Greka kursywą",
+                              "Zapisuj przezroczyste PNG",
+                              "Porada dnia",
+                              "O programie"})
+    EXPECT_FALSE(help->search(QString::fromUtf8(caption)).isEmpty()) << caption;
+  w.window.action(QStringLiteral("HelpHowToUseItem"))->trigger();
+  EXPECT_TRUE(help->browser()->source().toString().endsWith(u"o_pomocy.html"));
 }
 
 TEST(MainWindow, SettingsSurviveARestart) {
