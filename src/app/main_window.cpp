@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 
 #include "app/about.h"
 #include "app/help_window.h"
+#include "app/icons.h"
 #include "app/paper.h"
 
 namespace formulant::app {
@@ -76,6 +78,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   showCaption();
   setMinimumSize(530, 320);
   resize(594, 467 + 33 + 23 + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
   m_paper = new Paper(*m_session, this);
   m_paper->setFixedSize(m_paper->sizeHint());
@@ -97,6 +101,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_actions["Pamitajtypyplikw1"]->setChecked(m_config.rememberFileTypes);
   m_actions["Automatycznewstawianie1"]->setChecked(m_config.autoInsert);
   m_actions["Grekakursyw1"]->setChecked(m_config.greekItalic);
+  m_session->setGreekItalic(m_config.greekItalic);
   m_actions["ZapisujprzezroczystePNG1"]->setChecked(m_config.transparentPng);
 
   m_blink.setInterval(1000);
@@ -449,8 +454,9 @@ void MainWindow::buildToolbar() {
     for (const Button& b : group) {
       if (!b.name) break;
       const QString hint = QString::fromUtf8(b.hint);
-      QAction* a =
-          m_toolbar->addAction(QIcon::fromTheme(QLatin1String(b.icon)), QString::fromUtf8(b.text));
+      QAction* a = m_toolbar->addAction(
+          ToolbarIcon(QLatin1String(*b.icon ? b.icon : b.name), QString::fromUtf8(b.text)),
+          QString::fromUtf8(b.text));
       a->setObjectName(QLatin1String(b.name));
       a->setToolTip(hint.section(u'|', 0, 0));
       a->setStatusTip(hint.section(u'|', 1));
@@ -469,7 +475,7 @@ void MainWindow::buildToolbar() {
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   m_toolbar->addWidget(spacer);
   QAction* help =
-      m_toolbar->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("?"));
+      m_toolbar->addAction(ToolbarIcon(QStringLiteral("help-contents")), QStringLiteral("?"));
   help->setObjectName(QStringLiteral("SBHelp"));
   help->setToolTip(QStringLiteral("Pomoc"));
   help->setStatusTip(QStringLiteral("Spis treści pomocy"));
@@ -519,12 +525,19 @@ void MainWindow::buildStatusLine() {
 
 void MainWindow::showState() {
   const edit::UiState& ui = m_session->ui;
-  m_actions["SBit"]->setEnabled(ui.italicEnabled);
+  // The buttons follow the session; those whose commands arrive later stay disabled meanwhile.
+  const auto show = [this](const char* name, bool enabled) {
+    static const QStringList kLater = {QStringLiteral("SBit"), QStringLiteral("SBcut"),
+                                       QStringLiteral("SBcopy"), QStringLiteral("SBpaste"),
+                                       QStringLiteral("SBWiz")};
+    m_actions[QLatin1String(name)]->setEnabled(enabled && !kLater.contains(QLatin1String(name)));
+  };
+  show("SBit", ui.italicEnabled);
   m_actions["SBit"]->setChecked(ui.italicDown);
-  m_actions["SBcut"]->setEnabled(ui.cutEnabled);
-  m_actions["SBcopy"]->setEnabled(ui.copyEnabled);
-  m_actions["SBpaste"]->setEnabled(ui.pasteEnabled);
-  m_actions["SBWiz"]->setEnabled(ui.wizardEnabled);
+  show("SBcut", ui.cutEnabled);
+  show("SBcopy", ui.copyEnabled);
+  show("SBpaste", ui.pasteEnabled);
+  show("SBWiz", ui.wizardEnabled);
   if (QMenu* insert = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
     insert->menuAction()->setEnabled(ui.insertMenuEnabled);
   m_panels[2]->setText(ui.editMode);

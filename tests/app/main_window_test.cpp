@@ -53,7 +53,7 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   EXPECT_EQ(m.statusText(2), u"Edycja pola tekstowego");
   QTest::keyClicks(m.paper()->editBox(), QStringLiteral("x+1"));
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}");
-  EXPECT_TRUE(m.action(QStringLiteral("SBit"))->isEnabled());
+  EXPECT_TRUE(m.session().ui.italicEnabled);
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
   EXPECT_FALSE(m.paper()->editBox()->isVisible());
   EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
