@@ -64,13 +64,10 @@ void Session::SaveUndoStep() {
   RedoPos = -1;
   ui.undoEnabled = true;
   ui.redoEnabled = false;
+  // The same formula as the last entry is not recorded twice.
   const QString markup = markup::EqToLaTeX(root());
-  if (!UndoList.isEmpty() && markup == UndoList.last()) {
-    UndoPos = int(UndoList.size()) - 1;
-  } else {
-    UndoList.append(markup);
-    UndoPos = int(UndoList.size()) - 1;
-  }
+  if (UndoList.isEmpty() || markup != UndoList.last()) UndoList.append(markup);
+  UndoPos = int(UndoList.size()) - 1;
   Modified = true;
 }
 
@@ -110,9 +107,7 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
   // edited or it is a row (a click on a row's free area selects nothing).
   if (info != infoActivated && info != infoDeActivated && target) {
     if (TEqbody* current = active()) {
-      const bool editing = current->FTemplate == TEplain && current->FInside &&
-                           current->FInside->EditState == ESshow;
-      if (!editing && co != ActiveSlot && target->FTemplate != TElist) {
+      if (!editedField() && co != ActiveSlot && target->FTemplate != TElist) {
         DeActivate(*current);
         Activate(*target, NegCursor);
         ActiveSlot = co;
