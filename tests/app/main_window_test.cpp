@@ -24,6 +24,10 @@
 namespace formulant::app {
 namespace {
 
+model::PEqBody PEqBodyOf(MainWindow& m, int i) {
+  return model::PEqBody(testing::RowItems(m.session().formula().root())[size_t(i)]->PSelf);
+}
+
 class Window {
  public:
   Window()
@@ -75,6 +79,16 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(m.statusText(3), u"Zaznaczony CAŁY wzór");
   EXPECT_FALSE(m.action(QStringLiteral("SBcut"))->isEnabled());
+}
+
+TEST(MainWindow, AClickOnAGreekLetterSelectsIt) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\alpha "));
+  m.paper()->refresh();
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(1));
+  EXPECT_EQ(m.session().ActiveSlot, PEqBodyOf(m, 1));
+  EXPECT_FALSE(m.paper()->editBox()->isVisible()) << "a Greek letter is not typed into";
 }
 
 TEST(MainWindow, ZoomCommandsAndTheWheel) {
