@@ -299,17 +299,56 @@ void MainWindow::buildMenus() {
 
   QMenu* insert = menuBar()->addMenu(QStringLiteral("W&staw"));
   insert->setObjectName(QStringLiteral("wstaw"));
-  later(addEntry(insert, "Wstaw1", QStringLiteral("&Obiekt"),
-                 QStringLiteral("Wstaw obiekt z palety")));
+  later(addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
+                 QStringLiteral("Wstaw obiekt wybrany na palecie"),
+                 QKeySequence(Qt::CTRL | Qt::Key_T)));
   QMenu* templates = insert->addMenu(QStringLiteral("&Wzorzec"));
-  for (const auto& [name, caption] :
-       {std::pair{"Uamek1", "Ułamek"}, std::pair{"Pierwiastek1", "Pierwiastek"},
-        std::pair{"Caka1", "Całka"}, std::pair{"Suma1", "Suma"},
-        std::pair{"Indeksdolny1", "Indeks dolny"}, std::pair{"Obaindeksy1", "Oba indeksy"},
-        std::pair{"Okrge1", "Nawiasy okrągłe"}, std::pair{"Kwadratowe1", "Nawiasy kwadratowe"},
-        std::pair{"Kla1", "Nawiasy klamrowe"}})
-    later(addEntry(templates, QLatin1String(name), QString::fromUtf8(caption),
-                   QStringLiteral("Wstaw wzorzec: ") + QString::fromUtf8(caption).toLower()));
+  templates->setObjectName(QStringLiteral("Wzorzec1"));
+  struct Template {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QKeySequence shortcut;
+    model::TTemplate kind;
+    const char* left = "";
+    const char* right = "";
+  };
+  const Template kinds[] = {
+      {"Uamek1", "&Ułamek", "Wstaw ułamek", QKeySequence(Qt::CTRL | Qt::Key_F), model::TEfrac},
+      {"Pierwiastek1", "&Pierwiastek", "Wstaw pierwiastek", QKeySequence(Qt::CTRL | Qt::Key_R),
+       model::TEroot},
+      {"Caka1", "&Całka", "Wstaw całkę", QKeySequence(Qt::CTRL | Qt::Key_I), model::TEint},
+      {"Suma1", "Indeks &górny", "Wstaw indeks górny", QKeySequence(Qt::CTRL | Qt::Key_H),
+       model::TEindH},
+      {"Indeksdolny1", "Indeks &dolny", "Wstaw indeks dolny", QKeySequence(Qt::CTRL | Qt::Key_L),
+       model::TEindL},
+      {"Obaindeksy1", "&Oba indeksy", "Wstaw oba indeksy", QKeySequence(Qt::CTRL | Qt::Key_J),
+       model::TEindJ},
+  };
+  const auto bind = [this](QAction* a, model::TTemplate kind, QString left, QString right) {
+    connect(a, &QAction::triggered, this, [this, kind, left, right] {
+      m_session->applyTemplate(kind, left, right);
+      m_paper->refresh();
+    });
+    m_insertEntries.push_back(a);
+  };
+  for (const Template& t : kinds)
+    bind(addEntry(templates, QLatin1String(t.name), QString::fromUtf8(t.caption),
+                  QString::fromUtf8(t.hint), t.shortcut),
+         t.kind, {}, {});
+  QMenu* brackets = templates->addMenu(QStringLiteral("&Nawiasy"));
+  const Template pairs[] = {
+      {"Kwadratowe1", "&Kwadratowe   [  ]", "Wstaw nawiasy kwadratowe",
+       QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), model::TEbrack, "[", "]"},
+      {"Okrge1", "&Okrągłe   (  )", "Wstaw nawiasy okrągłe", QKeySequence(Qt::CTRL | Qt::Key_9),
+       model::TEbrack, "(", ")"},
+      {"Kla1", "K&lamrowe   {  }", "Wstaw nawiasy klamrowe",
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), model::TEbrack, "{", "}"},
+  };
+  for (const Template& t : pairs)
+    bind(addEntry(brackets, QLatin1String(t.name), QString::fromUtf8(t.caption),
+                  QString::fromUtf8(t.hint), t.shortcut),
+         t.kind, QLatin1String(t.left), QLatin1String(t.right));
   insert->addSeparator();
   connect(addEntry(insert, "MAddLeft", QStringLiteral("Pole na &lewo"),
                    QStringLiteral("Dodaj puste pole na lewo"), QKeySequence(Qt::CTRL | Qt::Key_E)),
@@ -465,6 +504,10 @@ void MainWindow::buildToolbar() {
     }
   }
   m_actions["SBit"]->setCheckable(true);
+  connect(m_actions["SBit"], &QAction::triggered, this, [this] {
+    m_session->toggleItalic();
+    m_paper->refresh();
+  });
   // The zoom button opens the zoom entries under it.
   QAction* scale = m_actions["SButScale"];
   scale->setEnabled(true);
@@ -538,8 +581,16 @@ void MainWindow::showState() {
   show("SBcopy", ui.copyEnabled);
   show("SBpaste", ui.pasteEnabled);
   show("SBWiz", ui.wizardEnabled);
-  if (QMenu* insert = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
-    insert->menuAction()->setEnabled(ui.insertMenuEnabled);
+  // The Insert menu's entries, shortcuts included, as the current element allows; all of them
+  // wait while a field is edited.
+  const edit::Session::InsertState insert = m_session->insertState();
+  for (QAction* a : m_insertEntries) a->setEnabled(ui.insertMenuEnabled && insert.object);
+  m_actions["MAddLeft"]->setEnabled(ui.insertMenuEnabled && insert.addField);
+  m_actions["MAddRight"]->setEnabled(ui.insertMenuEnabled && insert.addField);
+  if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
+    menu->menuAction()->setEnabled(ui.insertMenuEnabled);
+  if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("Wzorzec1")))
+    menu->menuAction()->setEnabled(ui.insertMenuEnabled && insert.object);
   m_panels[2]->setText(ui.editMode);
   m_panels[3]->setText(ui.selection);
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "edit/session.h"
 #include "platform/settings.h"
@@ -70,6 +71,7 @@ class MainWindow : public QMainWindow {
   bool m_swallowPress = false;
   bool m_ctrlAtPress = false;
   std::map<QString, QAction*> m_actions;
+  std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
 };
 
 }  // namespace formulant::app

@@ -270,6 +270,36 @@ void Session::selectAll() {
   Activate(root(), NegCursor);
 }
 
+void Session::applyTemplate(TTemplate kind, const QString& left, const QString& right) {
+  TEqbody* current = active();
+  if (!current) return;
+  changeWith([&] {
+    current->SetTemplate(kind);
+    if (kind == TEbrack) current->SetBrackets(left, right);
+    DeActivate(*current);
+    repaint();
+    Activate(*active(), NegCursor);
+  });
+}
+
+void Session::toggleItalic() {
+  TEqbox* field = editedField();
+  if (!field) return;
+  SaveUndoStep();
+  field->SetAFontStyle(field->AFontStyle().isItalicOnly() ? TFontStyles::Upright()
+                                                          : TFontStyles::Italic());
+  repaint();
+  ui.italicDown = field->AFontStyle().isItalicOnly();
+}
+
+Session::InsertState Session::insertState() const {
+  const TEqbody* current = active();
+  InsertState state;
+  state.addField = current && current->FTemplate != TElist;
+  state.object = current && current->FTemplate == TEplain;
+  return state;
+}
+
 void Session::setZoom(int percent) {
   ScalePercent = std::clamp(percent, 25, 400);
   m_formula.setZoom(ScalePercent);

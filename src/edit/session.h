@@ -109,6 +109,19 @@ class Session {
   void addFieldLeft();
   /// Makes the whole formula the active element.
   void selectAll();
+  /// Turns the active element into a template of `kind` (with the brackets `left` and `right`
+  /// for a bracket pair); an element that is no plain field stays as it was. Records an undo
+  /// step either way.
+  void applyTemplate(model::TTemplate kind, const QString& left = {}, const QString& right = {});
+  /// "Kursywa": the field being edited between italic and upright.
+  void toggleItalic();
+
+  /// Which entries of the Insert menu can be used now.
+  struct InsertState {
+    bool addField = false;  ///< "Pole na lewo", "Pole na prawo"
+    bool object = false;    ///< "Obiekt" and the templates
+  };
+  InsertState insertState() const;
 
   /// The zoom in percent, 25 to 400.
   int ScalePercent = 100;

@@ -91,6 +91,17 @@ TEST(MainWindow, AClickOnAGreekLetterSelectsIt) {
   EXPECT_FALSE(m.paper()->editBox()->isVisible()) << "a Greek letter is not typed into";
 }
 
+TEST(MainWindow, TemplateShortcutsOnAPlainFieldOnly) {
+  Window w;
+  MainWindow& m = w.window;
+  QTest::keyClick(m.paper(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  QTest::keyClick(m.paper(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}")
+      << "no template on a fraction: the entry is disabled";
+  EXPECT_EQ(m.session().UndoList.size(), 1);
+}
+
 TEST(MainWindow, ZoomCommandsAndTheWheel) {
   Window w;
   MainWindow& m = w.window;

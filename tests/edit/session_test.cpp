@@ -263,6 +263,48 @@ TEST(Session, UndoStepsKeepTheHistory) {
   EXPECT_EQ(e.session.UndoPos, 2);
 }
 
+TEST(Session, TemplatesReplaceAPlainField) {
+  Editor e;
+  const QString empty = markup::EqToLaTeX(e.session.root());
+  e.session.applyTemplate(model::TEfrac);
+  EXPECT_EQ(e.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << "the fraction is current";
+  EXPECT_EQ(e.session.UndoList, QStringList{empty}) << "one undo step, the empty field";
+  // On an element that is no plain field nothing changes, but the step is recorded.
+  e.session.applyTemplate(model::TEroot);
+  EXPECT_EQ(e.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  EXPECT_EQ(e.session.UndoList.size(), 2);
+
+  Editor b(QStringLiteral("\\MFRMplain{x}"));
+  b.session.applyTemplate(model::TEbrack, QStringLiteral("["), QStringLiteral("]"));
+  EXPECT_EQ(b.markup(), u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}");
+}
+
+TEST(Session, InsertEntriesFollowTheCurrentElement) {
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
+  auto state = e.session.insertState();
+  EXPECT_TRUE(state.object && state.addField) << "a plain field";
+  e.session.setActive(e.slot(1));
+  state = e.session.insertState();
+  EXPECT_TRUE(!state.object && state.addField) << "a fraction";
+  e.session.selectAll();
+  state = e.session.insertState();
+  EXPECT_TRUE(!state.object && !state.addField) << "the whole formula";
+}
+
+TEST(Session, ItalicToggleOfTheEditedField) {
+  Editor e(QStringLiteral("\\MFRMplain{ab}"));
+  e.session.toggleItalic();
+  EXPECT_TRUE(e.session.UndoList.isEmpty()) << "nothing is edited: nothing happens";
+  e.press(Session::Key::Enter);
+  e.session.toggleItalic();
+  EXPECT_FALSE(e.item(0).FInside->AFontStyle().italic);
+  EXPECT_FALSE(e.session.ui.italicDown);
+  e.session.toggleItalic();
+  EXPECT_TRUE(e.item(0).FInside->AFontStyle().isItalicOnly());
+  EXPECT_EQ(e.session.UndoList.size(), 2);
+}
+
 TEST(Session, ZoomFitsTheFormulaIntoTheWindow) {
   struct Case {
     QSize window;
