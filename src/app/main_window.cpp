@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +27,8 @@
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/paper.h"
+#include "convert/mathml_export.h"
+#include "render/painter.h"
 
 namespace formulant::app {
 
@@ -68,7 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) {
-    m_actions["Wklej1"]->setEnabled(false);  // pasting arrives with the clipboard commands
+    m_actions["Wklej1"]->setEnabled(clipboardHasText());
     const QPoint corner = m_paper->paperRect().topLeft() +
                           QPoint(element.Left + element.Width, element.Top + element.Height);
     m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
@@ -187,29 +190,43 @@ void MainWindow::buildMenus() {
           &QAction::triggered, this, &QWidget::close);
 
   QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edycja"));
-  later(addEntry(editMenu, "EditUndoItem", QStringLiteral("&Cofnij"),
-                 QStringLiteral("Cofnij ostatnią czynność"), QKeySequence(Qt::CTRL | Qt::Key_Z)));
-  later(addEntry(editMenu, "EditRedoItem", QStringLiteral("&Ponów"),
-                 QStringLiteral("Ponów cofniętą czynność"), QKeySequence(Qt::CTRL | Qt::Key_Y)));
+  const auto command = [this](QAction* a, std::function<void()> run) {
+    connect(a, &QAction::triggered, this, [this, run] {
+      run();
+      m_paper->refresh();
+    });
+    return a;
+  };
+  command(addEntry(editMenu, "EditUndoItem", QStringLiteral("&Cofnij"),
+                   QStringLiteral("Cofnij ostatnią czynność"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
+          [this] { m_session->undo(); });
+  command(addEntry(editMenu, "EditRedoItem", QStringLiteral("&Ponów"),
+                   QStringLiteral("Ponów cofniętą czynność"), QKeySequence(Qt::CTRL | Qt::Key_Y)),
+          [this] { m_session->redo(); });
   editMenu->addSeparator();
-  later(addEntry(editMenu, "EditCutItem", QStringLiteral("&Wytnij"),
-                 QStringLiteral("Wytnij zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_X)));
-  later(addEntry(editMenu, "EditCopyItem", QStringLiteral("&Kopiuj"),
-                 QStringLiteral("Kopiuj zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_C)));
+  command(addEntry(editMenu, "EditCutItem", QStringLiteral("&Wytnij"),
+                   QStringLiteral("Wytnij zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+          [this] { cutToClipboard(); });
+  command(addEntry(editMenu, "EditCopyItem", QStringLiteral("&Kopiuj"),
+                   QStringLiteral("Kopiuj zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+          [this] { copyToClipboard(); });
   QMenu* asPicture = editMenu->addMenu(QStringLiteral("Kop&iuj jako rysunek"));
   later(addEntry(asPicture, "CopyAsBmp1", QStringLiteral("BMP"),
                  QStringLiteral("Kopiuj wzór jako mapę bitową - BMP")));
   later(addEntry(asPicture, "CopyAsWmf1", QStringLiteral("WMF"),
                  QStringLiteral("Windows Metafile - WMF")));
-  later(addEntry(editMenu, "EditPasteItem", QStringLiteral("Wkl&ej"),
-                 QStringLiteral("Wklej obiekt"), QKeySequence(Qt::CTRL | Qt::Key_V)));
+  command(addEntry(editMenu, "EditPasteItem", QStringLiteral("Wkl&ej"),
+                   QStringLiteral("Wklej obiekt"), QKeySequence(Qt::CTRL | Qt::Key_V)),
+          [this] { m_session->paste(QApplication::clipboard()->text()); });
   QMenu* wizard = editMenu->addMenu(QStringLiteral("Kre&ator"));
   later(addEntry(wizard, "Wklejzkreatora1", QStringLiteral("Wklej z kreator&a"),
                  QStringLiteral("Wklej z kreatora")));
   later(addEntry(wizard, "Dodaj1", QStringLiteral("&Dodaj"),
                  QStringLiteral("Dodaj wzór do kreatora")));
-  later(addEntry(editMenu, "EditClearItem", QStringLiteral("W&yczyść"),
-                 QStringLiteral("Usuń zaznaczony obiekt"), QKeySequence(Qt::Key_Delete)));
+  command(addEntry(editMenu, "EditClearItem", QStringLiteral("W&yczyść"),
+                   QStringLiteral("Usuń zaznaczony obiekt"), QKeySequence(Qt::Key_Delete)),
+          [this] { m_session->clear(); });
+  connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::showState);
   editMenu->addSeparator();
   connect(addEntry(editMenu, "Zaznaczwzr1", QStringLiteral("&Zaznacz wzór"),
                    QStringLiteral("Zaznacz cały wzór"), QKeySequence(Qt::CTRL | Qt::Key_A)),
@@ -428,6 +445,44 @@ void MainWindow::buildMenus() {
           });
 }
 
+bool MainWindow::clipboardHasText() const {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && data->hasText();
+}
+
+void MainWindow::copyToClipboard() {
+  const model::TEqbody* element = m_session->active();
+  const QString markup = m_session->copy();
+  if (!element) return;
+  // The markup as text (what the editor reads back), and for other programs the same element
+  // as MathML and as a picture.
+  auto* data = new QMimeData;
+  data->setText(markup);
+  QString mathml = convert::EqToMathMLng(*element);
+  if (mathml.startsWith(u"<math>")) mathml = mathml.mid(6).chopped(7);
+  data->setData(QStringLiteral("application/mathml+xml"),
+                (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
+                 mathml + QStringLiteral("</math>"))
+                    .toUtf8());
+  const int margin = 5;
+  QImage picture(element->Width + 2 * margin, element->Height + 2 * margin, QImage::Format_RGB32);
+  if (!picture.isNull()) {
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.translate(margin - element->Left, margin - element->Top);
+    render::EqToGraph(painter, *element, false);
+    painter.end();
+    data->setImageData(picture);
+  }
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::cutToClipboard() {
+  copyToClipboard();
+  m_session->clear();
+}
+
 void MainWindow::buildPopupRight() {
   m_popupRight = new QMenu(this);
   m_popupRight->setObjectName(QStringLiteral("PopupRight"));
@@ -504,6 +559,14 @@ void MainWindow::buildToolbar() {
     }
   }
   m_actions["SBit"]->setCheckable(true);
+  // The clipboard and history buttons run the Edit menu's commands.
+  for (const auto& [button, entry] :
+       {std::pair{"SBcut", "EditCutItem"}, std::pair{"SBcopy", "EditCopyItem"},
+        std::pair{"SBpaste", "EditPasteItem"}, std::pair{"SBUndo", "EditUndoItem"},
+        std::pair{"SBRedo", "EditRedoItem"}}) {
+    QAction* original = m_actions[QLatin1String(entry)];
+    connect(m_actions[QLatin1String(button)], &QAction::triggered, original, &QAction::trigger);
+  }
   connect(m_actions["SBit"], &QAction::triggered, this, [this] {
     m_session->toggleItalic();
     m_paper->refresh();
@@ -569,11 +632,9 @@ void MainWindow::buildStatusLine() {
 void MainWindow::showState() {
   const edit::UiState& ui = m_session->ui;
   // The buttons follow the session; those whose commands arrive later stay disabled meanwhile.
+  // The buttons follow the session; the library paste waits for its command.
   const auto show = [this](const char* name, bool enabled) {
-    static const QStringList kLater = {QStringLiteral("SBit"), QStringLiteral("SBcut"),
-                                       QStringLiteral("SBcopy"), QStringLiteral("SBpaste"),
-                                       QStringLiteral("SBWiz")};
-    m_actions[QLatin1String(name)]->setEnabled(enabled && !kLater.contains(QLatin1String(name)));
+    m_actions[QLatin1String(name)]->setEnabled(enabled && QLatin1String(name) != u"SBWiz");
   };
   show("SBit", ui.italicEnabled);
   m_actions["SBit"]->setChecked(ui.italicDown);
@@ -581,6 +642,17 @@ void MainWindow::showState() {
   show("SBcopy", ui.copyEnabled);
   show("SBpaste", ui.pasteEnabled);
   show("SBWiz", ui.wizardEnabled);
+  show("SBUndo", ui.undoEnabled);
+  show("SBRedo", ui.redoEnabled);
+  // The Edit menu's entries, shortcuts included.
+  const edit::Session::EditState edit = m_session->editState(clipboardHasText());
+  m_actions["EditUndoItem"]->setEnabled(edit.undo);
+  m_actions["EditRedoItem"]->setEnabled(edit.redo);
+  m_actions["EditCutItem"]->setEnabled(edit.cut);
+  m_actions["EditCopyItem"]->setEnabled(edit.copy);
+  m_actions["EditPasteItem"]->setEnabled(edit.paste);
+  m_actions["EditClearItem"]->setEnabled(edit.cut);
+  m_actions["Zaznaczwzr1"]->setEnabled(edit.selectAll);
   // The Insert menu's entries, shortcuts included, as the current element allows; all of them
   // wait while a field is edited.
   const edit::Session::InsertState insert = m_session->insertState();

@@ -48,6 +48,10 @@ class MainWindow : public QMainWindow {
   void buildMenus();
   void buildToolbar();
   void buildPopupRight();
+  bool clipboardHasText() const;
+  /// Copy and cut: the active element onto the clipboard as markup, MathML and a picture.
+  void copyToClipboard();
+  void cutToClipboard();
   void buildStatusLine();
   /// The toolbar, menus and status line as the session's state says.
   void showState();

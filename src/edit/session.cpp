@@ -300,6 +300,101 @@ Session::InsertState Session::insertState() const {
   return state;
 }
 
+void Session::undo() {
+  if (UndoPos < 0) return;
+  Modified = true;
+  if (TEqbody* e = active()) DeActivate(*e);
+  // The first undo since the last step keeps the formula as shown, for Redo to come back to.
+  if (RedoPos == -1) UndoList.append(markup::EqToLaTeX(root()));
+  if (m_env.hidePaper) m_env.hidePaper();
+  rebuild(UndoList[UndoPos]);
+  RedoPos = UndoPos + 1;
+  UndoPos -= 1;
+  if (UndoPos == -1) ui.undoEnabled = false;
+  ui.redoEnabled = true;
+  if (m_env.showPaper) m_env.showPaper();
+}
+
+void Session::redo() {
+  if (RedoPos < 0 || RedoPos >= UndoList.size()) return;
+  Modified = true;
+  if (m_env.hidePaper) m_env.hidePaper();
+  if (TEqbody* e = active()) DeActivate(*e);
+  rebuild(UndoList[RedoPos]);
+  UndoPos = RedoPos - 1;
+  RedoPos += 1;
+  if (m_env.showPaper) m_env.showPaper();
+  if (RedoPos >= UndoList.size()) ui.redoEnabled = false;
+  ui.undoEnabled = true;
+}
+
+QString Session::copy() {
+  const TEqbody* current = active();
+  if (!current) return {};
+  const bool whole = current->FTemplate == TElist;
+  ui.pasteEnabled = !whole;
+  ui.wizardEnabled = !whole;
+  return markup::TrimBlanks(markup::EqToLaTeX(*current)).toString();
+}
+
+void Session::paste(const QString& text) {
+  if (!active()) return;
+  if (m_env.hidePaper) m_env.hidePaper();
+  SaveUndoStep();
+  markup::LaTeXToEq(convert::ImportText(text), ActiveSlot);
+  DeActivate(*active());
+  repaint();
+  Activate(*active(), NegCursor);
+  if (m_env.showPaper) m_env.showPaper();
+}
+
+void Session::clear() {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return;
+  const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
+  Slot* ownerSlot = row ? row->PDaddy : nullptr;
+  const TEqbody* owner = ownerSlot ? ownerSlot->element() : nullptr;
+  // The stack that stands directly in a binomial is the binomial's own.
+  if (owner && owner->FTemplate == TEchoose) return;
+  changeWith([&] {
+    const TEqbody* left = current->PrevList ? current->PrevList->element() : nullptr;
+    PEqBody next;
+    if (left && left->PrevList)
+      next = PEqBody(current->PrevList);
+    else if (owner)
+      next = PEqBody(ownerSlot);
+    DeActivate(*current);
+    current->mydestroy();
+    ActiveSlot = next ? next : m_formula.firstSlot();
+    repaint();
+    Activate(*active(), NegCursor);
+  });
+}
+
+QString Session::cut() {
+  const QString copied = copy();
+  clear();
+  return copied;
+}
+
+Session::EditState Session::editState(bool clipboardHasText) const {
+  const TEqbody* current = active();
+  const bool editing = current &&
+                       (current->FTemplate == TEplain || current->FTemplate == TEgreek ||
+                        current->FTemplate == TEsymb) &&
+                       current->FInside && current->FInside->EditState == ESshow;
+  const bool list = current && current->FTemplate == TElist;
+  EditState state;
+  state.paste = clipboardHasText && current && !editing && !list;
+  state.wizardPaste = current && !list && !editedField();
+  state.copy = current && !editing;
+  state.cut = state.copy && !list;
+  state.undo = ui.undoEnabled;
+  state.redo = ui.redoEnabled;
+  state.selectAll = !editing;
+  return state;
+}
+
 void Session::setZoom(int percent) {
   ScalePercent = std::clamp(percent, 25, 400);
   m_formula.setZoom(ScalePercent);

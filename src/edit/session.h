@@ -116,6 +116,26 @@ class Session {
   /// "Kursywa": the field being edited between italic and upright.
   void toggleItalic();
 
+  /// Back to the formula before the last recorded step, and forward again.
+  void undo();
+  void redo();
+  /// The markup of the active element, as the clipboard receives it (empty without one).
+  QString copy();
+  /// Reads `text` (native markup, LaTeX or MathML) into the active element's place.
+  void paste(const QString& text);
+  /// Removes the active element; its left neighbour, its row's owner or the root row's new
+  /// first element becomes active.
+  void clear();
+  /// Copy, then clear; the copied markup.
+  QString cut();
+
+  /// Which entries of the Edit menu can be used now.
+  struct EditState {
+    bool paste = false, wizardPaste = false, copy = false, cut = false, undo = false, redo = false,
+         selectAll = false;
+  };
+  EditState editState(bool clipboardHasText) const;
+
   /// Which entries of the Insert menu can be used now.
   struct InsertState {
     bool addField = false;  ///< "Pole na lewo", "Pole na prawo"

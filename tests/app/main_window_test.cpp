@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -100,6 +102,29 @@ TEST(MainWindow, TemplateShortcutsOnAPlainFieldOnly) {
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}")
       << "no template on a fraction: the entry is disabled";
   EXPECT_EQ(m.session().UndoList.size(), 1);
+}
+
+TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {
+  Window w;
+  MainWindow& m = w.window;
+  EXPECT_FALSE(m.action(QStringLiteral("SBUndo"))->isEnabled()) << "nothing to undo at start";
+  QTest::keyClick(m.paper(), Qt::Key_F, Qt::ControlModifier);  // a fraction
+  QTest::keyClick(m.paper(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRMfrac"));
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data->data(QStringLiteral("application/mathml+xml")).contains("<mfrac>"));
+  EXPECT_TRUE(data->hasImage());
+  QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(),
+            u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  QTest::keyClick(m.paper(), Qt::Key_Delete);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  EXPECT_TRUE(m.action(QStringLiteral("SBUndo"))->isEnabled());
+  QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(),
+            u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+  QTest::keyClick(m.paper(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
 }
 
 TEST(MainWindow, ZoomCommandsAndTheWheel) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "markup/writer.h"
 #include "read_back.h"
 #include "tree_check.h"
@@ -303,6 +305,114 @@ TEST(Session, ItalicToggleOfTheEditedField) {
   e.session.toggleItalic();
   EXPECT_TRUE(e.item(0).FInside->AFontStyle().isItalicOnly());
   EXPECT_EQ(e.session.UndoList.size(), 2);
+}
+
+TEST(Session, HistoryRunsAsItsTable) {
+  Editor e(QStringLiteral("\\MFRMplain{s0}"));
+  const auto edit = [&](const char* to) {
+    e.session.SaveUndoStep();
+    e.session.rebuild(QStringLiteral("\\MFRMplain{%1}").arg(QLatin1String(to)));
+  };
+  const auto shown = [&] { return e.item(0).FInside->AText(); };
+  struct Row {
+    const char* action;
+    const char* formula;
+    const char* list;
+    int undoPos, redoPos;
+    bool undo, redo;
+  };
+  const Row rows[] = {
+      {"first edit", "s1", "s0", 0, -1, true, false},
+      {"second edit", "s2", "s0 s1", 1, -1, true, false},
+      {"undo", "s1", "s0 s1 s2", 0, 2, true, true},
+      {"undo", "s0", "s0 s1 s2", -1, 1, false, true},
+      {"redo", "s1", "s0 s1 s2", 0, 2, true, true},
+      {"third edit", "s3", "s0 s1", 1, -1, true, false},
+      {"undo", "s1", "s0 s1 s3", 0, 2, true, true},
+      {"redo", "s3", "s0 s1 s3", 1, 3, true, false},
+  };
+  for (const Row& r : rows) {
+    const QString action = QLatin1String(r.action);
+    if (action == u"first edit") edit("s1");
+    if (action == u"second edit") edit("s2");
+    if (action == u"third edit") edit("s3");
+    if (action == u"undo") e.session.undo();
+    if (action == u"redo") e.session.redo();
+    QStringList list;
+    for (const QString& m : e.session.UndoList) list << testing::Compact(m).mid(11).chopped(1);
+    EXPECT_EQ(shown(), QLatin1String(r.formula)) << r.action;
+    EXPECT_EQ(list.join(u' '), QLatin1String(r.list)) << r.action;
+    EXPECT_EQ(e.session.UndoPos, r.undoPos) << r.action;
+    EXPECT_EQ(e.session.RedoPos, r.redoPos) << r.action;
+    EXPECT_EQ(e.session.ui.undoEnabled, r.undo) << r.action;
+    EXPECT_EQ(e.session.ui.redoEnabled, r.redo) << r.action;
+    EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << "the first element is current";
+  }
+}
+
+TEST(Session, ClearChoosesTheNextCurrentElement) {
+  struct Case {
+    const char* name;
+    const char16_t* markup;
+    std::function<PEqBody(Editor&)> select;
+    const char16_t* after;
+    std::function<PEqBody(Editor&)> current;
+  };
+  const auto numerator = [](Editor& e) { return model::RowFirstSlot(e.item(0).IndH); };
+  const Case cases[] = {
+      {"the only element of a numerator", u"\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}", numerator,
+       u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{y}}", [](Editor& e) { return e.slot(0); }},
+      {"the second of a row", u"\\MFRMplain{a}\\MFRMplain{b}", [](Editor& e) { return e.slot(1); },
+       u"\\MFRMplain{a}", [](Editor& e) { return e.slot(0); }},
+      {"the first of the root row", u"\\MFRMplain{a}\\MFRMplain{b}",
+       [](Editor& e) { return e.slot(0); }, u"\\MFRMplain{b}", [](Editor& e) { return e.slot(0); }},
+      {"the only element", u"\\MFRMplain{a}", [](Editor& e) { return e.slot(0); }, u"\\MFRMplain{}",
+       [](Editor& e) { return e.slot(0); }},
+  };
+  for (const Case& c : cases) {
+    Editor e(QString::fromUtf16(c.markup));
+    e.session.setActive(c.select(e));
+    e.session.clear();
+    EXPECT_EQ(e.markup(), QString::fromUtf16(c.after)) << c.name;
+    EXPECT_EQ(e.session.ActiveSlot, c.current(e)) << c.name;
+    EXPECT_EQ(e.session.UndoList.size(), 1) << c.name;
+  }
+  // The stack inside a binomial is the binomial's own: nothing happens, no step.
+  Editor b(QStringLiteral("\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}"));
+  b.session.setActive(model::RowFirstSlot(b.item(0).Body));
+  b.session.clear();
+  EXPECT_EQ(b.markup(), u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}");
+  EXPECT_TRUE(b.session.UndoList.isEmpty());
+}
+
+TEST(Session, CopyPasteAndCut) {
+  Editor e(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
+  e.session.setActive(e.slot(0));
+  const QString copied = e.session.copy();
+  EXPECT_EQ(testing::Compact(copied), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
+  e.session.setActive(e.slot(1));
+  e.session.paste(copied);
+  EXPECT_EQ(e.markup(),
+            u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"
+            u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}")
+      << "pasted after the current element";
+  for (const char16_t* text : {u"x^2+1", u"<math><msup><mi>x</mi><mn>2</mn></msup></math>"}) {
+    Editor p;
+    p.session.paste(QString::fromUtf16(text));
+    EXPECT_TRUE(p.markup().startsWith(u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}"))
+        << p.markup().toStdString();
+  }
+  Editor c(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+  c.session.setActive(c.slot(1));
+  EXPECT_EQ(testing::Compact(c.session.cut()), u"\\MFRMplain{b}");
+  EXPECT_EQ(c.markup(), u"\\MFRMplain{a}");
+  EXPECT_EQ(c.session.UndoList.size(), 1) << "one step for a cut";
+  c.session.selectAll();
+  EXPECT_EQ(testing::Compact(c.session.copy()), u"\\MFRMplain{a}") << "the whole formula";
+  EXPECT_FALSE(c.session.ui.pasteEnabled);
+  EXPECT_FALSE(c.session.editState(true).paste);
+  EXPECT_FALSE(c.session.editState(true).cut);
+  EXPECT_TRUE(c.session.editState(true).copy);
 }
 
 TEST(Session, ZoomFitsTheFormulaIntoTheWindow) {
