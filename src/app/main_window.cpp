@@ -122,7 +122,10 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 
 void MainWindow::openFile(const QString& path) {
   QString error;
-  if (!m_session->open(path, &error)) QMessageBox::warning(this, kTitle, error);
+  if (m_session->open(path, &error))
+    m_saveFileName = path;  // Save writes the opened file again, in its own type
+  else
+    QMessageBox::warning(this, kTitle, error);
   showCaption();
   m_paper->refresh();
 }
@@ -160,26 +163,33 @@ void MainWindow::buildMenus() {
   const auto later = [](QAction* a) { a->setEnabled(false); };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-  later(addEntry(file, "FileNewItem", QStringLiteral("&Nowy"), QStringLiteral("Nowy wzór")));
-  later(addEntry(file, "FileOpenItem", QStringLiteral("&Otwórz..."), QStringLiteral("Otwórz wzór"),
-                 QKeySequence(Qt::CTRL | Qt::Key_O)));
-  later(addEntry(file, "FileSaveItem", QStringLiteral("&Zapisz"), QStringLiteral("Zapisz wzór"),
-                 QKeySequence(Qt::CTRL | Qt::Key_S)));
-  later(addEntry(file, "FileSaveAsItem", QStringLiteral("Z&apisz jako..."),
-                 QStringLiteral("Zapisz wzór pod nową nazwą")));
+  connect(addEntry(file, "FileNewItem", QStringLiteral("&Nowy"), QStringLiteral("Nowy wzór")),
+          &QAction::triggered, this, &MainWindow::fileNew);
+  connect(addEntry(file, "FileOpenItem", QStringLiteral("&Otwórz..."),
+                   QStringLiteral("Otwórz wzór"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &MainWindow::fileOpen);
+  connect(addEntry(file, "FileSaveItem", QStringLiteral("&Zapisz"), QStringLiteral("Zapisz wzór"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &MainWindow::fileSave);
+  connect(addEntry(file, "FileSaveAsItem", QStringLiteral("Z&apisz jako..."),
+                   QStringLiteral("Zapisz wzór pod nową nazwą")),
+          &QAction::triggered, this, &MainWindow::fileSaveAs);
   QMenu* exchange = file->addMenu(QStringLiteral("E&xport/Import"));
   later(addEntry(exchange, "WklejdoMSWord1", QStringLiteral("&Wklej do MS Word"),
                  QStringLiteral("Wklej wzór do dokumentu MS Word")));
   later(addEntry(exchange, "PobierzzMSWord1", QStringLiteral("&Pobierz z MS Word"),
                  QStringLiteral("Pobierz wzór z dokumentu MS Word")));
-  later(addEntry(exchange, "Zapiszwformaciedrukarki1",
-                 QStringLiteral("Zapisz w formacie drukarki brailowskiej"),
-                 QStringLiteral("Zapisz wzór dla drukarki brailowskiej")));
-  later(addEntry(exchange, "ZapiszlistNIVRA1",
-                 QStringLiteral("Zapisz listę symboli dla programu NIVRA"),
-                 QStringLiteral("Zapisz listę symboli dla programu NIVRA")));
-  later(addEntry(exchange, "Wypowiedz1", QStringLiteral("Wypowiedz"),
-                 QStringLiteral("Odczytaj wzór na głos")));
+  connect(addEntry(exchange, "Zapiszwformaciedrukarki1",
+                   QStringLiteral("Zapisz w formacie drukarki brailowskiej"),
+                   QStringLiteral("Zapisz wzór dla drukarki brailowskiej")),
+          &QAction::triggered, this, &MainWindow::saveBraille);
+  connect(addEntry(exchange, "ZapiszlistNIVRA1",
+                   QStringLiteral("Zapisz listę symboli dla programu NIVRA"),
+                   QStringLiteral("Zapisz listę symboli dla programu NIVRA")),
+          &QAction::triggered, this, &MainWindow::saveSymbolList);
+  connect(addEntry(exchange, "Wypowiedz1", QStringLiteral("Wypowiedz"),
+                   QStringLiteral("Odczytaj wzór na głos")),
+          &QAction::triggered, this, &MainWindow::speak);
   file->addSeparator();
   later(addEntry(file, "FilePrintItem", QStringLiteral("&Drukuj"), QStringLiteral("Drukuj wzór")));
   later(addEntry(file, "FilePrintSetupItem", QStringLiteral("&Ustawienia wydruku..."),
@@ -559,13 +569,15 @@ void MainWindow::buildToolbar() {
     }
   }
   m_actions["SBit"]->setCheckable(true);
-  // The clipboard and history buttons run the Edit menu's commands.
+  // The file, clipboard and history buttons run the menus' commands.
   for (const auto& [button, entry] :
-       {std::pair{"SBcut", "EditCutItem"}, std::pair{"SBcopy", "EditCopyItem"},
-        std::pair{"SBpaste", "EditPasteItem"}, std::pair{"SBUndo", "EditUndoItem"},
-        std::pair{"SBRedo", "EditRedoItem"}}) {
+       {std::pair{"SBNew", "FileNewItem"}, std::pair{"SBOpen", "FileOpenItem"},
+        std::pair{"SBSave", "FileSaveItem"}, std::pair{"SBcut", "EditCutItem"},
+        std::pair{"SBcopy", "EditCopyItem"}, std::pair{"SBpaste", "EditPasteItem"},
+        std::pair{"SBUndo", "EditUndoItem"}, std::pair{"SBRedo", "EditRedoItem"}}) {
     QAction* original = m_actions[QLatin1String(entry)];
     connect(m_actions[QLatin1String(button)], &QAction::triggered, original, &QAction::trigger);
+    m_actions[QLatin1String(button)]->setEnabled(original->isEnabled());
   }
   connect(m_actions["SBit"], &QAction::triggered, this, [this] {
     m_session->toggleItalic();
@@ -731,6 +743,10 @@ HelpWindow* MainWindow::helpWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!checkFileSave()) {
+    event->ignore();
+    return;
+  }
   if (m_help) m_help->close();
   m_config.negCursor = m_session->NegCursor;
   m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();

@@ -32,6 +32,25 @@ class MainWindow : public QMainWindow {
   /// Opens the document at `path` without a dialog; a failure is shown in a message box and
   /// leaves the formula as it was.
   void openFile(const QString& path);
+  /// The document commands.
+  void fileNew();
+  void fileOpen();
+  void fileSave();
+  void fileSaveAs();
+  /// Writes the formula to `path` in the file type at `position` (1 to 7, the dialogs' order;
+  /// the ending is appended unless the name has it), the classic metafile when asked. False,
+  /// with the reason shown and any old file kept, when it cannot be written.
+  bool saveAs(QString path, int position, bool classicMetafile = false);
+  /// The export commands: the symbol list for screen readers, the Braille file, the formula
+  /// read aloud.
+  void saveSymbolList();
+  void saveBraille();
+  void speak();
+  /// Asks whether to save a changed formula; false when the user cancels.
+  bool checkFileSave();
+  /// The list of recently used documents (a file of the test's choosing).
+  void setRecentStore(const QString& path) { m_recentStore = path; }
+  static QString fileFilters();
   Paper* paper() const { return m_paper; }
   /// The texts of the four status panels.
   QString statusText(int panel) const;
@@ -73,6 +92,8 @@ class MainWindow : public QMainWindow {
   QLabel* m_panels[4] = {};
   QTimer m_blink;
   bool m_swallowPress = false;
+  QString m_saveFileName;  // the save dialog's file name
+  QString m_recentStore;
   bool m_ctrlAtPress = false;
   std::map<QString, QAction*> m_actions;
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu

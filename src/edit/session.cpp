@@ -86,6 +86,15 @@ void Session::rebuild(const QString& markup) {
   Activate(*active(), NegCursor);
 }
 
+void Session::newFormula() {
+  CurrentFileName = messages.MsgUntitled;
+  SaveUndoStep();
+  if (m_env.hidePaper) m_env.hidePaper();
+  rebuild(QStringLiteral("\\MFRMplain{}"));
+  if (m_env.showPaper) m_env.showPaper();
+  Modified = false;
+}
+
 bool Session::open(const QString& path, QString* error) {
   const markup::DocumentText doc = markup::ReadDocumentText(path);
   if (doc.error != markup::OpenError::None) {

@@ -83,6 +83,8 @@ class Session {
   void SaveUndoStep();
   /// Replaces the whole formula by what `markup` builds and makes its first element active.
   void rebuild(const QString& markup);
+  /// A new, untitled formula of one empty field (the old one can be undone back).
+  void newFormula();
   /// Opens the document at `path` as the formula (through the imports and the reader). False,
   /// with the formula unchanged, when the file cannot be read; `error` then says why.
   bool open(const QString& path, QString* error);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollArea>
@@ -28,6 +29,11 @@ namespace {
 
 model::PEqBody PEqBodyOf(MainWindow& m, int i) {
   return model::PEqBody(testing::RowItems(m.session().formula().root())[size_t(i)]->PSelf);
+}
+
+QByteArray contentsOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Window {
@@ -213,6 +219,54 @@ TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
     EXPECT_FALSE(help->search(QString::fromUtf8(caption)).isEmpty()) << caption;
   w.window.action(QStringLiteral("HelpHowToUseItem"))->trigger();
   EXPECT_TRUE(help->browser()->source().toString().endsWith(u"o_pomocy.html"));
+}
+
+TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
+  Window w;
+  MainWindow& m = w.window;
+  m.setRecentStore(w.dir.filePath(QStringLiteral("recently-used.xbel")));
+  m.session().rebuild(QStringLiteral(
+      "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha \\MFRMplain{<}"));
+  const QString original = w.markup();
+  for (int position = 1; position <= 7; ++position) {
+    const QString base = w.dir.filePath(QStringLiteral("wzor%1").arg(position));
+    m.session().Modified = true;
+    ASSERT_TRUE(m.saveAs(base, position)) << position;
+    const QString saved = m.session().CurrentFileName;
+    EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
+    EXPECT_FALSE(m.session().Modified);
+    EXPECT_EQ(m.windowTitle(), QFileInfo(saved).fileName() + QStringLiteral(" - Formulant 2014"));
+    Window other;
+    other.window.openFile(saved);
+    EXPECT_EQ(other.markup(), original) << saved.toStdString();
+  }
+  EXPECT_TRUE(
+      contentsOf(w.dir.filePath(QStringLiteral("recently-used.xbel"))).contains("wzor7.png"));
+  // The word processor's link writes the classic metafile.
+  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("link.wmf")), 4, true));
+  EXPECT_TRUE(
+      contentsOf(w.dir.filePath(QStringLiteral("link.wmf"))).startsWith("\xd7\xcd\xc6\x9a"));
+  // Saving a formula opened from a GIF writes a GIF again.
+  const QString gif = w.dir.filePath(QStringLiteral("wzor3.gif"));
+  m.openFile(gif);
+  m.session().rebuild(QStringLiteral("\\MFRMplain{changed}"));
+  m.session().Modified = true;
+  m.fileSave();
+  EXPECT_EQ(m.session().CurrentFileName, gif);
+  EXPECT_TRUE(contentsOf(gif).startsWith("GIF8"));
+  EXPECT_TRUE(contentsOf(gif).contains("{changed}"));
+  EXPECT_FALSE(m.session().Modified);
+}
+
+TEST(MainWindow, NewFormulaCanBeUndone) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMplain{a}"));
+  m.fileNew();  // nothing changed since the start: no question
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  EXPECT_EQ(m.windowTitle(), u"bez tytułu - Formulant 2014");
+  m.session().undo();
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{a}");
 }
 
 TEST(MainWindow, SettingsSurviveARestart) {

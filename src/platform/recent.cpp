@@ -1,0 +1,72 @@
+#include "recent.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace formulant::platform {
+
+bool AddRecentDocument(const QString& path, const QString& store) {
+  const QString list = store.isEmpty()
+                           ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                 QStringLiteral("/recently-used.xbel")
+                           : store;
+  const QString href =
+      QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+  QDomDocument xbel;
+  QFile old(list);
+  if (!old.open(QIODevice::ReadOnly) || !xbel.setContent(&old)) {
+    xbel = QDomDocument();
+    xbel.appendChild(xbel.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = xbel.createElement(QStringLiteral("xbel"));
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    root.setAttribute(QStringLiteral("xmlns:bookmark"),
+                      QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks"));
+    root.setAttribute(QStringLiteral("xmlns:mime"),
+                      QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    xbel.appendChild(root);
+  }
+  old.close();
+  QDomElement root = xbel.documentElement();
+  // An older entry for the same file goes; the new one comes last.
+  for (QDomElement b = root.firstChildElement(QStringLiteral("bookmark")); !b.isNull();) {
+    const QDomElement next = b.nextSiblingElement(QStringLiteral("bookmark"));
+    if (b.attribute(QStringLiteral("href")) == href) root.removeChild(b);
+    b = next;
+  }
+  const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+  QDomElement bookmark = xbel.createElement(QStringLiteral("bookmark"));
+  bookmark.setAttribute(QStringLiteral("href"), href);
+  bookmark.setAttribute(QStringLiteral("added"), now);
+  bookmark.setAttribute(QStringLiteral("modified"), now);
+  bookmark.setAttribute(QStringLiteral("visited"), now);
+  QDomElement info = xbel.createElement(QStringLiteral("info"));
+  QDomElement metadata = xbel.createElement(QStringLiteral("metadata"));
+  metadata.setAttribute(QStringLiteral("owner"), QStringLiteral("http://freedesktop.org"));
+  QDomElement mime = xbel.createElement(QStringLiteral("mime:mime-type"));
+  mime.setAttribute(QStringLiteral("type"), QMimeDatabase().mimeTypeForFile(path).name());
+  metadata.appendChild(mime);
+  QDomElement applications = xbel.createElement(QStringLiteral("bookmark:applications"));
+  QDomElement application = xbel.createElement(QStringLiteral("bookmark:application"));
+  application.setAttribute(QStringLiteral("name"), QStringLiteral("Formulant"));
+  application.setAttribute(QStringLiteral("exec"), QStringLiteral("'formulant %u'"));
+  application.setAttribute(QStringLiteral("modified"), now);
+  application.setAttribute(QStringLiteral("count"), QStringLiteral("1"));
+  applications.appendChild(application);
+  metadata.appendChild(applications);
+  info.appendChild(metadata);
+  bookmark.appendChild(info);
+  root.appendChild(bookmark);
+  QSaveFile out(list);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(xbel.toByteArray(2));
+  return out.commit();
+}
+
+}  // namespace formulant::platform
