@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,38 @@
 #include "render/painter.h"
 
 namespace formulant::app {
+
+int AskQuestion(QWidget* owner, const QString& title, const QString& instruction, int icon,
+                int buttons, const QString& content) {
+  QMessageBox box(owner);
+  box.setWindowTitle(title);
+  box.setText(instruction);
+  box.setInformativeText(content);
+  box.setIcon(icon == 81   ? QMessageBox::Information
+              : icon == 84 ? QMessageBox::Warning
+              : icon == 98 ? QMessageBox::Critical
+              : icon == 99 ? QMessageBox::Question
+                           : QMessageBox::NoIcon);
+  const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
+      {1, QMessageBox::Ok},     {2, QMessageBox::Yes},    {4, QMessageBox::No},
+      {8, QMessageBox::Cancel}, {16, QMessageBox::Retry}, {32, QMessageBox::Close}};
+  for (const auto& [bit, button] : kButtons)
+    if (buttons & bit) box.addButton(button);
+  switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return 2;
+    case QMessageBox::Close:
+      return 3;
+    case QMessageBox::Retry:
+      return 4;
+    case QMessageBox::Yes:
+      return 6;
+    case QMessageBox::No:
+      return 7;
+    default:
+      return 1;
+  }
+}
 
 QString DateInWords(const QDate& date) {
   static const char* const kMonths[] = {"styczeń",  "luty",        "marzec",   "kwiecień",

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/about.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "convert/braille.h"
@@ -59,16 +60,15 @@ int positionOf(const QString& name) {
 
 bool MainWindow::checkFileSave() {
   if (!m_session->Modified) return true;
-  QMessageBox box(
-      QMessageBox::Question, kTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-  box.setInformativeText(
-      QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki zostaną utracone."));
-  switch (box.exec()) {
-    case QMessageBox::Cancel:
+  switch (AskQuestion(
+      this, kTitle + QStringLiteral(" - Pytanie"),
+      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"), 99,
+      14,
+      QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
+                     "zostaną utracone."))) {
+    case 2:  // Cancel: the command that asked goes no further
       return false;
-    case QMessageBox::Yes:
+    case 6:
       fileSave();
       return true;
     default:

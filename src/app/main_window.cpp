@@ -28,6 +28,7 @@
 #include "app/icons.h"
 #include "app/paper.h"
 #include "convert/mathml_export.h"
+#include "platform/clipboard.h"
 #include "render/painter.h"
 
 namespace formulant::app {
@@ -62,10 +63,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
     : QMainWindow(parent), m_store(std::move(store)) {
   edit::Environment env;
   env.ctrlHeld = [] { return QApplication::queryKeyboardModifiers() & Qt::ControlModifier; };
-  env.clipboardHasText = [] {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText();
-  };
+  env.clipboardHasText = [] { return platform::ClipboardHasText(); };
   // The tree changes under the busy cursor.
   env.hidePaper = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
@@ -227,7 +225,7 @@ void MainWindow::buildMenus() {
                  QStringLiteral("Windows Metafile - WMF")));
   command(addEntry(editMenu, "EditPasteItem", QStringLiteral("Wkl&ej"),
                    QStringLiteral("Wklej obiekt"), QKeySequence(Qt::CTRL | Qt::Key_V)),
-          [this] { m_session->paste(QApplication::clipboard()->text()); });
+          [this] { m_session->paste(platform::ClipboardText()); });
   QMenu* wizard = editMenu->addMenu(QStringLiteral("Kre&ator"));
   later(addEntry(wizard, "Wklejzkreatora1", QStringLiteral("Wklej z kreator&a"),
                  QStringLiteral("Wklej z kreatora")));
@@ -456,8 +454,7 @@ void MainWindow::buildMenus() {
 }
 
 bool MainWindow::clipboardHasText() const {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasText();
+  return platform::ClipboardHasText();
 }
 
 void MainWindow::copyToClipboard() {
@@ -466,15 +463,13 @@ void MainWindow::copyToClipboard() {
   if (!element) return;
   // The markup as text (what the editor reads back), and for other programs the same element
   // as MathML and as a picture.
-  auto* data = new QMimeData;
-  data->setText(markup);
   QString mathml = convert::EqToMathMLng(*element);
   if (mathml.startsWith(u"<math>")) mathml = mathml.mid(6).chopped(7);
-  data->setData(QStringLiteral("application/mathml+xml"),
-                (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
-                 mathml + QStringLiteral("</math>"))
-                    .toUtf8());
+  const QByteArray document =
+      (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
+       mathml + QStringLiteral("</math>"))
+          .toUtf8();
   const int margin = 5;
   QImage picture(element->Width + 2 * margin, element->Height + 2 * margin, QImage::Format_RGB32);
   if (!picture.isNull()) {
@@ -482,10 +477,8 @@ void MainWindow::copyToClipboard() {
     QPainter painter(&picture);
     painter.translate(margin - element->Left, margin - element->Top);
     render::EqToGraph(painter, *element, false);
-    painter.end();
-    data->setImageData(picture);
   }
-  QApplication::clipboard()->setMimeData(data);
+  platform::PutOnClipboard(markup, document, picture);
 }
 
 void MainWindow::cutToClipboard() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/import.h"
+#include "convert/mathml_import.h"
 #include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
@@ -286,6 +287,26 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
     current->SetTemplate(kind);
     if (kind == TEbrack) current->SetBrackets(left, right);
     DeActivate(*current);
+    repaint();
+    Activate(*active(), NegCursor);
+  });
+}
+
+void Session::insertMatrix(int size) {
+  // Three three-field stacks side by side; or four stacks whose third field is a two-field
+  // stack, so four fields high.
+  static const QString k3 = QStringLiteral(
+      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
+      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
+      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} }");
+  static const QString k4 =
+      QStringLiteral(
+          "\\MFRMtover{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMover{\\MFRMplain{}}{\\MFRMplain{}}}")
+          .repeated(4);
+  if (!active()) return;
+  changeWith([&] {
+    markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), ActiveSlot);
+    DeActivate(*active());
     repaint();
     Activate(*active(), NegCursor);
   });

@@ -115,6 +115,8 @@ class Session {
   /// for a bracket pair); an element that is no plain field stays as it was. Records an undo
   /// step either way.
   void applyTemplate(model::TTemplate kind, const QString& left = {}, const QString& right = {});
+  /// A ready-made matrix of `size` × `size` empty fields (3 or 4) at the active element.
+  void insertMatrix(int size);
   /// "Kursywa": the field being edited between italic and upright.
   void toggleItalic();
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -256,6 +258,39 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   EXPECT_TRUE(contentsOf(gif).startsWith("GIF8"));
   EXPECT_TRUE(contentsOf(gif).contains("{changed}"));
   EXPECT_FALSE(m.session().Modified);
+}
+
+// Answers the next file dialog with `path` and the file type at `position` (from 1).
+void answerFileDialog(const QString& path, int position) {
+  QTimer::singleShot(0, [path, position] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectNameFilter(MainWindow::fileFilters().split(QStringLiteral(";;"))[position - 1]);
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST(MainWindow, SaveAndOpenThroughTheDialogs) {
+  Window w;
+  MainWindow& m = w.window;
+  m.setRecentStore(w.dir.filePath(QStringLiteral("recent.xbel")));
+  m.session().rebuild(
+      QStringLiteral("\\MFRMhi{\\MFRMnplain{2}}{\\MFRMbrackets{\\left(}{"
+                     "\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}}{\\right)}}"));
+  const QString original = w.markup();
+  const char* endings[] = {".tex", ".bmp", ".gif", ".wmf", ".mml", ".jpg", ".png"};
+  for (int position = 1; position <= 7; ++position) {
+    const QString path = w.dir.filePath(QStringLiteral("d%1").arg(position));
+    answerFileDialog(path, position);
+    m.fileSaveAs();
+    const QString saved = path + QLatin1String(endings[position - 1]);
+    ASSERT_EQ(m.session().CurrentFileName, saved) << position;
+    m.fileNew();
+    answerFileDialog(saved, position);
+    m.fileOpen();
+    EXPECT_EQ(w.markup(), original) << saved.toStdString();
+  }
 }
 
 TEST(MainWindow, NewFormulaCanBeUndone) {

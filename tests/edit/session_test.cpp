@@ -282,6 +282,16 @@ TEST(Session, TemplatesReplaceAPlainField) {
   EXPECT_EQ(b.markup(), u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}");
 }
 
+TEST(Session, ReadyMadeMatrices) {
+  for (int size : {3, 4}) {
+    Editor e;
+    e.session.insertMatrix(size);
+    EXPECT_EQ(e.markup().count(u"\\MFRMplain{}"), size * size) << size;
+    EXPECT_EQ(e.markup().count(u"\\MFRMtover"), size) << size;
+    EXPECT_EQ(e.session.UndoList.size(), 1);
+  }
+}
+
 TEST(Session, InsertEntriesFollowTheCurrentElement) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
   auto state = e.session.insertState();

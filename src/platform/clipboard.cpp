@@ -1,0 +1,26 @@
+#include "clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace formulant::platform {
+
+void PutOnClipboard(const QString& text, const QByteArray& mathml, const QImage& picture) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  if (!mathml.isEmpty()) data->setData(QStringLiteral("application/mathml+xml"), mathml);
+  if (!picture.isNull()) data->setImageData(picture);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool ClipboardHasText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && data->hasText();
+}
+
+QString ClipboardText() {
+  return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace formulant::platform
