@@ -3,6 +3,7 @@
 // (offscreen).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,8 +11,10 @@
 
 #include "app/main_window.h"
 #include "app/paper.h"
+#include "edit/session.h"
 #include "formulas.h"
 #include "model/eqbody.h"
+#include "render/fonts.h"
 
 namespace {
 
@@ -42,5 +45,57 @@ void BM_TypeIntoLargeFormula(benchmark::State& state) {
   state.counters["elements"] = double(13 * ((state.range(0) + 1 + 12) / 13) - 1);
 }
 BENCHMARK(BM_TypeIntoLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+namespace {
+
+using namespace formulant;
+
+// Undo and redo of a large formula: each rebuilds the whole formula from its markup.
+void BM_UndoRedoLargeFormula(benchmark::State& state) {
+  static const render::FontMeasurer measurer;
+  edit::Session session(measurer);
+  const int terms = int(state.range(0) + 1 + 12) / 13;
+  session.rebuild(bench::sumOfTerms(terms));
+  session.SaveUndoStep();
+  session.rebuild(bench::sumOfTerms(terms - 1));  // a change to undo
+  for (auto _ : state) {
+    session.undo();
+    session.redo();
+  }
+  state.counters["ms_per_undo_or_redo"] = benchmark::Counter(
+      2e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Ten thousand undo and redo cycles on a small formula: the process's peak memory before and
+// after (the history keeps two entries, so it must stay flat).
+void BM_UndoRedoCyclesMemory(benchmark::State& state) {
+  static const render::FontMeasurer measurer;
+  long growth = 0;
+  for (auto _ : state) {
+    edit::Session session(measurer);
+    session.rebuild(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}"));
+    session.SaveUndoStep();
+    session.rebuild(QStringLiteral("\\MFRMplain{b}"));
+    for (int i = 0; i < 100; ++i) session.undo(), session.redo();  // settle the allocator
+    const long before = peakKilobytes();
+    for (int i = 0; i < 10000; ++i) {
+      session.undo();
+      session.redo();
+    }
+    growth = peakKilobytes() - before;
+  }
+  state.counters["peak_growth_KB"] = double(growth);
+  state.counters["peak_KB"] = double(peakKilobytes());
+}
+BENCHMARK(BM_UndoRedoCyclesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
