@@ -8,6 +8,8 @@ packages=(
   cmake g++ ninja-build pkg-config
   # Qt 6
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  # Qt's own texts (file dialogs, message box buttons) in Polish
+  qt6-translations-l10n
   # fonts drawn by the editor and their lookup
   fonts-liberation fonts-urw-base35 libfontconfig-dev
   # speech, pictures, archives

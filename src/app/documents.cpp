@@ -2,8 +2,11 @@
 // changes, and writing the formula in the seven formats.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <functional>
 
 #include "app/about.h"
 #include "app/main_window.h"
@@ -54,6 +57,32 @@ int positionOf(const QString& name) {
   for (int i = 0; i < 7; ++i)
     if (ending == QLatin1String(kFileTypes[i].ending)) return i + 1;
   return 0;
+}
+
+// The name a save writes: `path` with the ending of the type at `position` when it lacks it.
+QString withEnding(QString path, int position) {
+  const QString ending = QString::fromLatin1(kFileTypes[std::clamp(position, 1, 7) - 1].ending);
+  if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
+  return path;
+}
+
+// A save dialog whose question about replacing a file is asked about the name that will really
+// be written: the commands add an ending to what the user types, and the dialog alone would
+// compare the typed name and quietly let an existing file with that ending be replaced.
+// `complete` turns the chosen name into the written one. Empty when the user gives up.
+QString askSaveName(QWidget* owner, const QString& title, const QString& filters,
+                    QString* selected, const std::function<QString(const QString&)>& complete) {
+  for (;;) {
+    const QString chosen = QFileDialog::getSaveFileName(owner, title, QString(), filters, selected,
+                                                        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return {};
+    const QString path = complete(chosen);
+    if (!QFileInfo::exists(path)) return path;
+    if (QMessageBox::question(owner, title,
+                              QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
+                                  .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes)
+      return path;
+  }
 }
 
 }  // namespace
@@ -107,17 +136,20 @@ void MainWindow::fileSave() {
 void MainWindow::fileSaveAs() {
   QString selected =
       QString::fromUtf8(kFileTypes[std::clamp(m_config.saveFilter, 1, 7) - 1].filter);
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wzór jako"),
-                                                    QString(), filters(), &selected);
+  const auto position = [&selected] {
+    return int(filters().split(QStringLiteral(";;")).indexOf(selected)) + 1;
+  };
+  const QString path =
+      askSaveName(this, QStringLiteral("Zapisz wzór jako"), filters(), &selected,
+                  [&position](const QString& chosen) { return withEnding(chosen, position()); });
   if (path.isEmpty()) return;
-  saveAs(path, int(filters().split(QStringLiteral(";;")).indexOf(selected)) + 1);
+  saveAs(path, position());
 }
 
 bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
   position = std::clamp(position, 1, 7);
   m_config.saveFilter = position;
-  const QString ending = QString::fromLatin1(kFileTypes[position - 1].ending);
-  if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
+  path = withEnding(path, position);
   m_saveFileName = path;
   const model::TEqbody& root = m_session->root();
   QByteArray bytes;
@@ -153,9 +185,12 @@ bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
 }
 
 void MainWindow::saveSymbolList() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"), QString(),
-      QStringLiteral("Lista symboli NIVRA (*.xml)"));
+  const QString path = askSaveName(
+      this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"),
+      QStringLiteral("Lista symboli NIVRA (*.xml)"), nullptr, [](const QString& chosen) {
+        return chosen.right(4).toUpper() == QLatin1String(".XML") ? chosen
+                                                                  : chosen + QLatin1String(".xml");
+      });
   if (path.isEmpty()) return;
   QString error;
   if (!render::SaveSymbolList(m_session->root(), path, &error))
@@ -163,9 +198,10 @@ void MainWindow::saveSymbolList() {
 }
 
 void MainWindow::saveBraille() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"), QString(),
-      QStringLiteral("Drukarka brailowska (*.txt)"));
+  const QString path = askSaveName(
+      this, QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
+      QStringLiteral("Drukarka brailowska (*.txt)"), nullptr,
+      [](const QString& chosen) { return chosen; });
   if (path.isEmpty()) return;
   // A field that cannot be written in Braille leaves no file behind, nor spoils an old one.
   QString badText, error;

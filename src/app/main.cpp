@@ -1,7 +1,9 @@
 // Formulant: the formula editor.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/about.h"
 #include "app/main_window.h"
@@ -11,6 +13,11 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Formulant 2014"));
+  // The program speaks Polish, and so do the dialogs Qt makes for it (file dialogs, buttons).
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   // At the first start the data folder is made and filled with the tips and the formula library;
   // a failure is told and the program goes on without them.
   QString error;

@@ -77,7 +77,7 @@ DocumentText ReadDocumentText(const QString& path) {
     QByteArray block;
     if (!EmbeddedMarkupBlock(bytes, &block)) {
       doc.error = OpenError::NoMarkup;
-      doc.message = QStringLiteral("cannot open %1: the picture carries no formula").arg(path);
+      doc.message = QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
       return doc;
     }
     bytes = block;

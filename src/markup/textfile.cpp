@@ -10,12 +10,12 @@ namespace formulant::markup {
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
     return false;
   }
   *bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;
@@ -31,7 +31,7 @@ bool ReadAnsiFile(const QString& path, QString* text, QString* error) {
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;

@@ -67,7 +67,7 @@ QByteArray encodeGif(const QImage& image, QString* error) {
   int status = 0;
   GifFileType* gif = EGifOpen(&out, appendBytes, &status);
   if (!gif) {
-    *error = QStringLiteral("cannot start the GIF picture: %1").arg(GifErrorString(status));
+    *error = QStringLiteral("Nie można utworzyć obrazu GIF: %1").arg(GifErrorString(status));
     return {};
   }
   ColorMapObject* map = GifMakeMapObject(tableSize, nullptr);
@@ -84,7 +84,7 @@ QByteArray encodeGif(const QImage& image, QString* error) {
   GifFreeMapObject(map);
   if (EGifCloseFile(gif, &status) != GIF_OK) ok = false;
   if (!ok) {
-    *error = QStringLiteral("cannot write the GIF picture: %1")
+    *error = QStringLiteral("Nie można zapisać obrazu GIF: %1")
                  .arg(GifErrorString(lastError ? lastError : status));
     return {};
   }
@@ -95,7 +95,7 @@ QByteArray metafileOf(MetafileKind kind, QSize size, const Painting& paint, QStr
   Metafile metafile(kind, size);
   QPainter painter;
   if (!painter.begin(&metafile)) {
-    *error = QStringLiteral("cannot start the metafile");
+    *error = QStringLiteral("Nie można utworzyć metapliku");
     return {};
   }
   paint(painter);
@@ -109,7 +109,7 @@ QByteArray encodeWithQt(const QImage& image, const char* format, QString* error)
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
   if (!writer.write(image)) {
-    *error = QStringLiteral("cannot write the %1 picture: %2")
+    *error = QStringLiteral("Nie można zapisać obrazu %1: %2")
                  .arg(QString::fromLatin1(format), writer.errorString());
     return {};
   }
@@ -162,7 +162,7 @@ QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
   }
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) {
-    *error = QStringLiteral("the picture is too large to make");
+    *error = QStringLiteral("Obraz wzoru jest za duży");
     return {};
   }
   image.fill(Qt::white);
@@ -175,7 +175,7 @@ QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
 QByteArray EncodePicture(const QImage& image, PictureFormat format, bool transparentWhite,
                          QString* error) {
   if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-    *error = QStringLiteral("the picture is empty or too large to make");
+    *error = QStringLiteral("Obraz wzoru jest pusty albo za duży");
     return {};
   }
   switch (format) {

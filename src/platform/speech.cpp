@@ -53,19 +53,19 @@ const Engine& engine() {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("espeak-ng cannot start: %1").arg(message(status, context));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status, context));
       espeak_ng_ClearErrorContext(&context);
       return engine;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("espeak-ng cannot start: %1").arg(message(status));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status));
       return engine;
     }
     espeak_SetSynthCallback(collect);
     status = espeak_ng_SetVoiceByName("pl");
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("espeak-ng has no Polish voice: %1").arg(message(status));
+      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu: %1").arg(message(status));
       return engine;
     }
     espeak_ng_SetParameter(espeakPUNCTUATION, espeakPUNCT_ALL, 0);
@@ -117,7 +117,7 @@ audio_object* openOutput(const QByteArray& device, int rate, QString* error) {
             : -1;
   if (status == 0) return audio;
   const char* why = audio ? audio_object_strerror(audio, status) : nullptr;
-  *error = QStringLiteral("there is no audio output to speak through");
+  *error = QStringLiteral("Brak wyjścia dźwięku, przez które można odczytać wzór");
   if (why) *error += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(why));
   audio_object_destroy(audio);
   return nullptr;
@@ -187,7 +187,7 @@ bool Speech::synthesize(const QString& text, std::vector<qint16>* samples, QStri
   collected = nullptr;
   if (status == ENS_OK) return true;
   samples->clear();
-  *error = QStringLiteral("espeak-ng cannot speak the text: %1").arg(message(status));
+  *error = QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu: %1").arg(message(status));
   return false;
 }
 
@@ -201,13 +201,13 @@ bool Speech::speakToWav(const QString& text, const QString& path, QString* error
   if (!synthesize(text, &samples, error)) return false;
   // A WAV file counts its bytes in 32 bits.
   if (samples.size() * sizeof(qint16) > 0xFFFFFFFFu - 36) {
-    *error = QStringLiteral("the speech is too long for a WAV file");
+    *error = QStringLiteral("Nagranie jest za długie na plik WAV");
     return false;
   }
   const QByteArray wav = wavFile(samples, sampleRate());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size() || !file.commit()) {
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;

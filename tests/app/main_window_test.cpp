@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -291,6 +293,65 @@ TEST(MainWindow, SaveAndOpenThroughTheDialogs) {
     m.fileOpen();
     EXPECT_EQ(w.markup(), original) << saved.toStdString();
   }
+}
+
+// Acts on the next modal window of type T as soon as it shows; gives up after five seconds.
+template <class T>
+void whenShown(std::function<void(T*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
+    auto* shown = qobject_cast<T*>(QApplication::activeModalWidget());
+    const bool late = ++*ticks > 1000;
+    if (!late && (!shown || !shown->isVisible())) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!late) act(shown);
+  });
+  timer->start();
+}
+
+TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
+  // The user types "wzor" and the program writes wzor.png: the question is about wzor.png.
+  Window w;
+  MainWindow& m = w.window;
+  const QString typed = w.dir.filePath(QStringLiteral("wzor"));
+  const QString written = typed + QStringLiteral(".png");
+  QFile old(written);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("keep me");
+  old.close();
+  m.session().rebuild(QStringLiteral("\\MFRMplain{a}"));
+  const auto chooseTyped = [typed](QFileDialog* d) {
+    d->selectNameFilter(MainWindow::fileFilters().split(QStringLiteral(";;"))[6]);
+    d->selectFile(typed);
+    QMetaObject::invokeMethod(d, "accept");
+  };
+  const auto answer = [](QMessageBox::StandardButton b, std::function<void()> then) {
+    whenShown<QMessageBox>([b, then](QMessageBox* box) {
+      if (then) then();
+      box->button(b)->click();
+    });
+  };
+
+  // No: the dialog comes back; giving up there leaves the old file as it was.
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    answer(QMessageBox::No, [] { whenShown<QFileDialog>([](QFileDialog* again) { again->reject(); }); });
+    chooseTyped(d);
+  });
+  m.fileSaveAs();
+  EXPECT_EQ(contentsOf(written), "keep me");
+  EXPECT_NE(m.session().CurrentFileName, written);
+
+  // Yes: the file is replaced by the picture of the formula.
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    answer(QMessageBox::Yes, nullptr);
+    chooseTyped(d);
+  });
+  m.fileSaveAs();
+  EXPECT_TRUE(contentsOf(written).startsWith("\x89PNG"));
+  EXPECT_EQ(m.session().CurrentFileName, written);
 }
 
 TEST(MainWindow, NewFormulaCanBeUndone) {

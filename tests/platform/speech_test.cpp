@@ -156,7 +156,7 @@ TEST(Speech, NoAudioOutputIsAnError) {
   Speech speech(QStringLiteral("formulant-no-such-device"));
   QString error;
   EXPECT_FALSE(speech.speak(kFraction, &error));
-  EXPECT_TRUE(error.contains(QStringLiteral("no audio output"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("Brak wyjścia dźwięku"))) << error.toStdString();
   error.clear();
   EXPECT_TRUE(speech.speak(QString(), &error)) << "nothing to say needs no output";
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
