@@ -112,6 +112,11 @@ TEST(MainWindow, TemplateShortcutsOnAPlainFieldOnly) {
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}")
       << "no template on a fraction: the entry is disabled";
   EXPECT_EQ(m.session().UndoList.size(), 1);
+  // Ctrl+P and Ctrl+E add fields beside the fraction.
+  QTest::keyClick(m.paper(), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(m.paper(), Qt::Key_Left);
+  QTest::keyClick(m.paper(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}\\MFRMplain{}");
 }
 
 TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {

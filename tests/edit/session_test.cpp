@@ -282,6 +282,26 @@ TEST(Session, TemplatesReplaceAPlainField) {
   EXPECT_EQ(b.markup(), u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}");
 }
 
+TEST(Session, FieldsAddedLeftAndRightBecomeCurrent) {
+  // Ctrl+P and Ctrl+E: an empty field beside the current element, in its row, one undo step.
+  Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
+  e.session.setActive(e.slot(1));
+  e.session.addFieldRight();
+  EXPECT_EQ(e.markup(),
+            u"\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(2));
+  e.session.setActive(e.slot(0));
+  e.session.addFieldLeft();
+  EXPECT_EQ(e.markup(),
+            u"\\MFRMplain{}\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.UndoList.size(), 2);
+  // A row as a whole has no row around it to take a field.
+  e.session.selectAll();
+  e.session.addFieldRight();
+  EXPECT_EQ(e.session.UndoList.size(), 2);
+}
+
 TEST(Session, ReadyMadeMatrices) {
   for (int size : {3, 4}) {
     Editor e;
