@@ -292,7 +292,7 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
   });
 }
 
-void Session::insertMatrix(int size) {
+void Session::readMatrix(int size) {
   // Three three-field stacks side by side; or four stacks whose third field is a two-field
   // stack, so four fields high.
   static const QString k3 = QStringLiteral(
@@ -303,9 +303,68 @@ void Session::insertMatrix(int size) {
       QStringLiteral(
           "\\MFRMtover{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMover{\\MFRMplain{}}{\\MFRMplain{}}}")
           .repeated(4);
+  markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), ActiveSlot);
+}
+
+void Session::insertMatrix(int size) {
   if (!active()) return;
   changeWith([&] {
-    markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), ActiveSlot);
+    readMatrix(size);
+    DeActivate(*active());
+    repaint();
+    Activate(*active(), NegCursor);
+  });
+}
+
+void Session::insertFromPalette(const PaletteChoice& choice) {
+  if (!active()) return;
+  changeWith([&] {
+    TEqbody& e = *active();
+    if (choice.templ) {
+      switch (*choice.templ) {
+        case TemplateChoice::Root: e.SetTemplate(TEroot); break;
+        case TemplateChoice::Int: e.SetTemplate(TEint); break;
+        case TemplateChoice::Sum: e.SetTemplate(TEsum); break;
+        case TemplateChoice::Mult: e.SetTemplate(TEmult); break;
+        case TemplateChoice::Frac: e.SetTemplate(TEfrac); break;
+        case TemplateChoice::Brackets:
+          e.SetTemplate(TEbrack);
+          e.SetBrackets(choice.leftBracket, choice.rightBracket);
+          break;
+        case TemplateChoice::Choose: e.SetTemplate(TEchoose); break;
+        case TemplateChoice::IndJ: e.SetTemplate(TEindJ); break;
+        case TemplateChoice::IndH: e.SetTemplate(TEindH); break;
+        case TemplateChoice::IndL: e.SetTemplate(TEindL); break;
+        case TemplateChoice::Func:
+          e.SetTemplate(TEfunc);
+          e.SetFuncName(choice.funcName);
+          break;
+        case TemplateChoice::Lim:
+          e.SetTemplate(TElim);
+          e.SetLimName(choice.limName);
+          break;
+        case TemplateChoice::Over: e.SetTemplate(TEover); break;
+        case TemplateChoice::TOver: e.SetTemplate(TEtover); break;
+        case TemplateChoice::Matrix3: readMatrix(3); break;
+        case TemplateChoice::Matrix4: readMatrix(4); break;
+      }
+    }
+    // A sign turns only a plain field: once the element is something else the other palettes'
+    // choices find nothing to turn, so one element takes one sign at most.
+    const auto sign = [this](const std::optional<SignChoice>& c, TTemplate kind) {
+      TEqbody* target = active();
+      if (!c || !target || target->FTemplate != TEplain) return;
+      target->SetTemplate(kind);
+      if (kind == TEhat) {
+        target->SetHat(c->text, c->fontName);
+      } else if (target->FInside) {
+        target->FInside->EditText = c->text;
+        target->FInside->SetAText(c->text);
+      }
+    };
+    sign(choice.greek, TEgreek);
+    sign(choice.symbol, TEsymb);
+    sign(choice.accent, TEhat);
     DeActivate(*active());
     repaint();
     Activate(*active(), NegCursor);

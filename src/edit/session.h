@@ -7,6 +7,7 @@
 
 #include "edit/activation.h"
 #include "edit/messages.h"
+#include "edit/palettes.h"
 #include "model/formula.h"
 
 namespace formulant::edit {
@@ -117,6 +118,11 @@ class Session {
   void applyTemplate(model::TTemplate kind, const QString& left = {}, const QString& right = {});
   /// A ready-made matrix of `size` × `size` empty fields (3 or 4) at the active element.
   void insertMatrix(int size);
+  /// Insert from the palettes: the templates palette's choice turns the active element (the
+  /// first kind in the order of TemplateChoice that is chosen decides), then a Greek letter, a
+  /// symbol or an accent turns it if it is still a plain field. Records an undo step, also when
+  /// nothing changes.
+  void insertFromPalette(const PaletteChoice& choice);
   /// "Kursywa": the field being edited between italic and upright.
   void toggleItalic();
 
@@ -168,6 +174,7 @@ class Session {
  private:
   void changeWith(const std::function<void()>& change);
   void addField(bool right);
+  void readMatrix(int size);
 
   Environment m_env;
   model::Formula m_formula;

@@ -302,6 +302,106 @@ TEST(Session, FieldsAddedLeftAndRightBecomeCurrent) {
   EXPECT_EQ(e.session.UndoList.size(), 2);
 }
 
+TEST(Session, InsertFromThePalettes) {
+  using edit::PaletteChoice;
+  using edit::SignChoice;
+  using edit::TemplateChoice;
+  const SignChoice alpha{QStringLiteral("a"), QStringLiteral("Symbol")};
+  const auto with = [](auto change) {
+    PaletteChoice c;
+    change(c);
+    return c;
+  };
+  struct Case {
+    const char* what;
+    PaletteChoice choice;
+    const char16_t* markup;
+  };
+  const Case cases[] = {
+      {"the template wins over a Greek letter",
+       with([&](PaletteChoice& c) { c.templ = TemplateChoice::Frac; c.greek = alpha; }),
+       u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {"a Greek letter", with([&](PaletteChoice& c) { c.greek = alpha; }), u"\\alpha"},
+      {"only the first sign turns the field",
+       with([&](PaletteChoice& c) {
+         c.greek = alpha;
+         c.symbol = SignChoice{QStringLiteral("\u0141"), QStringLiteral("Symbol")};
+       }),
+       u"\\alpha"},
+      {"a symbol", with([](PaletteChoice& c) {
+         c.symbol = SignChoice{QStringLiteral("\u0141"), QStringLiteral("Symbol")};
+       }),
+       u"\\leq"},
+      {"an accent",
+       with([](PaletteChoice& c) {
+         c.accent = SignChoice{QStringLiteral("\u016E"), QStringLiteral("Symbol")};
+       }),
+       u"\\hat{\\MFRMplain{}}"},
+      {"the chooser's ceilings", with([](PaletteChoice& c) {
+         c.templ = TemplateChoice::Brackets;
+         c.leftBracket = QStringLiteral("\u00E9");
+         c.rightBracket = QStringLiteral("\u016F");
+       }),
+       u"\\MFRMbrackets{\\left\\lceil}{\\MFRMplain{}}{\\right\\rceil}"},
+      {"a function named in the list", with([](PaletteChoice& c) {
+         c.templ = TemplateChoice::Func;
+         c.funcName = QStringLiteral("cos");
+       }),
+       u"\\cos"},
+      {"a limit named in the list", with([](PaletteChoice& c) {
+         c.templ = TemplateChoice::Lim;
+         c.limName = QStringLiteral("sup");
+       }),
+       u"\\MFRMlim{\\sup}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {"nothing chosen", PaletteChoice{}, u"\\MFRMplain{}"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.session.insertFromPalette(c.choice);
+    EXPECT_EQ(e.markup(), QString::fromUtf16(c.markup)) << c.what;
+    EXPECT_EQ(e.session.UndoList.size(), 1) << c.what;
+    EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << c.what;
+  }
+
+  // The same choice again on the element it made changes nothing, but is a step.
+  Editor e;
+  const PaletteChoice greek = with([&](PaletteChoice& c) { c.greek = alpha; });
+  e.session.insertFromPalette(greek);
+  e.session.insertFromPalette(greek);
+  EXPECT_EQ(e.markup(), u"\\alpha");
+  EXPECT_EQ(e.session.UndoList.size(), 2);
+  // A matrix from the palette, like the menu's.
+  Editor m;
+  m.session.insertFromPalette(with([](PaletteChoice& c) { c.templ = TemplateChoice::Matrix4; }));
+  EXPECT_EQ(m.markup().count(u"\\MFRMplain{}"), 16);
+}
+
+TEST(Session, PaletteButtonsAsPendingChoices) {
+  using edit::PaletteId;
+  edit::PaletteStates p;
+  p.activate(PaletteId::Templates, false);
+  EXPECT_FALSE(p.press(PaletteId::Templates, 4, true)) << "without automatic insertion";
+  EXPECT_EQ(p.down(PaletteId::Templates), 4);
+  EXPECT_FALSE(p.press(PaletteId::Templates, 2, true));
+  EXPECT_EQ(p.down(PaletteId::Templates), 2) << "one button down on a palette";
+  p.press(PaletteId::Templates, 2, true);
+  EXPECT_EQ(p.down(PaletteId::Templates), -1) << "a second press releases it";
+  p.press(PaletteId::Templates, 4, true);
+
+  // Another palette activated: the fraction is released; the option read as it is now.
+  p.activate(PaletteId::Symbols, true);
+  EXPECT_EQ(p.down(PaletteId::Templates), -1);
+  EXPECT_TRUE(p.press(PaletteId::Symbols, 0, true));
+  EXPECT_TRUE(p.press(PaletteId::Symbols, 0, true)) << "releasing inserts too, with nothing down";
+  EXPECT_EQ(p.down(PaletteId::Symbols), -1);
+  EXPECT_FALSE(p.press(PaletteId::Symbols, 1, false)) << "sin, lim and brackets never insert";
+  // The option switched off reaches the palette only when it is activated again.
+  EXPECT_TRUE(p.press(PaletteId::Symbols, 2, true));
+  p.activate(PaletteId::Symbols, false);
+  EXPECT_EQ(p.down(PaletteId::Symbols), 2) << "its own choice stays";
+  EXPECT_FALSE(p.press(PaletteId::Symbols, 3, true));
+}
+
 TEST(Session, ReadyMadeMatrices) {
   for (int size : {3, 4}) {
     Editor e;
