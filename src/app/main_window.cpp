@@ -26,6 +26,7 @@
 #include "app/about.h"
 #include "app/help_window.h"
 #include "app/icons.h"
+#include "app/palette.h"
 #include "app/paper.h"
 #include "convert/mathml_export.h"
 #include "platform/clipboard.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   buildPopupRight();
   buildToolbar();
   buildStatusLine();
+  buildPalettes();
 
   // The settings, then the current element shown anew with the cursor they ask for.
   m_config = platform::ReadConfig(*m_store);
@@ -152,6 +154,8 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& c
   a->setObjectName(name);
   a->setStatusTip(hint);
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  // The palettes are windows of their own: the shortcuts work while one of them is active too.
+  a->setShortcutContext(Qt::ApplicationShortcut);
   m_actions[name] = a;
   return a;
 }
@@ -313,7 +317,6 @@ void MainWindow::buildMenus() {
     QAction* a = addEntry(view, QLatin1String(name), QString::fromUtf8(caption),
                           QString::fromUtf8(hint), QKeySequence(Qt::CTRL | key));
     a->setCheckable(true);
-    later(a);
   }
   view->addSeparator();
   QAction* toolbar = addEntry(view, "Paseknarzdzi1", QStringLiteral("Pasek narzędzi"),
@@ -324,9 +327,11 @@ void MainWindow::buildMenus() {
 
   QMenu* insert = menuBar()->addMenu(QStringLiteral("W&staw"));
   insert->setObjectName(QStringLiteral("wstaw"));
-  later(addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
-                 QStringLiteral("Wstaw obiekt wybrany na palecie"),
-                 QKeySequence(Qt::CTRL | Qt::Key_T)));
+  QAction* insertObject =
+      addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
+               QStringLiteral("Wstaw obiekt wybrany na palecie"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(insertObject, &QAction::triggered, this, &MainWindow::insertFromPalette);
+  m_insertEntries.push_back(insertObject);
   QMenu* templates = insert->addMenu(QStringLiteral("&Wzorzec"));
   templates->setObjectName(QStringLiteral("Wzorzec1"));
   struct Template {
@@ -501,9 +506,9 @@ void MainWindow::buildPopupRight() {
             m_session->addFieldRight();
             m_paper->refresh();
           });
-  addEntry(m_popupRight, "Wstawzpalety1", QStringLiteral("Wstaw z palety"),
-           QStringLiteral("Wstaw obiekt z palety"))
-      ->setEnabled(false);
+  connect(addEntry(m_popupRight, "Wstawzpalety1", QStringLiteral("Wstaw z palety"),
+                   QStringLiteral("Wstaw obiekt z palety")),
+          &QAction::triggered, this, &MainWindow::insertFromPalette);
   m_popupRight->addSeparator();
   for (const auto& [name, caption] :
        {std::pair{"Wytnij1", "Wytnij"}, std::pair{"Kopiuj1", "Kopiuj"},
@@ -692,7 +697,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                    event->type() == QEvent::ShortcutOverride;
   if (!key || QApplication::activeModalWidget()) return QMainWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+  if (!widget || !ownWindow(widget->window())) return QMainWindow::eventFilter(watched, event);
   // A key event travels from the focused control up through its parents: it is judged once,
   // where it starts.
   QWidget* focus = QApplication::focusWidget();
@@ -728,6 +733,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     m_paper->refresh();
   }
   return false;
+}
+
+bool MainWindow::ownWindow(const QWidget* window) const {
+  if (window == this) return true;
+  for (int i = 0; m_palettes && i < edit::kPaletteCount; ++i)
+    if (window == m_palettes->window(edit::PaletteId(i))) return true;
+  return false;
+}
+
+void MainWindow::buildPalettes() {
+  // Made hidden at the start; hiding keeps their choices, lists, size and place.
+  m_palettes = new Palettes(this, [this] { return m_session->AutoInsert; });
+  connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
+  connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
+  const std::pair<const char*, const char*> switches[] = {{"wlacz_narz", "Wzorce1"},
+                                                          {"SBGreek", "Greka1"},
+                                                          {"SBSymb", "Symbole1"},
+                                                          {"SBHat", "Daszkiityldy1"}};
+  for (int i = 0; i < edit::kPaletteCount; ++i) {
+    const auto id = edit::PaletteId(i);
+    for (const char* name : {switches[i].first, switches[i].second}) {
+      QAction* a = m_actions[QLatin1String(name)];
+      a->setCheckable(true);
+      a->setEnabled(true);
+      connect(a, &QAction::triggered, this, [this, id] { togglePalette(id); });
+    }
+  }
+}
+
+void MainWindow::togglePalette(edit::PaletteId id) {
+  static const char* const kButtons[] = {"wlacz_narz", "SBGreek", "SBSymb", "SBHat"};
+  static const char* const kEntries[] = {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"};
+  bool& shown = m_paletteShown[int(id)];
+  shown = !shown;
+  m_palettes->window(id)->setVisible(shown);
+  m_actions[QLatin1String(kButtons[int(id)])]->setChecked(shown);
+  m_actions[QLatin1String(kEntries[int(id)])]->setChecked(shown);
+  // A field being edited is finished first.
+  if (m_session->editedField()) m_paper->finishEditing();
+}
+
+void MainWindow::insertFromPalette() {
+  // A click on a palette ends the editing of a field before it inserts (the click moves the
+  // focus away from the edit box).
+  if (m_session->editedField()) m_paper->finishEditing();
+  m_session->insertFromPalette(m_palettes->choice());
+  m_paper->refresh();
 }
 
 HelpWindow* MainWindow::helpWindow() {

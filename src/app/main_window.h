@@ -18,6 +18,7 @@ namespace formulant::app {
 
 class HelpWindow;
 class Paper;
+class Palettes;
 
 /// The editor's main window: menus, toolbar, the paper with the formula, and the status line.
 class MainWindow : public QMainWindow {
@@ -58,6 +59,14 @@ class MainWindow : public QMainWindow {
   QAction* action(const QString& name) const;
   /// The help window, made on first use.
   HelpWindow* helpWindow();
+  /// The four palettes.
+  Palettes* palettes() const { return m_palettes; }
+  /// Shows the palette if it is hidden and hides it if it is shown, with its toolbar button and
+  /// "Widok" entry; ends the editing of a field.
+  void togglePalette(edit::PaletteId id);
+  bool paletteShown(edit::PaletteId id) const { return m_paletteShown[int(id)]; }
+  /// "Obiekt": what the palettes hold chosen, applied to the current element.
+  void insertFromPalette();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +81,9 @@ class MainWindow : public QMainWindow {
   void copyToClipboard();
   void cutToClipboard();
   void buildStatusLine();
+  void buildPalettes();
+  /// The main window or one of its palettes: the windows whose keys the session judges.
+  bool ownWindow(const QWidget* window) const;
   /// The toolbar, menus and status line as the session's state says.
   void showState();
   void showCaption();
@@ -89,6 +101,8 @@ class MainWindow : public QMainWindow {
   QToolBar* m_toolbar = nullptr;
   QMenu* m_popupRight = nullptr;
   HelpWindow* m_help = nullptr;
+  Palettes* m_palettes = nullptr;
+  bool m_paletteShown[edit::kPaletteCount] = {};
   QLabel* m_panels[4] = {};
   QTimer m_blink;
   bool m_swallowPress = false;

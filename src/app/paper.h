@@ -28,6 +28,8 @@ class Paper : public QWidget {
   void refresh();
   /// The edit box (visible while a field is edited).
   QLineEdit* editBox() const { return m_edit; }
+  /// Ends the editing of the field in the edit box, as Enter does.
+  void finishEditing();
 
  signals:
   /// The formula or the selection changed.
@@ -42,7 +44,6 @@ class Paper : public QWidget {
 
  private:
   void placeEditBox();
-  void finishEditing();
 
   edit::Session& m_session;
   QLineEdit* m_edit;

@@ -1,0 +1,434 @@
+#include "palette.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+#include "model/kinds.h"
+#include "render/fonts.h"
+#include "render/glyphs.h"
+
+namespace formulant::app {
+
+namespace {
+
+using edit::PaletteId;
+
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+// The small pictures of the template buttons: boxes stand for the fields.
+void drawPicture(QPainter& p, ButtonPicture picture, const QRect& r, const QColor& ink) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(ink, 1));
+  p.setBrush(Qt::NoBrush);
+  const QPoint c = r.center();
+  const QRect base(c.x() - 6, c.y() - 4, 7, 9);
+  const QRect high(c.x() + 3, c.y() - 9, 4, 5);
+  const QRect low(c.x() + 3, c.y() + 4, 4, 5);
+  switch (picture) {
+    case ButtonPicture::None:
+      break;
+    case ButtonPicture::IndJ:
+      p.drawRect(base);
+      p.drawRect(high);
+      p.drawRect(low);
+      break;
+    case ButtonPicture::IndH:
+      p.drawRect(base.translated(0, 2));
+      p.drawRect(high);
+      break;
+    case ButtonPicture::IndL:
+      p.drawRect(base.translated(0, -2));
+      p.drawRect(low);
+      break;
+    case ButtonPicture::Root: {
+      const QRect body(c.x() - 1, c.y() - 4, 7, 9);
+      p.drawRect(body);
+      const QPoint tick[] = {{c.x() - 9, c.y() + 1},  {c.x() - 7, c.y()},
+                             {c.x() - 5, c.y() + 6},  {c.x() - 3, c.y() - 7},
+                             {c.x() + 7, c.y() - 7}};
+      p.drawPolyline(tick, 5);
+      break;
+    }
+    case ButtonPicture::Frac:
+      p.drawRect(c.x() - 3, c.y() - 9, 6, 7);
+      p.drawLine(c.x() - 7, c.y(), c.x() + 7, c.y());
+      p.drawRect(c.x() - 3, c.y() + 2, 6, 7);
+      break;
+    case ButtonPicture::TOver:
+      for (int i = -1; i <= 1; ++i) p.drawRect(c.x() - 3, c.y() - 3 + 7 * i, 6, 5);
+      break;
+  }
+  p.restore();
+}
+
+// A caption in the formula's fonts, centred in `r`: a Symbol caption shows its Symbol glyphs.
+// The Symbol font has no bold face; a bold caption is drawn twice, a pixel apart.
+void drawCaption(QPainter& p, const PaletteButtonSpec& spec, const QRect& r, const QColor& ink,
+                 const QFont& sans) {
+  p.setPen(ink);
+  if (spec.fontName == kSans) {
+    QFont f = sans;
+    f.setBold(spec.bold);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, spec.caption);
+    return;
+  }
+  const model::TFontStyles style{false, spec.bold};
+  const render::DrawFont font = render::MakeDrawFont(spec.fontName, spec.cellHeight, style);
+  static const render::FontMeasurer measurer;
+  const int width = measurer.advance(spec.fontName, spec.cellHeight, style, spec.caption);
+  const QPointF at(r.x() + (r.width() - width) / 2.0, r.y() + (r.height() - spec.cellHeight) / 2.0);
+  render::DrawText(p, font, at, spec.caption);
+  if (spec.bold && render::FontSet::isSymbolFont(spec.fontName))
+    render::DrawText(p, font, at + QPointF(1, 0), spec.caption);
+}
+
+// The left edge's small buttons.
+PaletteButtonSpec smallButton(const QString& name, const QRect& geometry, const QString& caption,
+                              const QString& font, const QString& hint) {
+  PaletteButtonSpec b;
+  b.name = name;
+  b.geometry = geometry;
+  b.caption = caption;
+  b.fontName = font;
+  b.cellHeight = 11;
+  b.hint = hint;
+  return b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+PaletteButton::PaletteButton(const PaletteButtonSpec& spec, QWidget* parent, bool radio)
+    : QAbstractButton(parent), m_spec(spec), m_radio(radio) {
+  setObjectName(spec.name);
+  setGeometry(spec.geometry);
+  setToolTip(spec.hint);
+  setAccessibleName(spec.hint.isEmpty() ? spec.caption : spec.hint);
+  setFocusPolicy(Qt::NoFocus);
+  if (radio) {
+    setCheckable(true);
+    setAutoExclusive(true);
+  }
+}
+
+void PaletteButton::setShownDown(bool down) {
+  if (m_down == down) return;
+  m_down = down;
+  update();
+}
+
+void PaletteButton::setCaption(const QString& caption) {
+  m_spec.caption = caption;
+  update();
+}
+
+void PaletteButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect area = rect();
+  const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::ButtonText);
+  if (m_radio) {
+    QStyleOptionButton mark;
+    mark.initFrom(this);
+    const int size = 13;
+    mark.rect = QRect(1, (height() - size) / 2, size, size);
+    mark.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p, this);
+    area.setLeft(size + 2);
+  } else {
+    // A flat button: raised under the mouse, sunken and lighter while it is down.
+    const bool sunken = m_down || QAbstractButton::isDown();
+    if (sunken) {
+      p.fillRect(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Midlight));
+      qDrawShadePanel(&p, rect(), palette(), true, 1);
+      area.translate(1, 1);
+    } else if (m_hover && isEnabled()) {
+      qDrawShadePanel(&p, rect(), palette(), false, 1);
+    }
+  }
+  if (m_spec.picture != ButtonPicture::None)
+    drawPicture(p, m_spec.picture, area, ink);
+  else
+    drawCaption(p, m_spec, area, ink, font());
+}
+
+void PaletteButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) emit rightPressed();
+  QAbstractButton::mousePressEvent(event);
+}
+
+void PaletteButton::enterEvent(QEnterEvent* event) {
+  m_hover = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void PaletteButton::leaveEvent(QEvent* event) {
+  m_hover = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PaletteWindow::PaletteWindow(const PaletteSpec& spec, edit::PaletteStates& states,
+                             std::function<bool()> autoInsert, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
+      m_spec(spec),
+      m_states(states),
+      m_autoInsert(std::move(autoInsert)) {
+  setWindowTitle(spec.caption);
+  setToolTip(spec.caption);
+  setAccessibleName(spec.caption);
+  resize(spec.full);
+  setFixedHeight(spec.full.height());
+
+  m_close = new PaletteButton(
+      smallButton(QStringLiteral("close"), QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
+                  QString::fromUtf16(model::kSymbolFont), QStringLiteral("Zamknij")),
+      this);
+  m_close->setToolTip(QStringLiteral("Zamknij"));
+  m_autoExpand = new PaletteButton(
+      smallButton(spec.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"), kSans,
+                  QStringLiteral("Autozwiększanie")),
+      this);
+  m_collapse = new PaletteButton(
+      smallButton(spec.collapseName, QRect(4, 34, 9, 15), QStringLiteral("<"), kSans,
+                  QStringLiteral("Zmniejsz/zwiększ ") + spec.caption),
+      this);
+  connect(m_close, &QAbstractButton::clicked, this, &PaletteWindow::closeRequested);
+  connect(m_autoExpand, &QAbstractButton::clicked, this, &PaletteWindow::autoExpandClicked);
+  connect(m_collapse, &QAbstractButton::clicked, this, &PaletteWindow::collapseClicked);
+
+  for (int i = 0; i < int(spec.buttons.size()); ++i) {
+    auto* b = new PaletteButton(spec.buttons[size_t(i)], this);
+    connect(b, &QAbstractButton::clicked, this, [this, i] { press(i); });
+    connect(b, &PaletteButton::rightPressed, this, [this, i] { emit buttonRightPressed(i); });
+    m_buttons.push_back(b);
+  }
+}
+
+void PaletteWindow::showStates() {
+  const int down = m_states.down(id());
+  for (int i = 0; i < buttonCount(); ++i) m_buttons[size_t(i)]->setShownDown(i == down);
+}
+
+void PaletteWindow::activated() {
+  m_states.activate(id(), m_autoInsert && m_autoInsert());
+  emit wasActivated();
+}
+
+void PaletteWindow::press(int index) {
+  // A click on a palette makes it the active window, on any desktop; where the platform has
+  // not said so yet, the palette takes it now, before the press counts.
+  if (QApplication::activeWindow() != this) {
+    activateWindow();
+    activated();
+  }
+  const bool insert =
+      m_states.press(id(), index, m_spec.buttons[size_t(index)].insertsOnClick);
+  showStates();
+  emit buttonClicked(index);
+  if (insert) emit insertNow();
+}
+
+bool PaletteWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) activated();
+  return QWidget::event(event);
+}
+
+void PaletteWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Button));
+  qDrawShadePanel(&p, rect(), palette(), false, 2);
+  for (int x : m_spec.separators)
+    qDrawShadeLine(&p, x, 4, x, height() - 5, palette(), true, 1, 0);
+}
+
+void PaletteWindow::showEvent(QShowEvent* event) {
+  // Centred on the screen the first time; where it was left afterwards.
+  if (!m_placed) {
+    m_placed = true;
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+      const QRect area = screen->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void PaletteWindow::closeEvent(QCloseEvent* event) {
+  // Closed by the platform (Alt+F4): hidden through the main window's switch, which keeps its
+  // toolbar button and menu entry in step.
+  event->ignore();
+  emit closeRequested();
+}
+
+void PaletteWindow::mousePressEvent(QMouseEvent* event) {
+  drag = true;
+  startx = event->position().toPoint().x();
+  starty = event->position().toPoint().y();
+}
+
+void PaletteWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag) return;
+  const QPoint at = event->position().toPoint();
+  move(x() + at.x() - startx, y() + at.y() - starty);
+}
+
+void PaletteWindow::mouseReleaseEvent(QMouseEvent*) {
+  drag = false;
+}
+
+void PaletteWindow::setFull(bool full) {
+  setFixedWidth(full ? m_spec.full.width() : kCollapsedWidth);
+  m_collapse->setCaption(full ? QStringLiteral("<") : QStringLiteral(">"));
+}
+
+void PaletteWindow::collapseClicked() {
+  // While auto-expand is on the collapse button stays as it is.
+  if (m_autoExpand->shownDown()) return;
+  m_collapse->setShownDown(!m_collapse->shownDown());
+  setFull(collapsed());
+}
+
+void PaletteWindow::autoExpandClicked() {
+  m_autoExpand->setShownDown(!m_autoExpand->shownDown());
+  if (collapsed()) {
+    setFull(true);
+    m_collapse->setShownDown(!m_collapse->shownDown());
+  }
+  m_collapse->setEnabled(!m_collapse->isEnabled());
+}
+
+void PaletteWindow::enterEvent(QEnterEvent* event) {
+  if (m_autoExpand->shownDown() && collapsed()) setFull(true);
+  QWidget::enterEvent(event);
+}
+
+void PaletteWindow::leaveEvent(QEvent* event) {
+  // Moving onto a button counts as leaving the window itself: the mouse must really be outside.
+  if (m_autoExpand->shownDown() && !collapsed() &&
+      !geometry().adjusted(2, 2, -2, -2).contains(QCursor::pos()))
+    setFull(false);
+  QWidget::leaveEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Palettes::Palettes(QWidget* owner, std::function<bool()> autoInsert) : QObject(owner) {
+  for (int i = 0; i < edit::kPaletteCount; ++i) {
+    const PaletteId id = PaletteId(i);
+    auto* w = new PaletteWindow(PaletteSpecOf(id), m_states, autoInsert, owner);
+    w->setObjectName(QStringList{QStringLiteral("TWzorce"), QStringLiteral("TGreek"),
+                                 QStringLiteral("TSymbols"), QStringLiteral("THatTilde")}[i]);
+    m_windows[i] = w;
+    connect(w, &PaletteWindow::insertNow, this, &Palettes::insertNow);
+    connect(w, &PaletteWindow::closeRequested, this, [this, id] { emit closeRequested(id); });
+    // Activating one palette releases the buttons of the others.
+    connect(w, &PaletteWindow::wasActivated, this, [this] {
+      for (PaletteWindow* each : m_windows) each->showStates();
+    });
+  }
+  buildTemplateExtras(*m_windows[int(PaletteId::Templates)]);
+}
+
+void Palettes::buildTemplateExtras(PaletteWindow& templates) {
+  const auto list = [&templates](const QRect& where, const QStringList& entries) {
+    auto* combo = new QComboBox(&templates);
+    combo->setEditable(false);
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);  // nothing chosen until the user picks
+    combo->setGeometry(where);
+    return combo;
+  };
+  m_functions = list(QRect(47, 38, 138, 23),
+                     QStringLiteral("sin,arcsin,sinh,cos,arccos,cosh,tg,tgh,ctg,ctgh,tan,arctan,"
+                                    "tanh,cot,coth,lg,ln,log,deg,dim,gcd,ker,sec,csc,det,exp,"
+                                    "hom,Pr")
+                         .split(u','));
+  m_functions->setObjectName(QStringLiteral("ComboFunc"));
+  m_limits = list(QRect(47, 63, 138, 23),
+                  QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
+  m_limits->setObjectName(QStringLiteral("ComboLim"));
+
+  // The bracket chooser over columns 2 to 7: the left brackets above the right ones.
+  auto* chooser = new QWidget(&templates);
+  chooser->setObjectName(QStringLiteral("BPanel"));
+  chooser->setGeometry(45, 10, 280, 79);
+  chooser->setAutoFillBackground(true);
+  chooser->hide();
+  m_chooser = chooser;
+  static constexpr char16_t kLeft[] = u"({[|\u00E9\u00EB\u00E1\u0106";
+  static constexpr char16_t kRight[] = u")}]|\u016F\u0171\u0144\u0106";
+  for (bool right : {false, true}) {
+    auto* group = new QWidget(chooser);
+    group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));
+    group->setGeometry(2, right ? 40 : 2, 276, 36);
+    std::vector<PaletteButton*>& items = right ? m_right : m_left;
+    for (int i = 0; i < 8; ++i) {
+      PaletteButtonSpec spec;
+      spec.caption = QString(QChar((right ? kRight : kLeft)[i]));
+      spec.fontName = QString::fromUtf16(model::kSymbolFont);
+      spec.cellHeight = 22;
+      spec.geometry = QRect(2 + 34 * i, 4, 33, 28);
+      items.push_back(new PaletteButton(spec, group, true));
+    }
+    items.front()->setChecked(true);
+  }
+
+  // The brackets button shows or hides the chooser; its right button hides it, and so do
+  // "sin" and "lim".
+  connect(&templates, &PaletteWindow::buttonClicked, chooser, [chooser, &templates](int i) {
+    const auto kind = templates.spec().buttons[size_t(i)].kind;
+    if (kind == edit::TemplateChoice::Brackets)
+      chooser->setVisible(!chooser->isVisible());
+    else if (kind == edit::TemplateChoice::Func || kind == edit::TemplateChoice::Lim)
+      chooser->hide();
+  });
+  connect(&templates, &PaletteWindow::buttonRightPressed, chooser, [chooser, &templates](int i) {
+    if (templates.spec().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets)
+      chooser->hide();
+  });
+}
+
+PaletteButton* Palettes::bracketItem(bool right, int index) const {
+  return (right ? m_right : m_left)[size_t(index)];
+}
+
+edit::PaletteChoice Palettes::choice() const {
+  edit::PaletteChoice c;
+  const auto downOn = [this](PaletteId id) -> const PaletteButtonSpec* {
+    const int down = m_states.down(id);
+    return down < 0 ? nullptr : &PaletteSpecOf(id).buttons[size_t(down)];
+  };
+  if (const PaletteButtonSpec* b = downOn(PaletteId::Templates)) c.templ = b->kind;
+  for (const PaletteButton* item : m_left)
+    if (item->isChecked()) c.leftBracket = item->spec().caption;
+  for (const PaletteButton* item : m_right)
+    if (item->isChecked()) c.rightBracket = item->spec().caption;
+  c.funcName = m_functions->currentText();
+  c.limName = m_limits->currentText();
+  const auto sign = [&downOn](PaletteId id) -> std::optional<edit::SignChoice> {
+    const PaletteButtonSpec* b = downOn(id);
+    if (!b) return std::nullopt;
+    return edit::SignChoice{b->caption, b->fontName};
+  };
+  c.greek = sign(PaletteId::Greek);
+  c.symbol = sign(PaletteId::Symbols);
+  c.accent = sign(PaletteId::Accents);
+  return c;
+}
+
+}  // namespace formulant::app

@@ -1,0 +1,189 @@
+// The four palettes as tables: every button's place, caption, font and what it inserts.
+
+#include <array>
+
+#include "app/palette.h"
+#include "model/kinds.h"
+
+namespace formulant::app {
+
+namespace {
+
+using edit::PaletteId;
+using edit::TemplateChoice;
+
+const QString kSymbol = QString::fromUtf16(model::kSymbolFont);
+const QString kTimes = QString::fromUtf16(model::kTimesFont);
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+// The templates palette: 25 × 25 buttons in three rows; column 2 holds the two lists.
+constexpr int kTemplateColumnX[] = {20, 47, 190, 215, 240, 265, 290};
+constexpr int kTemplateRowY[] = {12, 37, 62};
+
+PaletteButtonSpec templateButton(const char* name, int column, int row, const QString& caption,
+                                 const QString& font, TemplateChoice kind, const char* hint) {
+  PaletteButtonSpec b;
+  b.name = QLatin1String(name);
+  b.geometry = QRect(kTemplateColumnX[column - 1], kTemplateRowY[row - 1], 25, 25);
+  b.caption = caption;
+  b.fontName = font;
+  b.cellHeight = font == kSymbol ? 20 : 17;
+  b.kind = kind;
+  b.hint = QString::fromUtf8(hint);
+  return b;
+}
+
+PaletteButtonSpec templatePicture(const char* name, int column, int row, ButtonPicture picture,
+                                  TemplateChoice kind, const char* hint) {
+  PaletteButtonSpec b = templateButton(name, column, row, {}, {}, kind, hint);
+  b.picture = picture;
+  return b;
+}
+
+PaletteSpec templates() {
+  PaletteSpec p{PaletteId::Templates, QStringLiteral("Wzorce"), QSize(338, 99),
+                QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton1"), {}, {}};
+  auto& b = p.buttons;
+  b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
+                             TemplateChoice::Brackets, "Nawiasy"));
+  b.push_back(templateButton("SpeedBFunc", 1, 2, QStringLiteral("sin"), kTimes,
+                             TemplateChoice::Func, "Funkcja"));
+  b.push_back(templateButton("SpeedBLim", 1, 3, QStringLiteral("lim"), kTimes,
+                             TemplateChoice::Lim, "Granica"));
+  // These three need a choice in a list first: a click never inserts them.
+  for (auto* button : {&b[0], &b[1], &b[2]}) button->insertsOnClick = false;
+  b.push_back(templateButton("SpeedBSum", 3, 1, QStringLiteral("S"), kSymbol, TemplateChoice::Sum,
+                             "Suma"));
+  b.push_back(templateButton("SpeedBMult", 3, 2, QStringLiteral("\u0150"), kSymbol,
+                             TemplateChoice::Mult, "Iloczyn"));
+  b.back().cellHeight = 15;
+  b.push_back(templateButton("SpeedBInt", 3, 3, QStringLiteral("\u0148"), kSymbol,
+                             TemplateChoice::Int, "Całka"));
+  b.back().cellHeight = 22;
+  b.push_back(templatePicture("SpeedBIndJ", 4, 1, ButtonPicture::IndJ, TemplateChoice::IndJ,
+                              "Oba indeksy"));
+  b.push_back(templatePicture("SpeedBIndH", 4, 2, ButtonPicture::IndH, TemplateChoice::IndH,
+                              "Indeks górny"));
+  b.push_back(templatePicture("SpeedBIndL", 4, 3, ButtonPicture::IndL, TemplateChoice::IndL,
+                              "Indeks dolny"));
+  b.push_back(templatePicture("SpeedBRoot", 5, 1, ButtonPicture::Root, TemplateChoice::Root,
+                              "Pierwiastek"));
+  b.push_back(templatePicture("SpeedBFrac", 5, 2, ButtonPicture::Frac, TemplateChoice::Frac,
+                              "Ułamek"));
+  b.push_back(templateButton("SpeedBChoose", 5, 3, QStringLiteral("( : )"), kSans,
+                             TemplateChoice::Choose, "Symbol Newtona"));
+  b.push_back(templateButton("SButmatrix", 6, 1, QStringLiteral(":"), kSymbol,
+                             TemplateChoice::Over, "Dwa pola jedno nad drugim"));
+  b.push_back(templatePicture("SButtmatrix", 6, 2, ButtonPicture::TOver, TemplateChoice::TOver,
+                              "Trzy pola jedno nad drugim"));
+  b.push_back(templateButton("SButMTRX", 7, 1, QStringLiteral("3x3"), kTimes,
+                             TemplateChoice::Matrix3, "Macierz 3×3"));
+  b.push_back(templateButton("SButMTRX4", 7, 2, QStringLiteral("4x4"), kTimes,
+                             TemplateChoice::Matrix4, "Macierz 4×4"));
+  b[b.size() - 1].cellHeight = b[b.size() - 2].cellHeight = 15;
+  return p;
+}
+
+// A row of 20 × 25 sign buttons: the stored characters at the given x positions.
+void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
+             const QString& font, const QStringList& hints = {}) {
+  for (size_t i = 0; i < captions.size(); ++i) {
+    PaletteButtonSpec b;
+    b.geometry = QRect(xs ? xs[i] : 20 + 20 * int(i), y, 20, 25);
+    b.caption = QString(QChar(captions[i]));
+    b.fontName = font;
+    b.name = QStringLiteral("SpeedButton%1").arg(p.buttons.size() + 1);
+    if (qsizetype(i) < hints.size()) b.hint = hints[qsizetype(i)];
+    p.buttons.push_back(b);
+  }
+}
+
+PaletteSpec greek() {
+  PaletteSpec p{PaletteId::Greek, QStringLiteral("Alfabet grecki"), QSize(585, 65),
+                QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+  const QStringList lower = QStringLiteral(
+                                "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
+                                "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
+                                "rho,sigma,sigma końcowa,tau,ypsilon,omega,ksi,psi,dzeta")
+                                .split(u',');
+  QStringList upper;
+  for (const char* name : {"alfa", "beta", "chi", "delta", "epsilon", "fi", "gamma", "eta",
+                           "jota", "kappa", "lambda", "mi", "ni", "omikron", "pi", "theta", "rho",
+                           "sigma", "tau", "ypsilon", "omega", "ksi", "psi", "dzeta"})
+    upper << QStringLiteral("wielka ") + QLatin1String(name);
+  signRow(p, 7, u"abcdefjghiklmnopvqJrsVtuwxyz", nullptr, kSymbol, lower);
+  signRow(p, 33, u"ABCDEFGHIKLMNOPQRSTUWXYZ", nullptr, kSymbol, upper);
+  return p;
+}
+
+PaletteSpec symbols() {
+  PaletteSpec p{PaletteId::Symbols, QStringLiteral("Symbole"), QSize(487, 85),
+                QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton29"), {}, {}};
+  // Seven groups: relations, arithmetic, double arrows, single arrows, logic, sets, analysis.
+  static constexpr int upperX[] = {20,  40,  70,  90,  110, 160, 230, 280,
+                                   300, 330, 350, 370, 390, 420, 440, 460};
+  static constexpr int middleX[] = {20,  40,  70,  90,  110, 140, 160, 180, 210, 230,
+                                    250, 280, 300, 330, 350, 370, 420, 440, 460};
+  static constexpr int lowerX[] = {20, 40, 70, 90, 160, 230, 280, 300, 330, 350, 370, 420, 440, 460};
+  signRow(p, 5,
+          u"\u0141\u0142\u00B1\u00B7\u00C4\u00DD\u00AD\u0022\u0024\u00CB\u011A\u00CD\u0106\u00B6"
+          u"\u0143\u0104",
+          upperX, kSymbol);
+  signRow(p, 30,
+          u"\u0105\u015F\u00B4\u00B8\u0139\u00DC\u0170\u0162\u00AC\u00AB\u00AE\u0158\u0027\u010C"
+          u"\u00C9\u0118\u00C1\u00C2\u0154",
+          middleX, kSymbol);
+  signRow(p, 55,
+          u"\u00BB\u0040\u002A\u00D7\u00DF\u017B\u016E\u00DA\u00C7\u010E\u00CE\u005E\u0110\u00B0",
+          lowerX, kSymbol);
+  p.separators = {65, 135, 205, 275, 325, 415};
+  return p;
+}
+
+PaletteSpec accents() {
+  PaletteSpec p{PaletteId::Accents, QStringLiteral("Daszki i tyldy"), QSize(143, 62),
+                QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+  struct Accent {
+    const char* name;
+    const char16_t* caption;
+    bool times;
+    bool bold;
+    const char* hint;
+  };
+  static constexpr Accent rows[2][5] = {
+      {{"SpeedButton2", u"\u016E", false, false, "daszek"},
+       {"SpeedButton3", u"~", false, false, "tylda"},
+       {"SpeedButton58", u"\u02D8", false, false, "akcent ostry"},
+       {"SpeedButton4", u"\u00AE", false, false, "strzałka wektora"},
+       {"SpeedButton60", u"\u00D7", false, true, "kropka"}},
+      {{"SpeedButton1", u"\u00DA", false, false, "haczek"},
+       {"SpeedButton57", u"\u010C", false, false, "łuk"},
+       {"SpeedButton62", u"`", true, true, "akcent słaby"},
+       {"SpeedButton59", u"-", false, false, "kreska"},
+       {"SpeedButton6", u"\u00D7\u00D7", false, true, "dwie kropki"}},
+  };
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const Accent& a = rows[row][column];
+      PaletteButtonSpec b;
+      b.name = QLatin1String(a.name);
+      b.geometry = QRect(20 + 20 * column, 6 + 26 * row, 20, 25);
+      b.caption = QString::fromUtf16(a.caption);
+      b.fontName = a.times ? kTimes : kSymbol;
+      b.bold = a.bold;
+      b.hint = QString::fromUtf8(a.hint);
+      p.buttons.push_back(b);
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+const PaletteSpec& PaletteSpecOf(PaletteId id) {
+  static const std::array<PaletteSpec, edit::kPaletteCount> specs = {templates(), greek(),
+                                                                     symbols(), accents()};
+  return specs[size_t(id)];
+}
+
+}  // namespace formulant::app

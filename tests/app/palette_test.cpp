@@ -1,0 +1,186 @@
+// The palettes clicked offscreen: shown and hidden with their switches, pending choices applied
+// by "Obiekt" or at once, the bracket chooser and the lists, collapsing and auto-expanding.
+
+#include "app/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/paper.h"
+#include "markup/writer.h"
+#include "tree_check.h"
+
+namespace formulant::app {
+namespace {
+
+using edit::PaletteId;
+
+class Window {
+ public:
+  Window()
+      : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QString markup() { return testing::Compact(markup::DocumentMarkup(window.session().root())); }
+  PaletteWindow* palette(PaletteId id) { return window.palettes()->window(id); }
+  // Shows the palette through its "Widok" entry.
+  PaletteWindow* open(PaletteId id) {
+    static const char* const kEntries[] = {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"};
+    window.action(QLatin1String(kEntries[int(id)]))->trigger();
+    return palette(id);
+  }
+  PaletteButton* button(PaletteId id, const QString& name) {
+    PaletteWindow* p = palette(id);
+    for (int i = 0; i < p->buttonCount(); ++i)
+      if (p->button(i)->objectName() == name || p->button(i)->spec().caption == name)
+        return p->button(i);
+    ADD_FAILURE() << "no button " << name.toStdString();
+    return nullptr;
+  }
+  void click(PaletteId id, const QString& name) {
+    QTest::mouseClick(button(id, name), Qt::LeftButton);
+  }
+  void insert() { window.action(QStringLiteral("MInsObj"))->trigger(); }
+
+  QTemporaryDir dir;
+  MainWindow window;
+};
+
+TEST(Palettes, SwitchesShowAndHideThem) {
+  Window w;
+  MainWindow& m = w.window;
+  QTest::keyClick(m.paper(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_TRUE(w.palette(PaletteId::Greek)->isVisible());
+  EXPECT_TRUE(m.action(QStringLiteral("SBGreek"))->isChecked());
+  EXPECT_TRUE(m.action(QStringLiteral("Greka1"))->isChecked());
+  EXPECT_EQ(w.palette(PaletteId::Greek)->size(), QSize(585, 65));
+  // The close button and the platform's close both go through the same switch.
+  QTest::mouseClick(w.palette(PaletteId::Greek)->closeButton(), Qt::LeftButton);
+  EXPECT_FALSE(w.palette(PaletteId::Greek)->isVisible());
+  EXPECT_FALSE(m.action(QStringLiteral("SBGreek"))->isChecked());
+  EXPECT_FALSE(m.action(QStringLiteral("Greka1"))->isChecked());
+  m.action(QStringLiteral("SBSymb"))->trigger();
+  ASSERT_TRUE(w.palette(PaletteId::Symbols)->isVisible());
+  w.palette(PaletteId::Symbols)->close();
+  EXPECT_FALSE(w.palette(PaletteId::Symbols)->isVisible());
+  EXPECT_FALSE(m.action(QStringLiteral("Symbole1"))->isChecked());
+
+  // Showing or hiding a palette ends the editing of a field.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{x}"));
+  m.paper()->refresh();
+  QTest::keyClick(m.paper(), Qt::Key_Return);
+  ASSERT_NE(m.session().editedField(), nullptr);
+  m.action(QStringLiteral("SBHat"))->trigger();
+  EXPECT_EQ(m.session().editedField(), nullptr);
+  EXPECT_EQ(m.session().ui.editMode, u"Edycja obiektów");
+}
+
+TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  w.open(PaletteId::Symbols);
+  w.open(PaletteId::Greek);
+
+  // Without automatic insertion a click only chooses; another palette's click releases it.
+  w.click(PaletteId::Templates, QStringLiteral("SpeedBFrac"));
+  EXPECT_TRUE(w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"))->shownDown());
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  w.click(PaletteId::Symbols, QStringLiteral("\u0141"));
+  EXPECT_FALSE(w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"))->shownDown());
+  w.insert();
+  EXPECT_EQ(w.markup(), u"\\leq");
+  EXPECT_TRUE(w.button(PaletteId::Symbols, QStringLiteral("\u0141"))->shownDown())
+      << "the choice stays for the next field";
+  EXPECT_FALSE(m.action(QStringLiteral("MInsObj"))->isEnabled()) << "a symbol is no plain field";
+
+  // With the option on, the palette inserts once it is activated again.
+  m.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+  m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+  m.paper()->refresh();
+  m.activateWindow();
+  QApplication::setActiveWindow(&m);
+  w.click(PaletteId::Greek, QStringLiteral("a"));
+  EXPECT_EQ(w.markup(), u"\\alpha");
+  EXPECT_TRUE(w.button(PaletteId::Greek, QStringLiteral("a"))->shownDown());
+  EXPECT_EQ(m.session().UndoList.size(), 1);
+  // "sin" never inserts on a click: Obiekt does, with the name chosen in the list.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+  m.paper()->refresh();
+  w.click(PaletteId::Templates, QStringLiteral("SpeedBFunc"));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
+  w.insert();
+  EXPECT_EQ(w.markup(), u"\\cos");
+}
+
+TEST(Palettes, TheBracketChooserPicksEachSide) {
+  Window w;
+  PaletteWindow* templates = w.open(PaletteId::Templates);
+  Palettes& palettes = *w.window.palettes();
+  PaletteButton* brackets = w.button(PaletteId::Templates, QStringLiteral("SpeedBBrackets"));
+  QTest::mouseClick(brackets, Qt::LeftButton);
+  ASSERT_TRUE(palettes.bracketChooser()->isVisible());
+  QTest::mouseClick(palettes.bracketItem(false, 4), Qt::LeftButton);
+  QTest::mouseClick(palettes.bracketItem(true, 4), Qt::LeftButton);
+  EXPECT_FALSE(palettes.bracketItem(false, 0)->isChecked()) << "one item of a group";
+  w.insert();
+  EXPECT_EQ(w.markup(), u"\\MFRMbrackets{\\left\\lceil}{\\MFRMplain{}}{\\right\\rceil}");
+  // The right button on the brackets button hides the chooser; so does "lim".
+  QTest::mousePress(brackets, Qt::RightButton);
+  QTest::mouseRelease(brackets, Qt::RightButton);
+  EXPECT_FALSE(palettes.bracketChooser()->isVisible());
+  QTest::mouseClick(brackets, Qt::LeftButton);
+  ASSERT_TRUE(palettes.bracketChooser()->isVisible());
+  w.click(PaletteId::Templates, QStringLiteral("SpeedBLim"));
+  EXPECT_FALSE(palettes.bracketChooser()->isVisible());
+  (void)templates;
+}
+
+TEST(Palettes, CollapseAndAutoExpand) {
+  Window w;
+  PaletteWindow* p = w.open(PaletteId::Accents);
+  ASSERT_EQ(p->width(), 143);
+  QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
+  EXPECT_EQ(p->width(), PaletteWindow::kCollapsedWidth);
+  EXPECT_EQ(p->collapseButton()->spec().caption, u">");
+  QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
+  EXPECT_EQ(p->width(), 143);
+  EXPECT_EQ(p->collapseButton()->spec().caption, u"<");
+
+  // Auto-expand opens a collapsed palette and locks the collapse button.
+  QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
+  QTest::mouseClick(p->autoExpandButton(), Qt::LeftButton);
+  EXPECT_EQ(p->width(), 143);
+  EXPECT_FALSE(p->collapseButton()->isEnabled());
+  QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
+  EXPECT_EQ(p->width(), 143) << "the collapse button does nothing meanwhile";
+  // Leaving with the mouse outside collapses it; entering opens it.
+  QCursor::setPos(p->geometry().bottomRight() + QPoint(50, 50));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(p, &leave);
+  EXPECT_EQ(p->width(), PaletteWindow::kCollapsedWidth);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(p->pos() + QPoint(5, 5)));
+  QApplication::sendEvent(p, &enter);
+  EXPECT_EQ(p->width(), 143);
+}
+
+TEST(Palettes, DraggedByTheBackground) {
+  Window w;
+  PaletteWindow* p = w.open(PaletteId::Greek);
+  const QPoint before = p->pos();
+  QTest::mousePress(p, Qt::RightButton, {}, QPoint(300, 60));
+  QMouseEvent move(QEvent::MouseMove, QPointF(340, 70), p->mapToGlobal(QPointF(340, 70)),
+                   Qt::NoButton, Qt::RightButton, {});
+  QApplication::sendEvent(p, &move);
+  QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(340, 70));
+  EXPECT_EQ(p->pos(), before + QPoint(40, 10));
+}
+
+}  // namespace
+}  // namespace formulant::app
