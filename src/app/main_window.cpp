@@ -793,6 +793,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (m_help) m_help->close();
+  // The palettes go with the window (they would keep the program running on their own).
+  for (int i = 0; i < edit::kPaletteCount; ++i) m_palettes->window(edit::PaletteId(i))->hide();
   m_config.negCursor = m_session->NegCursor;
   m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();
   m_config.autoInsert = m_session->AutoInsert;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "app/main_window.h"
 #include "app/paper.h"
@@ -75,9 +76,16 @@ TEST(Palettes, SwitchesShowAndHideThem) {
   m.paper()->refresh();
   QTest::keyClick(m.paper(), Qt::Key_Return);
   ASSERT_NE(m.session().editedField(), nullptr);
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_FALSE(w.palette(PaletteId::Greek)->isVisible()) << "Ctrl+G waits while a field is edited";
   m.action(QStringLiteral("SBHat"))->trigger();
   EXPECT_EQ(m.session().editedField(), nullptr);
   EXPECT_EQ(m.session().ui.editMode, u"Edycja obiektów");
+
+  // They close with the main window, which would otherwise leave them running on their own.
+  m.session().Modified = false;  // no question about saving
+  m.close();
+  EXPECT_FALSE(w.palette(PaletteId::Accents)->isVisible());
 }
 
 TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
@@ -117,6 +125,53 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
   w.insert();
   EXPECT_EQ(w.markup(), u"\\cos");
+}
+
+TEST(Palettes, EveryButtonInsertsItsElement) {
+  // Each button clicked on its own palette, then "Obiekt" on an empty field: the element it
+  // stands for, with the button's characters.
+  Window w;
+  MainWindow& m = w.window;
+  const std::map<QString, model::TTemplate> kinds = {
+      {"SpeedBBrackets", model::TEbrack}, {"SpeedBFunc", model::TEfunc},
+      {"SpeedBLim", model::TElim},        {"SpeedBSum", model::TEsum},
+      {"SpeedBMult", model::TEmult},      {"SpeedBInt", model::TEint},
+      {"SpeedBIndJ", model::TEindJ},      {"SpeedBIndH", model::TEindH},
+      {"SpeedBIndL", model::TEindL},      {"SpeedBRoot", model::TEroot},
+      {"SpeedBFrac", model::TEfrac},      {"SpeedBChoose", model::TEchoose},
+      {"SButmatrix", model::TEover},      {"SButtmatrix", model::TEtover},
+      {"SButMTRX", model::TEtover},       {"SButMTRX4", model::TEtover}};
+  int buttons = 0;
+  for (int p = 0; p < edit::kPaletteCount; ++p) {
+    const auto id = PaletteId(p);
+    PaletteWindow* palette = w.open(id);
+    for (int i = 0; i < palette->buttonCount(); ++i, ++buttons) {
+      const PaletteButtonSpec& spec = palette->button(i)->spec();
+      m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+      m.paper()->refresh();
+      QTest::mouseClick(palette->button(i), Qt::LeftButton);
+      w.insert();
+      QTest::mouseClick(palette->button(i), Qt::LeftButton);  // up again
+      const model::TEqbody& e = *testing::RowItems(m.session().formula().root())[0];
+      const std::string what = spec.name.toStdString() + " " + spec.caption.toStdString();
+      switch (id) {
+        case PaletteId::Templates:
+          EXPECT_EQ(e.FTemplate, kinds.at(spec.name)) << what;
+          break;
+        case PaletteId::Greek:
+        case PaletteId::Symbols:
+          EXPECT_EQ(e.FTemplate, id == PaletteId::Greek ? model::TEgreek : model::TEsymb) << what;
+          EXPECT_EQ(e.FInside->AText(), spec.caption) << what;
+          break;
+        case PaletteId::Accents:
+          ASSERT_EQ(e.FTemplate, model::TEhat) << what;
+          EXPECT_EQ(e.Char->text(), spec.caption) << what;
+          EXPECT_EQ(e.Char->fontName(), spec.fontName) << what;
+          break;
+      }
+    }
+  }
+  EXPECT_EQ(buttons, 16 + 52 + 49 + 10);
 }
 
 TEST(Palettes, TheBracketChooserPicksEachSide) {
