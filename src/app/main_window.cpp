@@ -154,8 +154,6 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& c
   a->setObjectName(name);
   a->setStatusTip(hint);
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-  // The palettes are windows of their own: the shortcuts work while one of them is active too.
-  a->setShortcutContext(Qt::ApplicationShortcut);
   m_actions[name] = a;
   return a;
 }
@@ -510,12 +508,20 @@ void MainWindow::buildPopupRight() {
                    QStringLiteral("Wstaw obiekt z palety")),
           &QAction::triggered, this, &MainWindow::insertFromPalette);
   m_popupRight->addSeparator();
-  for (const auto& [name, caption] :
-       {std::pair{"Wytnij1", "Wytnij"}, std::pair{"Kopiuj1", "Kopiuj"},
-        std::pair{"Wklej1", "Wklej"}, std::pair{"Wyczy1", "Wyczyść"}})
-    addEntry(m_popupRight, QLatin1String(name), QString::fromUtf8(caption),
-             QString::fromUtf8(caption))
-        ->setEnabled(false);
+  // The clipboard commands of the Edit menu, for the element the menu was opened on.
+  const std::pair<const char*, std::function<void()>> clipboard[] = {
+      {"Wytnij", [this] { cutToClipboard(); }},
+      {"Kopiuj", [this] { copyToClipboard(); }},
+      {"Wklej", [this] { m_session->paste(platform::ClipboardText()); }},
+      {"Wyczyść", [this] { m_session->clear(); }}};
+  for (const auto& [caption, run] : clipboard) {
+    const QString text = QString::fromUtf8(caption);
+    const QString name = text == u"Wyczyść" ? QStringLiteral("Wyczy1") : text + u'1';
+    connect(addEntry(m_popupRight, name, text, text), &QAction::triggered, this, [this, run] {
+      run();
+      m_paper->refresh();
+    });
+  }
 }
 
 void MainWindow::buildToolbar() {

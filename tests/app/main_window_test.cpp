@@ -140,6 +140,20 @@ TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {
             u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
   QTest::keyClick(m.paper(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
+
+  // The element's own menu holds the same commands.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+  m.paper()->refresh();
+  QApplication::clipboard()->setText(QStringLiteral("x^2"));
+  m.action(QStringLiteral("Wklej1"))->trigger();
+  EXPECT_EQ(w.markup(), u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}");
+  m.action(QStringLiteral("Kopiuj1"))->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRMhi"));
+  m.action(QStringLiteral("Wyczy1"))->trigger();
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  m.action(QStringLiteral("Wklej1"))->trigger();
+  m.action(QStringLiteral("Wytnij1"))->trigger();
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
 }
 
 TEST(MainWindow, ZoomCommandsAndTheWheel) {

@@ -101,7 +101,10 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   w.click(PaletteId::Symbols, QStringLiteral("\u0141"));
   EXPECT_FALSE(w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"))->shownDown());
-  w.insert();
+  // Ctrl+T works from the palette too (a tool window passes shortcuts to its main window).
+  QApplication::setActiveWindow(w.palette(PaletteId::Symbols));
+  ASSERT_EQ(QApplication::activeWindow(), w.palette(PaletteId::Symbols));
+  QTest::keyClick(w.palette(PaletteId::Symbols), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\leq");
   EXPECT_TRUE(w.button(PaletteId::Symbols, QStringLiteral("\u0141"))->shownDown())
       << "the choice stays for the next field";
