@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/palette.h"
+#include "markup/tables.h"
 #include "model/kinds.h"
 
 namespace formulant::app {
@@ -93,7 +94,9 @@ void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
     b.caption = QString(QChar(captions[i]));
     b.fontName = font;
     b.name = QStringLiteral("SpeedButton%1").arg(p.buttons.size() + 1);
-    if (qsizetype(i) < hints.size()) b.hint = hints[qsizetype(i)];
+    // Without a name of its own a sign is hinted by its markup command (\leq).
+    b.hint = qsizetype(i) < hints.size() ? hints[qsizetype(i)]
+                                         : markup::SymbolCommand(b.caption).trimmed();
     p.buttons.push_back(b);
   }
 }
