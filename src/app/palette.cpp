@@ -164,7 +164,12 @@ void PaletteButton::paintEvent(QPaintEvent*) {
 }
 
 void PaletteButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) emit rightPressed();
+  if (event->button() == Qt::RightButton) {
+    // Taken here: a press on a button never starts moving the palette.
+    emit rightPressed();
+    event->accept();
+    return;
+  }
   QAbstractButton::mousePressEvent(event);
 }
 
@@ -195,7 +200,7 @@ PaletteWindow::PaletteWindow(const PaletteSpec& spec, edit::PaletteStates& state
   setFixedHeight(spec.full.height());
 
   m_close = new PaletteButton(
-      smallButton(QStringLiteral("close"), QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
+      smallButton(spec.closeName, QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
                   QString::fromUtf16(model::kSymbolFont), QStringLiteral("Zamknij")),
       this);
   m_close->setToolTip(QStringLiteral("Zamknij"));
@@ -244,7 +249,10 @@ void PaletteWindow::press(int index) {
 }
 
 bool PaletteWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) activated();
+  // Some styles tell every tool window when its main window is activated: only this palette
+  // becoming the active window counts.
+  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this)
+    activated();
   return QWidget::event(event);
 }
 
@@ -272,7 +280,7 @@ void PaletteWindow::closeEvent(QCloseEvent* event) {
   // Closed by the platform (Alt+F4): hidden through the main window's switch, which keeps its
   // toolbar button and menu entry in step.
   event->ignore();
-  emit closeRequested();
+  if (isVisible()) emit closeRequested();
 }
 
 void PaletteWindow::mousePressEvent(QMouseEvent* event) {
@@ -292,8 +300,12 @@ void PaletteWindow::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void PaletteWindow::setFull(bool full) {
-  setFixedWidth(full ? m_spec.full.width() : kCollapsedWidth);
+  setWidthFull(full);
   m_collapse->setCaption(full ? QStringLiteral("<") : QStringLiteral(">"));
+}
+
+void PaletteWindow::setWidthFull(bool full) {
+  setFixedWidth(full ? m_spec.full.width() : kCollapsedWidth);
 }
 
 void PaletteWindow::collapseClicked() {
@@ -313,7 +325,7 @@ void PaletteWindow::autoExpandClicked() {
 }
 
 void PaletteWindow::enterEvent(QEnterEvent* event) {
-  if (m_autoExpand->shownDown() && collapsed()) setFull(true);
+  if (m_autoExpand->shownDown() && collapsed()) setWidthFull(true);
   QWidget::enterEvent(event);
 }
 
@@ -321,7 +333,7 @@ void PaletteWindow::leaveEvent(QEvent* event) {
   // Moving onto a button counts as leaving the window itself: the mouse must really be outside.
   if (m_autoExpand->shownDown() && !collapsed() &&
       !geometry().adjusted(2, 2, -2, -2).contains(QCursor::pos()))
-    setFull(false);
+    setWidthFull(false);
   QWidget::leaveEvent(event);
 }
 
@@ -368,6 +380,8 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   chooser->setObjectName(QStringLiteral("BPanel"));
   chooser->setGeometry(45, 10, 280, 79);
   chooser->setAutoFillBackground(true);
+  // Presses on the chooser choose; they do not move the palette.
+  chooser->setAttribute(Qt::WA_NoMousePropagation);
   chooser->hide();
   m_chooser = chooser;
   static constexpr char16_t kLeft[] = u"({[|\u00E9\u00EB\u00E1\u0106";
@@ -376,6 +390,7 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     auto* group = new QWidget(chooser);
     group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));
     group->setGeometry(2, right ? 40 : 2, 276, 36);
+    group->setAttribute(Qt::WA_NoMousePropagation);
     std::vector<PaletteButton*>& items = right ? m_right : m_left;
     for (int i = 0; i < 8; ++i) {
       PaletteButtonSpec spec;

@@ -40,6 +40,7 @@ struct PaletteSpec {
   edit::PaletteId id;
   QString caption;
   QSize full;
+  QString closeName;
   QString collapseName;
   QString autoExpandName;
   std::vector<PaletteButtonSpec> buttons;
@@ -131,7 +132,10 @@ class PaletteWindow : public QWidget {
   void press(int index);
   void collapseClicked();
   void autoExpandClicked();
+  /// Full width or collapsed, with the collapse button's caption to match.
   void setFull(bool full);
+  /// Only the width: auto-expand opens and closes the palette without touching that button.
+  void setWidthFull(bool full);
 
   PaletteSpec m_spec;
   edit::PaletteStates& m_states;

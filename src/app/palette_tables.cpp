@@ -43,7 +43,7 @@ PaletteButtonSpec templatePicture(const char* name, int column, int row, ButtonP
 
 PaletteSpec templates() {
   PaletteSpec p{PaletteId::Templates, QStringLiteral("Wzorce"), QSize(338, 99),
-                QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton1"), {}, {}};
+                QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton1"), {}, {}};
   auto& b = p.buttons;
   b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
                              TemplateChoice::Brackets, "Nawiasy"));
@@ -93,7 +93,7 @@ void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
     b.geometry = QRect(xs ? xs[i] : 20 + 20 * int(i), y, 20, 25);
     b.caption = QString(QChar(captions[i]));
     b.fontName = font;
-    b.name = QStringLiteral("SpeedButton%1").arg(p.buttons.size() + 1);
+    b.name = QStringLiteral("Sign%1").arg(p.buttons.size() + 1);
     // Without a name of its own a sign is hinted by its markup command (\leq).
     b.hint = qsizetype(i) < hints.size() ? hints[qsizetype(i)]
                                          : markup::SymbolCommand(b.caption).trimmed();
@@ -103,7 +103,7 @@ void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
 
 PaletteSpec greek() {
   PaletteSpec p{PaletteId::Greek, QStringLiteral("Alfabet grecki"), QSize(585, 65),
-                QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+                QStringLiteral("SpeedButton66"), QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
   const QStringList lower = QStringLiteral(
                                 "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
                                 "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
@@ -121,7 +121,7 @@ PaletteSpec greek() {
 
 PaletteSpec symbols() {
   PaletteSpec p{PaletteId::Symbols, QStringLiteral("Symbole"), QSize(487, 85),
-                QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton29"), {}, {}};
+                QStringLiteral("SpeedButton10"), QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton29"), {}, {}};
   // Seven groups: relations, arithmetic, double arrows, single arrows, logic, sets, analysis.
   static constexpr int upperX[] = {20,  40,  70,  90,  110, 160, 230, 280,
                                    300, 330, 350, 370, 390, 420, 440, 460};
@@ -145,7 +145,7 @@ PaletteSpec symbols() {
 
 PaletteSpec accents() {
   PaletteSpec p{PaletteId::Accents, QStringLiteral("Daszki i tyldy"), QSize(143, 62),
-                QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+                QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
   struct Accent {
     const char* name;
     const char16_t* caption;

@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/paper.h"
+#include "markup/tables.h"
 #include "markup/writer.h"
 #include "tree_check.h"
 
@@ -51,6 +52,25 @@ class Window {
   QTemporaryDir dir;
   MainWindow window;
 };
+
+TEST(Palettes, SymbolRowsCarryTheirSigns) {
+  // Each row of the symbols palette, left to right, by the command its characters are written as.
+  const char16_t* rows[] = {
+      u"\\leq \\geq \\pm \\bullet \\otimes \\Uparrow \\uparrow \\forall \\exists "
+      u"\\notsubset \\subset \\subseteq \\emptyset \\partial \\nabla \\infty ",
+      u"\\neq \\equiv \\times \\div \\oplus \\Leftarrow \\Leftrightarrow \\Rightarrow "
+      u"\\leftarrow \\leftrightarrow \\rightarrow \\neg \\ni \\cup \\supset \\supseteq \\Im "
+      u"\\Re \\aleph ",
+      u"\\approx \\cong \\ast \\cdot \\Downarrow \\downarrow \\wedge \\vee \\cap \\notin "
+      u"\\in \\perp \\angle \\ ",
+  };
+  std::map<int, QString> byRow;
+  for (const PaletteButtonSpec& b : PaletteSpecOf(PaletteId::Symbols).buttons)
+    byRow[b.geometry.y()] += markup::SymbolCommand(b.caption);
+  ASSERT_EQ(byRow.size(), 3u);
+  int i = 0;
+  for (const auto& [y, commands] : byRow) EXPECT_EQ(commands, QString::fromUtf16(rows[i++])) << y;
+}
 
 TEST(Palettes, SwitchesShowAndHideThem) {
   Window w;
@@ -223,6 +243,7 @@ TEST(Palettes, CollapseAndAutoExpand) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(p, &leave);
   EXPECT_EQ(p->width(), PaletteWindow::kCollapsedWidth);
+  EXPECT_EQ(p->collapseButton()->spec().caption, u"<") << "only the width follows the mouse";
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(p->pos() + QPoint(5, 5)));
   QApplication::sendEvent(p, &enter);
   EXPECT_EQ(p->width(), 143);
@@ -237,6 +258,10 @@ TEST(Palettes, DraggedByTheBackground) {
                    Qt::NoButton, Qt::RightButton, {});
   QApplication::sendEvent(p, &move);
   QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(340, 70));
+  EXPECT_EQ(p->pos(), before + QPoint(40, 10));
+  // A press on a button, even with the right button, does not move it.
+  QTest::mousePress(p->button(3), Qt::RightButton);
+  QApplication::sendEvent(p, &move);
   EXPECT_EQ(p->pos(), before + QPoint(40, 10));
 }
 
