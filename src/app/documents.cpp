@@ -98,8 +98,9 @@ bool MainWindow::checkFileSave() {
     case 2:  // Cancel: the command that asked goes no further
       return false;
     case 6:
-      fileSave();
-      return true;
+      // A save that does not happen (cancelled, or the file cannot be written) keeps the
+      // formula: the command that asked goes no further.
+      return fileSave();
     default:
       return true;
   }
@@ -124,16 +125,14 @@ void MainWindow::fileOpen() {
   m_saveFileName = m_session->CurrentFileName;
 }
 
-void MainWindow::fileSave() {
-  if (m_session->CurrentFileName == m_session->messages.MsgUntitled) {
-    fileSaveAs();
-    return;
-  }
-  if (const int position = positionOf(m_saveFileName)) m_config.saveFilter = position;
-  saveAs(m_saveFileName, m_config.saveFilter);
+bool MainWindow::fileSave() {
+  if (m_session->CurrentFileName == m_session->messages.MsgUntitled || m_saveFileName.isEmpty())
+    return fileSaveAs();
+  const int position = positionOf(m_saveFileName);
+  return saveAs(m_saveFileName, position ? position : m_config.saveFilter);
 }
 
-void MainWindow::fileSaveAs() {
+bool MainWindow::fileSaveAs() {
   QString selected =
       QString::fromUtf8(kFileTypes[std::clamp(m_config.saveFilter, 1, 7) - 1].filter);
   const auto position = [&selected] {
@@ -142,15 +141,13 @@ void MainWindow::fileSaveAs() {
   const QString path =
       askSaveName(this, QStringLiteral("Zapisz wzór jako"), filters(), &selected,
                   [&position](const QString& chosen) { return withEnding(chosen, position()); });
-  if (path.isEmpty()) return;
-  saveAs(path, position());
+  if (path.isEmpty()) return false;
+  return saveAs(path, position());
 }
 
 bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
   position = std::clamp(position, 1, 7);
-  m_config.saveFilter = position;
   path = withEnding(path, position);
-  m_saveFileName = path;
   const model::TEqbody& root = m_session->root();
   QByteArray bytes;
   QString error;
@@ -177,6 +174,9 @@ bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
     QMessageBox::warning(this, kTitle, error);
     return false;
   }
+  // Only a save that happened names the document and the type the next Save writes.
+  m_config.saveFilter = position;
+  m_saveFileName = path;
   m_session->CurrentFileName = path;
   m_session->Modified = false;
   showCaption();

@@ -115,6 +115,9 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   if (!m_session->NegCursor) m_blink.start();
 
   connect(m_paper, &Paper::changed, this, &MainWindow::showState);
+  // Text copied in another program enables Paste at once (its shortcut and button included).
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          &MainWindow::activationState);
   qApp->installEventFilter(this);
   m_scroll->verticalScrollBar()->setSingleStep(20);
   m_paper->refresh();
@@ -786,6 +789,17 @@ void MainWindow::insertFromPalette() {
   if (m_session->editedField()) m_paper->finishEditing();
   m_session->insertFromPalette(m_palettes->choice());
   m_paper->refresh();
+}
+
+void MainWindow::activationState() {
+  m_session->ui.wizardEnabled = m_session->active() != nullptr;
+  m_session->ui.pasteEnabled = m_session->active() != nullptr && clipboardHasText();
+  showState();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activationState();
+  QMainWindow::changeEvent(event);
 }
 
 HelpWindow* MainWindow::helpWindow() {

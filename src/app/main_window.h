@@ -36,8 +36,10 @@ class MainWindow : public QMainWindow {
   /// The document commands.
   void fileNew();
   void fileOpen();
-  void fileSave();
-  void fileSaveAs();
+  /// Save and Save As: false when nothing was saved (cancelled, or the file cannot be written,
+  /// which is shown).
+  bool fileSave();
+  bool fileSaveAs();
   /// Writes the formula to `path` in the file type at `position` (1 to 7, the dialogs' order;
   /// the ending is appended unless the name has it), the classic metafile when asked. False,
   /// with the reason shown and any old file kept, when it cannot be written.
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -87,6 +90,9 @@ class MainWindow : public QMainWindow {
   /// The toolbar, menus and status line as the session's state says.
   void showState();
   void showCaption();
+  /// Each time the window becomes active (and when the clipboard changes): the library paste
+  /// and the paste button follow the current element and the clipboard.
+  void activationState();
   /// The zoom dialog: a percentage from 25 to 400, or nothing when cancelled.
   std::optional<int> askZoom();
   QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QString& hint,

@@ -73,6 +73,8 @@ void Session::SaveUndoStep() {
 }
 
 void Session::rebuild(const QString& markup) {
+  // The root row stays: selected as a whole, it lets the selection go first.
+  if (root().SetActive) DeActivate(root());
   // Every element of the root row goes, first to last; the row keeps one fresh empty field.
   for (PEqBody item = m_formula.firstSlot(); item && item->FTemplate != TENone;) {
     const PEqBody next = item->List;

@@ -63,8 +63,8 @@ DocumentText ReadDocumentText(const QString& path) {
   if (!whole && !picture) {
     doc.error = OpenError::UnknownType;
     doc.message = QStringLiteral(
-                      "cannot open %1: not a formula document "
-                      "(.tex, .mml, .bmp, .gif, .wmf, .jpg or .png)")
+                      "Nie można otworzyć pliku %1: to nie jest dokument ze wzorem "
+                      "(.tex, .mml, .bmp, .gif, .wmf, .jpg lub .png)")
                       .arg(path);
     return doc;
   }

@@ -146,7 +146,7 @@ bool PictureFormatNamed(const QString& name, PictureFormat* format) {
 QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
                        bool transparentWhite, QString* error) {
   if (size.isEmpty()) {
-    *error = QStringLiteral("the picture is empty");
+    *error = QStringLiteral("Obraz wzoru jest pusty");
     return {};
   }
   switch (format) {

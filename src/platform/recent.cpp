@@ -20,8 +20,10 @@ bool AddRecentDocument(const QString& path, const QString& store) {
       QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
   QDomDocument xbel;
   QFile old(list);
-  if (!old.open(QIODevice::ReadOnly) || !xbel.setContent(&old)) {
-    xbel = QDomDocument();
+  if (QFileInfo::exists(list)) {
+    // The list belongs to every program of the desktop: one we cannot read is left as it is.
+    if (!old.open(QIODevice::ReadOnly) || !xbel.setContent(&old)) return false;
+  } else {
     xbel.appendChild(xbel.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = xbel.createElement(QStringLiteral("xbel"));

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -371,6 +372,55 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   m.fileSaveAs();
   EXPECT_TRUE(contentsOf(written).startsWith("\x89PNG"));
   EXPECT_EQ(m.session().CurrentFileName, written);
+}
+
+TEST(MainWindow, TheSaveQuestionBeforeNew) {
+  // Tak saves, then the new formula comes; Nie drops the changes; Anuluj and a save that fails
+  // keep the formula on the paper.
+  struct Case {
+    QMessageBox::StandardButton answer;
+    bool writable;
+    bool replaced;
+    bool saved;
+  };
+  const Case cases[] = {{QMessageBox::Yes, true, true, true},
+                        {QMessageBox::No, true, true, false},
+                        {QMessageBox::Cancel, true, false, false},
+                        {QMessageBox::Yes, false, false, false}};
+  for (const Case& c : cases) {
+    Window w;
+    MainWindow& m = w.window;
+    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = w.dir.filePath(QStringLiteral("sub/x.tex"));
+    m.session().rebuild(QStringLiteral("\\MFRMplain{a}"));
+    ASSERT_TRUE(m.saveAs(path, 1));
+    if (!c.writable) QDir(w.dir.filePath(QStringLiteral("sub"))).removeRecursively();
+    m.session().rebuild(QStringLiteral("\\MFRMplain{b}"));
+    m.session().Modified = true;
+    const bool writable = c.writable;
+    const QMessageBox::StandardButton answer = c.answer;
+    whenShown<QMessageBox>([writable, answer](QMessageBox* question) {
+      if (!writable)  // the message that the file cannot be written
+        whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+      question->button(answer)->click();
+    });
+    m.fileNew();
+    EXPECT_EQ(w.markup(), c.replaced ? u"\\MFRMplain{}" : u"\\MFRMplain{b}") << c.answer;
+    EXPECT_EQ(contentsOf(path).contains("{b}"), c.saved) << c.answer;
+  }
+}
+
+TEST(MainWindow, PasteFollowsTheClipboard) {
+  // Text copied in another program enables Paste at once, its shortcut included.
+  Window w;
+  MainWindow& m = w.window;
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(m.action(QStringLiteral("EditPasteItem"))->isEnabled());
+  QApplication::clipboard()->setText(QStringLiteral("y"));
+  EXPECT_TRUE(m.action(QStringLiteral("EditPasteItem"))->isEnabled());
+  EXPECT_TRUE(m.action(QStringLiteral("SBpaste"))->isEnabled());
+  QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{y}");
 }
 
 TEST(MainWindow, NewFormulaCanBeUndone) {

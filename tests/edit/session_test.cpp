@@ -241,6 +241,16 @@ TEST(Session, WholeFormulaSelectionAndNegativeCursor) {
   EXPECT_FALSE(a.FCNeg);
 }
 
+TEST(Session, NewAfterSelectingTheWholeFormula) {
+  // The root row outlives New: selected as a whole, it must let the selection go.
+  Editor e(QStringLiteral("\\MFRMplain{a}"));
+  e.session.setNegCursor(true);
+  e.session.selectAll();
+  e.session.newFormula();
+  EXPECT_FALSE(e.session.root().SetActive);
+  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+}
+
 TEST(Session, UndoStepsKeepTheHistory) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.session.SaveUndoStep();
