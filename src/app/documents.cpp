@@ -70,8 +70,8 @@ QString withEnding(QString path, int position) {
 // be written: the commands add an ending to what the user types, and the dialog alone would
 // compare the typed name and quietly let an existing file with that ending be replaced.
 // `complete` turns the chosen name into the written one. Empty when the user gives up.
-QString askSaveName(QWidget* owner, const QString& title, const QString& filters,
-                    QString* selected, const std::function<QString(const QString&)>& complete) {
+QString askSaveName(QWidget* owner, const QString& title, const QString& filters, QString* selected,
+                    const std::function<QString(const QString&)>& complete) {
   for (;;) {
     const QString chosen = QFileDialog::getSaveFileName(owner, title, QString(), filters, selected,
                                                         QFileDialog::DontConfirmOverwrite);
@@ -198,10 +198,10 @@ void MainWindow::saveSymbolList() {
 }
 
 void MainWindow::saveBraille() {
-  const QString path = askSaveName(
-      this, QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
-      QStringLiteral("Drukarka brailowska (*.txt)"), nullptr,
-      [](const QString& chosen) { return chosen; });
+  const QString path =
+      askSaveName(this, QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
+                  QStringLiteral("Drukarka brailowska (*.txt)"), nullptr,
+                  [](const QString& chosen) { return chosen; });
   if (path.isEmpty()) return;
   // A field that cannot be written in Braille leaves no file behind, nor spoils an old one.
   QString badText, error;

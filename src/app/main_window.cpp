@@ -328,9 +328,9 @@ void MainWindow::buildMenus() {
 
   QMenu* insert = menuBar()->addMenu(QStringLiteral("W&staw"));
   insert->setObjectName(QStringLiteral("wstaw"));
-  QAction* insertObject =
-      addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
-               QStringLiteral("Wstaw obiekt wybrany na palecie"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction* insertObject = addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
+                                   QStringLiteral("Wstaw obiekt wybrany na palecie"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(insertObject, &QAction::triggered, this, &MainWindow::insertFromPalette);
   m_insertEntries.push_back(insertObject);
   QMenu* templates = insert->addMenu(QStringLiteral("&Wzorzec"));

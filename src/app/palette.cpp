@@ -1,5 +1,7 @@
 #include "palette.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <qdrawutil.h>
 
 #include "model/kinds.h"
 #include "render/fonts.h"
@@ -52,8 +53,10 @@ void drawPicture(QPainter& p, ButtonPicture picture, const QRect& r, const QColo
     case ButtonPicture::Root: {
       const QRect body(c.x() - 1, c.y() - 4, 7, 9);
       p.drawRect(body);
-      const QPoint tick[] = {{c.x() - 9, c.y() + 1},  {c.x() - 7, c.y()},
-                             {c.x() - 5, c.y() + 6},  {c.x() - 3, c.y() - 7},
+      const QPoint tick[] = {{c.x() - 9, c.y() + 1},
+                             {c.x() - 7, c.y()},
+                             {c.x() - 5, c.y() + 6},
+                             {c.x() - 3, c.y() - 7},
                              {c.x() + 7, c.y() - 7}};
       p.drawPolyline(tick, 5);
       break;
@@ -136,8 +139,8 @@ void PaletteButton::setCaption(const QString& caption) {
 void PaletteButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect area = rect();
-  const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::ButtonText);
+  const QColor ink =
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
   if (m_radio) {
     QStyleOptionButton mark;
     mark.initFrom(this);
@@ -204,14 +207,14 @@ PaletteWindow::PaletteWindow(const PaletteSpec& spec, edit::PaletteStates& state
                   QString::fromUtf16(model::kSymbolFont), QStringLiteral("Zamknij")),
       this);
   m_close->setToolTip(QStringLiteral("Zamknij"));
-  m_autoExpand = new PaletteButton(
-      smallButton(spec.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"), kSans,
-                  QStringLiteral("Autozwiększanie")),
-      this);
-  m_collapse = new PaletteButton(
-      smallButton(spec.collapseName, QRect(4, 34, 9, 15), QStringLiteral("<"), kSans,
-                  QStringLiteral("Zmniejsz/zwiększ ") + spec.caption),
-      this);
+  m_autoExpand =
+      new PaletteButton(smallButton(spec.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"),
+                                    kSans, QStringLiteral("Autozwiększanie")),
+                        this);
+  m_collapse =
+      new PaletteButton(smallButton(spec.collapseName, QRect(4, 34, 9, 15), QStringLiteral("<"),
+                                    kSans, QStringLiteral("Zmniejsz/zwiększ ") + spec.caption),
+                        this);
   connect(m_close, &QAbstractButton::clicked, this, &PaletteWindow::closeRequested);
   connect(m_autoExpand, &QAbstractButton::clicked, this, &PaletteWindow::autoExpandClicked);
   connect(m_collapse, &QAbstractButton::clicked, this, &PaletteWindow::collapseClicked);
@@ -241,8 +244,7 @@ void PaletteWindow::press(int index) {
     activateWindow();
     activated();
   }
-  const bool insert =
-      m_states.press(id(), index, m_spec.buttons[size_t(index)].insertsOnClick);
+  const bool insert = m_states.press(id(), index, m_spec.buttons[size_t(index)].insertsOnClick);
   showStates();
   emit buttonClicked(index);
   if (insert) emit insertNow();
@@ -251,8 +253,7 @@ void PaletteWindow::press(int index) {
 bool PaletteWindow::event(QEvent* event) {
   // Some styles tell every tool window when its main window is activated: only this palette
   // becoming the active window counts.
-  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this)
-    activated();
+  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) activated();
   return QWidget::event(event);
 }
 
@@ -260,8 +261,7 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Button));
   qDrawShadePanel(&p, rect(), palette(), false, 2);
-  for (int x : m_spec.separators)
-    qDrawShadeLine(&p, x, 4, x, height() - 5, palette(), true, 1, 0);
+  for (int x : m_spec.separators) qDrawShadeLine(&p, x, 4, x, height() - 5, palette(), true, 1, 0);
 }
 
 void PaletteWindow::showEvent(QShowEvent* event) {
@@ -371,8 +371,8 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
                                     "hom,Pr")
                          .split(u','));
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
-  m_limits = list(QRect(47, 63, 138, 23),
-                  QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
+  m_limits =
+      list(QRect(47, 63, 138, 23), QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
   m_limits->setObjectName(QStringLiteral("ComboLim"));
 
   // The bracket chooser over columns 2 to 7: the left brackets above the right ones.
@@ -413,8 +413,7 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
       chooser->hide();
   });
   connect(&templates, &PaletteWindow::buttonRightPressed, chooser, [chooser, &templates](int i) {
-    if (templates.spec().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets)
-      chooser->hide();
+    if (templates.spec().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets) chooser->hide();
   });
 }
 

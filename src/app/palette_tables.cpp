@@ -42,19 +42,25 @@ PaletteButtonSpec templatePicture(const char* name, int column, int row, ButtonP
 }
 
 PaletteSpec templates() {
-  PaletteSpec p{PaletteId::Templates, QStringLiteral("Wzorce"), QSize(338, 99),
-                QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton1"), {}, {}};
+  PaletteSpec p{PaletteId::Templates,
+                QStringLiteral("Wzorce"),
+                QSize(338, 99),
+                QStringLiteral("SpeedButton5"),
+                QStringLiteral("SpeedButton9"),
+                QStringLiteral("SpeedButton1"),
+                {},
+                {}};
   auto& b = p.buttons;
   b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
                              TemplateChoice::Brackets, "Nawiasy"));
   b.push_back(templateButton("SpeedBFunc", 1, 2, QStringLiteral("sin"), kTimes,
                              TemplateChoice::Func, "Funkcja"));
-  b.push_back(templateButton("SpeedBLim", 1, 3, QStringLiteral("lim"), kTimes,
-                             TemplateChoice::Lim, "Granica"));
+  b.push_back(templateButton("SpeedBLim", 1, 3, QStringLiteral("lim"), kTimes, TemplateChoice::Lim,
+                             "Granica"));
   // These three need a choice in a list first: a click never inserts them.
   for (auto* button : {&b[0], &b[1], &b[2]}) button->insertsOnClick = false;
-  b.push_back(templateButton("SpeedBSum", 3, 1, QStringLiteral("S"), kSymbol, TemplateChoice::Sum,
-                             "Suma"));
+  b.push_back(
+      templateButton("SpeedBSum", 3, 1, QStringLiteral("S"), kSymbol, TemplateChoice::Sum, "Suma"));
   b.push_back(templateButton("SpeedBMult", 3, 2, QStringLiteral("\u0150"), kSymbol,
                              TemplateChoice::Mult, "Iloczyn"));
   b.back().cellHeight = 15;
@@ -69,12 +75,12 @@ PaletteSpec templates() {
                               "Indeks dolny"));
   b.push_back(templatePicture("SpeedBRoot", 5, 1, ButtonPicture::Root, TemplateChoice::Root,
                               "Pierwiastek"));
-  b.push_back(templatePicture("SpeedBFrac", 5, 2, ButtonPicture::Frac, TemplateChoice::Frac,
-                              "Ułamek"));
+  b.push_back(
+      templatePicture("SpeedBFrac", 5, 2, ButtonPicture::Frac, TemplateChoice::Frac, "Ułamek"));
   b.push_back(templateButton("SpeedBChoose", 5, 3, QStringLiteral("( : )"), kSans,
                              TemplateChoice::Choose, "Symbol Newtona"));
-  b.push_back(templateButton("SButmatrix", 6, 1, QStringLiteral(":"), kSymbol,
-                             TemplateChoice::Over, "Dwa pola jedno nad drugim"));
+  b.push_back(templateButton("SButmatrix", 6, 1, QStringLiteral(":"), kSymbol, TemplateChoice::Over,
+                             "Dwa pola jedno nad drugim"));
   b.push_back(templatePicture("SButtmatrix", 6, 2, ButtonPicture::TOver, TemplateChoice::TOver,
                               "Trzy pola jedno nad drugim"));
   b.push_back(templateButton("SButMTRX", 7, 1, QStringLiteral("3x3"), kTimes,
@@ -102,17 +108,24 @@ void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
 }
 
 PaletteSpec greek() {
-  PaletteSpec p{PaletteId::Greek, QStringLiteral("Alfabet grecki"), QSize(585, 65),
-                QStringLiteral("SpeedButton66"), QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+  PaletteSpec p{PaletteId::Greek,
+                QStringLiteral("Alfabet grecki"),
+                QSize(585, 65),
+                QStringLiteral("SpeedButton66"),
+                QStringLiteral("SpeedButton65"),
+                QStringLiteral("SpeedButton70"),
+                {},
+                {}};
   const QStringList lower = QStringLiteral(
                                 "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
                                 "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
                                 "rho,sigma,sigma końcowa,tau,ypsilon,omega,ksi,psi,dzeta")
                                 .split(u',');
   QStringList upper;
-  for (const char* name : {"alfa", "beta", "chi", "delta", "epsilon", "fi", "gamma", "eta",
-                           "jota", "kappa", "lambda", "mi", "ni", "omikron", "pi", "theta", "rho",
-                           "sigma", "tau", "ypsilon", "omega", "ksi", "psi", "dzeta"})
+  for (const char* name :
+       {"alfa", "beta",  "chi",    "delta",   "epsilon", "fi",      "gamma", "eta",
+        "jota", "kappa", "lambda", "mi",      "ni",      "omikron", "pi",    "theta",
+        "rho",  "sigma", "tau",    "ypsilon", "omega",   "ksi",     "psi",   "dzeta"})
     upper << QStringLiteral("wielka ") + QLatin1String(name);
   signRow(p, 7, u"abcdefjghiklmnopvqJrsVtuwxyz", nullptr, kSymbol, lower);
   signRow(p, 33, u"ABCDEFGHIKLMNOPQRSTUWXYZ", nullptr, kSymbol, upper);
@@ -120,14 +133,21 @@ PaletteSpec greek() {
 }
 
 PaletteSpec symbols() {
-  PaletteSpec p{PaletteId::Symbols, QStringLiteral("Symbole"), QSize(487, 85),
-                QStringLiteral("SpeedButton10"), QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton29"), {}, {}};
+  PaletteSpec p{PaletteId::Symbols,
+                QStringLiteral("Symbole"),
+                QSize(487, 85),
+                QStringLiteral("SpeedButton10"),
+                QStringLiteral("SpeedButton9"),
+                QStringLiteral("SpeedButton29"),
+                {},
+                {}};
   // Seven groups: relations, arithmetic, double arrows, single arrows, logic, sets, analysis.
   static constexpr int upperX[] = {20,  40,  70,  90,  110, 160, 230, 280,
                                    300, 330, 350, 370, 390, 420, 440, 460};
   static constexpr int middleX[] = {20,  40,  70,  90,  110, 140, 160, 180, 210, 230,
                                     250, 280, 300, 330, 350, 370, 420, 440, 460};
-  static constexpr int lowerX[] = {20, 40, 70, 90, 160, 230, 280, 300, 330, 350, 370, 420, 440, 460};
+  static constexpr int lowerX[] = {20,  40,  70,  90,  160, 230, 280,
+                                   300, 330, 350, 370, 420, 440, 460};
   signRow(p, 5,
           u"\u0141\u0142\u00B1\u00B7\u00C4\u00DD\u00AD\u0022\u0024\u00CB\u011A\u00CD\u0106\u00B6"
           u"\u0143\u0104",
@@ -144,8 +164,14 @@ PaletteSpec symbols() {
 }
 
 PaletteSpec accents() {
-  PaletteSpec p{PaletteId::Accents, QStringLiteral("Daszki i tyldy"), QSize(143, 62),
-                QStringLiteral("SpeedButton5"), QStringLiteral("SpeedButton65"), QStringLiteral("SpeedButton70"), {}, {}};
+  PaletteSpec p{PaletteId::Accents,
+                QStringLiteral("Daszki i tyldy"),
+                QSize(143, 62),
+                QStringLiteral("SpeedButton5"),
+                QStringLiteral("SpeedButton65"),
+                QStringLiteral("SpeedButton70"),
+                {},
+                {}};
   struct Accent {
     const char* name;
     const char16_t* caption;

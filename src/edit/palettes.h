@@ -12,8 +12,22 @@ inline constexpr int kPaletteCount = 4;
 
 /// What a button of the templates palette inserts, in the order Insert examines them.
 enum class TemplateChoice {
-  Root, Int, Sum, Mult, Frac, Brackets, Choose, IndJ, IndH, IndL, Func, Lim, Over, TOver,
-  Matrix3, Matrix4
+  Root,
+  Int,
+  Sum,
+  Mult,
+  Frac,
+  Brackets,
+  Choose,
+  IndJ,
+  IndH,
+  IndL,
+  Func,
+  Lim,
+  Over,
+  TOver,
+  Matrix3,
+  Matrix4
 };
 
 /// A button of the Greek, symbols or accents palette: the stored characters it inserts and the

@@ -324,19 +324,37 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     TEqbody& e = *active();
     if (choice.templ) {
       switch (*choice.templ) {
-        case TemplateChoice::Root: e.SetTemplate(TEroot); break;
-        case TemplateChoice::Int: e.SetTemplate(TEint); break;
-        case TemplateChoice::Sum: e.SetTemplate(TEsum); break;
-        case TemplateChoice::Mult: e.SetTemplate(TEmult); break;
-        case TemplateChoice::Frac: e.SetTemplate(TEfrac); break;
+        case TemplateChoice::Root:
+          e.SetTemplate(TEroot);
+          break;
+        case TemplateChoice::Int:
+          e.SetTemplate(TEint);
+          break;
+        case TemplateChoice::Sum:
+          e.SetTemplate(TEsum);
+          break;
+        case TemplateChoice::Mult:
+          e.SetTemplate(TEmult);
+          break;
+        case TemplateChoice::Frac:
+          e.SetTemplate(TEfrac);
+          break;
         case TemplateChoice::Brackets:
           e.SetTemplate(TEbrack);
           e.SetBrackets(choice.leftBracket, choice.rightBracket);
           break;
-        case TemplateChoice::Choose: e.SetTemplate(TEchoose); break;
-        case TemplateChoice::IndJ: e.SetTemplate(TEindJ); break;
-        case TemplateChoice::IndH: e.SetTemplate(TEindH); break;
-        case TemplateChoice::IndL: e.SetTemplate(TEindL); break;
+        case TemplateChoice::Choose:
+          e.SetTemplate(TEchoose);
+          break;
+        case TemplateChoice::IndJ:
+          e.SetTemplate(TEindJ);
+          break;
+        case TemplateChoice::IndH:
+          e.SetTemplate(TEindH);
+          break;
+        case TemplateChoice::IndL:
+          e.SetTemplate(TEindL);
+          break;
         case TemplateChoice::Func:
           e.SetTemplate(TEfunc);
           e.SetFuncName(choice.funcName);
@@ -345,10 +363,18 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
           e.SetTemplate(TElim);
           e.SetLimName(choice.limName);
           break;
-        case TemplateChoice::Over: e.SetTemplate(TEover); break;
-        case TemplateChoice::TOver: e.SetTemplate(TEtover); break;
-        case TemplateChoice::Matrix3: readMatrix(3); break;
-        case TemplateChoice::Matrix4: readMatrix(4); break;
+        case TemplateChoice::Over:
+          e.SetTemplate(TEover);
+          break;
+        case TemplateChoice::TOver:
+          e.SetTemplate(TEtover);
+          break;
+        case TemplateChoice::Matrix3:
+          readMatrix(3);
+          break;
+        case TemplateChoice::Matrix4:
+          readMatrix(4);
+          break;
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'

@@ -120,6 +120,34 @@ TEST(MainWindow, TemplateShortcutsOnAPlainFieldOnly) {
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}\\MFRMplain{}");
 }
 
+TEST(MainWindow, EveryTemplateShortcut) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* markup;
+  };
+  const Case cases[] = {
+      {Qt::Key_R, Qt::ControlModifier, u"\\MFRMroot{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {Qt::Key_I, Qt::ControlModifier, u"\\MFRMint{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {Qt::Key_H, Qt::ControlModifier, u"\\MFRMhi{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {Qt::Key_L, Qt::ControlModifier, u"\\MFRMlo{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {Qt::Key_J, Qt::ControlModifier, u"\\MFRMboth{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {Qt::Key_9, Qt::ControlModifier, u"\\MFRMbrackets{\\left(}{\\MFRMplain{}}{\\right)}"},
+      {Qt::Key_BracketLeft, Qt::ControlModifier,
+       u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}"},
+      {Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier,
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{}}{\\right\\}}"},
+  };
+  Window w;
+  for (const Case& c : cases) {
+    w.window.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+    w.window.paper()->refresh();
+    QTest::keyClick(w.window.paper(), c.key, c.modifiers);
+    EXPECT_EQ(w.markup(), QString::fromUtf16(c.markup))
+        << QKeySequence(c.key | c.modifiers).toString().toStdString();
+  }
+}
+
 TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {
   Window w;
   MainWindow& m = w.window;
@@ -357,7 +385,8 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
 
   // No: the dialog comes back; giving up there leaves the old file as it was.
   whenShown<QFileDialog>([&](QFileDialog* d) {
-    answer(QMessageBox::No, [] { whenShown<QFileDialog>([](QFileDialog* again) { again->reject(); }); });
+    answer(QMessageBox::No,
+           [] { whenShown<QFileDialog>([](QFileDialog* again) { again->reject(); }); });
     chooseTyped(d);
   });
   m.fileSaveAs();

@@ -297,8 +297,7 @@ TEST(Session, FieldsAddedLeftAndRightBecomeCurrent) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
   e.session.setActive(e.slot(1));
   e.session.addFieldRight();
-  EXPECT_EQ(e.markup(),
-            u"\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
   EXPECT_EQ(e.session.ActiveSlot, e.slot(2));
   e.session.setActive(e.slot(0));
   e.session.addFieldLeft();
@@ -328,12 +327,13 @@ TEST(Session, InsertFromThePalettes) {
     const char16_t* markup;
   };
   const Case cases[] = {
-      {"the template wins over a Greek letter",
-       with([&](PaletteChoice& c) { c.templ = TemplateChoice::Frac; c.greek = alpha; }),
+      {"the template wins over a Greek letter", with([&](PaletteChoice& c) {
+         c.templ = TemplateChoice::Frac;
+         c.greek = alpha;
+       }),
        u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}"},
       {"a Greek letter", with([&](PaletteChoice& c) { c.greek = alpha; }), u"\\alpha"},
-      {"only the first sign turns the field",
-       with([&](PaletteChoice& c) {
+      {"only the first sign turns the field", with([&](PaletteChoice& c) {
          c.greek = alpha;
          c.symbol = SignChoice{QStringLiteral("\u0141"), QStringLiteral("Symbol")};
        }),
@@ -342,8 +342,7 @@ TEST(Session, InsertFromThePalettes) {
          c.symbol = SignChoice{QStringLiteral("\u0141"), QStringLiteral("Symbol")};
        }),
        u"\\leq"},
-      {"an accent",
-       with([](PaletteChoice& c) {
+      {"an accent", with([](PaletteChoice& c) {
          c.accent = SignChoice{QStringLiteral("\u016E"), QStringLiteral("Symbol")};
        }),
        u"\\hat{\\MFRMplain{}}"},
