@@ -75,30 +75,31 @@ void drawPicture(QPainter& p, ButtonPicture picture, const QRect& r, const QColo
 
 // A caption in the formula's fonts, centred in `r`: a Symbol caption shows its Symbol glyphs.
 // The Symbol font has no bold face; a bold caption is drawn twice, a pixel apart.
-void drawCaption(QPainter& p, const PaletteButtonSpec& spec, const QRect& r, const QColor& ink,
+void drawCaption(QPainter& p, const PaletteButtonEntry& entry, const QRect& r, const QColor& ink,
                  const QFont& sans) {
   p.setPen(ink);
-  if (spec.fontName == kSans) {
+  if (entry.fontName == kSans) {
     QFont f = sans;
-    f.setBold(spec.bold);
+    f.setBold(entry.bold);
     p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, spec.caption);
+    p.drawText(r, Qt::AlignCenter, entry.caption);
     return;
   }
-  const model::TFontStyles style{false, spec.bold};
-  const render::DrawFont font = render::MakeDrawFont(spec.fontName, spec.cellHeight, style);
+  const model::TFontStyles style{false, entry.bold};
+  const render::DrawFont font = render::MakeDrawFont(entry.fontName, entry.cellHeight, style);
   static const render::FontMeasurer measurer;
-  const int width = measurer.advance(spec.fontName, spec.cellHeight, style, spec.caption);
-  const QPointF at(r.x() + (r.width() - width) / 2.0, r.y() + (r.height() - spec.cellHeight) / 2.0);
-  render::DrawText(p, font, at, spec.caption);
-  if (spec.bold && render::FontSet::isSymbolFont(spec.fontName))
-    render::DrawText(p, font, at + QPointF(1, 0), spec.caption);
+  const int width = measurer.advance(entry.fontName, entry.cellHeight, style, entry.caption);
+  const QPointF at(r.x() + (r.width() - width) / 2.0,
+                   r.y() + (r.height() - entry.cellHeight) / 2.0);
+  render::DrawText(p, font, at, entry.caption);
+  if (entry.bold && render::FontSet::isSymbolFont(entry.fontName))
+    render::DrawText(p, font, at + QPointF(1, 0), entry.caption);
 }
 
 // The left edge's small buttons.
-PaletteButtonSpec smallButton(const QString& name, const QRect& geometry, const QString& caption,
-                              const QString& font, const QString& hint) {
-  PaletteButtonSpec b;
+PaletteButtonEntry smallButton(const QString& name, const QRect& geometry, const QString& caption,
+                               const QString& font, const QString& hint) {
+  PaletteButtonEntry b;
   b.name = name;
   b.geometry = geometry;
   b.caption = caption;
@@ -112,12 +113,12 @@ PaletteButtonSpec smallButton(const QString& name, const QRect& geometry, const 
 
 // ---------------------------------------------------------------------------------------------
 
-PaletteButton::PaletteButton(const PaletteButtonSpec& spec, QWidget* parent, bool radio)
-    : QAbstractButton(parent), m_spec(spec), m_radio(radio) {
-  setObjectName(spec.name);
-  setGeometry(spec.geometry);
-  setToolTip(spec.hint);
-  setAccessibleName(spec.hint.isEmpty() ? spec.caption : spec.hint);
+PaletteButton::PaletteButton(const PaletteButtonEntry& entry, QWidget* parent, bool radio)
+    : QAbstractButton(parent), m_entry(entry), m_radio(radio) {
+  setObjectName(entry.name);
+  setGeometry(entry.geometry);
+  setToolTip(entry.hint);
+  setAccessibleName(entry.hint.isEmpty() ? entry.caption : entry.hint);
   setFocusPolicy(Qt::NoFocus);
   if (radio) {
     setCheckable(true);
@@ -132,7 +133,7 @@ void PaletteButton::setShownDown(bool down) {
 }
 
 void PaletteButton::setCaption(const QString& caption) {
-  m_spec.caption = caption;
+  m_entry.caption = caption;
   update();
 }
 
@@ -160,10 +161,10 @@ void PaletteButton::paintEvent(QPaintEvent*) {
       qDrawShadePanel(&p, rect(), palette(), false, 1);
     }
   }
-  if (m_spec.picture != ButtonPicture::None)
-    drawPicture(p, m_spec.picture, area, ink);
+  if (m_entry.picture != ButtonPicture::None)
+    drawPicture(p, m_entry.picture, area, ink);
   else
-    drawCaption(p, m_spec, area, ink, font());
+    drawCaption(p, m_entry, area, ink, font());
 }
 
 void PaletteButton::mousePressEvent(QMouseEvent* event) {
@@ -190,37 +191,37 @@ void PaletteButton::leaveEvent(QEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 
-PaletteWindow::PaletteWindow(const PaletteSpec& spec, edit::PaletteStates& states,
+PaletteWindow::PaletteWindow(const PaletteLayout& layout, edit::PaletteStates& states,
                              std::function<bool()> autoInsert, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
-      m_spec(spec),
+      m_layout(layout),
       m_states(states),
       m_autoInsert(std::move(autoInsert)) {
-  setWindowTitle(spec.caption);
-  setToolTip(spec.caption);
-  setAccessibleName(spec.caption);
-  resize(spec.full);
-  setFixedHeight(spec.full.height());
+  setWindowTitle(layout.caption);
+  setToolTip(layout.caption);
+  setAccessibleName(layout.caption);
+  resize(layout.full);
+  setFixedHeight(layout.full.height());
 
   m_close = new PaletteButton(
-      smallButton(spec.closeName, QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
+      smallButton(layout.closeName, QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
                   QString::fromUtf16(model::kSymbolFont), QStringLiteral("Zamknij")),
       this);
   m_close->setToolTip(QStringLiteral("Zamknij"));
   m_autoExpand =
-      new PaletteButton(smallButton(spec.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"),
+      new PaletteButton(smallButton(layout.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"),
                                     kSans, QStringLiteral("Autozwiększanie")),
                         this);
   m_collapse =
-      new PaletteButton(smallButton(spec.collapseName, QRect(4, 34, 9, 15), QStringLiteral("<"),
-                                    kSans, QStringLiteral("Zmniejsz/zwiększ ") + spec.caption),
+      new PaletteButton(smallButton(layout.collapseName, QRect(4, 34, 9, 15), QStringLiteral("<"),
+                                    kSans, QStringLiteral("Zmniejsz/zwiększ ") + layout.caption),
                         this);
   connect(m_close, &QAbstractButton::clicked, this, &PaletteWindow::closeRequested);
   connect(m_autoExpand, &QAbstractButton::clicked, this, &PaletteWindow::autoExpandClicked);
   connect(m_collapse, &QAbstractButton::clicked, this, &PaletteWindow::collapseClicked);
 
-  for (int i = 0; i < int(spec.buttons.size()); ++i) {
-    auto* b = new PaletteButton(spec.buttons[size_t(i)], this);
+  for (int i = 0; i < int(layout.buttons.size()); ++i) {
+    auto* b = new PaletteButton(layout.buttons[size_t(i)], this);
     connect(b, &QAbstractButton::clicked, this, [this, i] { press(i); });
     connect(b, &PaletteButton::rightPressed, this, [this, i] { emit buttonRightPressed(i); });
     m_buttons.push_back(b);
@@ -244,7 +245,7 @@ void PaletteWindow::press(int index) {
     activateWindow();
     activated();
   }
-  const bool insert = m_states.press(id(), index, m_spec.buttons[size_t(index)].insertsOnClick);
+  const bool insert = m_states.press(id(), index, m_layout.buttons[size_t(index)].insertsOnClick);
   showStates();
   emit buttonClicked(index);
   if (insert) emit insertNow();
@@ -261,7 +262,8 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Button));
   qDrawShadePanel(&p, rect(), palette(), false, 2);
-  for (int x : m_spec.separators) qDrawShadeLine(&p, x, 4, x, height() - 5, palette(), true, 1, 0);
+  for (int x : m_layout.separators)
+    qDrawShadeLine(&p, x, 4, x, height() - 5, palette(), true, 1, 0);
 }
 
 void PaletteWindow::showEvent(QShowEvent* event) {
@@ -305,7 +307,7 @@ void PaletteWindow::setFull(bool full) {
 }
 
 void PaletteWindow::setWidthFull(bool full) {
-  setFixedWidth(full ? m_spec.full.width() : kCollapsedWidth);
+  setFixedWidth(full ? m_layout.full.width() : kCollapsedWidth);
 }
 
 void PaletteWindow::collapseClicked() {
@@ -342,7 +344,7 @@ void PaletteWindow::leaveEvent(QEvent* event) {
 Palettes::Palettes(QWidget* owner, std::function<bool()> autoInsert) : QObject(owner) {
   for (int i = 0; i < edit::kPaletteCount; ++i) {
     const PaletteId id = PaletteId(i);
-    auto* w = new PaletteWindow(PaletteSpecOf(id), m_states, autoInsert, owner);
+    auto* w = new PaletteWindow(PaletteLayoutOf(id), m_states, autoInsert, owner);
     w->setObjectName(QStringList{QStringLiteral("TWzorce"), QStringLiteral("TGreek"),
                                  QStringLiteral("TSymbols"), QStringLiteral("THatTilde")}[i]);
     m_windows[i] = w;
@@ -393,12 +395,12 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     group->setAttribute(Qt::WA_NoMousePropagation);
     std::vector<PaletteButton*>& items = right ? m_right : m_left;
     for (int i = 0; i < 8; ++i) {
-      PaletteButtonSpec spec;
-      spec.caption = QString(QChar((right ? kRight : kLeft)[i]));
-      spec.fontName = QString::fromUtf16(model::kSymbolFont);
-      spec.cellHeight = 22;
-      spec.geometry = QRect(2 + 34 * i, 4, 33, 28);
-      items.push_back(new PaletteButton(spec, group, true));
+      PaletteButtonEntry entry;
+      entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
+      entry.fontName = QString::fromUtf16(model::kSymbolFont);
+      entry.cellHeight = 22;
+      entry.geometry = QRect(2 + 34 * i, 4, 33, 28);
+      items.push_back(new PaletteButton(entry, group, true));
     }
     items.front()->setChecked(true);
   }
@@ -406,14 +408,15 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   // The brackets button shows or hides the chooser; its right button hides it, and so do
   // "sin" and "lim".
   connect(&templates, &PaletteWindow::buttonClicked, chooser, [chooser, &templates](int i) {
-    const auto kind = templates.spec().buttons[size_t(i)].kind;
+    const auto kind = templates.layout().buttons[size_t(i)].kind;
     if (kind == edit::TemplateChoice::Brackets)
       chooser->setVisible(!chooser->isVisible());
     else if (kind == edit::TemplateChoice::Func || kind == edit::TemplateChoice::Lim)
       chooser->hide();
   });
   connect(&templates, &PaletteWindow::buttonRightPressed, chooser, [chooser, &templates](int i) {
-    if (templates.spec().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets) chooser->hide();
+    if (templates.layout().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets)
+      chooser->hide();
   });
 }
 
@@ -423,19 +426,19 @@ PaletteButton* Palettes::bracketItem(bool right, int index) const {
 
 edit::PaletteChoice Palettes::choice() const {
   edit::PaletteChoice c;
-  const auto downOn = [this](PaletteId id) -> const PaletteButtonSpec* {
+  const auto downOn = [this](PaletteId id) -> const PaletteButtonEntry* {
     const int down = m_states.down(id);
-    return down < 0 ? nullptr : &PaletteSpecOf(id).buttons[size_t(down)];
+    return down < 0 ? nullptr : &PaletteLayoutOf(id).buttons[size_t(down)];
   };
-  if (const PaletteButtonSpec* b = downOn(PaletteId::Templates)) c.templ = b->kind;
+  if (const PaletteButtonEntry* b = downOn(PaletteId::Templates)) c.templ = b->kind;
   for (const PaletteButton* item : m_left)
-    if (item->isChecked()) c.leftBracket = item->spec().caption;
+    if (item->isChecked()) c.leftBracket = item->entry().caption;
   for (const PaletteButton* item : m_right)
-    if (item->isChecked()) c.rightBracket = item->spec().caption;
+    if (item->isChecked()) c.rightBracket = item->entry().caption;
   c.funcName = m_functions->currentText();
   c.limName = m_limits->currentText();
   const auto sign = [&downOn](PaletteId id) -> std::optional<edit::SignChoice> {
-    const PaletteButtonSpec* b = downOn(id);
+    const PaletteButtonEntry* b = downOn(id);
     if (!b) return std::nullopt;
     return edit::SignChoice{b->caption, b->fontName};
   };

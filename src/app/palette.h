@@ -16,7 +16,7 @@ namespace formulant::app {
 enum class ButtonPicture { None, IndJ, IndH, IndL, Root, Frac, TOver };
 
 /// One button of a palette: where it stands, what it shows and what it inserts.
-struct PaletteButtonSpec {
+struct PaletteButtonEntry {
   QString name;
   QRect geometry;
   /// The stored characters of the caption: in the Symbol font each shows its Symbol glyph.
@@ -36,20 +36,20 @@ struct PaletteButtonSpec {
 };
 
 /// A palette as a table: its caption, size, small buttons' names and its insertion buttons.
-struct PaletteSpec {
+struct PaletteLayout {
   edit::PaletteId id;
   QString caption;
   QSize full;
   QString closeName;
   QString collapseName;
   QString autoExpandName;
-  std::vector<PaletteButtonSpec> buttons;
+  std::vector<PaletteButtonEntry> buttons;
   /// Thin vertical bars between groups of buttons, by their x.
   std::vector<int> separators;
 };
 
 /// The tables of the four palettes.
-const PaletteSpec& PaletteSpecOf(edit::PaletteId id);
+const PaletteLayout& PaletteLayoutOf(edit::PaletteId id);
 
 /// A flat button that draws its caption in the formula's fonts (a Symbol caption shows its
 /// Symbol glyph) or a small picture, sunken while it is down. As a radio item it draws a radio
@@ -58,12 +58,12 @@ class PaletteButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  PaletteButton(const PaletteButtonSpec& spec, QWidget* parent, bool radio = false);
-  const PaletteButtonSpec& spec() const { return m_spec; }
+  PaletteButton(const PaletteButtonEntry& entry, QWidget* parent, bool radio = false);
+  const PaletteButtonEntry& entry() const { return m_entry; }
   bool shownDown() const { return m_down; }
   void setShownDown(bool down);
   void setCaption(const QString& caption);
-  QSize sizeHint() const override { return m_spec.geometry.size(); }
+  QSize sizeHint() const override { return m_entry.geometry.size(); }
 
  signals:
   void rightPressed();
@@ -75,7 +75,7 @@ class PaletteButton : public QAbstractButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  PaletteButtonSpec m_spec;
+  PaletteButtonEntry m_entry;
   bool m_radio;
   bool m_down = false;
   bool m_hover = false;
@@ -91,10 +91,10 @@ class PaletteWindow : public QWidget {
  public:
   static constexpr int kCollapsedWidth = 18;
 
-  PaletteWindow(const PaletteSpec& spec, edit::PaletteStates& states,
+  PaletteWindow(const PaletteLayout& layout, edit::PaletteStates& states,
                 std::function<bool()> autoInsert, QWidget* owner);
-  const PaletteSpec& spec() const { return m_spec; }
-  edit::PaletteId id() const { return m_spec.id; }
+  const PaletteLayout& layout() const { return m_layout; }
+  edit::PaletteId id() const { return m_layout.id; }
   PaletteButton* button(int index) const { return m_buttons[size_t(index)]; }
   int buttonCount() const { return int(m_buttons.size()); }
   PaletteButton* closeButton() const { return m_close; }
@@ -137,7 +137,7 @@ class PaletteWindow : public QWidget {
   /// Only the width: auto-expand opens and closes the palette without touching that button.
   void setWidthFull(bool full);
 
-  PaletteSpec m_spec;
+  PaletteLayout m_layout;
   edit::PaletteStates& m_states;
   std::function<bool()> m_autoInsert;
   std::vector<PaletteButton*> m_buttons;

@@ -21,9 +21,9 @@ const QString kSans = QStringLiteral("MS Sans Serif");
 constexpr int kTemplateColumnX[] = {20, 47, 190, 215, 240, 265, 290};
 constexpr int kTemplateRowY[] = {12, 37, 62};
 
-PaletteButtonSpec templateButton(const char* name, int column, int row, const QString& caption,
-                                 const QString& font, TemplateChoice kind, const char* hint) {
-  PaletteButtonSpec b;
+PaletteButtonEntry templateButton(const char* name, int column, int row, const QString& caption,
+                                  const QString& font, TemplateChoice kind, const char* hint) {
+  PaletteButtonEntry b;
   b.name = QLatin1String(name);
   b.geometry = QRect(kTemplateColumnX[column - 1], kTemplateRowY[row - 1], 25, 25);
   b.caption = caption;
@@ -34,22 +34,22 @@ PaletteButtonSpec templateButton(const char* name, int column, int row, const QS
   return b;
 }
 
-PaletteButtonSpec templatePicture(const char* name, int column, int row, ButtonPicture picture,
-                                  TemplateChoice kind, const char* hint) {
-  PaletteButtonSpec b = templateButton(name, column, row, {}, {}, kind, hint);
+PaletteButtonEntry templatePicture(const char* name, int column, int row, ButtonPicture picture,
+                                   TemplateChoice kind, const char* hint) {
+  PaletteButtonEntry b = templateButton(name, column, row, {}, {}, kind, hint);
   b.picture = picture;
   return b;
 }
 
-PaletteSpec templates() {
-  PaletteSpec p{PaletteId::Templates,
-                QStringLiteral("Wzorce"),
-                QSize(338, 99),
-                QStringLiteral("SpeedButton5"),
-                QStringLiteral("SpeedButton9"),
-                QStringLiteral("SpeedButton1"),
-                {},
-                {}};
+PaletteLayout templates() {
+  PaletteLayout p{PaletteId::Templates,
+                  QStringLiteral("Wzorce"),
+                  QSize(338, 99),
+                  QStringLiteral("SpeedButton5"),
+                  QStringLiteral("SpeedButton9"),
+                  QStringLiteral("SpeedButton1"),
+                  {},
+                  {}};
   auto& b = p.buttons;
   b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
                              TemplateChoice::Brackets, "Nawiasy"));
@@ -92,10 +92,10 @@ PaletteSpec templates() {
 }
 
 // A row of 20 × 25 sign buttons: the stored characters at the given x positions.
-void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
+void signRow(PaletteLayout& p, int y, std::u16string_view captions, const int* xs,
              const QString& font, const QStringList& hints = {}) {
   for (size_t i = 0; i < captions.size(); ++i) {
-    PaletteButtonSpec b;
+    PaletteButtonEntry b;
     b.geometry = QRect(xs ? xs[i] : 20 + 20 * int(i), y, 20, 25);
     b.caption = QString(QChar(captions[i]));
     b.fontName = font;
@@ -107,15 +107,15 @@ void signRow(PaletteSpec& p, int y, std::u16string_view captions, const int* xs,
   }
 }
 
-PaletteSpec greek() {
-  PaletteSpec p{PaletteId::Greek,
-                QStringLiteral("Alfabet grecki"),
-                QSize(585, 65),
-                QStringLiteral("SpeedButton66"),
-                QStringLiteral("SpeedButton65"),
-                QStringLiteral("SpeedButton70"),
-                {},
-                {}};
+PaletteLayout greek() {
+  PaletteLayout p{PaletteId::Greek,
+                  QStringLiteral("Alfabet grecki"),
+                  QSize(585, 65),
+                  QStringLiteral("SpeedButton66"),
+                  QStringLiteral("SpeedButton65"),
+                  QStringLiteral("SpeedButton70"),
+                  {},
+                  {}};
   const QStringList lower = QStringLiteral(
                                 "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
                                 "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
@@ -132,15 +132,15 @@ PaletteSpec greek() {
   return p;
 }
 
-PaletteSpec symbols() {
-  PaletteSpec p{PaletteId::Symbols,
-                QStringLiteral("Symbole"),
-                QSize(487, 85),
-                QStringLiteral("SpeedButton10"),
-                QStringLiteral("SpeedButton9"),
-                QStringLiteral("SpeedButton29"),
-                {},
-                {}};
+PaletteLayout symbols() {
+  PaletteLayout p{PaletteId::Symbols,
+                  QStringLiteral("Symbole"),
+                  QSize(487, 85),
+                  QStringLiteral("SpeedButton10"),
+                  QStringLiteral("SpeedButton9"),
+                  QStringLiteral("SpeedButton29"),
+                  {},
+                  {}};
   // Seven groups: relations, arithmetic, double arrows, single arrows, logic, sets, analysis.
   static constexpr int upperX[] = {20,  40,  70,  90,  110, 160, 230, 280,
                                    300, 330, 350, 370, 390, 420, 440, 460};
@@ -163,15 +163,15 @@ PaletteSpec symbols() {
   return p;
 }
 
-PaletteSpec accents() {
-  PaletteSpec p{PaletteId::Accents,
-                QStringLiteral("Daszki i tyldy"),
-                QSize(143, 62),
-                QStringLiteral("SpeedButton5"),
-                QStringLiteral("SpeedButton65"),
-                QStringLiteral("SpeedButton70"),
-                {},
-                {}};
+PaletteLayout accents() {
+  PaletteLayout p{PaletteId::Accents,
+                  QStringLiteral("Daszki i tyldy"),
+                  QSize(143, 62),
+                  QStringLiteral("SpeedButton5"),
+                  QStringLiteral("SpeedButton65"),
+                  QStringLiteral("SpeedButton70"),
+                  {},
+                  {}};
   struct Accent {
     const char* name;
     const char16_t* caption;
@@ -194,7 +194,7 @@ PaletteSpec accents() {
   for (int row = 0; row < 2; ++row) {
     for (int column = 0; column < 5; ++column) {
       const Accent& a = rows[row][column];
-      PaletteButtonSpec b;
+      PaletteButtonEntry b;
       b.name = QLatin1String(a.name);
       b.geometry = QRect(20 + 20 * column, 6 + 26 * row, 20, 25);
       b.caption = QString::fromUtf16(a.caption);
@@ -209,10 +209,10 @@ PaletteSpec accents() {
 
 }  // namespace
 
-const PaletteSpec& PaletteSpecOf(PaletteId id) {
-  static const std::array<PaletteSpec, edit::kPaletteCount> specs = {templates(), greek(),
-                                                                     symbols(), accents()};
-  return specs[size_t(id)];
+const PaletteLayout& PaletteLayoutOf(PaletteId id) {
+  static const std::array<PaletteLayout, edit::kPaletteCount> layouts = {templates(), greek(),
+                                                                         symbols(), accents()};
+  return layouts[size_t(id)];
 }
 
 }  // namespace formulant::app

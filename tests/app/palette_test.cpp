@@ -39,7 +39,7 @@ class Window {
   PaletteButton* button(PaletteId id, const QString& name) {
     PaletteWindow* p = palette(id);
     for (int i = 0; i < p->buttonCount(); ++i)
-      if (p->button(i)->objectName() == name || p->button(i)->spec().caption == name)
+      if (p->button(i)->objectName() == name || p->button(i)->entry().caption == name)
         return p->button(i);
     ADD_FAILURE() << "no button " << name.toStdString();
     return nullptr;
@@ -65,7 +65,7 @@ TEST(Palettes, SymbolRowsCarryTheirSigns) {
       u"\\in \\perp \\angle \\ ",
   };
   std::map<int, QString> byRow;
-  for (const PaletteButtonSpec& b : PaletteSpecOf(PaletteId::Symbols).buttons)
+  for (const PaletteButtonEntry& b : PaletteLayoutOf(PaletteId::Symbols).buttons)
     byRow[b.geometry.y()] += markup::SymbolCommand(b.caption);
   ASSERT_EQ(byRow.size(), 3u);
   int i = 0;
@@ -169,27 +169,27 @@ TEST(Palettes, EveryButtonInsertsItsElement) {
     const auto id = PaletteId(p);
     PaletteWindow* palette = w.open(id);
     for (int i = 0; i < palette->buttonCount(); ++i, ++buttons) {
-      const PaletteButtonSpec& spec = palette->button(i)->spec();
+      const PaletteButtonEntry& entry = palette->button(i)->entry();
       m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
       m.paper()->refresh();
       QTest::mouseClick(palette->button(i), Qt::LeftButton);
       w.insert();
       QTest::mouseClick(palette->button(i), Qt::LeftButton);  // up again
       const model::TEqbody& e = *testing::RowItems(m.session().formula().root())[0];
-      const std::string what = spec.name.toStdString() + " " + spec.caption.toStdString();
+      const std::string what = entry.name.toStdString() + " " + entry.caption.toStdString();
       switch (id) {
         case PaletteId::Templates:
-          EXPECT_EQ(e.FTemplate, kinds.at(spec.name)) << what;
+          EXPECT_EQ(e.FTemplate, kinds.at(entry.name)) << what;
           break;
         case PaletteId::Greek:
         case PaletteId::Symbols:
           EXPECT_EQ(e.FTemplate, id == PaletteId::Greek ? model::TEgreek : model::TEsymb) << what;
-          EXPECT_EQ(e.FInside->AText(), spec.caption) << what;
+          EXPECT_EQ(e.FInside->AText(), entry.caption) << what;
           break;
         case PaletteId::Accents:
           ASSERT_EQ(e.FTemplate, model::TEhat) << what;
-          EXPECT_EQ(e.Char->text(), spec.caption) << what;
-          EXPECT_EQ(e.Char->fontName(), spec.fontName) << what;
+          EXPECT_EQ(e.Char->text(), entry.caption) << what;
+          EXPECT_EQ(e.Char->fontName(), entry.fontName) << what;
           break;
       }
     }
@@ -226,10 +226,10 @@ TEST(Palettes, CollapseAndAutoExpand) {
   ASSERT_EQ(p->width(), 143);
   QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
   EXPECT_EQ(p->width(), PaletteWindow::kCollapsedWidth);
-  EXPECT_EQ(p->collapseButton()->spec().caption, u">");
+  EXPECT_EQ(p->collapseButton()->entry().caption, u">");
   QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
   EXPECT_EQ(p->width(), 143);
-  EXPECT_EQ(p->collapseButton()->spec().caption, u"<");
+  EXPECT_EQ(p->collapseButton()->entry().caption, u"<");
 
   // Auto-expand opens a collapsed palette and locks the collapse button.
   QTest::mouseClick(p->collapseButton(), Qt::LeftButton);
@@ -243,7 +243,7 @@ TEST(Palettes, CollapseAndAutoExpand) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(p, &leave);
   EXPECT_EQ(p->width(), PaletteWindow::kCollapsedWidth);
-  EXPECT_EQ(p->collapseButton()->spec().caption, u"<") << "only the width follows the mouse";
+  EXPECT_EQ(p->collapseButton()->entry().caption, u"<") << "only the width follows the mouse";
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(p->pos() + QPoint(5, 5)));
   QApplication::sendEvent(p, &enter);
   EXPECT_EQ(p->width(), 143);
