@@ -26,6 +26,7 @@
 #include "app/about.h"
 #include "app/help_window.h"
 #include "app/paper.h"
+#include "files.h"
 #include "markup/writer.h"
 #include "tree_check.h"
 
@@ -34,11 +35,6 @@ namespace {
 
 model::PEqBody PEqBodyOf(MainWindow& m, int i) {
   return model::PEqBody(testing::RowItems(m.session().formula().root())[size_t(i)]->PSelf);
-}
-
-QByteArray contentsOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Window {
@@ -292,12 +288,12 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
     other.window.openFile(saved);
     EXPECT_EQ(other.markup(), original) << saved.toStdString();
   }
-  EXPECT_TRUE(
-      contentsOf(w.dir.filePath(QStringLiteral("recently-used.xbel"))).contains("wzor7.png"));
+  EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("recently-used.xbel")))
+                  .contains("wzor7.png"));
   // The word processor's link writes the classic metafile.
   ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("link.wmf")), 4, true));
-  EXPECT_TRUE(
-      contentsOf(w.dir.filePath(QStringLiteral("link.wmf"))).startsWith("\xd7\xcd\xc6\x9a"));
+  EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("link.wmf")))
+                  .startsWith("\xd7\xcd\xc6\x9a"));
   // Saving a formula opened from a GIF writes a GIF again.
   const QString gif = w.dir.filePath(QStringLiteral("wzor3.gif"));
   m.openFile(gif);
@@ -305,8 +301,8 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   m.session().Modified = true;
   m.fileSave();
   EXPECT_EQ(m.session().CurrentFileName, gif);
-  EXPECT_TRUE(contentsOf(gif).startsWith("GIF8"));
-  EXPECT_TRUE(contentsOf(gif).contains("{changed}"));
+  EXPECT_TRUE(testing::FileBytes(gif).startsWith("GIF8"));
+  EXPECT_TRUE(testing::FileBytes(gif).contains("{changed}"));
   EXPECT_FALSE(m.session().Modified);
 }
 
@@ -390,7 +386,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
     chooseTyped(d);
   });
   m.fileSaveAs();
-  EXPECT_EQ(contentsOf(written), "keep me");
+  EXPECT_EQ(testing::FileBytes(written), "keep me");
   EXPECT_NE(m.session().CurrentFileName, written);
 
   // Yes: the file is replaced by the picture of the formula.
@@ -399,7 +395,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
     chooseTyped(d);
   });
   m.fileSaveAs();
-  EXPECT_TRUE(contentsOf(written).startsWith("\x89PNG"));
+  EXPECT_TRUE(testing::FileBytes(written).startsWith("\x89PNG"));
   EXPECT_EQ(m.session().CurrentFileName, written);
 }
 
@@ -435,7 +431,7 @@ TEST(MainWindow, TheSaveQuestionBeforeNew) {
     });
     m.fileNew();
     EXPECT_EQ(w.markup(), c.replaced ? u"\\MFRMplain{}" : u"\\MFRMplain{b}") << c.answer;
-    EXPECT_EQ(contentsOf(path).contains("{b}"), c.saved) << c.answer;
+    EXPECT_EQ(testing::FileBytes(path).contains("{b}"), c.saved) << c.answer;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "files.h"
 #include "markup/reader.h"
 
 namespace {
@@ -38,15 +39,8 @@ Result cli(const QStringList& args, const QByteArray& input = {}, const QString&
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  ASSERT_TRUE(formulant::testing::WriteBytes(path, bytes));
 }
 
 TEST(Cli, ConvertsDocumentsToTheirMarkup) {
@@ -111,7 +105,8 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   Result r = cli({"convert", in, out});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.isEmpty());
-  EXPECT_EQ(fileBytes(out), "\\MFRMroot\r\n{\\MFRMplain\r\n{}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}");
+  EXPECT_EQ(formulant::testing::FileBytes(out),
+            "\\MFRMroot\r\n{\\MFRMplain\r\n{}\r\n}\r\n{\\MFRMplain\r\n{x}\r\n}");
 
   // A picture carries its markup and a trailer that counts it.
   const QString png = dir.filePath(QStringLiteral("wzor.PNG"));
@@ -164,7 +159,7 @@ TEST(Cli, BrailleThatCannotBeWrittenLeavesNoFile) {
       cli({"convert", "--from", "markup", "--to", "braille", "-", old}, "\\MFRMnplain{1.5}");
   EXPECT_EQ(r.status, 3);
   EXPECT_TRUE(r.err.contains("1.5")) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(old), "the old text");
+  EXPECT_EQ(formulant::testing::FileBytes(old), "the old text");
   EXPECT_EQ(cli({"convert", "--from", "markup", "--to", "braille"}, "\\MFRMnplain{x}").out, "");
 }
 
@@ -174,7 +169,7 @@ TEST(Cli, SpeaksTheDescriptionIntoAWaveFile) {
   const Result r = cli({"convert", "--from", "markup", "--to", "wav", "-", wav},
                        "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}");
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
-  const QByteArray bytes = fileBytes(wav);
+  const QByteArray bytes = formulant::testing::FileBytes(wav);
   ASSERT_GE(bytes.size(), 44);
   EXPECT_TRUE(bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt ");
   const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
@@ -344,7 +339,7 @@ TEST(Cli, SymbolListOfTheEmptyFormula) {
   const QString base = dir.filePath(QStringLiteral("formula"));
   const Result r = cli({"convert", "--to", "nivra", "-", base}, "");
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
-  EXPECT_EQ(fileBytes(base + ".xml"),
+  EXPECT_EQ(formulant::testing::FileBytes(base + ".xml"),
             "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>\r\n"
             "<equation src=\"formula.bmp\">\r\n\r\n</equation>\r\n");
   EXPECT_EQ(QImage(base + ".bmp").size(), QSize(31, 40));
@@ -360,7 +355,7 @@ TEST(Cli, AFailedSaveLeavesTheOldFile) {
     writeBytes(old, "the old picture");
     const Result r = cli({"convert", "--from", "markup", "--to", format, "-", old}, huge);
     EXPECT_EQ(r.status, 2) << format << ": " << r.err.toStdString();
-    EXPECT_EQ(fileBytes(old), "the old picture") << format;
+    EXPECT_EQ(formulant::testing::FileBytes(old), "the old picture") << format;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << format << ": no leftovers";
   }
 }
@@ -373,7 +368,7 @@ TEST(Cli, SymbolRecordsAtAZoom) {
                 "\\MFRMint{}{}{x}")
                 .status,
             0);
-  const QByteArray list = fileBytes(base + ".xml");
+  const QByteArray list = formulant::testing::FileBytes(base + ".xml");
   EXPECT_TRUE(
       list.contains("<symbol left=\"21\" top=\"60\" right=\"39\" bottom=\"126\" "
                     "txtdesc=\"\xf2\" fontsize=\"-53\" fontstyle=\"\" "

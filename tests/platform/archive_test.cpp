@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "files.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -20,18 +21,13 @@ namespace {
 
 const QString kArchive = QStringLiteral(FORMULANT_SUPPORT_ARCHIVE);
 
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(SupportFiles, FillANewDataFolderOnlyOnce) {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("data/Formulant"));
   QString error;
   ASSERT_TRUE(PrepareDataFolder(folder, kArchive, &error)) << error.toStdString();
-  EXPECT_FALSE(contents(folder + QStringLiteral("/_tipsy.dat")).isEmpty());
-  EXPECT_FALSE(contents(folder + QStringLiteral("/wzory.wiz")).isEmpty());
+  EXPECT_FALSE(testing::FileBytes(folder + QStringLiteral("/_tipsy.dat")).isEmpty());
+  EXPECT_FALSE(testing::FileBytes(folder + QStringLiteral("/wzory.wiz")).isEmpty());
   // An existing folder is never touched again.
   QFile::remove(folder + QStringLiteral("/_tipsy.dat"));
   ASSERT_TRUE(PrepareDataFolder(folder, kArchive, &error));
@@ -67,7 +63,7 @@ TEST(SupportFiles, TipsAndLibraryAreReadable) {
 
   // Tips: the count, then each tip ended by a line "#eqtip".
   const QStringList tips =
-      model::cp1250::decode(contents(dir.filePath(QStringLiteral("_tipsy.dat"))))
+      model::cp1250::decode(testing::FileBytes(dir.filePath(QStringLiteral("_tipsy.dat"))))
           .split(QStringLiteral("\r\n"));
   const int count = tips.front().trimmed().toInt();
   EXPECT_GE(count, 20);
@@ -76,7 +72,7 @@ TEST(SupportFiles, TipsAndLibraryAreReadable) {
   // The library: "@MFRMWIZ@", then description, markup lines and "@" for each entry; every
   // entry reads back to the markup it holds.
   const QStringList lines =
-      model::cp1250::decode(contents(dir.filePath(QStringLiteral("wzory.wiz"))))
+      model::cp1250::decode(testing::FileBytes(dir.filePath(QStringLiteral("wzory.wiz"))))
           .split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.front(), u"@MFRMWIZ@");
   int entries = 0;
