@@ -28,6 +28,7 @@
 #include "app/paper.h"
 #include "files.h"
 #include "markup/writer.h"
+#include "shown_window.h"
 #include "tree_check.h"
 
 namespace formulant::app {
@@ -37,24 +38,14 @@ model::PEqBody PEqBodyOf(MainWindow& m, int i) {
   return model::PEqBody(testing::RowItems(m.session().formula().root())[size_t(i)]->PSelf);
 }
 
-class Window {
+class Window : public ShownWindow {
  public:
-  Window()
-      : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-
-  QString markup() { return testing::Compact(markup::DocumentMarkup(window.session().root())); }
   // The centre of the text of the row's i-th element, on the paper widget.
   QPoint fieldCentre(int i) {
     const model::TEqbox& f =
         *testing::RowItems(window.session().formula().root())[size_t(i)]->FInside;
     return Paper::kPaperOrigin + QPoint(f.Left + f.Width / 2, f.Top + f.Height / 2);
   }
-
-  QTemporaryDir dir;
-  MainWindow window;
 };
 
 TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {

@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "markup/tables.h"
-#include "markup/writer.h"
+#include "shown_window.h"
 #include "tree_check.h"
 
 namespace formulant::app {
@@ -21,14 +21,8 @@ namespace {
 
 using edit::PaletteId;
 
-class Window {
+class Window : public ShownWindow {
  public:
-  Window()
-      : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-  QString markup() { return testing::Compact(markup::DocumentMarkup(window.session().root())); }
   PaletteWindow* palette(PaletteId id) { return window.palettes()->window(id); }
   // Shows the palette through its "Widok" entry.
   PaletteWindow* open(PaletteId id) {
@@ -48,9 +42,6 @@ class Window {
     QTest::mouseClick(button(id, name), Qt::LeftButton);
   }
   void insert() { window.action(QStringLiteral("MInsObj"))->trigger(); }
-
-  QTemporaryDir dir;
-  MainWindow window;
 };
 
 TEST(Palettes, SymbolRowsCarryTheirSigns) {
