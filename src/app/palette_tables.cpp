@@ -41,15 +41,22 @@ PaletteButtonEntry templatePicture(const char* name, int column, int row, Button
   return b;
 }
 
+// A palette without buttons yet: its caption, full size and the names of its small buttons.
+PaletteLayout layout(PaletteId id, const char* caption, QSize full, const char* close,
+                     const char* collapse, const char* autoExpand) {
+  return {id,
+          QString::fromUtf8(caption),
+          full,
+          QLatin1String(close),
+          QLatin1String(collapse),
+          QLatin1String(autoExpand),
+          {},
+          {}};
+}
+
 PaletteLayout templates() {
-  PaletteLayout p{PaletteId::Templates,
-                  QStringLiteral("Wzorce"),
-                  QSize(338, 99),
-                  QStringLiteral("SpeedButton5"),
-                  QStringLiteral("SpeedButton9"),
-                  QStringLiteral("SpeedButton1"),
-                  {},
-                  {}};
+  PaletteLayout p = layout(PaletteId::Templates, "Wzorce", QSize(338, 99), "SpeedButton5",
+                           "SpeedButton9", "SpeedButton1");
   auto& b = p.buttons;
   b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
                              TemplateChoice::Brackets, "Nawiasy"));
@@ -108,14 +115,8 @@ void signRow(PaletteLayout& p, int y, std::u16string_view captions, const int* x
 }
 
 PaletteLayout greek() {
-  PaletteLayout p{PaletteId::Greek,
-                  QStringLiteral("Alfabet grecki"),
-                  QSize(585, 65),
-                  QStringLiteral("SpeedButton66"),
-                  QStringLiteral("SpeedButton65"),
-                  QStringLiteral("SpeedButton70"),
-                  {},
-                  {}};
+  PaletteLayout p = layout(PaletteId::Greek, "Alfabet grecki", QSize(585, 65), "SpeedButton66",
+                           "SpeedButton65", "SpeedButton70");
   const QStringList lower = QStringLiteral(
                                 "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
                                 "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
@@ -133,14 +134,8 @@ PaletteLayout greek() {
 }
 
 PaletteLayout symbols() {
-  PaletteLayout p{PaletteId::Symbols,
-                  QStringLiteral("Symbole"),
-                  QSize(487, 85),
-                  QStringLiteral("SpeedButton10"),
-                  QStringLiteral("SpeedButton9"),
-                  QStringLiteral("SpeedButton29"),
-                  {},
-                  {}};
+  PaletteLayout p = layout(PaletteId::Symbols, "Symbole", QSize(487, 85), "SpeedButton10",
+                           "SpeedButton9", "SpeedButton29");
   // Seven groups: relations, arithmetic, double arrows, single arrows, logic, sets, analysis.
   static constexpr int upperX[] = {20,  40,  70,  90,  110, 160, 230, 280,
                                    300, 330, 350, 370, 390, 420, 440, 460};
@@ -164,14 +159,8 @@ PaletteLayout symbols() {
 }
 
 PaletteLayout accents() {
-  PaletteLayout p{PaletteId::Accents,
-                  QStringLiteral("Daszki i tyldy"),
-                  QSize(143, 62),
-                  QStringLiteral("SpeedButton5"),
-                  QStringLiteral("SpeedButton65"),
-                  QStringLiteral("SpeedButton70"),
-                  {},
-                  {}};
+  PaletteLayout p = layout(PaletteId::Accents, "Daszki i tyldy", QSize(143, 62), "SpeedButton5",
+                           "SpeedButton65", "SpeedButton70");
   struct Accent {
     const char* name;
     const char16_t* caption;
