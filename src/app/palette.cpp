@@ -207,7 +207,6 @@ PaletteWindow::PaletteWindow(const PaletteLayout& layout, edit::PaletteStates& s
       smallButton(layout.closeName, QRect(4, 3, 10, 10), QStringLiteral("\u00B4"),
                   QString::fromUtf16(model::kSymbolFont), QStringLiteral("Zamknij")),
       this);
-  m_close->setToolTip(QStringLiteral("Zamknij"));
   m_autoExpand =
       new PaletteButton(smallButton(layout.autoExpandName, QRect(4, 16, 9, 15), QStringLiteral("|"),
                                     kSans, QStringLiteral("Autozwiększanie")),
