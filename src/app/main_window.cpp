@@ -710,7 +710,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key event travels from the focused control up through its parents: it is judged once,
   // where it starts.
   QWidget* focus = QApplication::focusWidget();
-  if (widget != (focus ? focus : this)) return QMainWindow::eventFilter(watched, event);
+  // On a palette the keys count as the main window's, but its two lists keep their own.
+  if (widget->window() != this && focus && focus->window() == widget->window())
+    return QMainWindow::eventFilter(watched, event);
+  if (widget != (focus ? focus : widget->window())) return QMainWindow::eventFilter(watched, event);
   auto* k = static_cast<QKeyEvent*>(event);
   if (k->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;
   const bool ctrl = k->modifiers() & Qt::ControlModifier;

@@ -136,6 +136,11 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   m.paper()->refresh();
   w.click(PaletteId::Templates, QStringLiteral("SpeedBFunc"));
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  // The list answers its own keys (the main window's key rules would swallow them).
+  QApplication::setActiveWindow(w.palette(PaletteId::Templates));
+  m.palettes()->functionList()->setFocus();
+  QTest::keyClick(m.palettes()->functionList(), Qt::Key_Down);
+  EXPECT_EQ(m.palettes()->functionList()->currentText(), u"sin");
   m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
   w.insert();
   EXPECT_EQ(w.markup(), u"\\cos");
