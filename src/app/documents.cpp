@@ -185,12 +185,9 @@ bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
 }
 
 void MainWindow::saveSymbolList() {
-  const QString path = askSaveName(
-      this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"),
-      QStringLiteral("Lista symboli NIVRA (*.xml)"), nullptr, [](const QString& chosen) {
-        return chosen.right(4).toUpper() == QLatin1String(".XML") ? chosen
-                                                                  : chosen + QLatin1String(".xml");
-      });
+  const QString path =
+      askSaveName(this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"),
+                  QStringLiteral("Lista symboli NIVRA (*.xml)"), nullptr, render::SymbolListPath);
   if (path.isEmpty()) return;
   QString error;
   if (!render::SaveSymbolList(m_session->root(), path, &error))

@@ -53,8 +53,13 @@ QString SymbolListDocument(const QString& bitmapName, const QString& records) {
          records + QStringLiteral("\r\n</equation>\r\n");
 }
 
+QString SymbolListPath(const QString& chosen) {
+  return chosen.right(4).toUpper() == QLatin1String(".XML") ? chosen
+                                                            : chosen + QLatin1String(".xml");
+}
+
 bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error) {
-  if (!xmlPath.right(4).toUpper().endsWith(QLatin1String(".XML"))) xmlPath += QLatin1String(".xml");
+  xmlPath = SymbolListPath(xmlPath);
   const QFileInfo listInfo(xmlPath);
   const QString listName = listInfo.fileName();
   const QString bitmapName = listName.left(listName.size() - 3) + QLatin1String("bmp");

@@ -20,6 +20,10 @@ QImage FormulaPicture(const model::TEqbody& root, QString* records = nullptr);
 /// element naming `bitmapName`, the records, an empty line and the closing tag.
 QString SymbolListDocument(const QString& bitmapName, const QString& records);
 
+/// The name the symbol list is saved under: `chosen` with ".xml" appended unless it ends in it,
+/// in any case.
+QString SymbolListPath(const QString& chosen);
+
 /// Saves the symbol list of the laid-out formula as `xmlPath` (".xml" appended unless the name
 /// ends in it, in any case) in Windows-1250, with its bitmap beside it (the same name ending in
 /// "bmp"); the bitmap is written first. False with a message when a file cannot be written.
