@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "convert/import.h"
 #include "convert/mathml_import.h"
@@ -321,60 +322,20 @@ void Session::insertMatrix(int size) {
 void Session::insertFromPalette(const PaletteChoice& choice) {
   if (!active()) return;
   changeWith([&] {
-    TEqbody& e = *active();
-    if (choice.templ) {
-      switch (*choice.templ) {
-        case TemplateChoice::Root:
-          e.SetTemplate(TEroot);
-          break;
-        case TemplateChoice::Int:
-          e.SetTemplate(TEint);
-          break;
-        case TemplateChoice::Sum:
-          e.SetTemplate(TEsum);
-          break;
-        case TemplateChoice::Mult:
-          e.SetTemplate(TEmult);
-          break;
-        case TemplateChoice::Frac:
-          e.SetTemplate(TEfrac);
-          break;
-        case TemplateChoice::Brackets:
-          e.SetTemplate(TEbrack);
-          e.SetBrackets(choice.leftBracket, choice.rightBracket);
-          break;
-        case TemplateChoice::Choose:
-          e.SetTemplate(TEchoose);
-          break;
-        case TemplateChoice::IndJ:
-          e.SetTemplate(TEindJ);
-          break;
-        case TemplateChoice::IndH:
-          e.SetTemplate(TEindH);
-          break;
-        case TemplateChoice::IndL:
-          e.SetTemplate(TEindL);
-          break;
-        case TemplateChoice::Func:
-          e.SetTemplate(TEfunc);
-          e.SetFuncName(choice.funcName);
-          break;
-        case TemplateChoice::Lim:
-          e.SetTemplate(TElim);
-          e.SetLimName(choice.limName);
-          break;
-        case TemplateChoice::Over:
-          e.SetTemplate(TEover);
-          break;
-        case TemplateChoice::TOver:
-          e.SetTemplate(TEtover);
-          break;
-        case TemplateChoice::Matrix3:
-          readMatrix(3);
-          break;
-        case TemplateChoice::Matrix4:
-          readMatrix(4);
-          break;
+    if (const std::optional<TemplateChoice> t = choice.templ) {
+      // The kind each choice makes, in the order of TemplateChoice; the matrices are read.
+      static constexpr TTemplate kKinds[] = {TEroot,  TEint,    TEsum,  TEmult, TEfrac,
+                                             TEbrack, TEchoose, TEindJ, TEindH, TEindL,
+                                             TEfunc,  TElim,    TEover, TEtover};
+      static_assert(std::size(kKinds) == size_t(TemplateChoice::Matrix3));
+      if (*t == TemplateChoice::Matrix3 || *t == TemplateChoice::Matrix4) {
+        readMatrix(*t == TemplateChoice::Matrix4 ? 4 : 3);
+      } else {
+        TEqbody& e = *active();
+        e.SetTemplate(kKinds[size_t(*t)]);
+        if (*t == TemplateChoice::Brackets) e.SetBrackets(choice.leftBracket, choice.rightBracket);
+        if (*t == TemplateChoice::Func) e.SetFuncName(choice.funcName);
+        if (*t == TemplateChoice::Lim) e.SetLimName(choice.limName);
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'
