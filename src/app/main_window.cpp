@@ -58,6 +58,16 @@ edit::Session::Key keyOf(int key) {
   }
 }
 
+// Each palette's toolbar button and "Widok" entry, in the palettes' order.
+struct PaletteSwitch {
+  const char* button;
+  const char* entry;
+};
+constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", "Wzorce1"},
+                                                                 {"SBGreek", "Greka1"},
+                                                                 {"SBSymb", "Symbole1"},
+                                                                 {"SBHat", "Daszkiityldy1"}};
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* parent)
@@ -759,13 +769,9 @@ void MainWindow::buildPalettes() {
   m_palettes = new Palettes(this, [this] { return m_session->AutoInsert; });
   connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
   connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
-  const std::pair<const char*, const char*> switches[] = {{"wlacz_narz", "Wzorce1"},
-                                                          {"SBGreek", "Greka1"},
-                                                          {"SBSymb", "Symbole1"},
-                                                          {"SBHat", "Daszkiityldy1"}};
   for (int i = 0; i < edit::kPaletteCount; ++i) {
     const auto id = edit::PaletteId(i);
-    for (const char* name : {switches[i].first, switches[i].second}) {
+    for (const char* name : {kPaletteSwitches[i].button, kPaletteSwitches[i].entry}) {
       QAction* a = m_actions[QLatin1String(name)];
       a->setCheckable(true);
       a->setEnabled(true);
@@ -775,13 +781,11 @@ void MainWindow::buildPalettes() {
 }
 
 void MainWindow::togglePalette(edit::PaletteId id) {
-  static const char* const kButtons[] = {"wlacz_narz", "SBGreek", "SBSymb", "SBHat"};
-  static const char* const kEntries[] = {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"};
   bool& shown = m_paletteShown[int(id)];
   shown = !shown;
   m_palettes->window(id)->setVisible(shown);
-  m_actions[QLatin1String(kButtons[int(id)])]->setChecked(shown);
-  m_actions[QLatin1String(kEntries[int(id)])]->setChecked(shown);
+  m_actions[QLatin1String(kPaletteSwitches[int(id)].button)]->setChecked(shown);
+  m_actions[QLatin1String(kPaletteSwitches[int(id)].entry)]->setChecked(shown);
   // A field being edited is finished first.
   if (m_session->editedField()) m_paper->finishEditing();
 }
