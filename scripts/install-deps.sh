@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ ninja-build pkg-config
+  # the formatting check that CI runs
+  clang-format
   # Qt 6
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   # Qt's own texts (file dialogs, message box buttons) in Polish

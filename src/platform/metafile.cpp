@@ -788,9 +788,9 @@ class MetafileEngine : public QPaintEngine {
     objects.selected = found->index;
     // Beyond the capacity the one unused longest goes (never the one just selected).
     if (live.size() > objects.capacity) {
-      const auto oldest = std::min_element(
-          live.begin(), live.end(),
-          [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+      const auto oldest =
+          std::min_element(live.begin(), live.end(),
+                           [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
       m_writer->remove(oldest->index);
       m_used[size_t(oldest->index - m_writer->firstObject())] = false;
       live.erase(oldest);

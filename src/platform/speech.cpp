@@ -53,19 +53,22 @@ const Engine& engine() {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status, context));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1")
+                           .arg(message(status, context));
       espeak_ng_ClearErrorContext(&context);
       return engine;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status));
+      engine.failure =
+          QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status));
       return engine;
     }
     espeak_SetSynthCallback(collect);
     status = espeak_ng_SetVoiceByName("pl");
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu: %1").arg(message(status));
+      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu: %1")
+                           .arg(message(status));
       return engine;
     }
     espeak_ng_SetParameter(espeakPUNCTUATION, espeakPUNCT_ALL, 0);
@@ -187,7 +190,8 @@ bool Speech::synthesize(const QString& text, std::vector<qint16>* samples, QStri
   collected = nullptr;
   if (status == ENS_OK) return true;
   samples->clear();
-  *error = QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu: %1").arg(message(status));
+  *error =
+      QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu: %1").arg(message(status));
   return false;
 }
 
