@@ -51,19 +51,23 @@ bool MainWindow::checkFileSave() {
   if (!m_session->Modified) return true;
   switch (AskQuestion(
       this, kTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"), 99,
-      14,
+      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"),
+      QuestionIcon::Question, QuestionButtons::YesNoCancel,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
                      "zostaną utracone."))) {
-    case 2:  // Cancel: the command that asked goes no further
+    case Answer::Cancel:  // the command that asked goes no further
       return false;
-    case 6:
+    case Answer::Yes:
       // A save that does not happen (cancelled, or the file cannot be written) keeps the
       // formula: the command that asked goes no further.
       return fileSave();
-    default:
+    case Answer::Ok:
+    case Answer::No:
+    case Answer::Retry:
+    case Answer::Close:
       return true;
   }
+  return true;
 }
 
 void MainWindow::fileNew() {
