@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "markup/reader.h"
 #include "model/formula.h"
@@ -76,6 +77,18 @@ Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruct
       return Answer::No;
     default:
       return Answer::Ok;
+  }
+}
+
+bool StartOrTell(const std::function<void()>& start) {
+  try {
+    start();
+    return true;
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
+                          QStringLiteral("Nie można uruchomić programu.\n\n%1")
+                              .arg(QString::fromLocal8Bit(e.what())));
+    return false;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace formulant::app {
 
@@ -20,6 +21,11 @@ enum class Answer { Ok, Yes, No, Cancel, Retry, Close };
 /// and a content text. Returns the button pressed.
 Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruction,
                    QuestionIcon icon, QuestionButtons buttons, const QString& content);
+
+/// Runs `start`, the making of the editor's windows. An exception from it (a font the editor
+/// cannot do without: its message names the package to install) is shown in an error box, and
+/// the result is false.
+bool StartOrTell(const std::function<void()>& start);
 
 /// A date in words as the about box shows it: the day without padding, the month's Polish name
 /// and the four-digit year ("11 marzec 2015").

@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
-#include <exception>
 #include <memory>
 
 #include "app/about.h"
@@ -28,20 +27,16 @@ int main(int argc, char** argv) {
           QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
     QMessageBox::warning(nullptr, QStringLiteral("Formulant 2014"), error);
   // The splash window stands while the windows are made. A font the editor cannot do without
-  // ends it here, with the reason told (the reason names the package to install).
+  // ends it here, with the reason told.
   std::unique_ptr<formulant::app::MainWindow> made;
-  try {
-    auto splash = std::make_unique<formulant::app::Splash>();
-    splash->show();
-    QApplication::processEvents();
-    made = std::make_unique<formulant::app::MainWindow>(
-        std::make_unique<formulant::platform::SettingsStore>());
-  } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
-                          QStringLiteral("Nie można uruchomić programu.\n\n%1")
-                              .arg(QString::fromLocal8Bit(e.what())));
+  if (!formulant::app::StartOrTell([&made] {
+        auto splash = std::make_unique<formulant::app::Splash>();
+        splash->show();
+        QApplication::processEvents();
+        made = std::make_unique<formulant::app::MainWindow>(
+            std::make_unique<formulant::platform::SettingsStore>());
+      }))
     return 1;
-  }
   formulant::app::MainWindow& window = *made;
   // For the start-up benchmark: quit as soon as the paper has been painted once.
   if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))

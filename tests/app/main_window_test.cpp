@@ -467,5 +467,24 @@ TEST(MainWindow, SettingsSurviveARestart) {
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
 }
 
+TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
+  // A font that is not installed: the reason, which names the package, stands in an error box.
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  whenShown<QMessageBox>([&shown, &icon](QMessageBox* box) {
+    shown = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(StartOrTell([] {
+    throw std::runtime_error(
+        "the font Liberation Serif Regular is not installed (Debian package "
+        "fonts-liberation)");
+  }));
+  EXPECT_TRUE(shown.contains(u"(Debian package fonts-liberation)")) << shown.toStdString();
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
+}
+
 }  // namespace
 }  // namespace formulant::app
