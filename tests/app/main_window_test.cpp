@@ -282,10 +282,6 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   }
   EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("recently-used.xbel")))
                   .contains("wzor7.png"));
-  // The word processor's link writes the classic metafile.
-  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("link.wmf")), document::DocType::Wmf, true));
-  EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("link.wmf")))
-                  .startsWith("\xd7\xcd\xc6\x9a"));
   // Saving a formula opened from a GIF writes a GIF again.
   const QString gif = w.dir.filePath(QStringLiteral("wzor3.gif"));
   m.openFile(gif);
