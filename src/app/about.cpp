@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "markup/reader.h"
 #include "model/formula.h"
@@ -17,35 +18,77 @@
 
 namespace formulant::app {
 
-int AskQuestion(QWidget* owner, const QString& title, const QString& instruction, int icon,
-                int buttons, const QString& content) {
+namespace {
+
+QMessageBox::Icon boxIcon(QuestionIcon icon) {
+  switch (icon) {
+    case QuestionIcon::None:
+      return QMessageBox::NoIcon;
+    case QuestionIcon::Information:
+      return QMessageBox::Information;
+    case QuestionIcon::Warning:
+      return QMessageBox::Warning;
+    case QuestionIcon::Error:
+      return QMessageBox::Critical;
+    case QuestionIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(QuestionButtons buttons) {
+  switch (buttons) {
+    case QuestionButtons::Ok:
+      return QMessageBox::Ok;
+    case QuestionButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case QuestionButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case QuestionButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case QuestionButtons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    case QuestionButtons::Close:
+      return QMessageBox::Close;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruction,
+                   QuestionIcon icon, QuestionButtons buttons, const QString& content) {
   QMessageBox box(owner);
   box.setWindowTitle(title);
   box.setText(instruction);
   box.setInformativeText(content);
-  box.setIcon(icon == 81   ? QMessageBox::Information
-              : icon == 84 ? QMessageBox::Warning
-              : icon == 98 ? QMessageBox::Critical
-              : icon == 99 ? QMessageBox::Question
-                           : QMessageBox::NoIcon);
-  const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
-      {1, QMessageBox::Ok},     {2, QMessageBox::Yes},    {4, QMessageBox::No},
-      {8, QMessageBox::Cancel}, {16, QMessageBox::Retry}, {32, QMessageBox::Close}};
-  for (const auto& [bit, button] : kButtons)
-    if (buttons & bit) box.addButton(button);
+  box.setIcon(boxIcon(icon));
+  box.setStandardButtons(boxButtons(buttons));
   switch (box.exec()) {
     case QMessageBox::Cancel:
-      return 2;
+      return Answer::Cancel;
     case QMessageBox::Close:
-      return 3;
+      return Answer::Close;
     case QMessageBox::Retry:
-      return 4;
+      return Answer::Retry;
     case QMessageBox::Yes:
-      return 6;
+      return Answer::Yes;
     case QMessageBox::No:
-      return 7;
+      return Answer::No;
     default:
-      return 1;
+      return Answer::Ok;
+  }
+}
+
+bool StartOrTell(const std::function<void()>& start) {
+  try {
+    start();
+    return true;
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
+                          QStringLiteral("Nie można uruchomić programu.\n\n%1")
+                              .arg(QString::fromLocal8Bit(e.what())));
+    return false;
   }
 }
 

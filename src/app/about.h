@@ -4,15 +4,28 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace formulant::app {
 
-/// The question box of the program: a title, the main instruction, an icon code (81
-/// information, 84 warning, 98 error, 99 question), a set of buttons (1 OK, 2 Yes, 4 No, 8 Cancel,
-/// 16 Retry, 32 Close, added up) and a content text. Returns the button pressed: 2 Cancel, 3
-/// Close, 4 Retry, 6 Yes, 7 No, 1 anything else.
-int AskQuestion(QWidget* owner, const QString& title, const QString& instruction, int icon,
-                int buttons, const QString& content);
+/// The icon of a question box.
+enum class QuestionIcon { None, Information, Warning, Error, Question };
+
+/// The buttons of a question box, in the order they are shown.
+enum class QuestionButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, Close };
+
+/// The button that closed a question box (Ok as well when it was closed without one).
+enum class Answer { Ok, Yes, No, Cancel, Retry, Close };
+
+/// The question box of the program: a title, the main instruction, an icon, a set of buttons
+/// and a content text. Returns the button pressed.
+Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruction,
+                   QuestionIcon icon, QuestionButtons buttons, const QString& content);
+
+/// Runs `start`, the making of the editor's windows. An exception from it (a font the editor
+/// cannot do without: its message names the package to install) is shown in an error box, and
+/// the result is false.
+bool StartOrTell(const std::function<void()>& start);
 
 /// A date in words as the about box shows it: the day without padding, the month's Polish name
 /// and the four-digit year ("11 marzec 2015").

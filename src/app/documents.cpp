@@ -12,16 +12,12 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "convert/braille.h"
-#include "convert/mathml_export.h"
 #include "convert/speech_text.h"
-#include "markup/document.h"
+#include "document/writer.h"
 #include "markup/textfile.h"
-#include "markup/writer.h"
 #include "model/cp1250.h"
-#include "platform/pictures.h"
 #include "platform/recent.h"
 #include "platform/speech.h"
-#include "render/painter.h"
 #include "render/symbol_list.h"
 
 namespace formulant::app {
@@ -29,42 +25,6 @@ namespace formulant::app {
 namespace {
 
 const QString kTitle = QStringLiteral("Formulant 2014");
-
-// The dialogs' file types, in their order (positions count from 1), with their endings.
-struct FileType {
-  const char* filter;
-  const char* ending;
-};
-constexpr FileType kFileTypes[] = {
-    {"LaTeX (*.tex)", ".tex"},
-    {"Bitmapa Windows (*.bmp)", ".bmp"},
-    {"GIF (*.gif)", ".gif"},
-    {"Windows Metafile (*.wmf)", ".wmf"},
-    {"MathML (*.mml)", ".mml"},
-    {"JPEG (*.jpg)", ".jpg"},
-    {"Portable Network Graphic (*.png)", ".png"},
-};
-
-QString filters() {
-  QStringList list;
-  for (const FileType& t : kFileTypes) list << QString::fromUtf8(t.filter);
-  return list.join(QStringLiteral(";;"));
-}
-
-// The position of a file's type by the last four characters of its name, or 0.
-int positionOf(const QString& name) {
-  const QString ending = name.right(4).toLower();
-  for (int i = 0; i < 7; ++i)
-    if (ending == QLatin1String(kFileTypes[i].ending)) return i + 1;
-  return 0;
-}
-
-// The name a save writes: `path` with the ending of the type at `position` when it lacks it.
-QString withEnding(QString path, int position) {
-  const QString ending = QString::fromLatin1(kFileTypes[std::clamp(position, 1, 7) - 1].ending);
-  if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
-  return path;
-}
 
 // A save dialog whose question about replacing a file is asked about the name that will really
 // be written: the commands add an ending to what the user types, and the dialog alone would
@@ -91,19 +51,23 @@ bool MainWindow::checkFileSave() {
   if (!m_session->Modified) return true;
   switch (AskQuestion(
       this, kTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"), 99,
-      14,
+      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"),
+      QuestionIcon::Question, QuestionButtons::YesNoCancel,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
                      "zostaną utracone."))) {
-    case 2:  // Cancel: the command that asked goes no further
+    case Answer::Cancel:  // the command that asked goes no further
       return false;
-    case 6:
+    case Answer::Yes:
       // A save that does not happen (cancelled, or the file cannot be written) keeps the
       // formula: the command that asked goes no further.
       return fileSave();
-    default:
+    case Answer::Ok:
+    case Answer::No:
+    case Answer::Retry:
+    case Answer::Close:
       return true;
   }
+  return true;
 }
 
 void MainWindow::fileNew() {
@@ -116,11 +80,11 @@ void MainWindow::fileNew() {
 void MainWindow::fileOpen() {
   if (!checkFileSave()) return;
   QString selected =
-      QString::fromUtf8(kFileTypes[std::clamp(m_config.openFilter, 1, 7) - 1].filter);
+      QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.openFilter)).filter);
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz wzór"), QString(),
-                                                    filters(), &selected);
+                                                    document::FileFilters(), &selected);
   if (path.isEmpty()) return;
-  m_config.openFilter = int(filters().split(QStringLiteral(";;")).indexOf(selected)) + 1;
+  m_config.openFilter = document::PositionOf(document::DocTypeOfFilter(selected));
   openFile(path);
   m_saveFileName = m_session->CurrentFileName;
 }
@@ -128,54 +92,42 @@ void MainWindow::fileOpen() {
 bool MainWindow::fileSave() {
   if (m_session->CurrentFileName == m_session->messages.MsgUntitled || m_saveFileName.isEmpty())
     return fileSaveAs();
-  const int position = positionOf(m_saveFileName);
-  return saveAs(m_saveFileName, position ? position : m_config.saveFilter);
+  document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
+  document::DocTypeOfName(m_saveFileName, &type);
+  return saveAs(m_saveFileName, type);
 }
 
 bool MainWindow::fileSaveAs() {
   QString selected =
-      QString::fromUtf8(kFileTypes[std::clamp(m_config.saveFilter, 1, 7) - 1].filter);
-  const auto position = [&selected] {
-    return int(filters().split(QStringLiteral(";;")).indexOf(selected)) + 1;
-  };
+      QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.saveFilter)).filter);
   const QString path =
-      askSaveName(this, QStringLiteral("Zapisz wzór jako"), filters(), &selected,
-                  [&position](const QString& chosen) { return withEnding(chosen, position()); });
+      askSaveName(this, QStringLiteral("Zapisz wzór jako"), document::FileFilters(), &selected,
+                  [&selected](const QString& chosen) {
+                    return document::WithEnding(chosen, document::DocTypeOfFilter(selected));
+                  });
   if (path.isEmpty()) return false;
-  return saveAs(path, position());
+  return saveAs(path, document::DocTypeOfFilter(selected));
 }
 
-bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
-  position = std::clamp(position, 1, 7);
-  path = withEnding(path, position);
-  const model::TEqbody& root = m_session->root();
-  QByteArray bytes;
+bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafile) {
+  path = document::WithEnding(path, type);
+  document::WriteOptions options;
+  options.transparentWhite = m_actions["ZapisujprzezroczystePNG1"]->isChecked();
+  options.classicMetafile = classicMetafile;
   QString error;
-  if (position == 1) {
-    bytes = model::cp1250::encode(markup::DocumentMarkup(root));
-  } else if (position == 5) {
-    bytes = model::cp1250::encode(convert::MathMLDocument(root));
-  } else {
-    // A picture with the markup behind it, so that it opens again as the formula.
-    platform::PictureFormat format = platform::PictureFormat::Bmp;
-    platform::PictureFormatOf(path, &format);
-    if (position == 4 && classicMetafile) format = platform::PictureFormat::Wmf;
-    const platform::Painting paint = [&root](QPainter& p) { render::EqToGraph(p, root, false); };
-    bytes = platform::PictureFile(format, render::PictureSize(root), paint,
-                                  m_actions["ZapisujprzezroczystePNG1"]->isChecked(), &error);
-    if (bytes.isEmpty()) {
-      QMessageBox::warning(this, kTitle, position == 3 ? m_session->messages.MsgGifError : error);
+  switch (document::WriteDocument(path, m_session->root(), type, options, &error)) {
+    case document::WriteStatus::Written:
+      break;
+    case document::WriteStatus::NoPicture:
+      QMessageBox::warning(
+          this, kTitle, type == document::DocType::Gif ? m_session->messages.MsgGifError : error);
       return false;
-    }
-    bytes += markup::EmbeddedMarkup(markup::EqToLaTeX(root));
-  }
-  // The whole file is written beside the old one and takes its place only when complete.
-  if (!markup::WriteFileBytes(path, bytes, &error)) {
-    QMessageBox::warning(this, kTitle, error);
-    return false;
+    case document::WriteStatus::NoFile:
+      QMessageBox::warning(this, kTitle, error);
+      return false;
   }
   // Only a save that happened names the document and the type the next Save writes.
-  m_config.saveFilter = position;
+  m_config.saveFilter = document::PositionOf(type);
   m_saveFileName = path;
   m_session->CurrentFileName = path;
   m_session->Modified = false;
@@ -221,7 +173,7 @@ void MainWindow::speak() {
 }
 
 QString MainWindow::fileFilters() {
-  return filters();
+  return document::FileFilters();
 }
 
 }  // namespace formulant::app

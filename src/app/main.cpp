@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <memory>
 
 #include "app/about.h"
 #include "app/main_window.h"
@@ -25,12 +26,18 @@ int main(int argc, char** argv) {
           formulant::platform::UserDataDir(),
           QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
     QMessageBox::warning(nullptr, QStringLiteral("Formulant 2014"), error);
-  // The splash window stands while the windows are made.
-  auto splash = std::make_unique<formulant::app::Splash>();
-  splash->show();
-  QApplication::processEvents();
-  formulant::app::MainWindow window(std::make_unique<formulant::platform::SettingsStore>());
-  splash.reset();
+  // The splash window stands while the windows are made. A font the editor cannot do without
+  // ends it here, with the reason told.
+  std::unique_ptr<formulant::app::MainWindow> made;
+  if (!formulant::app::StartOrTell([&made] {
+        auto splash = std::make_unique<formulant::app::Splash>();
+        splash->show();
+        QApplication::processEvents();
+        made = std::make_unique<formulant::app::MainWindow>(
+            std::make_unique<formulant::platform::SettingsStore>());
+      }))
+    return 1;
+  formulant::app::MainWindow& window = *made;
   // For the start-up benchmark: quit as soon as the paper has been painted once.
   if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))
     QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,9 +27,8 @@
 #include "app/icons.h"
 #include "app/palette.h"
 #include "app/paper.h"
-#include "convert/mathml_export.h"
+#include "document/clipboard.h"
 #include "platform/clipboard.h"
-#include "render/painter.h"
 
 namespace formulant::app {
 
@@ -475,26 +473,12 @@ bool MainWindow::clipboardHasText() const {
 
 void MainWindow::copyToClipboard() {
   const model::TEqbody* element = m_session->active();
-  const QString markup = m_session->copy();
+  m_session->copy();
   if (!element) return;
   // The markup as text (what the editor reads back), and for other programs the same element
   // as MathML and as a picture.
-  QString mathml = convert::EqToMathMLng(*element);
-  if (mathml.startsWith(u"<math>")) mathml = mathml.mid(6).chopped(7);
-  const QByteArray document =
-      (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
-       mathml + QStringLiteral("</math>"))
-          .toUtf8();
-  const int margin = 5;
-  QImage picture(element->Width + 2 * margin, element->Height + 2 * margin, QImage::Format_RGB32);
-  if (!picture.isNull()) {
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.translate(margin - element->Left, margin - element->Top);
-    render::EqToGraph(painter, *element, false);
-  }
-  platform::PutOnClipboard(markup, document, picture);
+  const document::ClipboardContent content = document::ClipboardContentOf(*element);
+  platform::PutOnClipboard(content.markup, content.mathml, content.picture);
 }
 
 void MainWindow::cutToClipboard() {

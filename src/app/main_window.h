@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/writer.h"
 #include "edit/session.h"
 #include "platform/settings.h"
 #include "render/fonts.h"
@@ -40,10 +41,10 @@ class MainWindow : public QMainWindow {
   /// which is shown).
   bool fileSave();
   bool fileSaveAs();
-  /// Writes the formula to `path` in the file type at `position` (1 to 7, the dialogs' order;
-  /// the ending is appended unless the name has it), the classic metafile when asked. False,
-  /// with the reason shown and any old file kept, when it cannot be written.
-  bool saveAs(QString path, int position, bool classicMetafile = false);
+  /// Writes the formula to `path` as a document of `type` (the ending is appended unless the
+  /// name has it), the classic metafile when asked. False, with the reason shown and any old
+  /// file kept, when it cannot be written.
+  bool saveAs(QString path, document::DocType type, bool classicMetafile = false);
   /// The export commands: the symbol list for screen readers, the Braille file, the formula
   /// read aloud.
   void saveSymbolList();

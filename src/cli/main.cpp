@@ -15,20 +15,18 @@
 #include "convert/braille.h"
 #include "convert/import.h"
 #include "convert/latex_import.h"
-#include "convert/mathml_export.h"
 #include "convert/mathml_import.h"
 #include "convert/speech_text.h"
+#include "document/writer.h"
 #include "eval/compute.h"
 #include "eval/numbers.h"
 #include "layout_json.h"
 #include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/textfile.h"
-#include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/formula.h"
 #include "model/numberrule.h"
-#include "platform/pictures.h"
 #include "platform/speech.h"
 #include "render/fonts.h"
 #include "render/layout.h"
@@ -134,6 +132,25 @@ const QStringList kFormats = {
     QStringLiteral("jpg"),     QStringLiteral("wmf"),    QStringLiteral("wmf16"),
     QStringLiteral("svg"),     QStringLiteral("pdf"),    QStringLiteral("mathml"),
     QStringLiteral("braille"), QStringLiteral("speech"), QStringLiteral("wav")};
+
+// The formats written as the editor's documents: the two texts and the pictures that carry the
+// formula's markup.
+struct DocFormat {
+  const char* name;
+  document::DocType type;
+  bool classicMetafile;
+};
+constexpr DocFormat kDocFormats[] = {
+    {"markup", document::DocType::Markup, false}, {"mathml", document::DocType::MathML, false},
+    {"png", document::DocType::Png, false},       {"bmp", document::DocType::Bmp, false},
+    {"gif", document::DocType::Gif, false},       {"jpg", document::DocType::Jpeg, false},
+    {"wmf", document::DocType::Wmf, false},       {"wmf16", document::DocType::Wmf, true}};
+
+const DocFormat* docFormatNamed(const QString& name) {
+  for (const DocFormat& f : kDocFormats)
+    if (name == QLatin1String(f.name)) return &f;
+  return nullptr;
+}
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
 bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
@@ -253,19 +270,20 @@ int runConvert(const QStringList& args) {
     if (!render::SaveSymbolList(root, output, &error)) return fail(kFile, error);
     return kOk;
   }
-  if (platform::PictureFormat picture; platform::PictureFormatNamed(format, &picture)) {
-    // As Save writes it: the picture, then the formula's markup and the trailer that counts it,
-    // all in one file that replaces the old one only once it is complete.
-    const platform::Painting paint = [&root](QPainter& canvas) {
-      render::EqToGraph(canvas, root, false);
-    };
-    QByteArray bytes =
-        platform::PictureFile(picture, render::PictureSize(root), paint, transparent, &error);
-    if (bytes.isEmpty())
-      return fail(kFile, QStringLiteral("cannot write %1: %2").arg(output, error));
-    bytes += markup::EmbeddedMarkup(markup::EqToLaTeX(root));
-    if (!markup::WriteFileBytes(output, bytes, &error)) return fail(kFile, error);
-    return kOk;
+  if (const DocFormat* doc = docFormatNamed(format); doc && output != u"-") {
+    // As Save writes it, in one file that replaces the old one only once it is complete; a
+    // picture carries the formula's markup and the trailer that counts it.
+    document::WriteOptions options;
+    options.transparentWhite = transparent;
+    options.classicMetafile = doc->classicMetafile;
+    switch (document::WriteDocument(output, root, doc->type, options, &error)) {
+      case document::WriteStatus::Written:
+        return kOk;
+      case document::WriteStatus::NoPicture:
+        return fail(kFile, QStringLiteral("cannot write %1: %2").arg(output, error));
+      case document::WriteStatus::NoFile:
+        return fail(kFile, error);
+    }
   }
   if (format == u"svg" || format == u"pdf") {
     if (!writeVector(root, format, output))
@@ -284,10 +302,11 @@ int runConvert(const QStringList& args) {
   }
 
   QByteArray result;
-  if (format == u"layout") {
+  if (const DocFormat* doc = docFormatNamed(format)) {
+    // A text document on standard output (the texts are always made).
+    result = *document::RowOf(doc->type).write(root, document::WriteOptions(), &error);
+  } else if (format == u"layout") {
     result = cli::LayoutJson(root).toUtf8();
-  } else if (format == u"mathml") {
-    result = model::cp1250::encode(convert::MathMLDocument(root));
   } else if (format == u"braille") {
     QString badText;
     const std::optional<QString> braille = convert::BrailleDocument(root, &badText);
@@ -296,10 +315,8 @@ int runConvert(const QStringList& args) {
                   QStringLiteral("cannot write Braille: the upright text \"%1\" is not a number")
                       .arg(badText));
     result = model::cp1250::encode(*braille);
-  } else if (format == u"speech") {
-    result = (convert::EqSpeak(root) + u'\n').toUtf8();
   } else {
-    result = model::cp1250::encode(markup::DocumentMarkup(root));
+    result = (convert::EqSpeak(root) + u'\n').toUtf8();
   }
   if (output == u"-") {
     if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));

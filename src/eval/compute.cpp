@@ -69,7 +69,7 @@ class SmallStack {
 }
 
 double checked(double value) {
-  if (!std::isfinite(value)) throw EMathError("a result beyond the double range");
+  if (!std::isfinite(value)) throw EMathError("wynik poza zakresem liczb zmiennoprzecinkowych");
   return value;
 }
 
@@ -134,19 +134,19 @@ class Evaluator {
   }
 
   static double nonzero(double divisor) {
-    if (divisor == 0) throw EMathError("division by zero");
+    if (divisor == 0) throw EMathError("dzielenie przez zero");
     return divisor;
   }
 
   double slot(const PEqBody& s) {
-    if (!s || !s.element()) fail("an empty place");
+    if (!s || !s.element()) fail("puste miejsce we wzorze");
     return value(*s);
   }
 
   double number(QStringView text) {
-    if (text.isEmpty()) fail("an empty field");
+    if (text.isEmpty()) fail("puste pole");
     const std::optional<double> read = ReadFloat(text, m_separator);
-    if (!read) fail("a text that is not a number");
+    if (!read) fail("tekst, który nie jest liczbą");
     return *read;
   }
 
@@ -366,7 +366,7 @@ class Evaluator {
     SmallStack<char16_t> operators;
     SmallStack<double> values;
     const auto apply = [&values](char16_t op) {
-      if (values.size() < 2) fail("an operator without its two operands");
+      if (values.size() < 2) fail("działanie bez obu argumentów");
       const double right = values.pop();
       const double left = values.pop();
       const double result = op == u'*' ? left * right : op == u'+' ? left + right : left - right;
@@ -408,7 +408,7 @@ class Evaluator {
       e = tookNext && next ? next->List.element() : next;
     }
     while (!operators.empty()) apply(operators.pop());
-    if (values.empty()) fail("a row without an operand");
+    if (values.empty()) fail("wiersz bez żadnego argumentu");
     return values.bottom();
   }
 

@@ -21,7 +21,7 @@ class EMathError : public EvalError {
 /// A negative number raised to a power that is not a whole number.
 class EInvalidArgument : public EMathError {
  public:
-  EInvalidArgument() : EMathError("a negative number raised to a power that is not whole") {}
+  EInvalidArgument() : EMathError("liczba ujemna podniesiona do potęgi niecałkowitej") {}
 };
 
 }  // namespace formulant::eval

@@ -11,12 +11,12 @@ namespace {
 }
 
 long double divide(long double a, long double b) {
-  if (b == 0) fail("division by zero");
+  if (b == 0) fail("dzielenie przez zero");
   return a / b;
 }
 
 long double log2Of(long double x) {
-  if (x <= 0) fail("the logarithm of zero or of a negative number");
+  if (x <= 0) fail("logarytm liczby niedodatniej");
   return std::log2(x);
 }
 
@@ -33,7 +33,7 @@ long double IntPower(long double base, long long n) {
     --count;
     result *= base;
   }
-  if (n < 0 && std::isinf(result)) fail("a result beyond the double range");
+  if (n < 0 && std::isinf(result)) fail("wynik poza zakresem liczb zmiennoprzecinkowych");
   return n < 0 ? divide(1, result) : result;
 }
 
@@ -44,7 +44,7 @@ long double Power(long double base, long double exponent) {
   if (base < 0) throw EInvalidArgument();
   if (base == 0) {
     if (exponent > 0) return 0;
-    fail("division by zero");  // e^(exponent × ln 0)
+    fail("dzielenie przez zero");  // e^(exponent × ln 0)
   }
   return std::exp(exponent * std::log(base));
 }
@@ -54,7 +54,7 @@ long double LogN(long double base, long double x) {
 }
 
 long double Log10(long double x) {
-  if (x <= 0) fail("the logarithm of zero or of a negative number");
+  if (x <= 0) fail("logarytm liczby niedodatniej");
   return std::log10(x);
 }
 
@@ -67,12 +67,12 @@ long double Cotan(long double x) {
 }
 
 long double ArcSin(long double x) {
-  if (std::fabs(x) > 1) fail("the arc sine of a number outside -1 to 1");
+  if (std::fabs(x) > 1) fail("arcus sinus liczby spoza przedziału od -1 do 1");
   return std::asin(x);
 }
 
 long double ArcCos(long double x) {
-  if (std::fabs(x) > 1) fail("the arc cosine of a number outside -1 to 1");
+  if (std::fabs(x) > 1) fail("arcus cosinus liczby spoza przedziału od -1 do 1");
   return std::acos(x);
 }
 
@@ -99,13 +99,14 @@ long double Factorial(long double x) {
   for (long double i = 2; i <= x; ++i) {
     product *= i;
     // Past 170! nothing fits a double; a huge argument stops here rather than counting on.
-    if (product > DBL_MAX) fail("a factorial beyond the double range");
+    if (product > DBL_MAX) fail("silnia poza zakresem liczb zmiennoprzecinkowych");
   }
   return product;
 }
 
 double ToDouble(long double value) {
-  if (!std::isfinite(value) || std::fabs(value) > DBL_MAX) fail("a result beyond the double range");
+  if (!std::isfinite(value) || std::fabs(value) > DBL_MAX)
+    fail("wynik poza zakresem liczb zmiennoprzecinkowych");
   return static_cast<double>(value);
 }
 

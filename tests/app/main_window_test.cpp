@@ -267,10 +267,11 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   m.session().rebuild(QStringLiteral(
       "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha \\MFRMplain{<}"));
   const QString original = w.markup();
-  for (int position = 1; position <= 7; ++position) {
+  for (const document::DocTypeRow& row : document::DocTypes()) {
+    const int position = document::PositionOf(row.type);
     const QString base = w.dir.filePath(QStringLiteral("wzor%1").arg(position));
     m.session().Modified = true;
-    ASSERT_TRUE(m.saveAs(base, position)) << position;
+    ASSERT_TRUE(m.saveAs(base, row.type)) << position;
     const QString saved = m.session().CurrentFileName;
     EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
     EXPECT_FALSE(m.session().Modified);
@@ -281,10 +282,6 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   }
   EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("recently-used.xbel")))
                   .contains("wzor7.png"));
-  // The word processor's link writes the classic metafile.
-  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("link.wmf")), 4, true));
-  EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("link.wmf")))
-                  .startsWith("\xd7\xcd\xc6\x9a"));
   // Saving a formula opened from a GIF writes a GIF again.
   const QString gif = w.dir.filePath(QStringLiteral("wzor3.gif"));
   m.openFile(gif);
@@ -409,7 +406,7 @@ TEST(MainWindow, TheSaveQuestionBeforeNew) {
     ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("sub")));
     const QString path = w.dir.filePath(QStringLiteral("sub/x.tex"));
     m.session().rebuild(QStringLiteral("\\MFRMplain{a}"));
-    ASSERT_TRUE(m.saveAs(path, 1));
+    ASSERT_TRUE(m.saveAs(path, document::DocType::Markup));
     if (!c.writable) QDir(w.dir.filePath(QStringLiteral("sub"))).removeRecursively();
     m.session().rebuild(QStringLiteral("\\MFRMplain{b}"));
     m.session().Modified = true;
@@ -464,6 +461,25 @@ TEST(MainWindow, SettingsSurviveARestart) {
   EXPECT_FALSE(second.session().NegCursor);
   EXPECT_TRUE(second.session().AutoInsert);
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
+}
+
+TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
+  // A font that is not installed: the reason, which names the package, stands in an error box.
+  QString shown;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  whenShown<QMessageBox>([&shown, &icon](QMessageBox* box) {
+    shown = box->text();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(StartOrTell([] {
+    throw std::runtime_error(
+        "the font Liberation Serif Regular is not installed (Debian package "
+        "fonts-liberation)");
+  }));
+  EXPECT_TRUE(shown.contains(u"(Debian package fonts-liberation)")) << shown.toStdString();
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
 }
 
 }  // namespace

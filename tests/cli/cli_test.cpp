@@ -223,11 +223,10 @@ TEST(Cli, EvaluatesTheFormula) {
     EXPECT_EQ(r.out, c.out) << c.name;
   }
   const Result r = cli({"eval"}, "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}");
-  EXPECT_TRUE(
-      r.err.startsWith("formulant-cli: Zapis wzoru uniemo\xc5\xbc"
-                       "liwia obliczenie warto\xc5\x9b"
-                       "ci!"))
-      << r.err.toStdString();
+  // The evaluator's reason in the language of the message around it.
+  EXPECT_EQ(QString::fromUtf8(r.err),
+            QStringLiteral("formulant-cli: Zapis wzoru uniemożliwia obliczenie wartości! "
+                           "(dzielenie przez zero)\n"));
 }
 
 TEST(Cli, FailuresAreOneLineWithTheirStatus) {

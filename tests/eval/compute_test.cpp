@@ -172,6 +172,37 @@ TEST(Compute, LongChainsOfFunctionsKeepTheStack) {
       << "lg2 lg2 lg2 4 = lg2 1 = 0, whose logarithm fails";
 }
 
+TEST(Compute, FailuresSayWhyInPolish) {
+  // The reason is shown after a Polish message: it is Polish too.
+  const LocaleScope c(QLocale::c());
+  const Values v;
+  struct Failure {
+    const char16_t* markup;
+    const char* reason;
+  };
+  const Failure failures[] = {
+      {u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}", "dzielenie przez zero"},
+      {u"\\log \\MFRMnplain{0}", "logarytm liczby niedodatniej"},
+      {u"\\arcsin \\MFRMnplain{2}", "arcus sinus liczby spoza przedziału od -1 do 1"},
+      {u"\\arccos \\MFRMnplain{2}", "arcus cosinus liczby spoza przedziału od -1 do 1"},
+      {u"\\MFRMnplain{1e300!}", "silnia poza zakresem liczb zmiennoprzecinkowych"},
+      {u"\\exp \\MFRMnplain{1000}", "wynik poza zakresem liczb zmiennoprzecinkowych"},
+      {u"\\MFRMhi{\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}}{\\MFRMplain{-}\\MFRMnplain{8}}",
+       "liczba ujemna podniesiona do potęgi niecałkowitej"},
+      {u"\\MFRMplain{}", "puste pole"},
+      {u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", "tekst, który nie jest liczbą"},
+      {u"\\MFRMplain{+}\\MFRMnplain{3}", "działanie bez obu argumentów"},
+  };
+  for (const Failure& f : failures) {
+    try {
+      Compute(Read(QString::fromUtf16(f.markup)).root(), &v.latin, &v.greek);
+      ADD_FAILURE() << f.reason << ": no failure";
+    } catch (const EvalError& e) {
+      EXPECT_STREQ(e.what(), f.reason);
+    }
+  }
+}
+
 TEST(Compute, FailingLeavesTheTablesAsTheyWere) {
   const Values v;
   const Arr before = v.latin;

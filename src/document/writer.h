@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace formulant::model {
+class TEqbody;
+}
+
+namespace formulant::document {
+
+/// The seven document types, in the order of the dialogs' list of file types.
+enum class DocType { Markup, Bmp, Gif, Wmf, MathML, Jpeg, Png };
+
+/// How a picture document is written.
+struct WriteOptions {
+  bool transparentWhite = false;  ///< white is transparent (a PNG)
+  bool classicMetafile = false;   ///< a WMF holds the classic metafile, as the word processor's
+                                  ///< link writes it, not the enhanced one
+};
+
+/// The complete file of one document type: the formula's markup or MathML as Windows-1250 text,
+/// or a picture of the laid-out formula with its markup after it (see markup::EmbeddedMarkup),
+/// so that it opens again as the formula. Nothing, with a message, when the picture cannot be
+/// made.
+using Writer = std::optional<QByteArray> (*)(const model::TEqbody& root,
+                                             const WriteOptions& options, QString* error);
+
+/// One document type: its text in the dialogs' list, its file name ending, its writer.
+struct DocTypeRow {
+  DocType type;
+  const char* filter;
+  const char* ending;
+  Writer write;
+};
+
+/// Every document type, in the dialogs' order (the order of DocType).
+std::span<const DocTypeRow> DocTypes();
+const DocTypeRow& RowOf(DocType type);
+
+/// The dialogs' list of file types: every filter text, joined by ";;".
+QString FileFilters();
+/// The type whose filter text is `filter`, or Markup for any other text.
+DocType DocTypeOfFilter(const QString& filter);
+
+/// The settings keep a document type as its position in the dialogs' list, counted from 1; a
+/// number outside 1 to 7 stands for the nearest one.
+DocType DocTypeAtPosition(int position);
+int PositionOf(DocType type);
+
+/// The type whose ending ends `name` (in any case), false for any other name.
+bool DocTypeOfName(const QString& name, DocType* type);
+/// `path` with the ending of `type` appended, unless it already ends with it (in any case).
+QString WithEnding(QString path, DocType type);
+
+/// Why a document was not written.
+enum class WriteStatus {
+  Written,
+  NoPicture,  ///< the picture cannot be made (too large for its format, an encoder's failure)
+  NoFile,     ///< the file cannot be written
+};
+
+/// Writes the laid-out formula whose root is `root` as a document of `type` to `path` (as it is:
+/// no ending is added). The whole file is written beside the old one and takes its place only
+/// when complete, so that a failure leaves the old file as it was. The reason of a failure is
+/// in `error`.
+WriteStatus WriteDocument(const QString& path, const model::TEqbody& root, DocType type,
+                          const WriteOptions& options, QString* error);
+
+}  // namespace formulant::document

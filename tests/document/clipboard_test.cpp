@@ -1,0 +1,44 @@
+// What Copy puts on the clipboard: the element's markup, MathML and picture.
+
+#include "document/clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include "laid.h"
+#include "markup/writer.h"
+#include "read_back.h"
+
+namespace formulant::document {
+namespace {
+
+TEST(ClipboardContent, MarkupMathMLAndPictureOfOneElement) {
+  const testing::Laid formula(
+      QStringLiteral("\\MFRMplain{y}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMnplain{2}}"));
+  const model::TEqbody& fraction = *formula.items()[1];
+  const ClipboardContent content = ClipboardContentOf(fraction);
+  // The markup is the element alone, trimmed, and pastes back as it was.
+  EXPECT_EQ(testing::ReadBack(content.markup),
+            testing::ReadBack(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMnplain{2}}")));
+  EXPECT_EQ(content.markup, content.markup.trimmed());
+  // A whole MathML document around the element's one math element.
+  EXPECT_TRUE(
+      content.mathml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">"))
+      << content.mathml.toStdString();
+  EXPECT_TRUE(content.mathml.endsWith("</math>")) << content.mathml.toStdString();
+  EXPECT_TRUE(content.mathml.contains("<mfrac>"));
+  EXPECT_EQ(content.mathml.count("<math"), 1);
+  EXPECT_FALSE(content.mathml.contains("<mi>y</mi>"));
+  // The element in ink on white, with a margin of 5 pixels all round.
+  ASSERT_EQ(content.picture.size(), QSize(fraction.Width + 10, fraction.Height + 10));
+  const QImage& picture = content.picture;
+  for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+    EXPECT_EQ(picture.pixel(corner), qRgb(255, 255, 255));
+  bool ink = false;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ink = ink || qGray(picture.pixel(x, y)) < 128;
+  EXPECT_TRUE(ink);
+}
+
+}  // namespace
+}  // namespace formulant::document

@@ -1,0 +1,138 @@
+// The documents of Save: the table of types, every type read back as the formula it holds, and
+// a failed write that keeps the old file.
+
+#include "document/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "convert/import.h"
+#include "files.h"
+#include "laid.h"
+#include "markup/document.h"
+#include "markup/writer.h"
+#include "read_back.h"
+
+namespace formulant::document {
+namespace {
+
+TEST(DocumentTypes, TheDialogsListAndTheSettingsNumbers) {
+  // The dialogs show this list, and the settings keep a type as its position in it.
+  EXPECT_EQ(FileFilters(),
+            "LaTeX (*.tex);;Bitmapa Windows (*.bmp);;GIF (*.gif);;Windows Metafile (*.wmf);;"
+            "MathML (*.mml);;JPEG (*.jpg);;Portable Network Graphic (*.png)");
+  for (const DocTypeRow& row : DocTypes()) {
+    EXPECT_EQ(DocTypeAtPosition(PositionOf(row.type)), row.type) << row.ending;
+    EXPECT_EQ(DocTypeOfFilter(QString::fromUtf8(row.filter)), row.type) << row.ending;
+    EXPECT_TRUE(QString::fromUtf8(row.filter).endsWith(QStringLiteral("(*%1)").arg(row.ending)))
+        << row.filter;
+  }
+  EXPECT_EQ(PositionOf(DocType::Markup), 1);
+  EXPECT_EQ(PositionOf(DocType::Png), 7);
+  EXPECT_EQ(DocTypeAtPosition(0), DocType::Markup) << "a number out of range: the nearest";
+  EXPECT_EQ(DocTypeAtPosition(9), DocType::Png);
+}
+
+TEST(DocumentTypes, EndingsOfFileNames) {
+  struct Case {
+    const char* name;
+    std::optional<DocType> named;  // the type its ending names
+    DocType saved;                 // a type it is saved as
+    const char* written;           // the name written for that type
+  };
+  const Case cases[] = {
+      {"wzor.tex", DocType::Markup, DocType::Markup, "wzor.tex"},
+      {"WZOR.PNG", DocType::Png, DocType::Png, "WZOR.PNG"},
+      {"a.b.Gif", DocType::Gif, DocType::Gif, "a.b.Gif"},
+      {"wzor.mml", DocType::MathML, DocType::MathML, "wzor.mml"},
+      {"wzor", std::nullopt, DocType::Jpeg, "wzor.jpg"},
+      {"wzor.jpeg", std::nullopt, DocType::Jpeg, "wzor.jpeg.jpg"},
+      {"wzor.png", DocType::Png, DocType::Bmp, "wzor.png.bmp"},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    DocType found = DocType::Wmf;
+    const bool known = DocTypeOfName(name, &found);
+    EXPECT_EQ(known ? std::optional(found) : std::nullopt, c.named) << c.name;
+    EXPECT_EQ(WithEnding(name, c.saved), QString::fromUtf8(c.written)) << c.name;
+  }
+}
+
+TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
+  const testing::Laid formula(QStringLiteral(
+      "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha \\MFRMplain{<\xb1}"));
+  const QString original = markup::DocumentMarkup(formula.root());
+  struct Case {
+    DocType type;
+    bool classicMetafile;
+    QByteArray start;  // how the file's format begins
+  };
+  const Case cases[] = {
+      {DocType::Markup, false, "\\MFRMfrac"},
+      {DocType::Bmp, false, "BM"},
+      {DocType::Gif, false, "GIF8"},
+      {DocType::Wmf, false, QByteArray("\x01\x00\x00\x00", 4)},  // the enhanced metafile
+      {DocType::Wmf, true, "\xd7\xcd\xc6\x9a"},                  // the classic one
+      {DocType::MathML, false, "<math>"},
+      {DocType::Jpeg, false, "\xff\xd8"},
+      {DocType::Png, false, "\x89PNG"},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const QString path = WithEnding(
+        dir.filePath(QStringLiteral("wzor%1%2").arg(int(c.type)).arg(c.classicMetafile)), c.type);
+    WriteOptions options;
+    options.classicMetafile = c.classicMetafile;
+    QString error;
+    ASSERT_EQ(WriteDocument(path, formula.root(), c.type, options, &error), WriteStatus::Written)
+        << path.toStdString() << ": " << error.toStdString();
+    EXPECT_TRUE(testing::FileBytes(path).startsWith(c.start)) << path.toStdString();
+    // As File Open reads it: the text the file holds, through the imports and the reader.
+    const markup::DocumentText text = markup::ReadDocumentText(path);
+    ASSERT_EQ(text.error, markup::OpenError::None) << path.toStdString();
+    EXPECT_EQ(testing::ReadBack(convert::ImportText(text.text)), original) << path.toStdString();
+  }
+}
+
+TEST(DocumentWriter, AFailedWriteKeepsTheOldFile) {
+  // Brackets nested 150 deep make a picture far too tall for a GIF or a classic metafile.
+  const testing::Laid huge(
+      QString::fromLatin1(QByteArray("\\MFRMbrackets{\\left(}{").repeated(150) + "\\MFRMplain{x}" +
+                          QByteArray("}{\\right)}").repeated(150)));
+  struct Case {
+    DocType type;
+    bool classicMetafile;
+    WriteStatus status;
+  };
+  const Case cases[] = {{DocType::Gif, false, WriteStatus::NoPicture},
+                        {DocType::Wmf, true, WriteStatus::NoPicture},
+                        {DocType::Markup, false, WriteStatus::Written}};
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString old = WithEnding(dir.filePath(QStringLiteral("wzor")), c.type);
+    ASSERT_TRUE(testing::WriteBytes(old, "the old file"));
+    WriteOptions options;
+    options.classicMetafile = c.classicMetafile;
+    QString error;
+    EXPECT_EQ(WriteDocument(old, huge.root(), c.type, options, &error), c.status)
+        << old.toStdString();
+    if (c.status != WriteStatus::Written) {
+      EXPECT_FALSE(error.isEmpty()) << old.toStdString();
+      EXPECT_EQ(testing::FileBytes(old), "the old file") << old.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no leftovers";
+  }
+  // A folder that is not there: the file cannot be written.
+  QTemporaryDir dir;
+  QString error;
+  EXPECT_EQ(WriteDocument(dir.filePath(QStringLiteral("missing/wzor.tex")), huge.root(),
+                          DocType::Markup, WriteOptions(), &error),
+            WriteStatus::NoFile);
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace formulant::document
