@@ -88,11 +88,10 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
 }  // namespace
 
 bool MainWindow::checkFileSave() {
-  if (!m_session->Modified) return true;
+  if (!m_session->modified()) return true;
   switch (AskQuestion(
       this, kTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"), 99,
-      14,
+      m_session->messages().MsgSaveChanges + m_session->fileName() + QStringLiteral(" ?"), 99, 14,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
                      "zostaną utracone."))) {
     case 2:  // Cancel: the command that asked goes no further
@@ -122,12 +121,11 @@ void MainWindow::fileOpen() {
   if (path.isEmpty()) return;
   m_config.openFilter = int(filters().split(QStringLiteral(";;")).indexOf(selected)) + 1;
   openFile(path);
-  m_saveFileName = m_session->CurrentFileName;
+  m_saveFileName = m_session->fileName();
 }
 
 bool MainWindow::fileSave() {
-  if (m_session->CurrentFileName == m_session->messages.MsgUntitled || m_saveFileName.isEmpty())
-    return fileSaveAs();
+  if (m_session->untitled() || m_saveFileName.isEmpty()) return fileSaveAs();
   const int position = positionOf(m_saveFileName);
   return saveAs(m_saveFileName, position ? position : m_config.saveFilter);
 }
@@ -164,7 +162,7 @@ bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
     bytes = platform::PictureFile(format, render::PictureSize(root), paint,
                                   m_actions["ZapisujprzezroczystePNG1"]->isChecked(), &error);
     if (bytes.isEmpty()) {
-      QMessageBox::warning(this, kTitle, position == 3 ? m_session->messages.MsgGifError : error);
+      QMessageBox::warning(this, kTitle, position == 3 ? m_session->messages().MsgGifError : error);
       return false;
     }
     bytes += markup::EmbeddedMarkup(markup::EqToLaTeX(root));
@@ -177,8 +175,7 @@ bool MainWindow::saveAs(QString path, int position, bool classicMetafile) {
   // Only a save that happened names the document and the type the next Save writes.
   m_config.saveFilter = position;
   m_saveFileName = path;
-  m_session->CurrentFileName = path;
-  m_session->Modified = false;
+  m_session->markSaved(path);
   showCaption();
   platform::AddRecentDocument(path, m_recentStore);
   return true;
