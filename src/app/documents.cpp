@@ -48,10 +48,10 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
 }  // namespace
 
 bool MainWindow::checkFileSave() {
-  if (!m_session->Modified) return true;
+  if (!m_session->modified()) return true;
   switch (AskQuestion(
       this, kTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages.MsgSaveChanges + m_session->CurrentFileName + QStringLiteral(" ?"),
+      m_session->messages().MsgSaveChanges + m_session->fileName() + QStringLiteral(" ?"),
       QuestionIcon::Question, QuestionButtons::YesNoCancel,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
                      "zostaną utracone."))) {
@@ -86,12 +86,11 @@ void MainWindow::fileOpen() {
   if (path.isEmpty()) return;
   m_config.openFilter = document::PositionOf(document::DocTypeOfFilter(selected));
   openFile(path);
-  m_saveFileName = m_session->CurrentFileName;
+  m_saveFileName = m_session->fileName();
 }
 
 bool MainWindow::fileSave() {
-  if (m_session->CurrentFileName == m_session->messages.MsgUntitled || m_saveFileName.isEmpty())
-    return fileSaveAs();
+  if (m_session->untitled() || m_saveFileName.isEmpty()) return fileSaveAs();
   document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
   document::DocTypeOfName(m_saveFileName, &type);
   return saveAs(m_saveFileName, type);
@@ -120,7 +119,7 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
       break;
     case document::WriteStatus::NoPicture:
       QMessageBox::warning(
-          this, kTitle, type == document::DocType::Gif ? m_session->messages.MsgGifError : error);
+          this, kTitle, type == document::DocType::Gif ? m_session->messages().MsgGifError : error);
       return false;
     case document::WriteStatus::NoFile:
       QMessageBox::warning(this, kTitle, error);
@@ -129,8 +128,7 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
   // Only a save that happened names the document and the type the next Save writes.
   m_config.saveFilter = document::PositionOf(type);
   m_saveFileName = path;
-  m_session->CurrentFileName = path;
-  m_session->Modified = false;
+  m_session->markSaved(path);
   showCaption();
   platform::AddRecentDocument(path, m_recentStore);
   return true;

@@ -106,7 +106,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 
   // The settings, then the current element shown anew with the cursor they ask for.
   m_config = platform::ReadConfig(*m_store);
-  m_session->AutoInsert = m_config.autoInsert;
+  m_session->setAutoInsert(m_config.autoInsert);
   m_session->setNegCursor(m_config.negCursor);
   m_actions["Kursorwnegatywie1"]->setChecked(m_config.negCursor);
   m_actions["Pamitajtypyplikw1"]->setChecked(m_config.rememberFileTypes);
@@ -120,7 +120,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
     m_session->CursTimerTimer();
     m_paper->update();
   });
-  if (!m_session->NegCursor) m_blink.start();
+  if (!m_session->negCursor()) m_blink.start();
 
   connect(m_paper, &Paper::changed, this, &MainWindow::showState);
   // Text copied in another program enables Paste at once (its shortcut and button included).
@@ -143,7 +143,7 @@ void MainWindow::openFile(const QString& path) {
 
 void MainWindow::showCaption() {
   setWindowTitle(
-      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->CurrentFileName).fileName(), kTitle));
+      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->fileName()).fileName(), kTitle));
 }
 
 MainWindow::~MainWindow() {
@@ -273,8 +273,6 @@ void MainWindow::buildMenus() {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       a->setChecked(true);
       command();
-      m_panels[1]->setText(m_session->messages.MsgScale + QString::number(m_session->ScalePercent) +
-                           u'%');
       m_paper->refresh();
       QApplication::restoreOverrideCursor();
     });
@@ -428,7 +426,7 @@ void MainWindow::buildMenus() {
     a->setCheckable(true);
   }
   connect(m_actions["Automatycznewstawianie1"], &QAction::toggled, this,
-          [this](bool on) { m_session->AutoInsert = on; });
+          [this](bool on) { m_session->setAutoInsert(on); });
   connect(m_actions["Grekakursyw1"], &QAction::triggered, this, [this](bool on) {
     m_session->setGreekItalic(on);
     m_paper->refresh();
@@ -611,7 +609,7 @@ std::optional<int> MainWindow::askZoom() {
   spin->setObjectName(QStringLiteral("NewScale"));
   spin->setRange(25, 400);
   spin->setSingleStep(5);
-  spin->setValue(m_session->ScalePercent);
+  spin->setValue(m_session->zoom());
   layout->addWidget(spin);
   auto* buttons = new QDialogButtonBox(&dialog);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -634,7 +632,6 @@ void MainWindow::buildStatusLine() {
     m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(m_panels[i]);
   }
-  m_panels[1]->setText(m_session->messages.MsgScale + QStringLiteral("100%"));
   // The long hint of the entry or button under the mouse goes to the first panel.
   connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
     m_panels[0]->setText(text);
@@ -643,8 +640,7 @@ void MainWindow::buildStatusLine() {
 }
 
 void MainWindow::showState() {
-  const edit::UiState& ui = m_session->ui;
-  // The buttons follow the session; those whose commands arrive later stay disabled meanwhile.
+  const edit::UiState ui = m_session->uiState();
   // The buttons follow the session; the library paste waits for its command.
   const auto show = [this](const char* name, bool enabled) {
     m_actions[QLatin1String(name)]->setEnabled(enabled && QLatin1String(name) != u"SBWiz");
@@ -658,24 +654,23 @@ void MainWindow::showState() {
   show("SBUndo", ui.undoEnabled);
   show("SBRedo", ui.redoEnabled);
   // The Edit menu's entries, shortcuts included.
-  const edit::Session::EditState edit = m_session->editState(clipboardHasText());
-  m_actions["EditUndoItem"]->setEnabled(edit.undo);
-  m_actions["EditRedoItem"]->setEnabled(edit.redo);
-  m_actions["EditCutItem"]->setEnabled(edit.cut);
-  m_actions["EditCopyItem"]->setEnabled(edit.copy);
-  m_actions["EditPasteItem"]->setEnabled(edit.paste);
-  m_actions["EditClearItem"]->setEnabled(edit.cut);
-  m_actions["Zaznaczwzr1"]->setEnabled(edit.selectAll);
+  m_actions["EditUndoItem"]->setEnabled(ui.edit.undo);
+  m_actions["EditRedoItem"]->setEnabled(ui.edit.redo);
+  m_actions["EditCutItem"]->setEnabled(ui.edit.cut);
+  m_actions["EditCopyItem"]->setEnabled(ui.edit.copy);
+  m_actions["EditPasteItem"]->setEnabled(ui.edit.paste);
+  m_actions["EditClearItem"]->setEnabled(ui.edit.cut);
+  m_actions["Zaznaczwzr1"]->setEnabled(ui.edit.selectAll);
   // The Insert menu's entries, shortcuts included, as the current element allows; all of them
   // wait while a field is edited.
-  const edit::Session::InsertState insert = m_session->insertState();
-  for (QAction* a : m_insertEntries) a->setEnabled(ui.insertMenuEnabled && insert.object);
-  m_actions["MAddLeft"]->setEnabled(ui.insertMenuEnabled && insert.addField);
-  m_actions["MAddRight"]->setEnabled(ui.insertMenuEnabled && insert.addField);
+  for (QAction* a : m_insertEntries) a->setEnabled(ui.insertMenuEnabled && ui.insert.object);
+  m_actions["MAddLeft"]->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
+  m_actions["MAddRight"]->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
   if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
     menu->menuAction()->setEnabled(ui.insertMenuEnabled);
   if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("Wzorzec1")))
-    menu->menuAction()->setEnabled(ui.insertMenuEnabled && insert.object);
+    menu->menuAction()->setEnabled(ui.insertMenuEnabled && ui.insert.object);
+  m_panels[1]->setText(ui.zoom);
   m_panels[2]->setText(ui.editMode);
   m_panels[3]->setText(ui.selection);
 }
@@ -750,7 +745,7 @@ bool MainWindow::ownWindow(const QWidget* window) const {
 
 void MainWindow::buildPalettes() {
   // Made hidden at the start; hiding keeps their choices, lists, size and place.
-  m_palettes = new Palettes(this, [this] { return m_session->AutoInsert; });
+  m_palettes = new Palettes(this, [this] { return m_session->autoInsert(); });
   connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
   connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
   for (int i = 0; i < edit::kPaletteCount; ++i) {
@@ -783,8 +778,7 @@ void MainWindow::insertFromPalette() {
 }
 
 void MainWindow::activationState() {
-  m_session->ui.wizardEnabled = m_session->active() != nullptr;
-  m_session->ui.pasteEnabled = m_session->active() != nullptr && clipboardHasText();
+  m_session->clipboardChanged(clipboardHasText());
   showState();
 }
 
@@ -806,9 +800,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (m_help) m_help->close();
   // The palettes go with the window (they would keep the program running on their own).
   for (int i = 0; i < edit::kPaletteCount; ++i) m_palettes->window(edit::PaletteId(i))->hide();
-  m_config.negCursor = m_session->NegCursor;
+  m_config.negCursor = m_session->negCursor();
   m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();
-  m_config.autoInsert = m_session->AutoInsert;
+  m_config.autoInsert = m_session->autoInsert();
   m_config.greekItalic = m_actions["Grekakursyw1"]->isChecked();
   m_config.transparentPng = m_actions["ZapisujprzezroczystePNG1"]->isChecked();
   platform::SaveConfig(*m_store, m_config);

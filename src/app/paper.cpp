@@ -30,7 +30,7 @@ Paper::Paper(edit::Session& session, QWidget* parent)
 }
 
 QRect Paper::paperRect() const {
-  const int zoom = m_session.ScalePercent;
+  const int zoom = m_session.zoom();
   if (zoom == 100) return QRect(kPaperOrigin, kPaperSize);
   const QSize desk = sizeHint();
   const QSize paper(model::MulRound(kPaperSize.width(), zoom, 100),
@@ -40,7 +40,7 @@ QRect Paper::paperRect() const {
 }
 
 QSize Paper::sizeHint() const {
-  const int zoom = m_session.ScalePercent;
+  const int zoom = m_session.zoom();
   return QSize(model::MulRound(kDeskSize.width(), zoom, 100),
                model::MulRound(kDeskSize.height(), zoom, 100));
 }
@@ -88,7 +88,7 @@ void Paper::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window).darker(115));
   const QRect paper = paperRect();
-  const int shadow = m_session.ScalePercent * 5 / 100;
+  const int shadow = m_session.zoom() * 5 / 100;
   p.fillRect(paper.translated(shadow, shadow), Qt::black);
   p.fillRect(paper, Qt::white);
   p.setClipRect(paper);

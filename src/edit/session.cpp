@@ -26,6 +26,22 @@ bool isNumber(const TEqbox& field) {
   return IsNumberText(field.AText());
 }
 
+// Covers the paper with its still picture while it lives, and uncovers it when it goes.
+class HiddenPaper {
+ public:
+  explicit HiddenPaper(const Environment& env) : m_env(env) {
+    if (m_env.hidePaper) m_env.hidePaper();
+  }
+  ~HiddenPaper() {
+    if (m_env.showPaper) m_env.showPaper();
+  }
+  HiddenPaper(const HiddenPaper&) = delete;
+  HiddenPaper& operator=(const HiddenPaper&) = delete;
+
+ private:
+  const Environment& m_env;
+};
+
 }  // namespace
 
 Session::Session(const TextMeasurer& measurer, Environment environment)
@@ -33,14 +49,12 @@ Session::Session(const TextMeasurer& measurer, Environment environment)
       m_formula(measurer, [this](PEqBody co, TInfo info, int x, int y) { ustaw(co, info, x, y); }) {
   // As a new window starts: one empty field, active, the buttons of a formula without a
   // selection, then the notifications count.
-  ActiveSlot = m_formula.firstSlot();
-  repaint();
-  Activate(*active(), NegCursor);
-  ui.editMode = messages.MsgEditObjects;
-  ui.selection = messages.MsgNoSelection;
-  Creating = false;
-  Modified = false;
-  CurrentFileName = messages.MsgUntitled;
+  layOutAndActivate(m_formula.firstSlot());
+  m_ui.editMode = m_messages.MsgEditObjects;
+  m_ui.selection = m_messages.MsgNoSelection;
+  m_creating = false;
+  m_modified = false;
+  m_fileName = m_messages.MsgUntitled;
 }
 
 TEqbox* Session::editedField() const {
@@ -56,21 +70,50 @@ void Session::repaint() {
 
 void Session::setActive(const PEqBody& slot) {
   if (TEqbody* old = active()) DeActivate(*old);
-  ActiveSlot = slot;
-  if (TEqbody* now = active()) Activate(*now, NegCursor);
+  m_activeSlot = slot;
+  if (TEqbody* now = active()) Activate(*now, m_negCursor);
+}
+
+void Session::layOutAndActivate(const PEqBody& slot) {
+  m_activeSlot = slot;
+  repaint();
+  Activate(*active(), m_negCursor);
+}
+
+void Session::showChange(TEqbody& old, const PEqBody& slot) {
+  DeActivate(old);
+  layOutAndActivate(slot);
+}
+
+void Session::showCursorAnew(TEqbody& element) {
+  DeActivate(element);
+  Activate(element, m_negCursor);
+  PaintCursor(element, m_negCursor);
+}
+
+UiState Session::uiState() const {
+  UiState state = m_ui;
+  state.undoEnabled = m_history.canUndo();
+  state.redoEnabled = m_history.canRedo();
+  state.edit = editState(call(m_env.clipboardHasText));
+  state.insert = insertState();
+  state.zoom = m_messages.MsgScale + QString::number(m_zoom) + u'%';
+  return state;
+}
+
+void Session::markSaved(const QString& path) {
+  m_fileName = path;
+  m_modified = false;
+}
+
+void Session::clipboardChanged(bool hasText) {
+  m_ui.wizardEnabled = active() != nullptr;
+  m_ui.pasteEnabled = active() != nullptr && hasText;
 }
 
 void Session::SaveUndoStep() {
-  // The entry after the undone position is the formula shown now; everything later goes.
-  while (UndoList.size() > UndoPos + 2) UndoList.removeLast();
-  RedoPos = -1;
-  ui.undoEnabled = true;
-  ui.redoEnabled = false;
-  // The same formula as the last entry is not recorded twice.
-  const QString markup = markup::EqToLaTeX(root());
-  if (UndoList.isEmpty() || markup != UndoList.last()) UndoList.append(markup);
-  UndoPos = int(UndoList.size()) - 1;
-  Modified = true;
+  m_history.record(markup::EqToLaTeX(root()));
+  m_modified = true;
 }
 
 void Session::rebuild(const QString& markup) {
@@ -83,20 +126,19 @@ void Session::rebuild(const QString& markup) {
     if (!next) break;
     item = next;
   }
-  ActiveSlot = m_formula.root();
+  m_activeSlot = m_formula.root();
   markup::LaTeXToEq(markup, m_formula.firstSlot());
-  ActiveSlot = m_formula.firstSlot();
-  repaint();
-  Activate(*active(), NegCursor);
+  layOutAndActivate(m_formula.firstSlot());
 }
 
 void Session::newFormula() {
-  CurrentFileName = messages.MsgUntitled;
+  m_fileName = m_messages.MsgUntitled;
   SaveUndoStep();
-  if (m_env.hidePaper) m_env.hidePaper();
-  rebuild(QStringLiteral("\\MFRMplain{}"));
-  if (m_env.showPaper) m_env.showPaper();
-  Modified = false;
+  {
+    const HiddenPaper hidden(m_env);
+    rebuild(QStringLiteral("\\MFRMplain{}"));
+  }
+  m_modified = false;
 }
 
 bool Session::open(const QString& path, QString* error) {
@@ -107,27 +149,27 @@ bool Session::open(const QString& path, QString* error) {
   }
   SaveUndoStep();
   rebuild(convert::ImportText(doc.text));
-  CurrentFileName = path;
-  Modified = false;
+  m_fileName = path;
+  m_modified = false;
   return true;
 }
 
 void Session::ustaw(PEqBody co, TInfo info, int, int) {
   if (m_env.notified) m_env.notified(info);
-  if (Creating) return;
+  if (m_creating) return;
   TEqbody* target = co ? co.element() : nullptr;
   // Switching: a notification from another element makes it active, unless a field is being
   // edited or it is a row (a click on a row's free area selects nothing).
   if (info != infoActivated && info != infoDeActivated && target) {
     if (TEqbody* current = active()) {
-      if (!editedField() && co != ActiveSlot && target->FTemplate != TElist) {
+      if (!editedField() && co != m_activeSlot && target->FTemplate != TElist) {
         DeActivate(*current);
-        Activate(*target, NegCursor);
-        ActiveSlot = co;
+        Activate(*target, m_negCursor);
+        m_activeSlot = co;
       }
     } else if (target->FTemplate != TElist) {
-      ActiveSlot = co;
-      Activate(*target, NegCursor);
+      m_activeSlot = co;
+      Activate(*target, m_negCursor);
     }
   }
   // A right click with Ctrl held opens the element's context menu.
@@ -142,44 +184,44 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
   switch (info) {
     case infoRepaint:
       repaint();
-      ui.italicDown = italicField;
+      m_ui.italicDown = italicField;
       return;
     case infoLeftINClick:
-      ui.italicEnabled = true;
-      ui.italicDown = italicField;
-      ui.insertMenuEnabled = false;
-      ui.copyEnabled = ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
+      m_ui.italicEnabled = true;
+      m_ui.italicDown = italicField;
+      m_ui.insertMenuEnabled = false;
+      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
       SaveUndoStep();
-      ui.editMode = messages.MsgEditText;
-      ui.selection.clear();
+      m_ui.editMode = m_messages.MsgEditText;
+      m_ui.selection.clear();
       return;
     case infoActivated:
       if (target && target->FTemplate == TElist) {
-        ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
-        ui.selection = messages.MsgWholeSelected;
+        m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
+        m_ui.selection = m_messages.MsgWholeSelected;
       } else {
-        ui.cutEnabled = ui.wizardEnabled = true;
-        if (call(m_env.clipboardHasText)) ui.pasteEnabled = true;
-        ui.selection = messages.MsgObjectSelected;
+        m_ui.cutEnabled = m_ui.wizardEnabled = true;
+        if (call(m_env.clipboardHasText)) m_ui.pasteEnabled = true;
+        m_ui.selection = m_messages.MsgObjectSelected;
       }
-      ui.copyEnabled = true;
-      ui.editMode = messages.MsgEditObjects;
+      m_ui.copyEnabled = true;
+      m_ui.editMode = m_messages.MsgEditObjects;
       return;
     case infoDeActivated:
-      ui.copyEnabled = ui.cutEnabled = ui.pasteEnabled = ui.wizardEnabled = false;
-      ui.editMode = messages.MsgEditObjects;
-      ui.selection = messages.MsgNoSelection;
+      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
+      m_ui.editMode = m_messages.MsgEditObjects;
+      m_ui.selection = m_messages.MsgNoSelection;
       return;
     case infoEditFinished:
-      ui.italicDown = false;
-      ui.italicEnabled = false;
-      ui.insertMenuEnabled = true;
+      m_ui.italicDown = false;
+      m_ui.italicEnabled = false;
+      m_ui.insertMenuEnabled = true;
       return;
     case infoSBitAct:
-      ui.italicEnabled = true;
+      m_ui.italicEnabled = true;
       return;
     case infoSBitDeAct:
-      ui.italicEnabled = false;
+      m_ui.italicEnabled = false;
       return;
     case infoLeftTEClick:
     case infoRightTEClick:
@@ -189,16 +231,12 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
 }
 
 void Session::CursTimerTimer() {
-  if (TEqbody* e = active()) PaintCursor(*e, NegCursor);
+  if (TEqbody* e = active()) PaintCursor(*e, m_negCursor);
 }
 
 void Session::setNegCursor(bool on) {
-  NegCursor = on;
-  if (TEqbody* e = active()) {
-    DeActivate(*e);
-    Activate(*e, NegCursor);
-    PaintCursor(*e, NegCursor);
-  }
+  m_negCursor = on;
+  if (TEqbody* e = active()) showCursorAnew(*e);
 }
 
 void Session::Clicked(TEqbox& field) {
@@ -245,9 +283,8 @@ void Session::TextMouseDown(TEqbox& field, Button button, int x, int y) {
 
 void Session::changeWith(const std::function<void()>& change) {
   SaveUndoStep();
-  if (m_env.hidePaper) m_env.hidePaper();
+  const HiddenPaper hidden(m_env);
   change();
-  if (m_env.showPaper) m_env.showPaper();
 }
 
 void Session::addField(bool right) {
@@ -256,16 +293,11 @@ void Session::addField(bool right) {
   changeWith([&] {
     const bool inRow = current->List || (current->PrevList && current->PrevList->element());
     if (!inRow) {
-      DeActivate(*current);
-      repaint();
-      Activate(*current, NegCursor);
+      showChange(*current, m_activeSlot);
       return;
     }
     right ? current->AddToList() : current->AddToListLeft();
-    DeActivate(*current);
-    ActiveSlot = right ? current->List : PEqBody(current->PrevList);
-    repaint();
-    Activate(*active(), NegCursor);
+    showChange(*current, right ? current->List : PEqBody(current->PrevList));
   });
 }
 
@@ -279,8 +311,8 @@ void Session::addFieldLeft() {
 
 void Session::selectAll() {
   if (TEqbody* e = active()) DeActivate(*e);
-  ActiveSlot = m_formula.root();
-  Activate(root(), NegCursor);
+  m_activeSlot = m_formula.root();
+  Activate(root(), m_negCursor);
 }
 
 void Session::applyTemplate(TTemplate kind, const QString& left, const QString& right) {
@@ -289,9 +321,7 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
   changeWith([&] {
     current->SetTemplate(kind);
     if (kind == TEbrack) current->SetBrackets(left, right);
-    DeActivate(*current);
-    repaint();
-    Activate(*active(), NegCursor);
+    showChange(*current, m_activeSlot);
   });
 }
 
@@ -306,16 +336,14 @@ void Session::readMatrix(int size) {
       QStringLiteral(
           "\\MFRMtover{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMover{\\MFRMplain{}}{\\MFRMplain{}}}")
           .repeated(4);
-  markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), ActiveSlot);
+  markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), m_activeSlot);
 }
 
 void Session::insertMatrix(int size) {
   if (!active()) return;
   changeWith([&] {
     readMatrix(size);
-    DeActivate(*active());
-    repaint();
-    Activate(*active(), NegCursor);
+    showChange(*active(), m_activeSlot);
   });
 }
 
@@ -354,9 +382,7 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     sign(choice.greek, TEgreek);
     sign(choice.symbol, TEsymb);
     sign(choice.accent, TEhat);
-    DeActivate(*active());
-    repaint();
-    Activate(*active(), NegCursor);
+    showChange(*active(), m_activeSlot);
   });
 }
 
@@ -367,10 +393,10 @@ void Session::toggleItalic() {
   field->SetAFontStyle(field->AFontStyle().isItalicOnly() ? TFontStyles::Upright()
                                                           : TFontStyles::Italic());
   repaint();
-  ui.italicDown = field->AFontStyle().isItalicOnly();
+  m_ui.italicDown = field->AFontStyle().isItalicOnly();
 }
 
-Session::InsertState Session::insertState() const {
+InsertState Session::insertState() const {
   const TEqbody* current = active();
   InsertState state;
   state.addField = current && current->FTemplate != TElist;
@@ -379,51 +405,37 @@ Session::InsertState Session::insertState() const {
 }
 
 void Session::undo() {
-  if (UndoPos < 0) return;
-  Modified = true;
+  if (!m_history.canUndo()) return;
+  m_modified = true;
   if (TEqbody* e = active()) DeActivate(*e);
-  // The first undo since the last step keeps the formula as shown, for Redo to come back to.
-  if (RedoPos == -1) UndoList.append(markup::EqToLaTeX(root()));
-  if (m_env.hidePaper) m_env.hidePaper();
-  rebuild(UndoList[UndoPos]);
-  RedoPos = UndoPos + 1;
-  UndoPos -= 1;
-  if (UndoPos == -1) ui.undoEnabled = false;
-  ui.redoEnabled = true;
-  if (m_env.showPaper) m_env.showPaper();
+  const QString before = m_history.undo([this] { return markup::EqToLaTeX(root()); });
+  const HiddenPaper hidden(m_env);
+  rebuild(before);
 }
 
 void Session::redo() {
-  if (RedoPos < 0 || RedoPos >= UndoList.size()) return;
-  Modified = true;
-  if (m_env.hidePaper) m_env.hidePaper();
+  if (!m_history.canRedo()) return;
+  m_modified = true;
+  const HiddenPaper hidden(m_env);
   if (TEqbody* e = active()) DeActivate(*e);
-  rebuild(UndoList[RedoPos]);
-  UndoPos = RedoPos - 1;
-  RedoPos += 1;
-  if (m_env.showPaper) m_env.showPaper();
-  if (RedoPos >= UndoList.size()) ui.redoEnabled = false;
-  ui.undoEnabled = true;
+  rebuild(m_history.redo());
 }
 
 QString Session::copy() {
   const TEqbody* current = active();
   if (!current) return {};
   const bool whole = current->FTemplate == TElist;
-  ui.pasteEnabled = !whole;
-  ui.wizardEnabled = !whole;
+  m_ui.pasteEnabled = !whole;
+  m_ui.wizardEnabled = !whole;
   return markup::TrimBlanks(markup::EqToLaTeX(*current)).toString();
 }
 
 void Session::paste(const QString& text) {
   if (!active()) return;
-  if (m_env.hidePaper) m_env.hidePaper();
+  const HiddenPaper hidden(m_env);
   SaveUndoStep();
-  markup::LaTeXToEq(convert::ImportText(text), ActiveSlot);
-  DeActivate(*active());
-  repaint();
-  Activate(*active(), NegCursor);
-  if (m_env.showPaper) m_env.showPaper();
+  markup::LaTeXToEq(convert::ImportText(text), m_activeSlot);
+  showChange(*active(), m_activeSlot);
 }
 
 void Session::clear() {
@@ -443,9 +455,7 @@ void Session::clear() {
       next = PEqBody(ownerSlot);
     DeActivate(*current);
     current->mydestroy();
-    ActiveSlot = next ? next : m_formula.firstSlot();
-    repaint();
-    Activate(*active(), NegCursor);
+    layOutAndActivate(next ? next : m_formula.firstSlot());
   });
 }
 
@@ -455,7 +465,7 @@ QString Session::cut() {
   return copied;
 }
 
-Session::EditState Session::editState(bool clipboardHasText) const {
+EditState Session::editState(bool clipboardHasText) const {
   const TEqbody* current = active();
   const bool editing = current &&
                        (current->FTemplate == TEplain || current->FTemplate == TEgreek ||
@@ -467,15 +477,15 @@ Session::EditState Session::editState(bool clipboardHasText) const {
   state.wizardPaste = current && !list && !editedField();
   state.copy = current && !editing;
   state.cut = state.copy && !list;
-  state.undo = ui.undoEnabled;
-  state.redo = ui.redoEnabled;
+  state.undo = m_history.canUndo();
+  state.redo = m_history.canRedo();
   state.selectAll = !editing;
   return state;
 }
 
 void Session::setZoom(int percent) {
-  ScalePercent = std::clamp(percent, 25, 400);
-  m_formula.setZoom(ScalePercent);
+  m_zoom = std::clamp(percent, 25, 400);
+  m_formula.setZoom(m_zoom);
   repaint();
 }
 
@@ -495,15 +505,11 @@ int Session::fitZoom(const TEqbody& element, QSize window) {
 
 void Session::setGreekItalic(bool on) {
   if (TEqbody* e = active()) DeActivate(*e);
-  ActiveSlot = m_formula.root();
+  m_activeSlot = m_formula.root();
   root().SetGreekItalic(on);
   repaint();
-  ActiveSlot = m_formula.firstSlot();
-  if (TEqbody* first = active()) {
-    DeActivate(*first);
-    Activate(*first, NegCursor);
-    PaintCursor(*first, NegCursor);
-  }
+  m_activeSlot = m_formula.firstSlot();
+  if (TEqbody* first = active()) showCursorAnew(*first);
 }
 
 bool Session::keyPress(Key key, bool ctrl, bool alt) {
@@ -529,7 +535,7 @@ void Session::keyRelease(Key key, bool ctrl) {
   if (!current || current->FTemplate == TElist) return;
   if (current->FTemplate == TEplain && current->FInside && current->FInside->EditState == ESshow)
     return;
-  PEqBody next = ActiveSlot;
+  PEqBody next = m_activeSlot;
   // Up out of a row: the template that holds it, if any.
   const auto up = [&] {
     const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
@@ -574,8 +580,8 @@ void Session::keyRelease(Key key, bool ctrl) {
       return;
   }
   DeActivate(*current);
-  ActiveSlot = next;
-  Activate(*active(), NegCursor);
+  m_activeSlot = next;
+  Activate(*active(), m_negCursor);
 }
 
 }  // namespace formulant::edit

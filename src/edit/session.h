@@ -8,6 +8,7 @@
 #include "edit/activation.h"
 #include "edit/messages.h"
 #include "edit/palettes.h"
+#include "edit/undo_history.h"
 #include "model/formula.h"
 
 namespace formulant::edit {
@@ -17,7 +18,20 @@ namespace formulant::edit {
 /// in percent, rounded (halves to even), clamped to 25 to 400.
 int FitZoom(QSize window, QSize size);
 
-/// What the toolbar, the Insert menu and the status line show of the editing state.
+/// Which entries of the Edit menu can be used now.
+struct EditState {
+  bool paste = false, wizardPaste = false, copy = false, cut = false, undo = false, redo = false,
+       selectAll = false;
+};
+
+/// Which entries of the Insert menu can be used now.
+struct InsertState {
+  bool addField = false;  ///< "Pole na lewo", "Pole na prawo"
+  bool object = false;    ///< "Obiekt" and the templates
+};
+
+/// What the toolbar, the Edit and Insert menus and the status line show of the editing state:
+/// the window reads all of it here.
 struct UiState {
   bool italicEnabled = false;  ///< "Kursywa"
   bool italicDown = false;
@@ -28,8 +42,11 @@ struct UiState {
   bool undoEnabled = false;
   bool redoEnabled = false;
   bool insertMenuEnabled = true;  ///< "W&staw"
-  QString editMode;               ///< status panel 3
-  QString selection;              ///< status panel 4
+  EditState edit;
+  InsertState insert;
+  QString zoom;       ///< status panel 2
+  QString editMode;   ///< status panel 3
+  QString selection;  ///< status panel 4
 };
 
 /// What the session asks of the window around it. Every member may be left empty.
@@ -58,22 +75,35 @@ class Session {
   model::Formula& formula() { return m_formula; }
   const model::Formula& formula() const { return m_formula; }
   model::TEqbody& root() const { return *m_formula.root(); }
+  /// The slot of the active element (ActiveSlot); nil while none is active.
+  const model::PEqBody& activeSlot() const { return m_activeSlot; }
   /// The active element, or null.
-  model::TEqbody* active() const { return ActiveSlot ? ActiveSlot.element() : nullptr; }
+  model::TEqbody* active() const { return m_activeSlot ? m_activeSlot.element() : nullptr; }
   /// The text field being edited in place, or null.
   model::TEqbox* editedField() const;
 
-  model::PEqBody ActiveSlot;
-  bool NegCursor = false;
-  bool AutoInsert = false;
-  bool Modified = false;
-  /// Set while the window is being built: the handler ignores every notification.
-  bool Creating = true;
-  Messages messages;
-  UiState ui;
-  QStringList UndoList;
-  int UndoPos = -1;
-  int RedoPos = -1;
+  /// What the toolbar, the Edit and Insert menus and the status line show now (the Paste
+  /// entry as the environment's clipboard allows).
+  UiState uiState() const;
+  /// The window's message texts.
+  const Messages& messages() const { return m_messages; }
+  /// The document's file, or the untitled name.
+  const QString& fileName() const { return m_fileName; }
+  /// Whether the document has no file yet (it bears the untitled name).
+  bool untitled() const { return m_fileName == m_messages.MsgUntitled; }
+  /// Whether the formula has changed since it was made new, opened or saved.
+  bool modified() const { return m_modified; }
+  /// The document has been written to `path`: it bears that name and counts as unchanged.
+  void markSaved(const QString& path);
+  /// The undo history.
+  const UndoHistory& history() const { return m_history; }
+
+  /// "Automatyczne wstawianie": whether a palette's button inserts at once.
+  bool autoInsert() const { return m_autoInsert; }
+  void setAutoInsert(bool on) { m_autoInsert = on; }
+  /// The clipboard changed, or the window became active: the library paste and the paste
+  /// button follow the active element and whether the clipboard holds text.
+  void clipboardChanged(bool hasText);
 
   /// Lays the whole formula out again.
   void repaint();
@@ -89,14 +119,13 @@ class Session {
   /// Opens the document at `path` as the formula (through the imports and the reader). False,
   /// with the formula unchanged, when the file cannot be read; `error` then says why.
   bool open(const QString& path, QString* error);
-  /// The document's file, or the untitled name.
-  QString CurrentFileName;
 
   /// The notification handler of the formula.
   void ustaw(model::PEqBody co, model::TInfo info, int x, int y);
   /// A tick of the blink timer.
   void CursTimerTimer();
   /// "Kursor w negatywie": the setting, and the active element shown anew in it.
+  bool negCursor() const { return m_negCursor; }
   void setNegCursor(bool on);
 
   /// In-place editing of the text field of a plain element: a click on its text starts it,
@@ -140,21 +169,12 @@ class Session {
   QString cut();
 
   /// Which entries of the Edit menu can be used now.
-  struct EditState {
-    bool paste = false, wizardPaste = false, copy = false, cut = false, undo = false, redo = false,
-         selectAll = false;
-  };
   EditState editState(bool clipboardHasText) const;
-
   /// Which entries of the Insert menu can be used now.
-  struct InsertState {
-    bool addField = false;  ///< "Pole na lewo", "Pole na prawo"
-    bool object = false;    ///< "Obiekt" and the templates
-  };
   InsertState insertState() const;
 
   /// The zoom in percent, 25 to 400.
-  int ScalePercent = 100;
+  int zoom() const { return m_zoom; }
   /// Shows the formula at `percent` (clamped to 25 to 400), laid out anew.
   void setZoom(int percent);
   /// The zoom at which `element` fills a main window of `window` outer size (less 40 pixels
@@ -172,10 +192,32 @@ class Session {
   void keyRelease(Key key, bool ctrl);
 
  private:
+  /// Records an undo step and makes `change` with the paper covered.
   void changeWith(const std::function<void()>& change);
+  /// After a change: `old` (the element active before it) deactivated, then the element in
+  /// `slot` activated once the formula is laid out again.
+  void showChange(model::TEqbody& old, const model::PEqBody& slot);
+  /// The element in `slot` made active once the formula is laid out again.
+  void layOutAndActivate(const model::PEqBody& slot);
+  /// `element`, the active one, shown anew with its cursor as the setting asks.
+  void showCursorAnew(model::TEqbody& element);
   void addField(bool right);
   void readMatrix(int size);
 
+  // The state comes before the formula, whose notifications reach it from the formula's first
+  // moment to its last.
+  model::PEqBody m_activeSlot;
+  bool m_negCursor = false;
+  bool m_autoInsert = false;
+  bool m_modified = false;
+  /// Set while the session is being built: the handler ignores every notification.
+  bool m_creating = true;
+  Messages m_messages;
+  /// The state the notifications keep; uiState() adds what is worked out when asked.
+  UiState m_ui;
+  UndoHistory m_history;
+  QString m_fileName;
+  int m_zoom = 100;
   Environment m_env;
   model::Formula m_formula;
 };

@@ -57,7 +57,7 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   EXPECT_EQ(m.statusText(2), u"Edycja pola tekstowego");
   QTest::keyClicks(m.paper()->editBox(), QStringLiteral("x+1"));
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}");
-  EXPECT_TRUE(m.session().ui.italicEnabled);
+  EXPECT_TRUE(m.session().uiState().italicEnabled);
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
   EXPECT_FALSE(m.paper()->editBox()->isVisible());
   EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
@@ -74,7 +74,7 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
   QTest::keyClick(m.paper(), Qt::Key_Left);
-  EXPECT_EQ(m.session().ActiveSlot, model::RowFirstSlot(m.session().formula().root()));
+  EXPECT_EQ(m.session().activeSlot(), model::RowFirstSlot(m.session().formula().root()));
 
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(m.statusText(3), u"Zaznaczony CAŁY wzór");
@@ -87,7 +87,7 @@ TEST(MainWindow, AClickOnAGreekLetterSelectsIt) {
   m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\alpha "));
   m.paper()->refresh();
   QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(1));
-  EXPECT_EQ(m.session().ActiveSlot, PEqBodyOf(m, 1));
+  EXPECT_EQ(m.session().activeSlot(), PEqBodyOf(m, 1));
   EXPECT_FALSE(m.paper()->editBox()->isVisible()) << "a Greek letter is not typed into";
 }
 
@@ -99,7 +99,7 @@ TEST(MainWindow, TemplateShortcutsOnAPlainFieldOnly) {
   QTest::keyClick(m.paper(), Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}")
       << "no template on a fraction: the entry is disabled";
-  EXPECT_EQ(m.session().UndoList.size(), 1);
+  EXPECT_EQ(m.session().history().entries().size(), 1);
   // Ctrl+P and Ctrl+E add fields beside the fraction.
   QTest::keyClick(m.paper(), Qt::Key_P, Qt::ControlModifier);
   QTest::keyClick(m.paper(), Qt::Key_Left);
@@ -184,7 +184,7 @@ TEST(MainWindow, ZoomCommandsAndTheWheel) {
   EXPECT_EQ(m.session().root().Left, 10);
   m.resize(640, 480);
   m.action(QStringLiteral("Cao1"))->trigger();
-  EXPECT_EQ(m.session().ScalePercent, 400) << "a tiny formula fits at the most";
+  EXPECT_EQ(m.session().zoom(), 400) << "a tiny formula fits at the most";
   EXPECT_TRUE(m.action(QStringLiteral("Cao1"))->isChecked());
 
   // One notch scrolls the system's lines; half a notch nothing.
@@ -213,7 +213,7 @@ TEST(MainWindow, OpensAFileWithoutADialog) {
   w.window.openFile(path);
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
   EXPECT_EQ(w.window.windowTitle(), u"wzor.tex - Formulant 2014");
-  EXPECT_FALSE(w.window.session().Modified);
+  EXPECT_FALSE(w.window.session().modified());
 }
 
 TEST(AboutBox, DatesInWords) {
@@ -270,11 +270,11 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   for (const document::DocTypeRow& row : document::DocTypes()) {
     const int position = document::PositionOf(row.type);
     const QString base = w.dir.filePath(QStringLiteral("wzor%1").arg(position));
-    m.session().Modified = true;
+    m.session().SaveUndoStep();  // a change recorded: the formula counts as modified
     ASSERT_TRUE(m.saveAs(base, row.type)) << position;
-    const QString saved = m.session().CurrentFileName;
+    const QString saved = m.session().fileName();
     EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
-    EXPECT_FALSE(m.session().Modified);
+    EXPECT_FALSE(m.session().modified());
     EXPECT_EQ(m.windowTitle(), QFileInfo(saved).fileName() + QStringLiteral(" - Formulant 2014"));
     Window other;
     other.window.openFile(saved);
@@ -285,13 +285,13 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   // Saving a formula opened from a GIF writes a GIF again.
   const QString gif = w.dir.filePath(QStringLiteral("wzor3.gif"));
   m.openFile(gif);
+  m.session().SaveUndoStep();
   m.session().rebuild(QStringLiteral("\\MFRMplain{changed}"));
-  m.session().Modified = true;
   m.fileSave();
-  EXPECT_EQ(m.session().CurrentFileName, gif);
+  EXPECT_EQ(m.session().fileName(), gif);
   EXPECT_TRUE(testing::FileBytes(gif).startsWith("GIF8"));
   EXPECT_TRUE(testing::FileBytes(gif).contains("{changed}"));
-  EXPECT_FALSE(m.session().Modified);
+  EXPECT_FALSE(m.session().modified());
 }
 
 // Answers the next file dialog with `path` and the file type at `position` (from 1).
@@ -319,7 +319,7 @@ TEST(MainWindow, SaveAndOpenThroughTheDialogs) {
     answerFileDialog(path, position);
     m.fileSaveAs();
     const QString saved = path + QLatin1String(endings[position - 1]);
-    ASSERT_EQ(m.session().CurrentFileName, saved) << position;
+    ASSERT_EQ(m.session().fileName(), saved) << position;
     m.fileNew();
     answerFileDialog(saved, position);
     m.fileOpen();
@@ -375,7 +375,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   });
   m.fileSaveAs();
   EXPECT_EQ(testing::FileBytes(written), "keep me");
-  EXPECT_NE(m.session().CurrentFileName, written);
+  EXPECT_NE(m.session().fileName(), written);
 
   // Yes: the file is replaced by the picture of the formula.
   whenShown<QFileDialog>([&](QFileDialog* d) {
@@ -384,7 +384,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   });
   m.fileSaveAs();
   EXPECT_TRUE(testing::FileBytes(written).startsWith("\x89PNG"));
-  EXPECT_EQ(m.session().CurrentFileName, written);
+  EXPECT_EQ(m.session().fileName(), written);
 }
 
 TEST(MainWindow, TheSaveQuestionBeforeNew) {
@@ -408,8 +408,8 @@ TEST(MainWindow, TheSaveQuestionBeforeNew) {
     m.session().rebuild(QStringLiteral("\\MFRMplain{a}"));
     ASSERT_TRUE(m.saveAs(path, document::DocType::Markup));
     if (!c.writable) QDir(w.dir.filePath(QStringLiteral("sub"))).removeRecursively();
+    m.session().SaveUndoStep();
     m.session().rebuild(QStringLiteral("\\MFRMplain{b}"));
-    m.session().Modified = true;
     const bool writable = c.writable;
     const QMessageBox::StandardButton answer = c.answer;
     whenShown<QMessageBox>([writable, answer](QMessageBox* question) {
@@ -452,14 +452,14 @@ TEST(MainWindow, SettingsSurviveARestart) {
   const QString path = dir.filePath(QStringLiteral("QM3.ini"));
   {
     MainWindow first(std::make_unique<platform::SettingsStore>(path));
-    EXPECT_TRUE(first.session().NegCursor) << "no settings: the cursor in negative";
+    EXPECT_TRUE(first.session().negCursor()) << "no settings: the cursor in negative";
     first.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
     first.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
     first.close();
   }
   MainWindow second(std::make_unique<platform::SettingsStore>(path));
-  EXPECT_FALSE(second.session().NegCursor);
-  EXPECT_TRUE(second.session().AutoInsert);
+  EXPECT_FALSE(second.session().negCursor());
+  EXPECT_TRUE(second.session().autoInsert());
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
 }
 

@@ -91,10 +91,10 @@ TEST(Palettes, SwitchesShowAndHideThem) {
   EXPECT_FALSE(w.palette(PaletteId::Greek)->isVisible()) << "Ctrl+G waits while a field is edited";
   m.action(QStringLiteral("SBHat"))->trigger();
   EXPECT_EQ(m.session().editedField(), nullptr);
-  EXPECT_EQ(m.session().ui.editMode, u"Edycja obiektów");
+  EXPECT_EQ(m.session().uiState().editMode, u"Edycja obiektów");
 
   // They close with the main window, which would otherwise leave them running on their own.
-  m.session().Modified = false;  // no question about saving
+  m.session().markSaved(m.session().fileName());  // as if saved: no question about saving
   m.close();
   EXPECT_FALSE(w.palette(PaletteId::Accents)->isVisible());
 }
@@ -130,7 +130,7 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   w.click(PaletteId::Greek, QStringLiteral("a"));
   EXPECT_EQ(w.markup(), u"\\alpha");
   EXPECT_TRUE(w.button(PaletteId::Greek, QStringLiteral("a"))->shownDown());
-  EXPECT_EQ(m.session().UndoList.size(), 1);
+  EXPECT_EQ(m.session().history().entries().size(), 1);
   // "sin" never inserts on a click: Obiekt does, with the name chosen in the list.
   m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
   m.paper()->refresh();

@@ -64,6 +64,7 @@ class Editor {
   int menus = 0;
   bool swallowed = false;
   QStringList log;
+  QStringList paper;  // "hide" and "show", each with the formula as it is then
   Session session;
 
  private:
@@ -73,18 +74,20 @@ class Editor {
     env.clipboardHasText = [this] { return clipboardText; };
     env.showContextMenu = [this](const TEqbody&) { ++menus; };
     env.notified = [this](TInfo info) { log << QString::fromLatin1(Name(info)); };
+    env.hidePaper = [this] { paper << QStringLiteral("hide ") + markup(); };
+    env.showPaper = [this] { paper << QStringLiteral("show ") + markup(); };
     return env;
   }
 };
 
 TEST(Session, StartsWithOneActiveEmptyField) {
   Editor e;
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   EXPECT_TRUE(e.item(0).SetActive);
-  EXPECT_EQ(e.session.ui.editMode, u"Edycja obiektów");
-  EXPECT_EQ(e.session.ui.selection, u"Brak zaznaczonego obiektu");
-  EXPECT_FALSE(e.session.Modified);
-  EXPECT_TRUE(e.session.UndoList.isEmpty());
+  EXPECT_EQ(e.session.uiState().editMode, u"Edycja obiektów");
+  EXPECT_EQ(e.session.uiState().selection, u"Brak zaznaczonego obiektu");
+  EXPECT_FALSE(e.session.modified());
+  EXPECT_TRUE(e.session.history().entries().isEmpty());
 }
 
 TEST(Session, ClickTypeEnterFollowTheDocumentedSequences) {
@@ -93,33 +96,33 @@ TEST(Session, ClickTypeEnterFollowTheDocumentedSequences) {
   // field active, and editing begins with one undo step.
   e.clickText(1);
   EXPECT_EQ(e.notifications(), u"Repaint DeActivated Activated SBitAct LeftINClick");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
-  EXPECT_EQ(e.session.UndoList.size(), 1);
-  EXPECT_EQ(e.session.ui.editMode, u"Edycja pola tekstowego");
-  EXPECT_FALSE(e.session.ui.insertMenuEnabled);
-  EXPECT_TRUE(e.session.ui.italicEnabled && e.session.ui.italicDown);
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1));
+  EXPECT_EQ(e.session.history().entries().size(), 1);
+  EXPECT_EQ(e.session.uiState().editMode, u"Edycja pola tekstowego");
+  EXPECT_FALSE(e.session.uiState().insertMenuEnabled);
+  EXPECT_TRUE(e.session.uiState().italicEnabled && e.session.uiState().italicDown);
 
   e.type(QStringLiteral("2"));  // "b2" is no number
   EXPECT_EQ(e.notifications(), u"Repaint SBitAct");
   // While a field is edited a click on another element changes nothing.
   BeenClicked(e.item(0), Button::Left, 1, 1);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1));
   e.notifications();
   e.enter();
   EXPECT_EQ(e.notifications(), u"EditFinished Activated");
   EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2}");
-  EXPECT_TRUE(e.session.ui.insertMenuEnabled);
-  EXPECT_FALSE(e.session.ui.italicEnabled);
-  EXPECT_EQ(e.session.ui.editMode, u"Edycja obiektów");
-  EXPECT_EQ(e.session.ui.selection, u"Obiekt zaznaczony");
+  EXPECT_TRUE(e.session.uiState().insertMenuEnabled);
+  EXPECT_FALSE(e.session.uiState().italicEnabled);
+  EXPECT_EQ(e.session.uiState().editMode, u"Edycja obiektów");
+  EXPECT_EQ(e.session.uiState().selection, u"Obiekt zaznaczony");
   // After Enter another click switches again.
   BeenClicked(e.item(0), Button::Left, 1, 1);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   // A click on another field's text while one is edited ends that editing and starts this one.
   e.clickText(1);
   e.type(QStringLiteral("c"));
   e.clickText(0);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   EXPECT_EQ(e.session.editedField(), e.item(0).FInside.get());
   EXPECT_EQ(e.item(1).FInside->EditState, model::EShide);
   EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2c}");
@@ -130,7 +133,7 @@ TEST(Session, TypingSetsTheStyleByTheNumberRule) {
   e.press(Session::Key::Enter);
   e.type(QStringLiteral("12"));
   EXPECT_FALSE(e.item(0).FInside->AFontStyle().italic);
-  EXPECT_FALSE(e.session.ui.italicEnabled);  // the italic button is off for numbers
+  EXPECT_FALSE(e.session.uiState().italicEnabled);  // the italic button is off for numbers
   e.type(QStringLiteral("a"));
   EXPECT_TRUE(e.item(0).FInside->AFontStyle().italic);
   e.enter();
@@ -149,13 +152,13 @@ TEST(Session, KeysBeforeAndDuringEditing) {
   EXPECT_FALSE(e.session.keyPress(Session::Key::Delete, false, false));
   EXPECT_FALSE(e.session.keyPress(Session::Key::Other, true, false)) << "Ctrl+S reaches the menu";
   EXPECT_TRUE(e.session.keyPress(Session::Key::Enter, false, false));
-  EXPECT_EQ(e.session.UndoList.size(), 1) << "Enter records one undo step";
+  EXPECT_EQ(e.session.history().entries().size(), 1) << "Enter records one undo step";
   ASSERT_NE(e.session.editedField(), nullptr);
   EXPECT_TRUE(e.session.keyPress(Session::Key::Other, true, false)) << "Ctrl+Z does nothing";
   EXPECT_FALSE(e.session.keyPress(Session::Key::Other, false, false)) << "typing reaches the box";
   // Arrows do not move while a field is edited.
   e.session.keyRelease(Session::Key::Up, false);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
 }
 
 TEST(Session, ArrowsMoveThroughRowsAndTemplates) {
@@ -183,46 +186,47 @@ TEST(Session, ArrowsMoveThroughRowsAndTemplates) {
   int n = 0;
   for (const Step& s : steps) {
     e.press(s.key, s.ctrl);
-    EXPECT_EQ(e.session.ActiveSlot, s.expected) << "step " << n;
+    EXPECT_EQ(e.session.activeSlot(), s.expected) << "step " << n;
     EXPECT_TRUE(e.session.active()->SetActive) << "step " << n;
     ++n;
   }
-  EXPECT_TRUE(e.session.UndoList.isEmpty()) << "moving records nothing";
+  EXPECT_TRUE(e.session.history().entries().isEmpty()) << "moving records nothing";
 }
 
 TEST(Session, CtrlRightAtTheEndOfARowAddsAField) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.press(Session::Key::Right, true);
   EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{}");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
-  EXPECT_EQ(e.session.UndoList.size(), 1);
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1));
+  EXPECT_EQ(e.session.history().entries().size(), 1);
   e.press(Session::Key::Right, true);  // an empty last field at the top: nothing
   EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{}");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(1));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1));
 }
 
 TEST(Session, RightClicksAndTheContextMenu) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}"));
   e.clipboardText = true;
   BeenClicked(e.item(1), Button::Right, 3, 4);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(1)) << "a right click without Ctrl only switches";
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1)) << "a right click without Ctrl only switches";
   EXPECT_EQ(e.menus, 0);
-  EXPECT_TRUE(e.session.ui.pasteEnabled);
+  EXPECT_TRUE(e.session.uiState().pasteEnabled);
   e.ctrl = true;
   BeenClicked(e.item(0), Button::Right, 1, 1);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   EXPECT_EQ(e.menus, 1);
   e.session.ustaw(e.session.formula().root(), model::infoRightTEClick, 0, 0);
   EXPECT_EQ(e.menus, 1) << "a row's free area opens nothing";
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
 }
 
 TEST(Session, WholeFormulaSelectionAndNegativeCursor) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.session.selectAll();
-  EXPECT_EQ(e.session.ui.selection, u"Zaznaczony CAŁY wzór");
-  EXPECT_FALSE(e.session.ui.cutEnabled || e.session.ui.pasteEnabled || e.session.ui.wizardEnabled);
-  EXPECT_TRUE(e.session.ui.copyEnabled);
+  EXPECT_EQ(e.session.uiState().selection, u"Zaznaczony CAŁY wzór");
+  EXPECT_FALSE(e.session.uiState().cutEnabled || e.session.uiState().pasteEnabled ||
+               e.session.uiState().wizardEnabled);
+  EXPECT_TRUE(e.session.uiState().copyEnabled);
   EXPECT_FALSE(e.session.keyPress(Session::Key::Other, false, false)) << "keys pass";
 
   Editor n(QStringLiteral("\\MFRMplain{a}"));
@@ -248,31 +252,70 @@ TEST(Session, NewAfterSelectingTheWholeFormula) {
   e.session.selectAll();
   e.session.newFormula();
   EXPECT_FALSE(e.session.root().SetActive);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
 }
 
 TEST(Session, UndoStepsKeepTheHistory) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
+  e.session.undo();  // nothing recorded: nothing to undo or redo
+  e.session.redo();
+  EXPECT_FALSE(e.session.modified());
+  const QString a = markup::EqToLaTeX(e.session.root());
   e.session.SaveUndoStep();
   e.session.SaveUndoStep();  // the same formula: no second entry
-  EXPECT_EQ(e.session.UndoList.size(), 1);
-  EXPECT_EQ(e.session.UndoPos, 0);
-  EXPECT_TRUE(e.session.Modified);
-  EXPECT_TRUE(e.session.ui.undoEnabled);
-  EXPECT_FALSE(e.session.ui.redoEnabled);
-  e.session.rebuild(QStringLiteral("\\MFRMplain{b}"));
-  e.session.SaveUndoStep();
-  e.session.rebuild(QStringLiteral("\\MFRMplain{c}"));
-  e.session.SaveUndoStep();
-  ASSERT_EQ(e.session.UndoList.size(), 3);
-  // After undoing to the first entry, a new step drops all but the entry after it.
-  e.session.UndoPos = 0;
-  e.session.rebuild(QStringLiteral("\\MFRMplain{d}"));
-  e.session.SaveUndoStep();
-  ASSERT_EQ(e.session.UndoList.size(), 3);
-  EXPECT_TRUE(e.session.UndoList[1].contains(u"{b}"));
-  EXPECT_TRUE(e.session.UndoList[2].contains(u"{d}"));
-  EXPECT_EQ(e.session.UndoPos, 2);
+  EXPECT_EQ(e.session.history().entries(), QStringList{a});
+  EXPECT_TRUE(e.session.modified());
+  const UiState ui = e.session.uiState();
+  EXPECT_TRUE(ui.undoEnabled && ui.edit.undo);
+  EXPECT_FALSE(ui.redoEnabled || ui.edit.redo);
+  // A save clears the mark; an undo is a change again.
+  e.session.markSaved(QStringLiteral("a.tex"));
+  EXPECT_FALSE(e.session.modified());
+  EXPECT_EQ(e.session.fileName(), u"a.tex");
+  e.session.undo();
+  EXPECT_TRUE(e.session.modified());
+}
+
+TEST(Session, ThePaperIsCoveredWhileTheTreeChanges) {
+  // Each change covers the paper once, before the tree changes, and uncovers it once after.
+  const auto edited = [](Editor& e) {
+    e.session.SaveUndoStep();
+    e.session.rebuild(QStringLiteral("\\MFRMplain{b}"));
+  };
+  PaletteChoice greek;
+  greek.greek = SignChoice{QStringLiteral("a"), QStringLiteral("Symbol")};
+  struct Case {
+    const char* what;
+    std::function<void(Editor&)> before;
+    std::function<void(Session&)> change;
+  };
+  const Case cases[] = {
+      {"a template", nullptr, [](Session& s) { s.applyTemplate(model::TEfrac); }},
+      {"a field added", nullptr, [](Session& s) { s.addFieldRight(); }},
+      {"a matrix", nullptr, [](Session& s) { s.insertMatrix(3); }},
+      {"from a palette", nullptr, [&](Session& s) { s.insertFromPalette(greek); }},
+      {"paste", nullptr, [](Session& s) { s.paste(QStringLiteral("x")); }},
+      {"clear", nullptr, [](Session& s) { s.clear(); }},
+      {"new", nullptr, [](Session& s) { s.newFormula(); }},
+      {"undo", edited, [](Session& s) { s.undo(); }},
+      {"redo",
+       [&](Editor& e) {
+         edited(e);
+         e.session.undo();
+       },
+       [](Session& s) { s.redo(); }},
+  };
+  for (const Case& c : cases) {
+    Editor e(QStringLiteral("\\MFRMplain{a}"));
+    if (c.before) c.before(e);
+    const QString before = e.markup();
+    e.paper.clear();
+    c.change(e.session);
+    EXPECT_NE(e.markup(), before) << c.what;
+    EXPECT_EQ(e.paper,
+              QStringList({QStringLiteral("hide ") + before, QStringLiteral("show ") + e.markup()}))
+        << c.what;
+  }
 }
 
 TEST(Session, TemplatesReplaceAPlainField) {
@@ -280,12 +323,12 @@ TEST(Session, TemplatesReplaceAPlainField) {
   const QString empty = markup::EqToLaTeX(e.session.root());
   e.session.applyTemplate(model::TEfrac);
   EXPECT_EQ(e.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << "the fraction is current";
-  EXPECT_EQ(e.session.UndoList, QStringList{empty}) << "one undo step, the empty field";
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << "the fraction is current";
+  EXPECT_EQ(e.session.history().entries(), QStringList{empty}) << "one undo step, the empty field";
   // On an element that is no plain field nothing changes, but the step is recorded.
   e.session.applyTemplate(model::TEroot);
   EXPECT_EQ(e.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
-  EXPECT_EQ(e.session.UndoList.size(), 2);
+  EXPECT_EQ(e.session.history().entries().size(), 2);
 
   Editor b(QStringLiteral("\\MFRMplain{x}"));
   b.session.applyTemplate(model::TEbrack, QStringLiteral("["), QStringLiteral("]"));
@@ -298,17 +341,17 @@ TEST(Session, FieldsAddedLeftAndRightBecomeCurrent) {
   e.session.setActive(e.slot(1));
   e.session.addFieldRight();
   EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(2));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(2));
   e.session.setActive(e.slot(0));
   e.session.addFieldLeft();
   EXPECT_EQ(e.markup(),
             u"\\MFRMplain{}\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMplain{}");
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
-  EXPECT_EQ(e.session.UndoList.size(), 2);
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
+  EXPECT_EQ(e.session.history().entries().size(), 2);
   // A row as a whole has no row around it to take a field.
   e.session.selectAll();
   e.session.addFieldRight();
-  EXPECT_EQ(e.session.UndoList.size(), 2);
+  EXPECT_EQ(e.session.history().entries().size(), 2);
 }
 
 TEST(Session, InsertFromThePalettes) {
@@ -368,8 +411,8 @@ TEST(Session, InsertFromThePalettes) {
     Editor e;
     e.session.insertFromPalette(c.choice);
     EXPECT_EQ(e.markup(), QString::fromUtf16(c.markup)) << c.what;
-    EXPECT_EQ(e.session.UndoList.size(), 1) << c.what;
-    EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << c.what;
+    EXPECT_EQ(e.session.history().entries().size(), 1) << c.what;
+    EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << c.what;
   }
 
   // The same choice again on the element it made changes nothing, but is a step.
@@ -378,7 +421,7 @@ TEST(Session, InsertFromThePalettes) {
   e.session.insertFromPalette(greek);
   e.session.insertFromPalette(greek);
   EXPECT_EQ(e.markup(), u"\\alpha");
-  EXPECT_EQ(e.session.UndoList.size(), 2);
+  EXPECT_EQ(e.session.history().entries().size(), 2);
   // A matrix from the palette, like the menu's.
   Editor m;
   m.session.insertFromPalette(with([](PaletteChoice& c) { c.templ = TemplateChoice::Matrix4; }));
@@ -417,7 +460,7 @@ TEST(Session, ReadyMadeMatrices) {
     e.session.insertMatrix(size);
     EXPECT_EQ(e.markup().count(u"\\MFRMplain{}"), size * size) << size;
     EXPECT_EQ(e.markup().count(u"\\MFRMtover"), size) << size;
-    EXPECT_EQ(e.session.UndoList.size(), 1);
+    EXPECT_EQ(e.session.history().entries().size(), 1);
   }
 }
 
@@ -436,14 +479,14 @@ TEST(Session, InsertEntriesFollowTheCurrentElement) {
 TEST(Session, ItalicToggleOfTheEditedField) {
   Editor e(QStringLiteral("\\MFRMplain{ab}"));
   e.session.toggleItalic();
-  EXPECT_TRUE(e.session.UndoList.isEmpty()) << "nothing is edited: nothing happens";
+  EXPECT_TRUE(e.session.history().entries().isEmpty()) << "nothing is edited: nothing happens";
   e.press(Session::Key::Enter);
   e.session.toggleItalic();
   EXPECT_FALSE(e.item(0).FInside->AFontStyle().italic);
-  EXPECT_FALSE(e.session.ui.italicDown);
+  EXPECT_FALSE(e.session.uiState().italicDown);
   e.session.toggleItalic();
   EXPECT_TRUE(e.item(0).FInside->AFontStyle().isItalicOnly());
-  EXPECT_EQ(e.session.UndoList.size(), 2);
+  EXPECT_EQ(e.session.history().entries().size(), 2);
 }
 
 TEST(Session, HistoryRunsAsItsTable) {
@@ -465,10 +508,12 @@ TEST(Session, HistoryRunsAsItsTable) {
       {"second edit", "s2", "s0 s1", 1, -1, true, false},
       {"undo", "s1", "s0 s1 s2", 0, 2, true, true},
       {"undo", "s0", "s0 s1 s2", -1, 1, false, true},
+      {"undo", "s0", "s0 s1 s2", -1, 1, false, true},  // nothing left to undo
       {"redo", "s1", "s0 s1 s2", 0, 2, true, true},
       {"third edit", "s3", "s0 s1", 1, -1, true, false},
       {"undo", "s1", "s0 s1 s3", 0, 2, true, true},
       {"redo", "s3", "s0 s1 s3", 1, 3, true, false},
+      {"redo", "s3", "s0 s1 s3", 1, 3, true, false},  // nothing left to redo
   };
   for (const Row& r : rows) {
     const QString action = QLatin1String(r.action);
@@ -478,14 +523,15 @@ TEST(Session, HistoryRunsAsItsTable) {
     if (action == u"undo") e.session.undo();
     if (action == u"redo") e.session.redo();
     QStringList list;
-    for (const QString& m : e.session.UndoList) list << testing::Compact(m).mid(11).chopped(1);
+    for (const QString& m : e.session.history().entries())
+      list << testing::Compact(m).mid(11).chopped(1);
     EXPECT_EQ(shown(), QLatin1String(r.formula)) << r.action;
     EXPECT_EQ(list.join(u' '), QLatin1String(r.list)) << r.action;
-    EXPECT_EQ(e.session.UndoPos, r.undoPos) << r.action;
-    EXPECT_EQ(e.session.RedoPos, r.redoPos) << r.action;
-    EXPECT_EQ(e.session.ui.undoEnabled, r.undo) << r.action;
-    EXPECT_EQ(e.session.ui.redoEnabled, r.redo) << r.action;
-    EXPECT_EQ(e.session.ActiveSlot, e.slot(0)) << "the first element is current";
+    EXPECT_EQ(e.session.history().undoPos(), r.undoPos) << r.action;
+    EXPECT_EQ(e.session.history().redoPos(), r.redoPos) << r.action;
+    EXPECT_EQ(e.session.uiState().undoEnabled, r.undo) << r.action;
+    EXPECT_EQ(e.session.uiState().redoEnabled, r.redo) << r.action;
+    EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << "the first element is current";
   }
 }
 
@@ -513,15 +559,15 @@ TEST(Session, ClearChoosesTheNextCurrentElement) {
     e.session.setActive(c.select(e));
     e.session.clear();
     EXPECT_EQ(e.markup(), QString::fromUtf16(c.after)) << c.name;
-    EXPECT_EQ(e.session.ActiveSlot, c.current(e)) << c.name;
-    EXPECT_EQ(e.session.UndoList.size(), 1) << c.name;
+    EXPECT_EQ(e.session.activeSlot(), c.current(e)) << c.name;
+    EXPECT_EQ(e.session.history().entries().size(), 1) << c.name;
   }
   // The stack inside a binomial is the binomial's own: nothing happens, no step.
   Editor b(QStringLiteral("\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}"));
   b.session.setActive(model::RowFirstSlot(b.item(0).Body));
   b.session.clear();
   EXPECT_EQ(b.markup(), u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}");
-  EXPECT_TRUE(b.session.UndoList.isEmpty());
+  EXPECT_TRUE(b.session.history().entries().isEmpty());
 }
 
 TEST(Session, CopyPasteAndCut) {
@@ -545,10 +591,10 @@ TEST(Session, CopyPasteAndCut) {
   c.session.setActive(c.slot(1));
   EXPECT_EQ(testing::Compact(c.session.cut()), u"\\MFRMplain{b}");
   EXPECT_EQ(c.markup(), u"\\MFRMplain{a}");
-  EXPECT_EQ(c.session.UndoList.size(), 1) << "one step for a cut";
+  EXPECT_EQ(c.session.history().entries().size(), 1) << "one step for a cut";
   c.session.selectAll();
   EXPECT_EQ(testing::Compact(c.session.copy()), u"\\MFRMplain{a}") << "the whole formula";
-  EXPECT_FALSE(c.session.ui.pasteEnabled);
+  EXPECT_FALSE(c.session.uiState().pasteEnabled);
   EXPECT_FALSE(c.session.editState(true).paste);
   EXPECT_FALSE(c.session.editState(true).cut);
   EXPECT_TRUE(c.session.editState(true).copy);
@@ -572,10 +618,10 @@ TEST(Session, ZoomFitsTheFormulaIntoTheWindow) {
   TEqbody& root = e.session.root();
   e.session.setZoom(200);
   const int fit = e.session.fitZoom(root, QSize(640, 480));
-  EXPECT_EQ(e.session.ScalePercent, 100) << "the ratio is taken at 100 %";
+  EXPECT_EQ(e.session.zoom(), 100) << "the ratio is taken at 100 %";
   EXPECT_EQ(fit, FitZoom(QSize(640, 480), QSize(root.Width, root.Height)));
   e.session.setZoom(12);
-  EXPECT_EQ(e.session.ScalePercent, 25);
+  EXPECT_EQ(e.session.zoom(), 25);
   e.session.setZoom(150);
   e.session.setZoom(100);
   EXPECT_EQ(root.Left, 10) << "back at 100 % the root is where it started";
@@ -585,18 +631,18 @@ TEST(Session, GreekItalicSelectsTheFirstElement) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMhi{\\MFRMnplain{2}}{\\alpha }"));
   e.session.setActive(model::RowFirstSlot(e.item(1).Body));
   e.session.setGreekItalic(false);
-  EXPECT_EQ(e.session.ActiveSlot, e.slot(0));
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   EXPECT_FALSE(model::RowFirst(*e.item(1).Body)->FGreekItalic);
 }
 
 TEST(Session, DestroyingTheEditedFieldResetsTheItalicButton) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
   e.clickText(1);
-  ASSERT_TRUE(e.session.ui.italicEnabled);
+  ASSERT_TRUE(e.session.uiState().italicEnabled);
   e.item(1).mydestroy();
-  EXPECT_FALSE(e.session.ui.italicEnabled);
-  EXPECT_FALSE(e.session.ui.italicDown);
-  EXPECT_TRUE(e.session.ui.insertMenuEnabled);
+  EXPECT_FALSE(e.session.uiState().italicEnabled);
+  EXPECT_FALSE(e.session.uiState().italicDown);
+  EXPECT_TRUE(e.session.uiState().insertMenuEnabled);
 }
 
 }  // namespace
