@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
+#include "model/function_names.h"
 #include "model/kinds.h"
 #include "render/fonts.h"
 #include "render/glyphs.h"
@@ -366,11 +367,10 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     combo->setGeometry(where);
     return combo;
   };
-  m_functions = list(QRect(47, 38, 138, 23),
-                     QStringLiteral("sin,arcsin,sinh,cos,arccos,cosh,tg,tgh,ctg,ctgh,tan,arctan,"
-                                    "tanh,cot,coth,lg,ln,log,deg,dim,gcd,ker,sec,csc,det,exp,"
-                                    "hom,Pr")
-                         .split(u','));
+  QStringList functionNames;
+  for (const model::FunctionName& f : model::kFunctionNames)
+    functionNames << QStringView(f.name).toString();
+  m_functions = list(QRect(47, 38, 138, 23), functionNames);
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
   m_limits =
       list(QRect(47, 63, 138, 23), QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
