@@ -56,18 +56,19 @@ void appendSymbol(QString& out, const TEqbox& field) {
 
 // The group of one part of a command, the rows taken from `holder` (none: empty groups).
 void appendPart(QString& out, const TEqbody& e, const TEqbody* holder, Part part) {
+  static const PEqBody kNoRow;
   switch (part) {
     case Part::None:
     case Part::Text:
       return;
     case Part::Body:
-      appendGroup(out, holder ? holder->Body : PEqBody());
+      appendGroup(out, holder ? holder->Body : kNoRow);
       return;
     case Part::IndH:
-      appendGroup(out, holder ? holder->IndH : PEqBody());
+      appendGroup(out, holder ? holder->IndH : kNoRow);
       return;
     case Part::IndL:
-      appendGroup(out, holder ? holder->IndL : PEqBody());
+      appendGroup(out, holder ? holder->IndL : kNoRow);
       return;
     case Part::LeftBracket:
       out += u"{\\left";
