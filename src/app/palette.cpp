@@ -14,6 +14,7 @@
 
 #include "model/function_names.h"
 #include "model/kinds.h"
+#include "model/symbol_codes.h"
 #include "render/fonts.h"
 #include "render/glyphs.h"
 
@@ -385,8 +386,12 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   chooser->setAttribute(Qt::WA_NoMousePropagation);
   chooser->hide();
   m_chooser = chooser;
-  static constexpr char16_t kLeft[] = u"({[|\u00E9\u00EB\u00E1\u0106";
-  static constexpr char16_t kRight[] = u")}]|\u016F\u0171\u0144\u0106";
+  using namespace model::symbol;
+  // The ASCII brackets, then the ceiling, floor and angle brackets, then "none".
+  static constexpr char16_t kLeft[] = {u'(',         u'{',       u'[',       u'|',
+                                       kLeftCeiling, kLeftFloor, kLeftAngle, kEmptySet};
+  static constexpr char16_t kRight[] = {u')',          u'}',        u']',        u'|',
+                                        kRightCeiling, kRightFloor, kRightAngle, kEmptySet};
   for (bool right : {false, true}) {
     auto* group = new QWidget(chooser);
     group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));
