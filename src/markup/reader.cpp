@@ -209,7 +209,7 @@ class Reader {
       case TEplain: {
         TEqbody* e = place(TEplain);
         if (!e || !e->FInside) return;
-        if (found.variant == 1) e->FInside->SetAFontStyle(TFontStyles::Upright());
+        if (found.variant == 1) e->FInside->SetAFontStyle(TFontStyles::Upright());  // nplain
         e->FInside->SetAText(UnescapePlainText(text(byPart[size_t(Part::Text)])));
         return;
       }
