@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
+#include "model/function_names.h"
 #include "model/kinds.h"
+#include "model/symbol_codes.h"
 #include "render/fonts.h"
 #include "render/glyphs.h"
 
@@ -366,11 +368,10 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     combo->setGeometry(where);
     return combo;
   };
-  m_functions = list(QRect(47, 38, 138, 23),
-                     QStringLiteral("sin,arcsin,sinh,cos,arccos,cosh,tg,tgh,ctg,ctgh,tan,arctan,"
-                                    "tanh,cot,coth,lg,ln,log,deg,dim,gcd,ker,sec,csc,det,exp,"
-                                    "hom,Pr")
-                         .split(u','));
+  QStringList functionNames;
+  for (const model::FunctionName& f : model::kFunctionNames)
+    functionNames << QStringView(f.name).toString();
+  m_functions = list(QRect(47, 38, 138, 23), functionNames);
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
   m_limits =
       list(QRect(47, 63, 138, 23), QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
@@ -385,8 +386,12 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   chooser->setAttribute(Qt::WA_NoMousePropagation);
   chooser->hide();
   m_chooser = chooser;
-  static constexpr char16_t kLeft[] = u"({[|\u00E9\u00EB\u00E1\u0106";
-  static constexpr char16_t kRight[] = u")}]|\u016F\u0171\u0144\u0106";
+  using namespace model::symbol;
+  // The ASCII brackets, then the ceiling, floor and angle brackets, then "none".
+  static constexpr char16_t kLeft[] = {u'(',         u'{',       u'[',       u'|',
+                                       kLeftCeiling, kLeftFloor, kLeftAngle, kEmptySet};
+  static constexpr char16_t kRight[] = {u')',          u'}',        u']',        u'|',
+                                        kRightCeiling, kRightFloor, kRightAngle, kEmptySet};
   for (bool right : {false, true}) {
     auto* group = new QWidget(chooser);
     group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));

@@ -5,6 +5,7 @@
 #include "app/palette.h"
 #include "markup/tables.h"
 #include "model/kinds.h"
+#include "model/symbol_codes.h"
 
 namespace formulant::app {
 
@@ -68,10 +69,10 @@ PaletteLayout templates() {
   for (auto* button : {&b[0], &b[1], &b[2]}) button->insertsOnClick = false;
   b.push_back(
       templateButton("SpeedBSum", 3, 1, QStringLiteral("S"), kSymbol, TemplateChoice::Sum, "Suma"));
-  b.push_back(templateButton("SpeedBMult", 3, 2, QStringLiteral("\u0150"), kSymbol,
+  b.push_back(templateButton("SpeedBMult", 3, 2, QString(QChar(model::symbol::kProduct)), kSymbol,
                              TemplateChoice::Mult, "Iloczyn"));
   b.back().cellHeight = 15;
-  b.push_back(templateButton("SpeedBInt", 3, 3, QStringLiteral("\u0148"), kSymbol,
+  b.push_back(templateButton("SpeedBInt", 3, 3, QString(QChar(model::symbol::kIntegral)), kSymbol,
                              TemplateChoice::Int, "Całka"));
   b.back().cellHeight = 22;
   b.push_back(templatePicture("SpeedBIndJ", 4, 1, ButtonPicture::IndJ, TemplateChoice::IndJ,

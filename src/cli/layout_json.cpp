@@ -1,5 +1,7 @@
 #include "layout_json.h"
 
+#include "model/kind_table.h"
+
 namespace formulant::cli {
 
 using namespace model;
@@ -46,13 +48,11 @@ void appendLabel(QString& out, const char* key, const Label* label) {
 }
 
 void appendElement(QString& out, const TEqbody& e) {
-  out += QStringLiteral("{\"kind\":\"%1\",").arg(QLatin1String(templateName(e.FTemplate)));
+  out += QStringLiteral("{\"kind\":\"%1\",").arg(QLatin1String(KindName(e.FTemplate)));
   appendBox(out, e);
   out +=
       QStringLiteral(",\"baseline\":%1,\"indBody\":%2").arg(e.Baseline, 0, 'g', 12).arg(e.IndBody);
-  const bool text = e.FTemplate == TEplain || e.FTemplate == TEgreek || e.FTemplate == TEsymb ||
-                    e.FTemplate == TEfunc;
-  if (text && e.FInside) {
+  if (HasTextField(e.FTemplate) && e.FInside) {
     out += QStringLiteral(",\"text\":");
     appendString(out, e.FInside->AText());
     out += QStringLiteral(",\"italic\":%1,\"field\":{")

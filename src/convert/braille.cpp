@@ -2,6 +2,7 @@
 
 #include "convert/mathml_export.h"
 #include "markup/writer.h"
+#include "model/symbol_codes.h"
 
 namespace formulant::convert {
 
@@ -20,7 +21,7 @@ std::optional<QString> operatorSign(char16_t c, QChar prefix) {
     case u'+':
       return prefixed(u"+");
     case u'-':
-    case u'\u2013':
+    case kFieldDash:
       return prefixed(u"-");
     case u'=':
       return prefixed(u"=");
@@ -60,9 +61,9 @@ QString bracketSign(const model::Label* label, bool left) {
       return QStringLiteral("o");
     case u'|':
       return left ? QStringLiteral("\"l") : QStringLiteral("_");
-    case u'\u00E1':  // left angle bracket
+    case symbol::kLeftAngle:
       return QStringLiteral("[.");
-    case u'\u0144':  // right angle bracket
+    case symbol::kRightAngle:
       return QStringLiteral("']");
     default:  // ceiling and floor pieces
       return {};

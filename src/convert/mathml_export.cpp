@@ -2,6 +2,9 @@
 
 #include "markup/tables.h"
 #include "markup/writer.h"
+#include "model/kind_table.h"
+#include "model/symbol_codes.h"
+#include "model/xml_escape.h"
 
 namespace formulant::convert {
 
@@ -13,27 +16,19 @@ constexpr QStringView kBreak = u"\r\n";
 
 // Text as XML character data, or as an attribute value in single quotes.
 void appendEscaped(QString& out, QStringView text, bool attribute = false) {
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      case u'\'':
-        if (attribute) {
-          out += u"&apos;";
-          break;
-        }
-        [[fallthrough]];
-      default:
-        out += c;
-    }
-  }
+  AppendXmlEscaped(out, text, attribute ? kXmlGt | kXmlApos : kXmlGt);
+}
+
+// The kind's MathML tag, opening or closing.
+void openTag(QString& out, TTemplate kind) {
+  out += u'<';
+  out += QStringView(KindOf(kind).mathmlTag);
+  out += u'>';
+}
+void closeTag(QString& out, TTemplate kind) {
+  out += u"</";
+  out += QStringView(KindOf(kind).mathmlTag);
+  out += u'>';
 }
 
 void appendElement(QString& out, const TEqbody& e);
@@ -50,7 +45,7 @@ void appendPlain(QString& out, const TEqbox& field) {
       case u' ':
         out += u"<mo>&InvisibleTimes;</mo>";
         return;
-      case u'\u2013':  // how a field holding "-" gives its text
+      case kFieldDash:
         out += u"<mo>-</mo>";
         return;
       case u'+':
@@ -86,7 +81,8 @@ void appendSymbol(QString& out, const TEqbox& field) {
 }
 
 void appendOperator(QString& out, const TEqbody& e) {
-  out += u"<munderover><mo>";
+  openTag(out, e.FTemplate);
+  out += u"<mo>";
   switch (e.FTemplate) {
     case TEint:
       out += u"int";
@@ -97,21 +93,42 @@ void appendOperator(QString& out, const TEqbody& e) {
     case TEmult:
       out += u"prod";
       break;
-    default:  // a limit: its word
+    case TElim:  // its word
       if (e.Char) out += e.Char->text();
       break;
+    case TENone:
+    case TEplain:
+    case TEfrac:
+    case TEroot:
+    case TEmore:
+    case TEbrack:
+    case TEover:
+    case TEtover:
+    case TEchoose:
+    case TEindJ:
+    case TEindH:
+    case TEindL:
+    case TEgreek:
+    case TEsymb:
+    case TElist:
+    case TEfunc:
+    case TEhat:
+    case TEstackrel:
+      break;  // no operator
   }
   out += u"</mo>";
   out += kBreak;
   appendRow(out, e.IndL);
   out += kBreak;
   if (e.FTemplate == TElim) {
-    out += u"<mrow></mrow>";
+    // An empty row for the upper limit it has not.
+    openTag(out, TElist);
+    closeTag(out, TElist);
   } else {
     appendRow(out, e.IndH);
     out += kBreak;
   }
-  out += u"</munderover>";
+  closeTag(out, e.FTemplate);
   out += kBreak;
   // The operand follows the operator element instead of being inside it.
   appendRow(out, e.Body);
@@ -135,27 +152,30 @@ void appendElement(QString& out, const TEqbody& e) {
       appendOperator(out, e);
       return;
     case TEfrac:
-      out += u"<mfrac>";
+      openTag(out, TEfrac);
       out += kBreak;
       appendRow(out, e.IndH);
       out += kBreak;
       appendRow(out, e.IndL);
-      out += u"</mfrac>";
+      closeTag(out, TEfrac);
       out += kBreak;
       return;
     case TEroot:
       // The radicand first, then the degree.
-      out += u"<mroot>";
+      openTag(out, TEroot);
       out += kBreak;
       appendRow(out, e.Body);
       out += kBreak;
       appendRow(out, e.IndH);
       out += kBreak;
-      out += u"</mroot>";
+      closeTag(out, TEroot);
       out += kBreak;
       return;
     case TEbrack:
-      out += u"<mfenced ";
+      // The tag's attributes on a line of their own.
+      out += u'<';
+      out += QStringView(KindOf(TEbrack).mathmlTag);
+      out += u' ';
       out += kBreak;
       out += u"open='";
       if (e.CharL) appendEscaped(out, e.CharL->text(), true);
@@ -164,7 +184,7 @@ void appendElement(QString& out, const TEqbody& e) {
       out += u"'>";
       out += kBreak;
       appendRow(out, e.Body);
-      out += u"</mfenced>";
+      closeTag(out, TEbrack);
       out += kBreak;
       return;
     case TEover:
@@ -175,24 +195,24 @@ void appendElement(QString& out, const TEqbody& e) {
       markup::AppendMarkup(out, e);
       return;
     case TEindJ:
-      out += u"<msubsup>";
+      openTag(out, TEindJ);
       out += kBreak;
       appendRow(out, e.Body);
       out += kBreak;
       appendRow(out, e.IndL);
       out += kBreak;
       appendRow(out, e.IndH);
-      out += u"</msubsup>";
+      closeTag(out, TEindJ);
       out += kBreak;
       return;
     case TEindH:
     case TEindL:
-      out += e.FTemplate == TEindH ? u"<msup>" : u"<msub>";
+      openTag(out, e.FTemplate);
       out += kBreak;
       appendRow(out, e.Body);
       out += kBreak;
       appendRow(out, e.FTemplate == TEindH ? e.IndH : e.IndL);
-      out += e.FTemplate == TEindH ? u"</msup>" : u"</msub>";
+      closeTag(out, e.FTemplate);
       out += kBreak;
       return;
     case TEgreek:
@@ -200,12 +220,12 @@ void appendElement(QString& out, const TEqbody& e) {
       if (e.FInside) appendSymbol(out, *e.FInside);
       return;
     case TElist:
-      out += u"<mrow>";
+      openTag(out, TElist);
       out += kBreak;
       // Walked in a loop: a row may hold any number of elements.
       for (const TEqbody* item = RowFirst(e); item; item = item->List.element())
         appendElement(out, *item);
-      out += u"</mrow>";
+      closeTag(out, TElist);
       return;
   }
 }

@@ -1,6 +1,7 @@
 #include "compute.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -8,6 +9,8 @@
 
 #include "eval/mymath.h"
 #include "eval/numbers.h"
+#include "model/function_names.h"
+#include "model/kind_table.h"
 #include "model/numberrule.h"
 
 namespace formulant::eval {
@@ -219,54 +222,36 @@ class Evaluator {
                                     : MyMath::ToDouble(MyMath::LogN(slot(link.IndL), x));
   }
 
-  enum class Fn {
-    None,
-    Sin,
-    Cos,
-    Tan,
-    Cot,
-    ArcSin,
-    ArcCos,
-    ArcTan,
-    Exp,
-    Log,
-    Ln,
-    Sinh,
-    Cosh,
-    Tanh
+  using Fn = MathFunction;
+
+  // The names the evaluator computes, grouped by their length at compile time, so that a name is
+  // compared only with those of its length.
+  static constexpr size_t kLongestName = 6;
+  static constexpr size_t kMostOfOneLength = 8;
+  struct SameLength {
+    std::array<FunctionName, kMostOfOneLength> names{};
+    size_t count = 0;
   };
+  static constexpr std::array<SameLength, kLongestName + 1> computedByLength() {
+    std::array<SameLength, kLongestName + 1> byLength{};
+    for (const FunctionName& f : kFunctionNames) {
+      if (f.computes == Fn::None) continue;
+      // A name too long or too many of one length stops the build here.
+      SameLength& group = byLength.at(f.name.size());
+      group.names.at(group.count++) = f;
+    }
+    return byLength;
+  }
 
   // The function a name stands for (exact, case-sensitive), found by its length first.
   static Fn functionNamed(QStringView name) {
-    struct Named {
-      QStringView name;
-      Fn fn;
-    };
-    static constexpr Named kShort[] = {{u"tg", Fn::Tan}, {u"ln", Fn::Ln}};
-    static constexpr Named kThree[] = {{u"sin", Fn::Sin}, {u"cos", Fn::Cos}, {u"tan", Fn::Tan},
-                                       {u"ctg", Fn::Cot}, {u"cot", Fn::Cot}, {u"exp", Fn::Exp},
-                                       {u"log", Fn::Log}, {u"tgh", Fn::Tanh}};
-    static constexpr Named kFour[] = {
-        {u"sinh", Fn::Sinh}, {u"cosh", Fn::Cosh}, {u"tanh", Fn::Tanh}};
-    static constexpr Named kSix[] = {
-        {u"arcsin", Fn::ArcSin}, {u"arccos", Fn::ArcCos}, {u"arctan", Fn::ArcTan}};
-    const auto find = [name](const auto& table) {
-      for (const Named& n : table)
-        if (std::equal(n.name.begin(), n.name.end(), name.begin())) return n.fn;
-      return Fn::None;
-    };
-    switch (name.size()) {
-      case 2:
-        return find(kShort);
-      case 3:
-        return find(kThree);
-      case 4:
-        return find(kFour);
-      case 6:
-        return find(kSix);
-      default:
-        return Fn::None;
-    }
+    static constexpr auto kByLength = computedByLength();
+    if (size_t(name.size()) > kLongestName) return Fn::None;
+    const SameLength& group = kByLength[size_t(name.size())];
+    for (size_t i = 0; i < group.count; ++i)
+      if (std::equal(group.names[i].name.begin(), group.names[i].name.end(), name.begin()))
+        return group.names[i].computes;
+    return Fn::None;
   }
 
   static double function(Fn fn, double x) {
@@ -324,8 +309,7 @@ class Evaluator {
   // Whether an operand after `left` is multiplied with what went before without a sign.
   static bool impliesMultiplication(const TEqbody& left) {
     if (left.FTemplate == TEfunc) return false;
-    if (left.FTemplate != TEplain && left.FTemplate != TEsymb && left.FTemplate != TEgreek)
-      return true;
+    if (!HasTextField(left.FTemplate)) return true;
     const QStringView t = textOf(left);
     if (t.isEmpty()) return true;
     switch (t.front().unicode()) {

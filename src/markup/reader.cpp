@@ -3,6 +3,8 @@
 #include <array>
 
 #include "model/formula.h"
+#include "model/function_names.h"
+#include "model/kind_table.h"
 #include "tables.h"
 #include "writer.h"
 
@@ -78,25 +80,6 @@ Command splitCommand(const Text& t, qsizetype begin, qsizetype end, bool wholeNa
     i = close;
   }
   return cmd;
-}
-
-const QStringView kFunctions[] = {
-    u"\\sin",  u"\\arcsin", u"\\sinh", u"\\cos", u"\\arccos", u"\\cosh", u"\\tg",
-    u"\\tgh",  u"\\ctg",    u"\\ctgh", u"\\tan", u"\\arctan", u"\\tanh", u"\\cot",
-    u"\\coth", u"\\lg",     u"\\ln",   u"\\log", u"\\deg",    u"\\dim",  u"\\gcd",
-    u"\\ker",  u"\\sec",    u"\\csc",  u"\\det", u"\\exp",    u"\\hom",  u"\\Pr",
-};
-
-const QStringView kIndexFamily[] = {
-    u"\\MFRMint", u"\\MFRMsum", u"\\MFRMprod",  u"\\MFRMboth",  u"\\MFRMlo",   u"\\MFRMhi",
-    u"\\MFRMrhi", u"\\MFRMtlo", u"\\MFRMuboth", u"\\MFRMxboth", u"\\MFRMzint",
-};
-
-template <std::size_t N>
-bool oneOf(QStringView name, const QStringView (&list)[N]) {
-  for (QStringView item : list)
-    if (item == name) return true;
-  return false;
 }
 
 class Reader {
@@ -190,88 +173,108 @@ class Reader {
 
   QStringView text(Range r) const { return m_t.s.mid(r.begin, r.end - r.begin); }
 
+  // Reads each row group of a command into the row of `e` it fills, in the order in which the
+  // kind's written command names the rows.
+  void readRows(const TEqbody& e, const KindCommand& written, const Range (&byPart)[kPartCount]) {
+    for (Part part : written.groups) {
+      const Range group = byPart[size_t(part)];
+      switch (part) {
+        case Part::Body:
+          readInto(group, e.Body);
+          break;
+        case Part::IndH:
+          readInto(group, e.IndH);
+          break;
+        case Part::IndL:
+          readInto(group, e.IndL);
+          break;
+        case Part::None:
+        case Part::LeftBracket:
+        case Part::RightBracket:
+        case Part::LimitWord:
+        case Part::Text:
+          break;  // no row
+      }
+    }
+  }
+
+  // A command of the kind table: its groups go where the command's row of the table says.
+  void runKindCommand(const Command& cmd, const FoundCommand& found) {
+    Range byPart[kPartCount] = {};
+    const Range groups[3] = {cmd.g1, cmd.g2, cmd.g3};
+    for (size_t i = 0; i < 3; ++i) byPart[size_t(found.command->groups[i])] = groups[i];
+    const KindCommand& written = KindOf(found.kind).commands[0];
+
+    switch (found.kind) {
+      case TEplain: {
+        TEqbody* e = place(TEplain);
+        if (!e || !e->FInside) return;
+        if (found.variant == 1) e->FInside->SetAFontStyle(TFontStyles::Upright());  // nplain
+        e->FInside->SetAText(UnescapePlainText(text(byPart[size_t(Part::Text)])));
+        return;
+      }
+      case TEint:
+      case TEsum:
+      case TEmult:
+      case TEfrac:
+      case TEroot:
+      case TEover:
+      case TEtover:
+      case TEindJ:
+      case TEindH:
+      case TEindL:
+        if (TEqbody* e = place(found.kind)) readRows(*e, written, byPart);
+        return;
+      case TEbrack: {
+        QString left = trimView(text(byPart[size_t(Part::LeftBracket)])).toString();
+        QString right = trimView(text(byPart[size_t(Part::RightBracket)])).toString();
+        // Normalizing turned both brace names into "\#"; the side tells which brace it was.
+        if (left == u"\\left\\#") left = QStringLiteral("\\left\\{");
+        if (right == u"\\right\\#") right = QStringLiteral("\\right\\}");
+        TEqbody* e = place(TEbrack);
+        if (!e) return;
+        const char16_t l = BracketForName(left, u"\\left");
+        const char16_t r = BracketForName(right, u"\\right");
+        e->SetBrackets(l ? QString(QChar(l)) : QString(), r ? QString(QChar(r)) : QString());
+        readRows(*e, written, byPart);
+        return;
+      }
+      case TEchoose: {
+        // The groups fill the rows of the two-row stack inside the parentheses.
+        TEqbody* e = place(TEchoose);
+        if (!e) return;
+        if (TEqbody* stack = e->Body ? RowFirst(*e->Body) : nullptr)
+          readRows(*stack, written, byPart);
+        return;
+      }
+      case TElim: {
+        TEqbody* e = place(TElim);
+        if (!e) return;
+        e->SetLimName(text(byPart[size_t(Part::LimitWord)]).mid(1).toString());
+        readRows(*e, written, byPart);
+        return;
+      }
+      case TENone:
+      case TEmore:
+      case TEgreek:
+      case TEsymb:
+      case TElist:
+      case TEfunc:
+      case TEhat:
+      case TEstackrel:
+        return;  // built by no command of the table
+    }
+  }
+
   void run(Command cmd) {
     const QString& name = cmd.name;
 
-    if (name == u"\\MFRMplain" || name == u"\\MFRMnplain") {
-      TEqbody* e = place(TEplain);
-      if (!e || !e->FInside) return;
-      if (name == u"\\MFRMnplain") e->FInside->SetAFontStyle(TFontStyles::Upright());
-      e->FInside->SetAText(UnescapePlainText(text(cmd.g1)));
-    } else if (name == u"\\MFRMfrac" || name == u"\\frac" || name == u"\\MFRMover") {
-      TEqbody* e = place(name == u"\\MFRMover" ? TEover : TEfrac);
-      if (!e) return;
-      readInto(cmd.g1, e->IndH);
-      readInto(cmd.g2, e->IndL);
-    } else if (name == u"\\MFRMtover") {
-      TEqbody* e = place(TEtover);
-      if (!e) return;
-      readInto(cmd.g1, e->IndH);
-      readInto(cmd.g2, e->IndL);
-      readInto(cmd.g3, e->Body);
-    } else if (oneOf(name, kIndexFamily)) {
-      // The letter after the prefix tells the kind and the order of the groups.
-      const char16_t key = name[5].unicode();
-      const TTemplate kind = (key == u'b' || key == u'u' || key == u'x') ? TEindJ
-                             : (key == u'h' || key == u'r')              ? TEindH
-                             : (key == u'i' || key == u'z')              ? TEint
-                             : (key == u'l' || key == u't')              ? TEindL
-                             : key == u'p'                               ? TEmult
-                                                                         : TEsum;
-      Range g1 = cmd.g1, g2 = cmd.g2, g3 = cmd.g3;
-      if (key == u'r' || key == u't' || key == u'u' || key == u'x' || key == u'z')
-        std::swap(g1, g2);
-      if (key == u'u' || key == u'x') std::swap(g2, g3);
-      if (key == u'x') std::swap(g1, g2);
-      TEqbody* e = place(kind);
-      if (!e) return;
-      if (kind == TEindH) {
-        readInto(g1, e->IndH);
-        readInto(g2, e->Body);
-      } else if (kind == TEindL) {
-        readInto(g1, e->IndL);
-        readInto(g2, e->Body);
-      } else {
-        readInto(g1, e->IndL);
-        readInto(g2, e->IndH);
-        readInto(g3, e->Body);
-      }
-    } else if (name == u"\\MFRMroot" || name == u"\\MFRMrroot") {
-      if (name == u"\\MFRMrroot") std::swap(cmd.g1, cmd.g2);
-      TEqbody* e = place(TEroot);
-      if (!e) return;
-      readInto(cmd.g1, e->IndH);
-      readInto(cmd.g2, e->Body);
-    } else if (name == u"\\MFRMbrackets" || name == u"\\MFRMrbrackets") {
-      if (name == u"\\MFRMrbrackets") std::swap(cmd.g2, cmd.g3);
-      QString left = trimView(text(cmd.g1)).toString();
-      QString right = trimView(text(cmd.g3)).toString();
-      // Normalizing turned both brace names into "\#"; the side tells which brace it was.
-      if (left == u"\\left\\#") left = QStringLiteral("\\left\\{");
-      if (right == u"\\right\\#") right = QStringLiteral("\\right\\}");
-      TEqbody* e = place(TEbrack);
-      if (!e) return;
-      const char16_t l = BracketForName(left, u"\\left");
-      const char16_t r = BracketForName(right, u"\\right");
-      e->SetBrackets(l ? QString(QChar(l)) : QString(), r ? QString(QChar(r)) : QString());
-      readInto(cmd.g2, e->Body);
-    } else if (name == u"\\MFRMchoose") {
-      TEqbody* e = place(TEchoose);
-      if (!e) return;
-      if (TEqbody* stack = e->Body ? RowFirst(*e->Body) : nullptr) {
-        readInto(cmd.g1, stack->IndH);
-        readInto(cmd.g2, stack->IndL);
-      }
-    } else if (oneOf(name, kFunctions)) {
+    if (const FoundCommand found = FindKindCommand(name); found.command) {
+      runKindCommand(cmd, found);
+    } else if (name.startsWith(u'\\') && IsFunctionName(QStringView(name).mid(1))) {
       if (TEqbody* e = place(TEfunc)) e->SetFuncName(name.mid(1));
     } else if (name == u"\\MFRMinfo") {
       // The trailer of a picture file.
-    } else if (name == u"\\MFRMlim") {
-      TEqbody* e = place(TElim);
-      if (!e) return;
-      e->SetLimName(text(cmd.g1).mid(1).toString());
-      readInto(cmd.g2, e->IndL);
-      readInto(cmd.g3, e->Body);
     } else if (QString accent, font; AccentForCommand(name, &accent, &font)) {
       TEqbody* e = place(TEhat);
       if (!e) return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/kinds.h"
+#include "model/symbol_codes.h"
 
 namespace formulant::markup {
 namespace {
@@ -114,12 +115,12 @@ constexpr std::array<BracketName, 13> kBrackets = {{
     {u'{', u"\\{"},
     {u'}', u"\\}"},
     {u'|', u"\\|"},
-    {0x00E1, u"\\langle"},  // 0xE1, left angle bracket
-    {0x0144, u"\\rangle"},  // 0xF1, right angle bracket
-    {0x00E9, u"\\lceil"},   // 0xE9, left bracket top piece
-    {0x016F, u"\\rceil"},   // 0xF9, right bracket top piece
-    {0x00EB, u"\\lfloor"},  // 0xEB, left bracket bottom piece
-    {0x0171, u"\\rfloor"},  // 0xFB, right bracket bottom piece
+    {model::symbol::kLeftAngle, u"\\langle"},
+    {model::symbol::kRightAngle, u"\\rangle"},
+    {model::symbol::kLeftCeiling, u"\\lceil"},
+    {model::symbol::kRightCeiling, u"\\rceil"},
+    {model::symbol::kLeftFloor, u"\\lfloor"},
+    {model::symbol::kRightFloor, u"\\rfloor"},
 }};
 
 struct AccentName {

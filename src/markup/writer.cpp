@@ -1,5 +1,7 @@
 #include "writer.h"
 
+#include "model/kind_table.h"
+#include "model/symbol_codes.h"
 #include "tables.h"
 
 namespace formulant::markup {
@@ -25,14 +27,15 @@ void appendCommand(QString& out, QStringView command) {
 
 void appendPlain(QString& out, const TEqbox& field) {
   const QString text = field.AText();
-  if (!text.isEmpty() && text.front() == u'\u2013') {
+  const auto& commands = KindOf(TEplain).commands;  // italic, upright
+  if (!text.isEmpty() && text.front() == kFieldDash) {
     // A dash stands for a minus sign; whatever follows it is not written.
-    appendCommand(out, u"\\MFRMplain");
+    appendCommand(out, commands[0].name);
     out += u"{-}";
     out += kBreak;
     return;
   }
-  appendCommand(out, field.AFontStyle().isItalicOnly() ? u"\\MFRMplain" : u"\\MFRMnplain");
+  appendCommand(out, commands[field.AFontStyle().isItalicOnly() ? 0 : 1].name);
   out += u'{';
   AppendPlainText(out, text);
   out += u'}';
@@ -51,6 +54,50 @@ void appendSymbol(QString& out, const TEqbox& field) {
   out += u' ';
 }
 
+// The group of one part of a command, the rows taken from `holder` (none: empty groups).
+void appendPart(QString& out, const TEqbody& e, const TEqbody* holder, Part part) {
+  static const PEqBody kNoRow;
+  switch (part) {
+    case Part::None:
+    case Part::Text:
+      return;
+    case Part::Body:
+      appendGroup(out, holder ? holder->Body : kNoRow);
+      return;
+    case Part::IndH:
+      appendGroup(out, holder ? holder->IndH : kNoRow);
+      return;
+    case Part::IndL:
+      appendGroup(out, holder ? holder->IndL : kNoRow);
+      return;
+    case Part::LeftBracket:
+      out += u"{\\left";
+      out += BracketCommand(e.CharL ? QStringView(e.CharL->text()) : QStringView());
+      out += u'}';
+      out += kBreak;
+      return;
+    case Part::RightBracket:
+      out += u"{\\right";
+      out += BracketCommand(e.CharR ? QStringView(e.CharR->text()) : QStringView());
+      out += u'}';
+      out += kBreak;
+      return;
+    case Part::LimitWord:
+      out += u"{\\";
+      if (e.Char) out += e.Char->text();
+      out += u'}';
+      out += kBreak;
+      return;
+  }
+}
+
+// The kind's written command, then its groups.
+void appendKindCommand(QString& out, const TEqbody& e, const TEqbody* holder) {
+  const KindCommand& command = KindOf(e.FTemplate).commands[0];
+  appendCommand(out, command.name);
+  for (Part part : command.groups) appendPart(out, e, holder, part);
+}
+
 }  // namespace
 
 void AppendMarkup(QString& out, const TEqbody& e) {
@@ -65,65 +112,20 @@ void AppendMarkup(QString& out, const TEqbody& e) {
     case TEint:
     case TEsum:
     case TEmult:
-      appendCommand(out, e.FTemplate == TEint   ? u"\\MFRMint"
-                         : e.FTemplate == TEsum ? u"\\MFRMsum"
-                                                : u"\\MFRMprod");
-      appendGroup(out, e.IndL);
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.Body);
-      return;
     case TEfrac:
     case TEover:
-      appendCommand(out, e.FTemplate == TEfrac ? u"\\MFRMfrac" : u"\\MFRMover");
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.IndL);
-      return;
     case TEroot:
-      appendCommand(out, u"\\MFRMroot");
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.Body);
-      return;
     case TEbrack:
-      appendCommand(out, u"\\MFRMbrackets");
-      out += u"{\\left";
-      out += BracketCommand(e.CharL ? QStringView(e.CharL->text()) : QStringView());
-      out += u'}';
-      out += kBreak;
-      appendGroup(out, e.Body);
-      out += u"{\\right";
-      out += BracketCommand(e.CharR ? QStringView(e.CharR->text()) : QStringView());
-      out += u'}';
-      out += kBreak;
-      return;
     case TEtover:
-      appendCommand(out, u"\\MFRMtover");
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.IndL);
-      appendGroup(out, e.Body);
-      return;
-    case TEchoose: {
-      // Only the two rows of the inner stack are written; the parentheses are implied.
-      const TEqbody* stack = e.Body ? RowFirst(*e.Body) : nullptr;
-      appendCommand(out, u"\\MFRMchoose");
-      appendGroup(out, stack ? stack->IndH : PEqBody());
-      appendGroup(out, stack ? stack->IndL : PEqBody());
-      return;
-    }
     case TEindJ:
-      appendCommand(out, u"\\MFRMboth");
-      appendGroup(out, e.IndL);
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.Body);
-      return;
     case TEindH:
-      appendCommand(out, u"\\MFRMhi");
-      appendGroup(out, e.IndH);
-      appendGroup(out, e.Body);
-      return;
     case TEindL:
-      appendCommand(out, u"\\MFRMlo");
-      appendGroup(out, e.IndL);
-      appendGroup(out, e.Body);
+    case TElim:
+      appendKindCommand(out, e, &e);
+      return;
+    case TEchoose:
+      // Only the two rows of the inner stack are written; the parentheses are implied.
+      appendKindCommand(out, e, e.Body ? RowFirst(*e.Body) : nullptr);
       return;
     case TEgreek:
     case TEsymb:
@@ -138,15 +140,6 @@ void AppendMarkup(QString& out, const TEqbody& e) {
       out += u'\\';
       if (e.FInside) out += e.FInside->AText();
       out += u' ';
-      return;
-    case TElim:
-      appendCommand(out, u"\\MFRMlim");
-      out += u"{\\";
-      if (e.Char) out += e.Char->text();
-      out += u'}';
-      out += kBreak;
-      appendGroup(out, e.IndL);
-      appendGroup(out, e.Body);
       return;
     case TEhat:
       out += AccentCommand(e.Char ? QStringView(e.Char->text()) : QStringView());

@@ -1,61 +1,12 @@
 #include "eqbody.h"
 
+#include "kind_table.h"
 #include "round.h"
 
 namespace formulant::model {
 
 Slot::Slot(std::unique_ptr<TEqbody> element) : m_element(std::move(element)) {}
 Slot::~Slot() = default;
-
-const char* templateName(TTemplate kind) {
-  switch (kind) {
-    case TENone:
-      return "TENone";
-    case TEplain:
-      return "TEplain";
-    case TEint:
-      return "TEint";
-    case TEsum:
-      return "TEsum";
-    case TEmult:
-      return "TEmult";
-    case TEfrac:
-      return "TEfrac";
-    case TEroot:
-      return "TEroot";
-    case TEmore:
-      return "TEmore";
-    case TEbrack:
-      return "TEbrack";
-    case TEover:
-      return "TEover";
-    case TEtover:
-      return "TEtover";
-    case TEchoose:
-      return "TEchoose";
-    case TEindJ:
-      return "TEindJ";
-    case TEindH:
-      return "TEindH";
-    case TEindL:
-      return "TEindL";
-    case TEgreek:
-      return "TEgreek";
-    case TEsymb:
-      return "TEsymb";
-    case TElist:
-      return "TElist";
-    case TEfunc:
-      return "TEfunc";
-    case TElim:
-      return "TElim";
-    case TEhat:
-      return "TEhat";
-    case TEstackrel:
-      return "TEstackrel";
-  }
-  return "?";
-}
 
 TEqbody::TEqbody(const Panel* panel) : m_panel(panel) {
   ++s_live;
@@ -294,19 +245,9 @@ void TEqbody::SetColor(TColor NewCol) {
   FColor = NewCol;
   for (PEqBody* child : {&IndH, &IndL, &Body})
     if (*child && child->element()) (*child)->SetColor(NewCol);
-  switch (FTemplate) {
-    case TElist:
-      for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetColor(NewCol);
-      break;
-    case TEplain:
-    case TEgreek:
-    case TEsymb:
-    case TEfunc:
-      if (FInside) FInside->FColor = NewCol;
-      break;
-    default:
-      break;
-  }
+  if (FTemplate == TElist)
+    for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetColor(NewCol);
+  if (HasTextField(FTemplate) && FInside) FInside->FColor = NewCol;
 }
 
 }  // namespace formulant::model

@@ -2,6 +2,7 @@
 
 #include "eqbody.h"
 #include "numberrule.h"
+#include "symbol_codes.h"
 
 namespace formulant::model {
 
@@ -21,7 +22,8 @@ void TEqbox::applyZoom() {
 }
 
 QString TEqbox::AText() const {
-  if (FText.size() == 1 && FText.front() == u'-') return QStringLiteral("\u2013");
+  static const QString dash(QChar{kFieldDash});
+  if (FText.size() == 1 && FText.front() == u'-') return dash;
   return FText;
 }
 

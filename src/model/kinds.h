@@ -32,9 +32,6 @@ enum TTemplate : std::uint8_t {
 
 inline constexpr int kTemplateCount = 22;
 
-/// The kind's name as written in code and in the layout dump, e.g. "TEfrac".
-const char* templateName(TTemplate kind);
-
 /// Notifications an element or its text field sends to its handler.
 enum TInfo : std::uint8_t {
   infoRepaint,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eqbody.h"
+#include "kind_table.h"
 #include "round.h"
 
 namespace formulant::model {
@@ -17,18 +18,16 @@ const QString& timesFont() {
   return name;
 }
 
-// The big-operator signs, stored as the Windows-1250 characters of their Symbol-font codes.
-QString operatorSign(TTemplate kind) {
-  switch (kind) {
-    case TEint:
-      return QStringLiteral("\u0148");  // 0xF2, integral
-    case TEsum:
-      return QStringLiteral("\u013A");  // 0xE5, summation
-    case TEmult:
-      return QStringLiteral("\u0150");  // 0xD5, product
-    default:
-      return QStringLiteral("lim");
-  }
+int heightOf(int height, HeightRatio ratio) {
+  return MulRound(height, ratio.num, ratio.den);
+}
+
+QString textOf(const LabelSpec& spec) {
+  return spec.text && *spec.text ? QString::fromUtf16(spec.text) : QString();
+}
+
+const QString& fontOf(LabelFont font) {
+  return font == LabelFont::Symbol ? symbolFont() : timesFont();
 }
 
 }  // namespace
@@ -53,6 +52,15 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
   FTemplate = nTempl;
   // Children are built from the 100 % heights, so that the zoom never compounds rounding.
   const int H = BaseHeight;
+  const KindInfo& k = KindOf(nTempl);
+  const auto label = [this](const LabelSpec& spec, int height) {
+    return std::make_unique<Label>(m_panel, textOf(spec), fontOf(spec.font),
+                                   heightOf(height, spec.fontHeight));
+  };
+  const auto narrowed = [this](const LabelSpec& spec, int height) {
+    return std::make_unique<TLabelX>(m_panel, textOf(spec), fontOf(spec.font),
+                                     heightOf(height, spec.fontHeight), spec.narrowedTo);
+  };
 
   switch (nTempl) {
     case TEplain:
@@ -68,32 +76,27 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEsum:
     case TEmult:
     case TElim: {
-      const int H1 = MulRound(H, 10, 6);
+      const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);
       if (nTempl == TElim) {
         // The limit has no upper row: an empty, invisible, unattached placeholder.
         IndH = PEqBody::make(std::make_unique<TEqbody>(m_panel));
         IndH->Visible = false;
       } else {
-        IndH = makeChild(TElist, MulRound(H1, 1, 2));
+        IndH = makeChild(TElist, heightOf(H1, k.indH));
       }
-      IndL = makeChild(TElist, MulRound(H1, 1, 2));
-      Body = makeChild(TElist, MulRound(H1, 6, 10));
-      if (nTempl == TElim)
-        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), timesFont(),
-                                       MulRound(H1, 6, 10));
-      else
-        Char = std::make_unique<Label>(m_panel, operatorSign(nTempl), symbolFont(),
-                                       MulRound(H1, 104, 100));
+      IndL = makeChild(TElist, heightOf(H1, k.indL));
+      Body = makeChild(TElist, heightOf(H1, k.body));
+      Char = label(k.sign, H1);
       break;
     }
 
     case TEfrac:
     case TEover: {
-      const int H1 = MulRound(H, 22, 10);
+      const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, MulRound(H1, 45, 100));
-      IndL = makeChild(TElist, MulRound(H1, 45, 100));
+      IndH = makeChild(TElist, heightOf(H1, k.indH));
+      IndL = makeChild(TElist, heightOf(H1, k.indL));
       // The body is a 1x1 placeholder that never reacts to the user.
       Body = PEqBody::make(std::make_unique<TEqbody>(m_panel));
       Body->PSelf = Body.slot();
@@ -107,21 +110,18 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     }
 
     case TEroot: {
-      const int H1 = MulRound(H, 3, 2);
+      const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, MulRound(H1, 55, 100));
-      Body = makeChild(TElist, MulRound(H1, 2, 3));
-      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("\u00D6"), symbolFont(),
-                                        Round(H1 * 0.3), 15);  // 0xD6, radical
+      IndH = makeChild(TElist, heightOf(H1, k.indH));
+      Body = makeChild(TElist, heightOf(H1, k.body));
+      CharL = narrowed(k.left, H1);
       break;
     }
 
     case TEbrack:
-      Body = makeChild(TElist, H);
-      CharL = std::make_unique<TLabelX>(m_panel, QStringLiteral("("), symbolFont(),
-                                        MulRound(H, 17, 10), 10);
-      CharR = std::make_unique<TLabelX>(m_panel, QStringLiteral(")"), symbolFont(),
-                                        MulRound(H, 17, 10), 10);
+      Body = makeChild(TElist, heightOf(H, k.body));
+      CharL = narrowed(k.left, H);
+      CharR = narrowed(k.right, H);
       break;
 
     case TEchoose:
@@ -129,21 +129,21 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       break;
 
     case TEtover: {
-      const int H1 = MulRound(H, 32, 10);
+      const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);
-      IndH = makeChild(TElist, MulRound(H1, 32, 100));
-      IndL = makeChild(TElist, MulRound(H1, 32, 100));
-      Body = makeChild(TElist, MulRound(H1, 32, 100));
+      IndH = makeChild(TElist, heightOf(H1, k.indH));
+      IndL = makeChild(TElist, heightOf(H1, k.indL));
+      Body = makeChild(TElist, heightOf(H1, k.body));
       break;
     }
 
     case TEindJ:
     case TEindH:
     case TEindL: {
-      const int H1 = MulRound(H, 22, 12);
+      const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);
-      IndH = makeChild(nTempl == TEindL ? TENone : TElist, MulRound(H1, 45, 100));
-      IndL = makeChild(nTempl == TEindH ? TENone : TElist, MulRound(H1, 45, 100));
+      IndH = makeChild(nTempl == TEindL ? TENone : TElist, heightOf(H1, k.indH));
+      IndL = makeChild(nTempl == TEindH ? TENone : TElist, heightOf(H1, k.indL));
       // The missing index of a single index stays an empty, invisible 0x0 element for good.
       if (TEqbody* missing = nTempl == TEindH   ? IndL.element()
                              : nTempl == TEindL ? IndH.element()
@@ -153,7 +153,8 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
         missing->Height = 0;
         missing->Visible = false;
       }
-      const int H2 = MulRound(H1, 12, 22);
+      // The element ends as high as its body.
+      const int H2 = heightOf(H1, k.body);
       setBaseHeight(H2);
       Body = makeChild(TElist, H2);
       break;
@@ -177,8 +178,8 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       break;
 
     case TEhat:
-      Body = makeChild(TElist, H);
-      Char = std::make_unique<Label>(m_panel, QString(), symbolFont(), MulRound(H, 1, 2));
+      Body = makeChild(TElist, heightOf(H, k.body));
+      Char = label(k.sign, H);
       break;
 
     case TENone:

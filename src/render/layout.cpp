@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/round.h"
+#include "model/symbol_codes.h"
 
 namespace formulant::render {
 
@@ -14,11 +15,24 @@ using namespace model;
 
 namespace {
 
-const QString kCornerLeftTop = QStringLiteral("\u00E9");      // 0xE9, left ceiling
-const QString kCornerLeftBottom = QStringLiteral("\u00EB");   // 0xEB, left floor
-const QString kCornerRightTop = QStringLiteral("\u016F");     // 0xF9, right ceiling
-const QString kCornerRightBottom = QStringLiteral("\u0171");  // 0xFB, right floor
-const QString kNoBracket = QStringLiteral("\u0106");          // the palette's sign for none
+const QString kCornerLeftTop = QString(QChar(symbol::kLeftCeiling));
+const QString kCornerLeftBottom = QString(QChar(symbol::kLeftFloor));
+const QString kCornerRightTop = QString(QChar(symbol::kRightCeiling));
+const QString kCornerRightBottom = QString(QChar(symbol::kRightFloor));
+const QString kNoBracket = QString(QChar(symbol::kEmptySet));  // the palette's sign for none
+
+// Distances of the layout rules, in pixels.
+constexpr int kRowGap = 1;          // between the elements of a row
+constexpr int kSignMargin = 2;      // an operator's sign is measured this much wider than its text
+constexpr int kLimitGap = 3;        // between a limit's word column and its body
+constexpr int kStackGap = 5;        // between the rows of a fraction or stack
+constexpr int kBarBelowRow = 2;     // from the numerator's bottom to the fraction bar
+constexpr int kRadicalWidth = 18;   // the radical sign's label
+constexpr int kRadicandMargin = 3;  // on either side of the radicand, under the overbar
+constexpr int kLeftBracketWidth = 10;
+constexpr int kRightBracketWidth = 9;
+constexpr int kIndexGap = 2;          // between the body and its indices
+constexpr int kMaxIndexOverlap = 10;  // how far an index may reach over or under its body
 
 TEqbody& child(const PEqBody& slot) {
   return *slot;
@@ -63,7 +77,7 @@ void layoutText(TEqbody& e) {
   e.Baseline = 0.5;
 }
 
-// A row: its elements side by side, one pixel apart, on one baseline.
+// A row: its elements side by side, kRowGap apart, on one baseline.
 void layoutRow(TEqbody& row) {
   TEqbody* head = row.List.element();
   if (!head) return;
@@ -75,7 +89,7 @@ void layoutRow(TEqbody& row) {
   bool first = true;
   for (TEqbody* e = head->List.element(); e; e = e->List.element()) {
     e->Left = row.Left + capped(width);
-    width += e->Width + 1;
+    width += e->Width + kRowGap;
     const int h = e->Height;
     const double b = e->Baseline;
     if (first) {
@@ -110,9 +124,9 @@ void layoutOperator(TEqbody& e) {
   e.IndBody = std::max(u.Width, d.Width);
   sg.Width = LabelTextWidth(e.panel()->measurer(), sg.fontName(), sg.fontHeight(),
                             TFontStyles::Upright(), sg.text()) +
-             2;
+             kSignMargin;
   e.IndBody = std::max(e.IndBody, sg.Width);
-  const int gap = lim ? 3 : 0;
+  const int gap = lim ? kLimitGap : 0;
   e.Width = b.Width + e.IndBody + gap;
   b.Left = L + e.IndBody + gap;
   sg.Left = L + e.IndBody / 2 - sg.Width / 2;
@@ -135,7 +149,7 @@ void layoutOperator(TEqbody& e) {
   d.Left = L + e.IndBody / 2 - d.Width / 2;
 }
 
-// Fraction, two- and three-row stacks: rows centred on each other, 5 pixels apart.
+// Fraction, two- and three-row stacks: rows centred on each other, kStackGap apart.
 void layoutStack(TEqbody& e) {
   hideField(e);
   TEqbody& u = child(e.IndH);
@@ -147,19 +161,19 @@ void layoutStack(TEqbody& e) {
   const int bodyHeight = three ? e.Body->Height : 0;
 
   e.IndBody = std::max(u.Width, d.Width);
-  e.Height = u.Height + d.Height + 5 + z * (bodyHeight + 5);
+  e.Height = u.Height + d.Height + kStackGap + z * (bodyHeight + kStackGap);
   if (three) e.IndBody = std::max(e.IndBody, e.Body->Width);
   e.Width = e.IndBody - 1;
   u.Top = T;
   d.Top = T + e.Height - d.Height;
   // The baseline lies at the bar (a fraction, a two-row stack) or half the middle row lower.
-  e.Baseline = baselineAt(z * 0.5 * bodyHeight + u.Height + 2, e.Height);
+  e.Baseline = baselineAt(z * 0.5 * bodyHeight + u.Height + kBarBelowRow, e.Height);
   u.Left = L + e.IndBody / 2 - u.Width / 2;
   d.Left = L + e.IndBody / 2 - d.Width / 2;
   if (three) {
     TEqbody& b = child(e.Body);
     b.Left = L + e.IndBody / 2 - b.Width / 2;
-    b.Top = T + u.Height + 5;
+    b.Top = T + u.Height + kStackGap;
   }
 }
 
@@ -185,7 +199,7 @@ void layoutRoot(TEqbody& e) {
   const int T = e.Top;
 
   rd.setFontHeight(MulRound(b.Height, 17, 10));
-  rd.Width = 18;
+  rd.Width = kRadicalWidth;
   const int hook = MulRound(rd.Width, 7, 10);
   if (u.Width < hook) {
     // A narrow degree sits over the radical's hook, right-aligned to 70 % of its width.
@@ -204,8 +218,8 @@ void layoutRoot(TEqbody& e) {
   b.Top = T + MulRound(b.Height, 2, 10) + excess;
   u.Top = u.Height < room ? T + room - u.Height : T;
   rd.Top = T - MulRound(rd.Height, 7, 100) + excess;
-  e.Width = e.IndBody + b.Width + 6;
-  b.Left = L + e.IndBody + 3;
+  e.Width = e.IndBody + b.Width + 2 * kRadicandMargin;
+  b.Left = L + e.IndBody + kRadicandMargin;
   // The radicand's baseline, unrounded.
   e.Baseline = baselineAt(
       e.Height - (1 - b.Baseline) * b.Height - (T + e.Height - b.Top - b.Height), e.Height);
@@ -240,9 +254,9 @@ void layoutBrackets(TEqbody& e) {
   const int D = std::max(Round((1 - b.Baseline) * b.Height * 2), Round(b.Height * b.Baseline * 2));
   hideField(e);
   const bool cornerL = layoutBracket(cl, D, T, kCornerLeftTop, kCornerLeftBottom);
-  cl.Width = 10;
+  cl.Width = kLeftBracketWidth;
   const bool cornerR = layoutBracket(cr, D, T, kCornerRightTop, kCornerRightBottom);
-  cr.Width = 9;
+  cr.Width = kRightBracketWidth;
 
   e.Width = cl.Width + cr.Width + b.Width;
   const int m = std::max(cl.Height, cr.Height);
@@ -270,14 +284,14 @@ void layoutIndices(TEqbody& e) {
   TEqbody& b = child(e.Body);
   const int L = e.Left;
   const int T = e.Top;
-  int oH = std::min(MulRound(b.Height, 4, 10), 10);
+  int oH = std::min(MulRound(b.Height, 4, 10), kMaxIndexOverlap);
   int oL = oH;
   // An absent index is 0 high, so it overlaps nothing.
   if (oH > u.Height) oH = MulRound(u.Height, 4, 10);
   if (oL > d.Height) oL = MulRound(d.Height, 4, 10);
   e.Height = u.Height + d.Height + b.Height - oH - oL;
-  e.Width = std::max(d.Width, u.Width) + b.Width + 2;
-  u.Left = L + b.Width + 2;
+  e.Width = std::max(d.Width, u.Width) + b.Width + kIndexGap;
+  u.Left = L + b.Width + kIndexGap;
   d.Left = u.Left;
   b.Left = L;
   e.Baseline = baselineAt(Round(b.Height * b.Baseline) + u.Height - oH, e.Height);
@@ -394,7 +408,7 @@ void repaint(TEqbody& element) {
 }
 
 int FractionBarOffset(const TEqbody& frac) {
-  return frac.IndH ? frac.IndH->Height + 2 : 2;
+  return frac.IndH ? frac.IndH->Height + kBarBelowRow : kBarBelowRow;
 }
 
 int FractionBarWidth(const TEqbody& frac, bool picture) {
@@ -406,7 +420,10 @@ RootBar RootOverbar(const TEqbody& root) {
   const int pen = 1;
   const int bodyWidth = root.Body ? root.Body->Width : 0;
   const int excess = root.CharL && root.IndH ? degreeExcess(root) : 0;
-  return RootBar{root.IndBody - pen / 2 - 3, root.IndBody + 6 + bodyWidth, pen / 2 + excess};
+  // From over the radical's stroke, a margin left of its right edge (IndBody), to the element's
+  // right edge.
+  return RootBar{root.IndBody - pen / 2 - kRadicandMargin,
+                 root.IndBody + 2 * kRadicandMargin + bodyWidth, pen / 2 + excess};
 }
 
 }  // namespace formulant::render

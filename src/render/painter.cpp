@@ -8,6 +8,8 @@
 #include <QPalette>
 
 #include "model/round.h"
+#include "model/symbol_codes.h"
+#include "model/xml_escape.h"
 #include "render/glyphs.h"
 #include "render/layout.h"
 
@@ -26,33 +28,13 @@ struct TallPieces {
   char16_t bottom;
   int x0;
 };
-constexpr TallPieces kTallLeft{u'\u0107', u'\u0119', u'\u010D', 3};    // codes 0xE6, 0xEA, 0xE8
-constexpr TallPieces kTallRight{u'\u00F6', u'\u00F7', u'\u0159', -1};  // codes 0xF6, 0xF7, 0xF8
+constexpr TallPieces kTallLeft{model::symbol::kParenLeftTop, model::symbol::kBracketLeftExtension,
+                               model::symbol::kParenLeftBottom, 3};
+constexpr TallPieces kTallRight{model::symbol::kParenRightTop, model::symbol::kParenRightExtension,
+                                model::symbol::kParenRightBottom, -1};
 // The end pieces are drawn with a font 12 pixels high and 12 wide on average, the extension
 // with one 12 wide and as high as the gap between them.
 constexpr int kPieceSize = 12;
-
-// The characters XML does not allow raw in an attribute value.
-QString Escaped(QStringView text) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case u'&':
-        out += QLatin1String("&amp;");
-        break;
-      case u'<':
-        out += QLatin1String("&lt;");
-        break;
-      case u'"':
-        out += QLatin1String("&quot;");
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 // The rectangle of a text record approximates the ink of the text's first character, as a
 // fraction of the field's height: ascenders, descenders, operators, or x-height.
@@ -65,7 +47,7 @@ InkRows InkRowsOf(QChar first) {
   if (c == u'/' || (c >= u'0' && c <= u'9') || QStringView(u"bdfhiklt").contains(first))
     return {20, 80};
   if (QStringView(u"gpqy").contains(first)) return {45, 100};
-  if (c == u'+' || c == u'-' || c == 0x96 || c == 0x2013) return {30, 75};
+  if (c == u'+' || c == u'-' || c == 0x96 || c == model::kFieldDash) return {30, 75};
   if (c == u'j') return {20, 100};
   if (c == u',') return {65, 95};
   if (c >= u'A' && c <= u'Z') return {20, 80};
@@ -132,8 +114,8 @@ void Walker::record(QString* out, int left, int top, int right, int bottom, QStr
               "<symbol left=\"%1\" top=\"%2\" right=\"%3\" bottom=\"%4\" txtdesc=\"%5\" "
               "fontsize=\"%6\" fontstyle=\"\" fontname=\"%7\"/>\r\n")
               .arg(QString::number(left), QString::number(top), QString::number(right),
-                   QString::number(bottom), Escaped(txt), QString::number(fontSize),
-                   symbolFont ? QStringLiteral("Symbol") : QString());
+                   QString::number(bottom), model::XmlEscaped(txt, model::kXmlQuot),
+                   QString::number(fontSize), symbolFont ? QStringLiteral("Symbol") : QString());
 }
 
 void Walker::clipTo(const model::TControl& c) {

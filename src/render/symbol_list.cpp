@@ -8,18 +8,11 @@
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/xml_escape.h"
 #include "render/painter.h"
 
 namespace formulant::render {
 namespace {
-
-QString EscapedAttribute(const QString& text) {
-  QString out = text;
-  out.replace(u'&', QLatin1String("&amp;"))
-      .replace(u'<', QLatin1String("&lt;"))
-      .replace(u'"', QLatin1String("&quot;"));
-  return out;
-}
 
 bool Failed(QString* error, const QString& path, const QString& reason) {
   if (error) *error = QStringLiteral("%1: %2").arg(path, reason);
@@ -49,7 +42,7 @@ QString SymbolListDocument(const QString& bitmapName, const QString& records) {
   return QStringLiteral(
              "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone=\"no\" ?>\r\n"
              "<equation src=\"%1\">\r\n")
-             .arg(EscapedAttribute(bitmapName)) +
+             .arg(model::XmlEscaped(bitmapName, model::kXmlQuot)) +
          records + QStringLiteral("\r\n</equation>\r\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include "fake_measurer.h"
 #include "model/formula.h"
+#include "model/kind_table.h"
 #include "tree_check.h"
 
 namespace formulant::model {
@@ -219,8 +220,8 @@ TEST(Setters, GreekStyleAndColourReachEveryRowOfEveryKind) {
   f.root()->SetColor(clWhite);
   std::function<void(const TEqbody&, bool)> check = [&](const TEqbody& e, bool isHead) {
     const bool placeholder = e.FTemplate == TENone;
-    EXPECT_EQ(e.FGreekItalic, isHead || placeholder) << templateName(e.FTemplate);
-    EXPECT_EQ(e.FColor, isHead ? clBlack : clWhite) << templateName(e.FTemplate);
+    EXPECT_EQ(e.FGreekItalic, isHead || placeholder) << KindName(e.FTemplate);
+    EXPECT_EQ(e.FColor, isHead ? clBlack : clWhite) << KindName(e.FTemplate);
     for (const PEqBody* c : {&e.Body, &e.IndH, &e.IndL})
       if (*c) check(**c, false);
     if (e.FTemplate == TElist) {

@@ -4,6 +4,7 @@
 
 #include "fake_measurer.h"
 #include "model/formula.h"
+#include "model/kind_table.h"
 #include "tree_check.h"
 
 namespace formulant::model {
@@ -97,10 +98,10 @@ TEST(Construction, HeightsScaleWithTheField) {
     TEqbody& e = *first.List;
     e.BaseHeight = e.Height = c.field;
     e.SetTemplate(c.kind);
-    EXPECT_EQ(e.Height, c.height) << templateName(c.kind);
-    EXPECT_EQ(height(e.IndH), c.indH) << templateName(c.kind);
-    EXPECT_EQ(height(e.IndL), c.indL) << templateName(c.kind);
-    EXPECT_EQ(height(e.Body), c.body) << templateName(c.kind);
+    EXPECT_EQ(e.Height, c.height) << KindName(c.kind);
+    EXPECT_EQ(height(e.IndH), c.indH) << KindName(c.kind);
+    EXPECT_EQ(height(e.IndL), c.indL) << KindName(c.kind);
+    EXPECT_EQ(height(e.Body), c.body) << KindName(c.kind);
   }
 }
 
@@ -121,10 +122,10 @@ TEST(Construction, SignLabels) {
   for (const Case& c : cases) {
     Built b;
     b.first().SetTemplate(c.kind);
-    ASSERT_TRUE(b.first().Char) << templateName(c.kind);
-    EXPECT_EQ(b.first().Char->text(), c.text) << templateName(c.kind);
-    EXPECT_EQ(b.first().Char->fontName(), c.font) << templateName(c.kind);
-    EXPECT_EQ(b.first().Char->fontHeight(), c.fontHeight) << templateName(c.kind);
+    ASSERT_TRUE(b.first().Char) << KindName(c.kind);
+    EXPECT_EQ(b.first().Char->text(), c.text) << KindName(c.kind);
+    EXPECT_EQ(b.first().Char->fontName(), c.font) << KindName(c.kind);
+    EXPECT_EQ(b.first().Char->fontHeight(), c.fontHeight) << KindName(c.kind);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "fake_measurer.h"
 #include "markup/reader.h"
 #include "model/formula.h"
+#include "model/kind_table.h"
 #include "model/round.h"
 #include "tree_check.h"
 
@@ -407,8 +408,8 @@ TEST(Layout, ZeroHighElementsKeepAFiniteBaseline) {
     f.setZoom(25);
     repaint(*f.root());
     std::function<void(const TEqbody&)> check = [&](const TEqbody& x) {
-      EXPECT_TRUE(x.Baseline >= 0 && x.Baseline <= 1) << templateName(kind) << " " << x.Baseline;
-      EXPECT_GT(x.Top, -1000) << templateName(kind);
+      EXPECT_TRUE(x.Baseline >= 0 && x.Baseline <= 1) << KindName(kind) << " " << x.Baseline;
+      EXPECT_GT(x.Top, -1000) << KindName(kind);
       for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
         if (*c) check(**c);
       if (x.FTemplate == TElist)
