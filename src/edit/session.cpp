@@ -10,6 +10,7 @@
 #include "markup/writer.h"
 #include "model/numberrule.h"
 #include "model/round.h"
+#include "model/symbol_codes.h"
 #include "render/layout.h"
 
 namespace formulant::edit {
@@ -271,7 +272,7 @@ void Session::FinishEdit(TEqbox& field) {
   TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
   if (!owner || !owner->attached()) return;
   const QString text = field.AText();
-  if (!text.isEmpty() && text.front() == u'\u2013') field.notify(infoRepaint);
+  if (!text.isEmpty() && text.front() == model::kFieldDash) field.notify(infoRepaint);
   field.notify(infoEditFinished);
   field.notify(infoActivated);
 }

@@ -77,7 +77,8 @@ DocumentText ReadDocumentText(const QString& path) {
     QByteArray block;
     if (!EmbeddedMarkupBlock(bytes, &block)) {
       doc.error = OpenError::NoMarkup;
-      doc.message = QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
+      doc.message =
+          QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
       return doc;
     }
     bytes = block;

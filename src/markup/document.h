@@ -34,7 +34,7 @@ QByteArray EmbeddedMarkupTrailer(qint64 blockLength);
 
 /// The markup block at the end of a picture file, with its trailer. The count is read from the
 /// trailer "\MFRMinfo{…}" that ends the file, however many digits it has; a file without that
-/// word is read as the original program did, from the six characters 7 bytes before its end. The
+/// word is read as earlier versions read it, from the six characters 7 bytes before its end. The
 /// block starts N + the trailer's length before the end. False when the end holds no count that
 /// fits the file.
 bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block);

@@ -118,31 +118,6 @@ QByteArray encodeWithQt(const QImage& image, const char* format, QString* error)
 
 }  // namespace
 
-bool PictureFormatOf(const QString& path, PictureFormat* format) {
-  const QString ending = path.right(4).toUpper();
-  if (ending == u".BMP")
-    *format = PictureFormat::Bmp;
-  else if (ending == u".GIF")
-    *format = PictureFormat::Gif;
-  else if (ending == u".PNG")
-    *format = PictureFormat::Png;
-  else if (ending == u".JPG")
-    *format = PictureFormat::Jpeg;
-  else if (ending == u".WMF")
-    *format = PictureFormat::Emf;
-  else
-    return false;
-  return true;
-}
-
-bool PictureFormatNamed(const QString& name, PictureFormat* format) {
-  if (name == u"wmf16") {
-    *format = PictureFormat::Wmf;
-    return true;
-  }
-  return !name.contains(u'.') && PictureFormatOf(QStringLiteral(".") + name, format);
-}
-
 QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
                        bool transparentWhite, QString* error) {
   if (size.isEmpty()) {

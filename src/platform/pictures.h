@@ -12,14 +12,6 @@ namespace formulant::platform {
 /// (enhanced, and classic for the word processor's link and the clipboard).
 enum class PictureFormat { Bmp, Gif, Png, Jpeg, Emf, Wmf };
 
-/// The picture format a file name's extension stands for (".bmp", ".gif", ".png", ".jpg", in any
-/// case, and ".wmf", which holds the enhanced metafile); false for any other name.
-bool PictureFormatOf(const QString& path, PictureFormat* format);
-
-/// The picture format of a short name: "bmp", "gif", "png", "jpg", "wmf" (the enhanced metafile,
-/// as Save writes it) and "wmf16" (the classic metafile); false for any other name.
-bool PictureFormatNamed(const QString& name, PictureFormat* format);
-
 /// Paints a picture onto a canvas whose origin is the picture's top-left corner.
 using Painting = std::function<void(QPainter&)>;
 

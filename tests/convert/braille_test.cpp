@@ -29,7 +29,7 @@ TEST(Braille, TranslatesEachKind) {
        u"'x +#a"},
       {"operator in a fraction: quotation mark before it",
        u"\\MFRMfrac{\\MFRMplain{x}\\MFRMplain{-}\\MFRMnplain{1}}{\\MFRMnplain{2}}", u"'x\"-#a8#b"},
-      {"operators of the table",
+      {"every operator sign",
        u"\\MFRMplain{=}\\MFRMplain{*}\\MFRMplain{ }\\MFRMplain{:}\\MFRMplain{<}\\MFRMplain{>}"
        u"\\MFRMplain{'}\\MFRMplain{%}",
        u" = . . / 9. o,*#j)"},

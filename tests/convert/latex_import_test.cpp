@@ -20,7 +20,7 @@ void expectRewrites(const Case& c) {
   EXPECT_EQ(RAWLaTeXToEq(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected)) << c.name;
 }
 
-TEST(LaTeXImport, RewritesTheDocumentedExamplesExactly) {
+TEST(LaTeXImport, RewritesScriptsFractionsIntegralsAndRootsExactly) {
   const Case cases[] = {
       {"superscript then sum", u"x^2+1",
        u"\\MFRMrhi{\\MFRMplain{x}}{\\MFRMnplain{2}}\\MFRMplain{+}\\MFRMnplain{1}"},
@@ -133,8 +133,8 @@ TEST(LaTeXImport, ConvertsIntegrals) {
   for (const Case& c : cases) expectRewrites(c);
 }
 
-// The reader builds the elements that the documented examples name.
-TEST(LaTeXImport, ReadsBackAsTheDocumentedElements) {
+// The rewritten text, read, builds the elements each example stands for.
+TEST(LaTeXImport, RewrittenTextBuildsTheMatchingElements) {
   const Case cases[] = {
       {"superscript", u"x^2+1",
        u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}\\MFRMnplain{1}"},

@@ -80,8 +80,8 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
   for (const Case& c : cases) expectRewrites(c);
 }
 
-// The reader builds the elements that the documented examples name.
-TEST(MathMLImport, ReadsBackAsTheDocumentedElements) {
+// The rewritten text, read, builds the elements each example stands for.
+TEST(MathMLImport, RewrittenTextBuildsTheMatchingElements) {
   const Case cases[] = {
       {"single italic field", u"<math><mrow><mi>x</mi></mrow></math>", u"\\MFRMplain{x}"},
       {"x with upright superscript", u"<math><msup><mi>x</mi><mn>2</mn></msup></math>",

@@ -90,7 +90,7 @@ TEST(Session, StartsWithOneActiveEmptyField) {
   EXPECT_TRUE(e.session.history().entries().isEmpty());
 }
 
-TEST(Session, ClickTypeEnterFollowTheDocumentedSequences) {
+TEST(Session, ClickTypeAndEnterNotifyInTheirOrder) {
   Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
   // A click on the text of another field: its text goes into the edit box, the change makes the
   // field active, and editing begins with one undo step.
@@ -489,7 +489,7 @@ TEST(Session, ItalicToggleOfTheEditedField) {
   EXPECT_EQ(e.session.history().entries().size(), 2);
 }
 
-TEST(Session, HistoryRunsAsItsTable) {
+TEST(Session, UndoAndRedoStepThroughTheRecordedFormulas) {
   Editor e(QStringLiteral("\\MFRMplain{s0}"));
   const auto edit = [&](const char* to) {
     e.session.SaveUndoStep();

@@ -1,5 +1,5 @@
-// The undo history on its own: markup strings stand for the formula, and each row of the table
-// is one action with the history as it is after it.
+// The undo history on its own: markup strings stand for the formula, and each row below is one
+// action with the history as it is after it.
 
 #include "edit/undo_history.h"
 
@@ -8,7 +8,7 @@
 namespace formulant::edit {
 namespace {
 
-TEST(UndoHistory, RunsAsItsTable) {
+TEST(UndoHistory, StepsThroughTheRecordedMarkup) {
   UndoHistory history;
   QString shown = QStringLiteral("a");  // the formula on the paper
   int asked = 0;                        // how often Undo asked for it

@@ -54,7 +54,7 @@ TEST(RoundTrip, EveryKindSurvives) {
   }
 }
 
-TEST(RoundTrip, StatedExceptions) {
+TEST(RoundTrip, SymbolsBoldItalicAndDashesComeBackAltered) {
   Doc d;
   TEqbody& symb = *d.f.firstSlot();
   symb.SetTemplate(TEsymb);

@@ -69,15 +69,5 @@ TEST(Pictures, NoPictureNoFile) {
   EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(Pictures, FormatByExtension) {
-  PictureFormat f;
-  ASSERT_TRUE(PictureFormatOf(QStringLiteral("wzor.PNG"), &f));
-  EXPECT_EQ(f, PictureFormat::Png);
-  ASSERT_TRUE(PictureFormatOf(QStringLiteral("a.jpg"), &f));
-  EXPECT_EQ(f, PictureFormat::Jpeg);
-  EXPECT_FALSE(PictureFormatOf(QStringLiteral("a.jpeg"), &f));
-  EXPECT_FALSE(PictureFormatOf(QStringLiteral("a.tex"), &f));
-}
-
 }  // namespace
 }  // namespace formulant::platform
