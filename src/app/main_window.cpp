@@ -651,8 +651,8 @@ void MainWindow::showState() {
   show("SBcopy", ui.copyEnabled);
   show("SBpaste", ui.pasteEnabled);
   show("SBWiz", ui.wizardEnabled);
-  show("SBUndo", ui.undoEnabled);
-  show("SBRedo", ui.redoEnabled);
+  show("SBUndo", ui.edit.undo);
+  show("SBRedo", ui.edit.redo);
   // The Edit menu's entries, shortcuts included.
   m_actions["EditUndoItem"]->setEnabled(ui.edit.undo);
   m_actions["EditRedoItem"]->setEnabled(ui.edit.redo);

@@ -94,8 +94,6 @@ void Session::showCursorAnew(TEqbody& element) {
 
 UiState Session::uiState() const {
   UiState state = m_ui;
-  state.undoEnabled = m_history.canUndo();
-  state.redoEnabled = m_history.canRedo();
   state.edit = editState(call(m_env.clipboardHasText));
   state.insert = insertState();
   state.zoom = m_messages.MsgScale + QString::number(m_zoom) + u'%';

@@ -38,9 +38,7 @@ struct UiState {
   bool cutEnabled = false;
   bool copyEnabled = false;
   bool pasteEnabled = false;
-  bool wizardEnabled = false;  ///< paste from the formula library
-  bool undoEnabled = false;
-  bool redoEnabled = false;
+  bool wizardEnabled = false;     ///< paste from the formula library
   bool insertMenuEnabled = true;  ///< "W&staw"
   EditState edit;
   InsertState insert;
@@ -75,7 +73,7 @@ class Session {
   model::Formula& formula() { return m_formula; }
   const model::Formula& formula() const { return m_formula; }
   model::TEqbody& root() const { return *m_formula.root(); }
-  /// The slot of the active element (ActiveSlot); nil while none is active.
+  /// The slot of the active element; nil while none is active.
   const model::PEqBody& activeSlot() const { return m_activeSlot; }
   /// The active element, or null.
   model::TEqbody* active() const { return m_activeSlot ? m_activeSlot.element() : nullptr; }

@@ -266,8 +266,8 @@ TEST(Session, UndoStepsKeepTheHistory) {
   EXPECT_EQ(e.session.history().entries(), QStringList{a});
   EXPECT_TRUE(e.session.modified());
   const UiState ui = e.session.uiState();
-  EXPECT_TRUE(ui.undoEnabled && ui.edit.undo);
-  EXPECT_FALSE(ui.redoEnabled || ui.edit.redo);
+  EXPECT_TRUE(ui.edit.undo);
+  EXPECT_FALSE(ui.edit.redo);
   // A save clears the mark; an undo is a change again.
   e.session.markSaved(QStringLiteral("a.tex"));
   EXPECT_FALSE(e.session.modified());
@@ -529,8 +529,8 @@ TEST(Session, UndoAndRedoStepThroughTheRecordedFormulas) {
     EXPECT_EQ(list.join(u' '), QLatin1String(r.list)) << r.action;
     EXPECT_EQ(e.session.history().undoPos(), r.undoPos) << r.action;
     EXPECT_EQ(e.session.history().redoPos(), r.redoPos) << r.action;
-    EXPECT_EQ(e.session.uiState().undoEnabled, r.undo) << r.action;
-    EXPECT_EQ(e.session.uiState().redoEnabled, r.redo) << r.action;
+    EXPECT_EQ(e.session.uiState().edit.undo, r.undo) << r.action;
+    EXPECT_EQ(e.session.uiState().edit.redo, r.redo) << r.action;
     EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << "the first element is current";
   }
 }

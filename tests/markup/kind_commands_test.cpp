@@ -1,5 +1,6 @@
-// Every markup command of the kind table, read and written again: its groups land in the rows
-// that the kind's written command writes them from.
+// Every markup command of the kind table, read and written again: the reader reaches the kind and
+// puts each group in the row that the kind's written command writes it from, as the table says.
+// The table's orders themselves are pinned by the reader's tests, which spell out every variant.
 
 #include <gtest/gtest.h>
 
