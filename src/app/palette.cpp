@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <iterator>
 
 #include "model/function_names.h"
 #include "model/kinds.h"
@@ -392,13 +393,14 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
                                        kLeftCeiling, kLeftFloor, kLeftAngle, kEmptySet};
   static constexpr char16_t kRight[] = {u')',          u'}',        u']',        u'|',
                                         kRightCeiling, kRightFloor, kRightAngle, kEmptySet};
+  static_assert(std::size(kLeft) == std::size(kRight));
   for (bool right : {false, true}) {
     auto* group = new QWidget(chooser);
     group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));
     group->setGeometry(2, right ? 40 : 2, 276, 36);
     group->setAttribute(Qt::WA_NoMousePropagation);
     std::vector<PaletteButton*>& items = right ? m_right : m_left;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < int(std::size(kLeft)); ++i) {
       PaletteButtonEntry entry;
       entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
       entry.fontName = QString::fromUtf16(model::kSymbolFont);

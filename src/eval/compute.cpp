@@ -12,6 +12,7 @@
 #include "model/function_names.h"
 #include "model/kind_table.h"
 #include "model/numberrule.h"
+#include "model/symbol_codes.h"
 
 namespace formulant::eval {
 
@@ -19,9 +20,8 @@ using namespace model;
 
 namespace {
 
-constexpr char16_t kEnDash = u'\u2013';       // how a field holding "-" gives its text
-constexpr char16_t kDotOperator = u'\u00D7';  // the stored Symbol character of the dot operator
-constexpr char16_t kTimes = u'\u00B4';        // the stored Symbol character of the times sign
+using symbol::kDotOperator;
+using symbol::kTimesSign;
 
 // A field's text, with "-" and "–" alike.
 QStringView textOf(const TEqbody& e) {
@@ -29,7 +29,7 @@ QStringView textOf(const TEqbody& e) {
 }
 
 bool isMinus(QChar c) {
-  return c == u'-' || c == kEnDash;
+  return c == u'-' || c == kFieldDash;
 }
 
 bool beginsAsNumber(QStringView t) {
@@ -301,7 +301,7 @@ class Evaluator {
     // The dot operator and, as it means the same, the times sign, whether put in as a symbol
     // or read back from a file (which makes every symbol a Greek element).
     if ((e.FTemplate == TEsymb || e.FTemplate == TEgreek) &&
-        (c == u'*' || c == kDotOperator || c == kTimes))
+        (c == u'*' || c == kDotOperator || c == kTimesSign))
       return u'*';
     return 0;
   }
@@ -319,8 +319,8 @@ class Evaluator {
       case u'-':
       case u'\u0096':
       case kDotOperator:
-      case kTimes:
-      case kEnDash:
+      case kTimesSign:
+      case kFieldDash:
         return false;
       default:
         return true;

@@ -54,6 +54,15 @@ void appendSymbol(QString& out, const TEqbox& field) {
   out += u' ';
 }
 
+// "{\left(}" or "{\right)}": the side, then the name of the bracket `label` shows.
+void appendBracket(QString& out, QStringView side, const Label* label) {
+  out += u'{';
+  out += side;
+  out += BracketCommand(label ? QStringView(label->text()) : QStringView());
+  out += u'}';
+  out += kBreak;
+}
+
 // The group of one part of a command, the rows taken from `holder` (none: empty groups).
 void appendPart(QString& out, const TEqbody& e, const TEqbody* holder, Part part) {
   static const PEqBody kNoRow;
@@ -71,16 +80,10 @@ void appendPart(QString& out, const TEqbody& e, const TEqbody* holder, Part part
       appendGroup(out, holder ? holder->IndL : kNoRow);
       return;
     case Part::LeftBracket:
-      out += u"{\\left";
-      out += BracketCommand(e.CharL ? QStringView(e.CharL->text()) : QStringView());
-      out += u'}';
-      out += kBreak;
+      appendBracket(out, u"\\left", e.CharL.get());
       return;
     case Part::RightBracket:
-      out += u"{\\right";
-      out += BracketCommand(e.CharR ? QStringView(e.CharR->text()) : QStringView());
-      out += u'}';
-      out += kBreak;
+      appendBracket(out, u"\\right", e.CharR.get());
       return;
     case Part::LimitWord:
       out += u"{\\";

@@ -44,7 +44,7 @@ struct HeightRatio {
 enum class LabelFont : std::uint8_t { Symbol, Times };
 
 /// A label that building gives the element.
-struct LabelSpec {
+struct KindLabel {
   const char16_t* text = nullptr;  ///< its text; null: no such label
   LabelFont font = LabelFont::Symbol;
   HeightRatio fontHeight{};  ///< of the element's own nominal height
@@ -68,9 +68,9 @@ struct KindInfo {
   HeightRatio indH{};
   HeightRatio indL{};
   HeightRatio body{};
-  LabelSpec sign{};   ///< `Char`: the operator sign, the limit word, the accent
-  LabelSpec left{};   ///< `CharL`: the left bracket, the radical
-  LabelSpec right{};  ///< `CharR`: the right bracket
+  KindLabel sign{};   ///< `Char`: the operator sign, the limit word, the accent
+  KindLabel left{};   ///< `CharL`: the left bracket, the radical
+  KindLabel right{};  ///< `CharR`: the right bracket
 };
 
 /// The table: a row per kind, in the kinds' order.

@@ -12,6 +12,10 @@ inline constexpr char16_t kSummation = u'\u013A';  // 0xE5
 inline constexpr char16_t kProduct = u'\u0150';    // 0xD5
 inline constexpr char16_t kRadical = u'\u00D6';    // 0xD6
 
+// The multiplication signs.
+inline constexpr char16_t kDotOperator = u'\u00D7';  // 0xD7
+inline constexpr char16_t kTimesSign = u'\u00B4';    // 0xB4
+
 // Brackets beyond ASCII: the angle brackets and the corner pieces that stand for the ceiling and
 // floor brackets.
 inline constexpr char16_t kLeftAngle = u'\u00E1';     // 0xE1

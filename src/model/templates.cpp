@@ -22,8 +22,8 @@ int heightOf(int height, HeightRatio ratio) {
   return MulRound(height, ratio.num, ratio.den);
 }
 
-QString textOf(const LabelSpec& spec) {
-  return spec.text && *spec.text ? QString::fromUtf16(spec.text) : QString();
+QString textOf(const KindLabel& made) {
+  return made.text && *made.text ? QString::fromUtf16(made.text) : QString();
 }
 
 const QString& fontOf(LabelFont font) {
@@ -53,13 +53,13 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
   // Children are built from the 100 % heights, so that the zoom never compounds rounding.
   const int H = BaseHeight;
   const KindInfo& k = KindOf(nTempl);
-  const auto label = [this](const LabelSpec& spec, int height) {
-    return std::make_unique<Label>(m_panel, textOf(spec), fontOf(spec.font),
-                                   heightOf(height, spec.fontHeight));
+  const auto label = [this](const KindLabel& made, int height) {
+    return std::make_unique<Label>(m_panel, textOf(made), fontOf(made.font),
+                                   heightOf(height, made.fontHeight));
   };
-  const auto narrowed = [this](const LabelSpec& spec, int height) {
-    return std::make_unique<TLabelX>(m_panel, textOf(spec), fontOf(spec.font),
-                                     heightOf(height, spec.fontHeight), spec.narrowedTo);
+  const auto narrowed = [this](const KindLabel& made, int height) {
+    return std::make_unique<TLabelX>(m_panel, textOf(made), fontOf(made.font),
+                                     heightOf(height, made.fontHeight), made.narrowedTo);
   };
 
   switch (nTempl) {
