@@ -91,6 +91,25 @@ class Writer {
 // and "\~" closes one. Done one after the other, none of these would change what the next one
 // finds: the fields they write hold no further operator or digit, and their names are
 // backslash words.
+// LaTeX's escaped braces, set aside before the text is normalized (which would make both of
+// them "\#") and written as fields holding the brace.
+constexpr char16_t kOpenBrace = u'\uFDD6';
+constexpr char16_t kCloseBrace = u'\uFDD7';
+
+// Characters that stand for themselves in a formula and become fields of their own, like the
+// operators: brackets, bars, punctuation, relations and the prime.
+bool isSign(char16_t c) {
+  return View(u"()[]|<>,;:!'/*.").find(c) != npos;
+}
+
+// The words that only size or place the bracket after them: \left( ... \right) is read as the
+// brackets themselves.
+constexpr View kSizeWords[] = {
+    u"left",  u"right", u"middle", u"big",   u"Big",   u"bigg", u"Bigg",
+    u"bigl",  u"bigr",  u"bigm",   u"Bigl",  u"Bigr",  u"Bigm", u"biggl",
+    u"biggr", u"biggm", u"Biggl",  u"Biggr", u"Biggm",
+};
+
 struct Fields {
   template <typename Out>
   void operator()(View s, Out& out) const {
@@ -106,9 +125,14 @@ struct Fields {
           out.put(c);
           out.put(u'}');
         }
-      } else if (c == u'+' || c == u'-' || c == u'=') {
+      } else if (c == u'+' || c == u'-' || c == u'=' ||
+                 (isSign(c) && (i == 0 || s[i - 1] != u'\\'))) {
         out.put(kPlain);
         out.put(c);
+        out.put(u'}');
+      } else if (c == kOpenBrace || c == kCloseBrace) {
+        out.put(kPlain);
+        out.put(c == kOpenBrace ? u"\\(" : u"\\)");
         out.put(u'}');
       } else if (isDigit(c)) {
         out.put(kNumber);
@@ -137,6 +161,30 @@ class Rewriter {
   explicit Rewriter(QStringView normalized)
       : m_text(reinterpret_cast<const char16_t*>(normalized.utf16()),
                std::size_t(normalized.size())) {}
+
+  // Drops every word of `kSizeWords` (a whole backslash word, not the start of a longer one
+  // such as \leftarrow) and the "." that stands for no bracket after one.
+  void dropSizeWords() {
+    const View v = m_text;
+    std::size_t at = find(v, u'\\');
+    if (at == npos) return;
+    Text& out = startOutput();
+    std::size_t from = 0;
+    for (; at != npos; at = find(v, u'\\', at + 1)) {
+      std::size_t end = at + 1;
+      while (end < v.size() && isAsciiLetter(v[end])) ++end;
+      const View word = v.substr(at + 1, end - at - 1);
+      if (std::find(std::begin(kSizeWords), std::end(kSizeWords), word) == std::end(kSizeWords))
+        continue;
+      out.append(v, from, at - from);
+      std::size_t next = end;
+      while (next < v.size() && v[next] == u' ') ++next;
+      from = next < v.size() && v[next] == u'.' ? next + 1 : end;
+      at = from - 1;
+    }
+    out.append(v, from);
+    finishOutput();
+  }
 
   // Wraps the single character (or backslash word) after every `mark` that is not followed by
   // a group in braces: x^2 becomes x^{2}. At the very end a blank stands in for the missing
@@ -476,10 +524,13 @@ QString RAWLaTeXToEq(QStringView source) {
     return source.toString();
 
   QString normalized = source.toString();
+  normalized.replace(QStringLiteral("\\{"), QChar(kOpenBrace))
+      .replace(QStringLiteral("\\}"), QChar(kCloseBrace));
   markup::NormalizeMarkup(normalized);
   Rewriter s(normalized);
   normalized.clear();
 
+  s.dropSizeWords();
   s.braceScriptsAfter(u'_');
   s.braceScriptsAfter(u'^');
 

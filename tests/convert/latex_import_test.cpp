@@ -39,8 +39,8 @@ TEST(LaTeXImport, RewritesScriptsFractionsIntegralsAndRootsExactly) {
       {"backslash words and digit", u"\\alpha+\\beta+1",
        u"\\alpha\\MFRMplain{+}\\beta\\MFRMplain{+}\\MFRMnplain{1}"},
       {"plain letters", u"ab", u"\\MFRMplain{a}\\MFRMplain{b}"},
-      {"escaped braces become digit marks", u"\\{a\\}",
-       u"\\MFRMnplain{\\MFRMplain{a}\\MFRMnplain{"},
+      {"escaped braces become fields holding the brace", u"\\{a\\}",
+       u"\\MFRMplain{\\(}\\MFRMplain{a}\\MFRMplain{\\)}"},
       {"display style dropped", u"\\displaystyle x=-y",
        u" \\MFRMplain{x}\\MFRMplain{=}\\MFRMplain{-}\\MFRMplain{y}"},
       {"letters outside ASCII stay", u"\u03b1b", u"\u03b1\\MFRMplain{b}"},
@@ -48,6 +48,31 @@ TEST(LaTeXImport, RewritesScriptsFractionsIntegralsAndRootsExactly) {
        u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}"},
   };
   for (const Case& c : cases) expectRewrites(c);
+}
+
+// What people paste: the words that only size a bracket go and the bracket itself stays, as do
+// bars, punctuation and escaped braces; words that merely begin like them are kept whole.
+TEST(LaTeXImport, KeepsTheBracketsThatSizeWordsStandBefore) {
+  const Case cases[] = {
+      {"left and right", u"\\left(x+1\\right)",
+       u"\\MFRMplain{(}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}\\MFRMplain{)}"},
+      {"bare parentheses", u"(a)", u"\\MFRMplain{(}\\MFRMplain{a}\\MFRMplain{)}"},
+      {"sized square brackets", u"\\bigl[a\\Bigr]", u"\\MFRMplain{[}\\MFRMplain{a}\\MFRMplain{]}"},
+      {"no bracket on one side", u"\\left. x \\right|", u" \\MFRMplain{x} \\MFRMplain{|}"},
+      {"escaped braces", u"\\left\\{a\\right\\}",
+       u"\\MFRMplain{\\(}\\MFRMplain{a}\\MFRMplain{\\)}"},
+      {"arrows and operators that begin like them stay", u"\\leftarrow\\rightarrow\\bigcup",
+       u"\\leftarrow\\rightarrow\\bigcup"},
+      {"function call and absolute value", u"f(x)=|x|,",
+       u"\\MFRMplain{f}\\MFRMplain{(}\\MFRMplain{x}\\MFRMplain{)}\\MFRMplain{=}\\MFRMplain{|}"
+       u"\\MFRMplain{x}\\MFRMplain{|}\\MFRMplain{,}"},
+      {"a root's degree is no bracket", u"\\sqrt[3]{x}",
+       u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}"},
+  };
+  for (const Case& c : cases) expectRewrites(c);
+  // The reader takes the escaped braces for the text of their fields.
+  EXPECT_EQ(testing::ReadBack(RAWLaTeXToEq(u"\\left\\{a\\right\\}")),
+            QStringLiteral("\\MFRMplain\r\n{\\(}\r\n\\MFRMplain\r\n{a}\r\n\\MFRMplain\r\n{\\)}"));
 }
 
 TEST(LaTeXImport, PassesNativeMarkupAndMathMLUnchanged) {
@@ -171,8 +196,9 @@ TEST(LaTeXImport, LeavesUnbalancedTextReadable) {
       {"upper limit never closes", u"\\int^{1", u"{\\int}^{\\MFRMnplain{1}"},
       {"second limit never closes", u"\\int_{0}^{1 x",
        u"\\MFRMtlo{\\int}{\\MFRMnplain{0}}^{\\MFRMnplain{1} \\MFRMplain{x}"},
-      {"degree without closing bracket", u"\\sqrt[3{x}", u"\\sqrt[\\MFRMnplain{3}{\\MFRMplain{x}}"},
-      {"bracket after t without partner", u"t[a", u"\\MFRMplain{t}[\\MFRMplain{a}"},
+      {"degree without closing bracket", u"\\sqrt[3{x}",
+       u"\\sqrt\\MFRMplain{[}\\MFRMnplain{3}{\\MFRMplain{x}}"},
+      {"bracket after t without partner", u"t[a", u"\\MFRMplain{t}\\MFRMplain{[}\\MFRMplain{a}"},
       {"fraction never closes", u"\\frac{a}{b", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}"},
   };
   for (const Case& c : cases) expectRewrites(c);
