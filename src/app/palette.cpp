@@ -374,8 +374,9 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     functionNames << QStringView(f.name).toString();
   m_functions = list(QRect(47, 38, 138, 23), functionNames);
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
-  m_limits =
-      list(QRect(47, 63, 138, 23), QStringLiteral("lim,liminf,limsup,inf,sup,max,min").split(u','));
+  QStringList limitWords;
+  for (std::u16string_view word : model::kLimitWords) limitWords << QStringView(word).toString();
+  m_limits = list(QRect(47, 63, 138, 23), limitWords);
   m_limits->setObjectName(QStringLiteral("ComboLim"));
 
   // The bracket chooser over columns 2 to 7: the left brackets above the right ones.

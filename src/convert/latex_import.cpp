@@ -99,7 +99,26 @@ constexpr char16_t kCloseBrace = u'\uFDD7';
 // Characters that stand for themselves in a formula and become fields of their own, like the
 // operators: brackets, bars, punctuation, relations and the prime.
 bool isSign(char16_t c) {
-  return View(u"()[]|<>,;:!'/*.").find(c) != npos;
+  switch (c) {
+    case u'(':
+    case u')':
+    case u'[':
+    case u']':
+    case u'|':
+    case u'<':
+    case u'>':
+    case u',':
+    case u';':
+    case u':':
+    case u'!':
+    case u'\'':
+    case u'/':
+    case u'*':
+    case u'.':
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The words that only size or place the bracket after them: \left( ... \right) is read as the

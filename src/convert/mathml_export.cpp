@@ -1,9 +1,14 @@
 #include "mathml_export.h"
 
+#include <QStringList>
+
 #include "markup/tables.h"
 #include "markup/writer.h"
+#include "mathml_constructs.h"
+#include "model/cp1250.h"
 #include "model/kind_table.h"
 #include "model/symbol_codes.h"
+#include "model/symbol_unicode.h"
 #include "model/xml_escape.h"
 
 namespace formulant::convert {
@@ -68,15 +73,25 @@ void appendPlain(QString& out, const TEqbox& field) {
   out += kBreak;
 }
 
-// A Greek letter or symbol as the entity named after its markup command.
+// A Greek letter or symbol: the entity named after its markup command, declared in the
+// document with the character it stands for. A character without a name (and the degree sign,
+// whose name is a blank) is written as the reference to its character.
 void appendSymbol(QString& out, const TEqbox& field) {
   const QString t = field.AText();
-  QString name = markup::SymbolCommand(t.left(1));
-  if (name.isEmpty()) name = QStringLiteral(" ") + t.left(1);
-  if (name == u"\\pm ") name = QStringLiteral("\\PlusMinus");
-  out += u"<mo>&";
-  out += QStringView(name).mid(1).trimmed();
-  out += u";</mo>";
+  const QString name = markup::SymbolCommand(t.left(1));
+  out += u"<mo>";
+  if (name == u"\\pm ") {
+    out += u"&PlusMinus;";
+  } else if (QStringView entity = QStringView(name).mid(1).trimmed(); !entity.isEmpty()) {
+    out += u'&';
+    out += entity;
+    out += u';';
+  } else if (const char32_t c = t.isEmpty() ? 0 : symbol::ToUnicode(t.front().unicode())) {
+    AppendCharacterReference(out, c);
+  } else {
+    appendEscaped(out, t.left(1));
+  }
+  out += u"</mo>";
   out += kBreak;
 }
 
@@ -120,11 +135,7 @@ void appendOperator(QString& out, const TEqbody& e) {
   out += kBreak;
   appendRow(out, e.IndL);
   out += kBreak;
-  if (e.FTemplate == TElim) {
-    // An empty row for the upper limit it has not.
-    openTag(out, TElist);
-    closeTag(out, TElist);
-  } else {
+  if (e.FTemplate != TElim) {  // a limit has no upper row
     appendRow(out, e.IndH);
     out += kBreak;
   }
@@ -139,7 +150,6 @@ void appendElement(QString& out, const TEqbody& e) {
   switch (e.FTemplate) {
     case TENone:
     case TEmore:
-    case TEtover:
     case TEstackrel:
       return;
     case TEplain:
@@ -188,12 +198,64 @@ void appendElement(QString& out, const TEqbody& e) {
       out += kBreak;
       return;
     case TEover:
-    case TEchoose:
-    case TEfunc:
-    case TEhat:
-      // No MathML counterpart: the native markup stands in the MathML.
-      markup::AppendMarkup(out, e);
+      // A fraction without a line.
+      out += u"<mfrac linethickness='0'>";
+      out += kBreak;
+      appendRow(out, e.IndH);
+      out += kBreak;
+      appendRow(out, e.IndL);
+      closeTag(out, TEover);
+      out += kBreak;
       return;
+    case TEchoose:
+      // The stack of its body's first element between parentheses.
+      out += u"<mrow><mo>(</mo>";
+      if (const TEqbody* stack = e.Body && e.Body.element() ? RowFirst(*e.Body) : nullptr;
+          stack && stack->FTemplate == TEover)
+        appendElement(out, *stack);
+      out += u"<mo>)</mo></mrow>";
+      out += kBreak;
+      return;
+    case TEtover:
+      // A table of one column.
+      openTag(out, TEtover);
+      out += kBreak;
+      for (const PEqBody* row : {&e.IndH, &e.Body, &e.IndL}) {
+        out += u"<mtr><mtd>";
+        appendRow(out, *row);
+        out += u"</mtd></mtr>";
+        out += kBreak;
+      }
+      closeTag(out, TEtover);
+      out += kBreak;
+      return;
+    case TEfunc:
+      // The name, and the operator that applies it.
+      out += u"<mi>";
+      if (e.FInside) appendEscaped(out, e.FInside->AText());
+      out += u"</mi><mo>&ApplyFunction;</mo>";
+      out += kBreak;
+      return;
+    case TEhat: {
+      // The accent over its body.
+      const char16_t accent = MathMLAccentCharacter(
+          markup::AccentCommand(e.Char ? QStringView(e.Char->text()) : QStringView()));
+      if (!accent) {
+        appendRow(out, e.Body);
+        out += kBreak;
+        return;
+      }
+      out += u"<mover accent='true'>";
+      out += kBreak;
+      appendRow(out, e.Body);
+      out += kBreak;
+      out += u"<mo>";
+      AppendCharacterReference(out, accent);
+      out += u"</mo>";
+      closeTag(out, TEhat);
+      out += kBreak;
+      return;
+    }
     case TEindJ:
       openTag(out, TEindJ);
       out += kBreak;
@@ -230,6 +292,32 @@ void appendElement(QString& out, const TEqbody& e) {
   }
 }
 
+// `text` with every character that Windows-1250 has no byte for written as its reference.
+QString WithReferencesOutsideCp1250(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (cp1250::fromUnicode(c.unicode())) {
+      out += c;
+    } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      AppendCharacterReference(out, QChar::surrogateToUcs4(c, text[i + 1]));
+      ++i;
+    } else {
+      AppendCharacterReference(out, c.unicode());
+    }
+  }
+  return out;
+}
+
+// The character an entity of the export stands for.
+char32_t EntityCharacter(QStringView name) {
+  if (name == u"PlusMinus") return U'\u00B1';
+  if (name == u"InvisibleTimes") return U'\u2062';
+  if (name == u"ApplyFunction") return U'\u2061';
+  return symbol::ToUnicode(markup::SymbolForName(u'\\' + name.toString()));
+}
+
 }  // namespace
 
 QString EqToMathMLng(const TEqbody& element) {
@@ -239,8 +327,45 @@ QString EqToMathMLng(const TEqbody& element) {
   return out;
 }
 
-QString MathMLDocument(const TEqbody& root) {
-  return EqToMathMLng(root) + QStringLiteral("\r\n");
+QString MathMLDocument(const TEqbody& root, QStringView encoding) {
+  QString body = EqToMathMLng(root);
+  if (body.startsWith(u"<math>")) body = body.mid(6).chopped(7);
+  if (encoding == u"windows-1250") body = WithReferencesOutsideCp1250(body);
+  QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"");
+  out += encoding;
+  out += u"\"?>";
+  out += kBreak;
+  // Every entity the body names, declared with its character, so that any XML reader reads the
+  // document.
+  QStringList declared;
+  for (qsizetype amp = body.indexOf(u'&'); amp >= 0; amp = body.indexOf(u'&', amp + 1)) {
+    const qsizetype semicolon = body.indexOf(u';', amp);
+    if (semicolon < 0) break;
+    const QString name = body.mid(amp + 1, semicolon - amp - 1);
+    if (name.isEmpty() || name.front() == u'#' || declared.contains(name)) continue;
+    if (name == u"lt" || name == u"gt" || name == u"amp" || name == u"quot" || name == u"apos")
+      continue;
+    declared << name;
+  }
+  if (!declared.isEmpty()) {
+    out += u"<!DOCTYPE math [";
+    out += kBreak;
+    for (const QString& name : declared) {
+      out += u"<!ENTITY ";
+      out += name;
+      out += u" \"";
+      AppendCharacterReference(out, EntityCharacter(name));
+      out += u"\">";
+      out += kBreak;
+    }
+    out += u"]>";
+    out += kBreak;
+  }
+  out += u"<math xmlns=\"http://www.w3.org/1998/Math/MathML\">";
+  out += body;
+  out += u"</math>";
+  out += kBreak;
+  return out;
 }
 
 }  // namespace formulant::convert

@@ -8,6 +8,7 @@
 
 #include "markup/reader.h"
 #include "markup/tables.h"
+#include "mathml_constructs.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -178,15 +179,14 @@ bool apply(View in, const Substitution& entry, Text& out) {
   return true;
 }
 
-// The five entities that XML predefines stand for characters of the text, never for markup:
-// they are set aside as noncharacters (which no text exchanged between programs holds) while
-// the table works, so that "<mi>&amp;</mi>" is not taken for the start of an entity like
-// "<mi>&alpha;", and come back as the characters they stand for.
+// The five entities that XML predefines, in attribute values, stand for characters of the
+// text, never for markup: they are set aside as noncharacters while the table works (token texts
+// are set aside by `RewriteConstructs` already) and come back as the characters they stand for.
 constexpr Substitution kPredefinedEntities[] = {
     {u"&lt;", u"\uFDD0"},   {u"&gt;", u"\uFDD1"},   {u"&amp;", u"\uFDD2"},
     {u"&quot;", u"\uFDD3"}, {u"&apos;", u"\uFDD4"},
 };
-constexpr char16_t kEntityCharacters[] = u"<>&\"'";
+static_assert(kSetAsideFirst == u'\uFDD0' && View(kSetAsideCharacters).starts_with(u"<>&\"'"));
 
 // The brackets that the table leaves as attribute text (vertical bars, angle brackets, the
 // pieces of floor and ceiling, and a missing bracket, all of which the MathML export writes) as
@@ -251,7 +251,8 @@ QString MathMLToEq(QStringView source) {
 
   // The text and a spare buffer trade places after each pass and keep their room, so that a
   // long text is not paid for again in fresh memory by every pass.
-  Text s(reinterpret_cast<const char16_t*>(normalized.utf16()), std::size_t(normalized.size()));
+  Text s = RewriteConstructs(
+      View(reinterpret_cast<const char16_t*>(normalized.utf16()), std::size_t(normalized.size())));
   normalized.clear();
   Text spare;
   if (apply(s, {u"<mfenced", u"@mfenced"}, spare)) s.swap(spare);
@@ -263,8 +264,7 @@ QString MathMLToEq(QStringView source) {
     if (apply(s, entry, spare)) s.swap(spare);
   convertOtherBrackets(s, spare);
   s.swap(spare);
-  for (char16_t& c : s)
-    if (c >= 0xFDD0 && c <= 0xFDD4) c = kEntityCharacters[c - 0xFDD0];
+  RestoreSetAside(s);
   return QString::fromUtf16(s.data(), qsizetype(s.size()));
 }
 

@@ -12,12 +12,7 @@ namespace formulant::document {
 ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
   ClipboardContent content;
   content.markup = markup::TrimBlanks(markup::EqToLaTeX(element)).toString();
-  QString mathml = convert::EqToMathMLng(element);
-  if (mathml.startsWith(u"<math>")) mathml = mathml.mid(6).chopped(7);
-  content.mathml = (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                   "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">") +
-                    mathml + QStringLiteral("</math>"))
-                       .toUtf8();
+  content.mathml = convert::MathMLDocument(element, u"UTF-8").toUtf8();
   const int margin = 5;
   content.picture =
       QImage(element.Width + 2 * margin, element.Height + 2 * margin, QImage::Format_RGB32);

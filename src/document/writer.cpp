@@ -21,7 +21,7 @@ std::optional<QByteArray> markupFile(const model::TEqbody& root, const WriteOpti
 }
 
 std::optional<QByteArray> mathmlFile(const model::TEqbody& root, const WriteOptions&, QString*) {
-  return model::cp1250::encode(convert::MathMLDocument(root));
+  return model::cp1250::encode(convert::MathMLDocument(root, u"windows-1250"));
 }
 
 // A picture of the formula with the markup behind it, so that it opens again as the formula.

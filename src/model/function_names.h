@@ -1,7 +1,7 @@
 #pragma once
 
 // The function names a function element may hold: the palette offers them, the markup reads them
-// as commands, the evaluator computes those it knows.
+// as commands, the evaluator computes those it knows. And the words of a limit element.
 
 #include <QStringView>
 #include <cstdint>
@@ -54,6 +54,17 @@ inline constexpr FunctionName kFunctionNames[] = {
 inline bool IsFunctionName(QStringView name) {
   for (const FunctionName& f : kFunctionNames)
     if (name == QStringView(f.name)) return true;
+  return false;
+}
+
+/// The words a limit element may show, in the order of the palette's list.
+inline constexpr std::u16string_view kLimitWords[] = {u"lim", u"liminf", u"limsup", u"inf",
+                                                      u"sup", u"max",    u"min"};
+
+/// Whether `word` is one of the limit words, exactly.
+inline bool IsLimitWord(QStringView word) {
+  for (std::u16string_view w : kLimitWords)
+    if (word == QStringView(w)) return true;
   return false;
 }
 

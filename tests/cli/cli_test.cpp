@@ -126,9 +126,13 @@ TEST(Cli, WritesTheAccessibleOutputs) {
   };
   const Case cases[] = {
       {"mathml", "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}",
-       "<math><mrow>\r\n<msup>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mn>2</mn>\r\n"
-       "</mrow></msup>\r\n</mrow></math>\r\n"},
-      {"mathml", "\\MFRMplain{\xbf}", "<math><mrow>\r\n<mi>\xbf</mi>\r\n</mrow></math>\r\n"},
+       "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+       "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mrow>\r\n<msup>\r\n<mrow>\r\n<mi>x</mi>"
+       "\r\n</mrow>\r\n<mrow>\r\n<mn>2</mn>\r\n</mrow></msup>\r\n</mrow></math>\r\n"},
+      {"mathml", "\\MFRMplain{\xbf}\\alpha ",
+       "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<!DOCTYPE math [\r\n"
+       "<!ENTITY alpha \"&#x3B1;\">\r\n]>\r\n<math xmlns=\"http://www.w3.org/1998/Math/MathML\">"
+       "<mrow>\r\n<mi>\xbf</mi>\r\n<mo>&alpha;</mo>\r\n</mrow></math>\r\n"},
       {"braille", half, "#a8#b\r\n"},
       {"speech", half,
        "u\xc5\x82"
@@ -149,6 +153,11 @@ TEST(Cli, WritesTheAccessibleOutputs) {
       "\\MFRMroot{}{\\MFRMnplain{2}}";
   ASSERT_EQ(cli({"convert", "--from", "markup", "--to", "mathml", "-", mml}, formula).status, 0);
   EXPECT_EQ(cli({"convert", mml}).out, cli({"convert", "--from", "markup"}, formula).out);
+  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex"}) {
+    const QString input = QStringLiteral(FORMULANT_TEST_DATA "/") + QLatin1String(sample);
+    ASSERT_EQ(cli({"convert", "--to", "mathml", input, mml}).status, 0);
+    EXPECT_EQ(cli({"convert", mml}).out, cli({"convert", input}).out) << sample;
+  }
 }
 
 TEST(Cli, BrailleThatCannotBeWrittenLeavesNoFile) {

@@ -74,7 +74,8 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
   const Case cases[] = {
       {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
       {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
-      {"closing brace operators", u"<mrow><mo><mo>}</mo></mo></mrow>", u"{}}"},
+      {"a token's text never forms tags", u"<mrow><mo><mo>}</mo></mo></mrow>",
+       u"{{\\MFRMplain{<mo>\\)}{}{}}}{}{}}}"},
       {"overlapping infinities", u"<mrow>infinfin</mrow>", u"{inftyfin}"},
   };
   for (const Case& c : cases) expectRewrites(c);
@@ -192,6 +193,87 @@ TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
   const QString nested =
       QStringLiteral("<mrow>").repeated(100'000) + QStringLiteral("</mrow>").repeated(100'000);
   EXPECT_EQ(MathMLToEq(nested), QString());
+}
+
+// What files of earlier versions hold and what other programs write for the kinds without a
+// plain MathML element reads as those kinds, and nothing after them is lost.
+TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
+  const Case cases[] = {
+      {"function of an earlier version, then a field",
+       u"<math><mrow>\r\n\\sin <mi>x</mi>\r\n</mrow></math>", u"\\sin \\MFRMplain{x}"},
+      {"accent of an earlier version, then a field",
+       u"<math><mrow>\r\n\\hat{\r\n\\MFRMplain\r\n{x}\r\n}\r\n<mi>y</mi>\r\n</mrow></math>",
+       u"\\hat{\\MFRMplain{x}}\\MFRMplain{y}"},
+      {"stack and binomial of an earlier version, then a field",
+       u"<math><mrow>\r\n\\MFRMover\r\n{\\MFRMplain\r\n{a}\r\n}\r\n{\\MFRMplain\r\n{b}\r\n}\r\n"
+       u"\\MFRMchoose\r\n{\\MFRMplain\r\n{n}\r\n}\r\n{\\MFRMplain\r\n{k}\r\n}\r\n<mi>y</mi>\r\n"
+       u"</mrow></math>",
+       u"\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}"
+       u"\\MFRMplain{y}"},
+      {"limit word of an earlier version",
+       u"<math><mrow>\r\n<munderover><mo>limsup</mo>\r\n<mrow>\r\n<mi>n</mi>\r\n</mrow>\r\n"
+       u"<mrow></mrow></munderover>\r\n<mrow>\r\n<mi>a</mi>\r\n</mrow>\r\n</mrow></math>",
+       u"\\MFRMlim{\\limsup}{\\MFRMplain{n}}{\\MFRMplain{a}}"},
+      {"degree sign of an earlier version, a field ending in a semicolon",
+       u"<math><mrow>\r\n<mo>&;</mo>\r\n<mi>a;</mi>\r\n</mrow></math>", u"\\ \\MFRMplain{a;}"},
+      {"function applied by its character", u"<math><mi>sin</mi><mo>&#x2061;</mo><mi>x</mi></math>",
+       u"\\sin \\MFRMplain{x}"},
+      {"application after no function name shows nothing",
+       u"<math><mi>f</mi><mo>&ApplyFunction;</mo><mi>x</mi></math>",
+       u"\\MFRMplain{f}\\MFRMplain{x}"},
+      {"accents in their spacing and combining forms",
+       u"<math><mover><mi>x</mi><mo>^</mo></mover><mover accent=\"true\"><mi>v</mi>"
+       u"<mo>&#x20D7;</mo></mover><mover><mi>y</mi><mo>\u00AF</mo></mover></math>",
+       u"\\hat{\\MFRMplain{x}}\\vec{\\MFRMplain{v}}\\bar{\\MFRMplain{y}}"},
+      {"something over a base that is no accent",
+       u"<math><mover><mi>x</mi><mi>y</mi></mover></math>", u"\\MFRMplain{x}\\MFRMplain{y}"},
+      {"stack with a unit, binomial in double quotes",
+       u"<math><mfrac linethickness=\"0px\"><mi>a</mi><mi>b</mi></mfrac><mrow><mo>(</mo>"
+       u"<mfrac linethickness=\"0\"><mi>n</mi><mi>k</mi></mfrac><mo>)</mo></mrow></math>",
+       u"\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}"},
+      {"a fraction with a line stays one",
+       u"<math><mfrac linethickness='2'><mi>a</mi><mi>b</mi></mfrac></math>",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"limit as munder, its operand after it",
+       u"<math><munder><mo>lim</mo><mrow><mi>x</mi><mo>\u2192</mo><mn>0</mn></mrow></munder>"
+       u"<mi>f</mi></math>",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\MFRMnplain{0}}{\\MFRMplain{f}}"},
+      {"three rows of one cell",
+       u"<math><mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi>"
+       u"</mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr></mtable></math>",
+       u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
+        << c.name;
+}
+
+// Token texts: references, characters the Symbol font shows, and characters the table or the
+// markup would otherwise take for their own.
+TEST(MathMLImport, ReadsTokenTextsAsTheyStand) {
+  const Case cases[] = {
+      {"Greek letters and signs as characters and references",
+       u"<math><mi>\u03B1</mi><mo>\u2264</mo><mo>&#xB0;</mo><mi>&#x3A9;</mi><mo>&#8734;</mo></"
+       u"math>",
+       u"\\alpha \\leq \\ \\Omega \\infty "},
+      {"a character of the code page in an identifier stays text",
+       u"<math><mi>\u00D7</mi><mi>\u017C\u00F3\u0142w</mi></math>",
+       u"\\MFRMplain{\u00D7}\\MFRMplain{/z/o/lw}"},
+      {"XML's entities, braces and backslashes",
+       u"<math><mi>a&lt;b&amp;c</mi><mi>{</mi><mn>\\</mn></math>",
+       u"\\MFRMplain{a<b&c}\\MFRMplain{\\(}\\MFRMnplain{\\/}"},
+      {"semicolons and attribute-like text", u"<math><mi>x;</mi><mi>open='('</mi></math>",
+       u"\\MFRMplain{x;}\\MFRMplain{open='('}"},
+      {"declaration, document type and comments",
+       u"<?xml version=\"1.0\"?><!DOCTYPE math [<!ENTITY a \"&#x3B1;\">]><!-- x --><math><mi>y</mi>"
+       u"</math>",
+       u"\\MFRMplain{y}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
+        << c.name;
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ TEST(ClipboardContent, MarkupMathMLAndPictureOfOneElement) {
   EXPECT_EQ(content.markup, content.markup.trimmed());
   // A whole MathML document around the element's one math element.
   EXPECT_TRUE(
-      content.mathml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      content.mathml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                 "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">"))
       << content.mathml.toStdString();
-  EXPECT_TRUE(content.mathml.endsWith("</math>")) << content.mathml.toStdString();
+  EXPECT_TRUE(content.mathml.endsWith("</math>\r\n")) << content.mathml.toStdString();
   EXPECT_TRUE(content.mathml.contains("<mfrac>"));
   EXPECT_EQ(content.mathml.count("<math"), 1);
   EXPECT_FALSE(content.mathml.contains("<mi>y</mi>"));

@@ -76,7 +76,7 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
       {DocType::Gif, false, "GIF8"},
       {DocType::Wmf, false, QByteArray("\x01\x00\x00\x00", 4)},  // the enhanced metafile
       {DocType::Wmf, true, "\xd7\xcd\xc6\x9a"},                  // the classic one
-      {DocType::MathML, false, "<math>"},
+      {DocType::MathML, false, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>"},
       {DocType::Jpeg, false, "\xff\xd8"},
       {DocType::Png, false, "\x89PNG"},
   };

@@ -1,0 +1,562 @@
+#include "mathml_constructs.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "markup/tables.h"
+#include "model/cp1250.h"
+#include "model/function_names.h"
+#include "model/symbol_unicode.h"
+#include "textsearch.h"
+
+namespace formulant::convert {
+
+namespace {
+
+using text::find;
+using text::npos;
+using text::Text;
+using text::View;
+
+struct Accent {
+  std::u16string_view command;
+  std::u16string_view characters;  // the one the export writes first
+};
+
+// The accents of native markup and the characters MathML puts over a base for them: the
+// spacing form other programs write, the modifier letter and the combining mark.
+constexpr Accent kAccents[] = {
+    {u"\\hat", u"^\u02C6\u0302"},        {u"\\check", u"\u02C7\u030C"},
+    {u"\\tilde", u"~\u02DC\u0303"},      {u"\\breve", u"\u02D8\u0306"},
+    {u"\\acute", u"\u00B4\u02CA\u0301"}, {u"\\grave", u"`\u02CB\u0300"},
+    {u"\\vec", u"\u2192\u20D7"},         {u"\\bar", u"\u00AF\u203E\u0304\u0305"},
+    {u"\\dot", u"\u02D9\u0307"},         {u"\\ddot", u"\u00A8\u0308"},
+};
+
+bool isNameCharacter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         c == u'-' || c == u'_' || c == u':' || c == u'.';
+}
+
+bool isBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+bool isTokenName(View name) {
+  return name == u"mi" || name == u"mn" || name == u"mo" || name == u"mtext" || name == u"ms";
+}
+
+// The rows the reader is asked to read are no deeper than this; constructs below it are left as
+// they are written rather than taken apart at a cost that grows with the depth.
+constexpr std::size_t kMaxRewriteDepth = 2100;
+
+// The text of a token, its references resolved. An entity other than the five of XML stays a
+// name, to be read as the Greek letter or sign of that name.
+struct Piece {
+  char16_t character = 0;  // when `entity` is false
+  bool entity = false;
+  View name;  // when `entity` is true; empty for the "&;" of files of earlier versions
+};
+
+Piece characterPiece(char16_t c) {
+  Piece p;
+  p.character = c;
+  return p;
+}
+
+// Appends the UTF-16 units of `code` to `out`; false for a value that is no character.
+bool appendCodePoint(char32_t code, std::vector<Piece>& out) {
+  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+  if (code < 0x10000) {
+    out.push_back(characterPiece(char16_t(code)));
+  } else {
+    code -= 0x10000;
+    out.push_back(characterPiece(char16_t(0xD800 + (code >> 10))));
+    out.push_back(characterPiece(char16_t(0xDC00 + (code & 0x3FF))));
+  }
+  return true;
+}
+
+std::vector<Piece> decode(View text) {
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'&') {
+      pieces.push_back(characterPiece(c));
+      continue;
+    }
+    std::size_t end = i + 1;
+    const bool numeric = end < text.size() && text[end] == u'#';
+    if (numeric) ++end;
+    while (end < text.size() && isNameCharacter(text[end])) ++end;
+    if (end >= text.size() || text[end] != u';') {
+      pieces.push_back(characterPiece(c));  // a lone "&" stands for itself
+      continue;
+    }
+    const View name = text.substr(i + 1, end - i - 1);
+    if (numeric) {
+      const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+      char32_t code = 0;
+      bool valid = name.size() > (hex ? 2u : 1u);
+      for (char16_t d : name.substr(hex ? 2 : 1)) {
+        int digit = -1;
+        if (d >= u'0' && d <= u'9') digit = d - u'0';
+        if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
+        if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
+        if (digit < 0 || code > 0x10FFFF) valid = false;
+        if (digit >= 0) code = code * (hex ? 16 : 10) + char32_t(digit);
+      }
+      if (!valid || !appendCodePoint(code, pieces)) {
+        for (std::size_t k = i; k <= end; ++k) pieces.push_back(characterPiece(text[k]));
+      }
+    } else if (name == u"lt") {
+      pieces.push_back(characterPiece(u'<'));
+    } else if (name == u"gt") {
+      pieces.push_back(characterPiece(u'>'));
+    } else if (name == u"amp") {
+      pieces.push_back(characterPiece(u'&'));
+    } else if (name == u"quot") {
+      pieces.push_back(characterPiece(u'"'));
+    } else if (name == u"apos") {
+      pieces.push_back(characterPiece(u'\''));
+    } else {
+      pieces.push_back(Piece{0, true, name});
+    }
+    i = end;
+  }
+  return pieces;
+}
+
+// The single character of a token, or 0.
+char16_t soleCharacter(const std::vector<Piece>& pieces) {
+  return pieces.size() == 1 && !pieces.front().entity ? pieces.front().character : 0;
+}
+
+// What the constructs need to know of an element child.
+struct Child {
+  std::size_t begin = 0;  // its output
+  std::size_t end = 0;
+  View name;
+  bool stack = false;  // a two-row stack, written as "{\\MFRMover" ... "{}}"
+  bool known = false;  // `text()` is the whole of a token's text, its references resolved
+  std::uint8_t length = 0;
+  std::array<char16_t, 8> characters{};  // enough for the words that matter
+
+  View text() const { return View(characters.data(), length); }
+};
+
+struct Open {
+  View name;
+  View tag;               // the open tag as written
+  std::size_t begin = 0;  // where its output starts
+  bool stack = false;     // an mfrac without line
+  std::size_t count = 0;
+  std::array<Child, 3> first;
+  Child last;
+  std::size_t rows = 0;  // of an mtable: rows of one cell each, or npos once another is met
+};
+
+class Rewriter {
+ public:
+  explicit Rewriter(View in) : m_in(in) { m_out.reserve(in.size() + in.size() / 8); }
+
+  Text run() {
+    std::size_t i = 0;
+    while (i < m_in.size()) {
+      const std::size_t lt = find(m_in, u'<', i);
+      if (lt == npos) {
+        text(m_in.substr(i));
+        break;
+      }
+      text(m_in.substr(i, lt - i));
+      i = tag(lt);
+    }
+    return std::move(m_out);
+  }
+
+ private:
+  // Text between tags: native markup of files of earlier versions goes in a group of its own.
+  void text(View t) {
+    if (t.empty()) return;
+    if (find(t, u'\\') == npos) {
+      m_out.append(t);
+      return;
+    }
+    m_out += u'{';
+    m_out.append(t);
+    m_out += u'}';
+  }
+
+  // Handles the tag at `lt`; returns where to go on.
+  std::size_t tag(std::size_t lt) {
+    const View rest = m_in.substr(lt);
+    if (rest.starts_with(u"<!--")) return skipPast(lt, u"-->");
+    if (rest.starts_with(u"<?")) return skipPast(lt, u"?>");
+    if (rest.starts_with(u"<!")) {
+      // A document type, with its declarations in brackets.
+      const std::size_t bracket = find(m_in, u'[', lt);
+      const std::size_t close = find(m_in, u'>', lt);
+      if (bracket != npos && bracket < close) return skipPast(find(m_in, u']', bracket), u">");
+      return skipPast(lt, u">");
+    }
+    const bool closing = rest.size() > 1 && rest[1] == u'/';
+    std::size_t nameEnd = lt + (closing ? 2 : 1);
+    while (nameEnd < m_in.size() && isNameCharacter(m_in[nameEnd])) ++nameEnd;
+    const View name = m_in.substr(lt + (closing ? 2 : 1), nameEnd - lt - (closing ? 2 : 1));
+    const std::size_t gt = tagEnd(nameEnd);
+    if (name.empty() || gt == npos) {
+      m_out += u'<';  // no tag: a character of the text
+      return lt + 1;
+    }
+    const View written = m_in.substr(lt, gt + 1 - lt);
+    if (closing) {
+      close(name, written);
+    } else if (m_in[gt - 1] == u'/') {
+      const std::size_t begin = m_out.size();
+      m_out.append(written);
+      addChild(begin, name);
+    } else if (isTokenName(name)) {
+      const View end = closeTagOf(name);
+      const std::size_t closeAt = findText(end, gt + 1);
+      if (closeAt == npos) {
+        m_out.append(written);
+        return gt + 1;
+      }
+      token(name, written, m_in.substr(gt + 1, closeAt - gt - 1), end);
+      return closeAt + end.size();
+    } else {
+      open(name, written);
+    }
+    return gt + 1;
+  }
+
+  std::size_t skipPast(std::size_t from, View end) const {
+    if (from == npos) return m_in.size();
+    const std::size_t at = find(m_in, end, from);
+    return at == npos ? m_in.size() : at + end.size();
+  }
+
+  // The ">" that ends a tag, past quoted attribute values; npos when the tag never ends.
+  std::size_t tagEnd(std::size_t from) const {
+    char16_t quote = 0;
+    for (std::size_t i = from; i < m_in.size(); ++i) {
+      const char16_t c = m_in[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == u'\'' || c == u'"') {
+        quote = c;
+      } else if (c == u'>') {
+        return i;
+      } else if (c == u'<') {
+        return npos;
+      }
+    }
+    return npos;
+  }
+
+  std::size_t findText(View needle, std::size_t from) const { return find(m_in, needle, from); }
+
+  View closeTagOf(View name) {
+    m_closeTag.assign(u"</");
+    m_closeTag.append(name);
+    m_closeTag += u'>';
+    return m_closeTag;
+  }
+
+  static View attribute(View tag, View name) {
+    for (std::size_t at = find(tag, name); at != npos; at = find(tag, name, at + 1)) {
+      if (at == 0 || !isBlank(tag[at - 1])) continue;
+      std::size_t i = at + name.size();
+      while (i < tag.size() && isBlank(tag[i])) ++i;
+      if (i >= tag.size() || tag[i] != u'=') continue;
+      ++i;
+      while (i < tag.size() && isBlank(tag[i])) ++i;
+      if (i >= tag.size() || (tag[i] != u'\'' && tag[i] != u'"')) continue;
+      const std::size_t end = find(tag, tag[i], i + 1);
+      if (end == npos) return {};
+      return tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+  }
+
+  bool rewriting() const { return m_open.size() <= kMaxRewriteDepth; }
+
+  void open(View name, View tag) {
+    Open element;
+    element.name = name;
+    element.tag = tag;
+    element.begin = m_out.size();
+    element.stack = name == u"mfrac" && rewriting() &&
+                    IsZeroThickness(QStringView(attribute(tag, u"linethickness")));
+    if (element.stack) {
+      m_out.append(u"{\\MFRMover");
+    } else {
+      m_out.append(tag);
+    }
+    m_open.push_back(element);
+  }
+
+  void close(View name, View tag) {
+    auto match =
+        std::find_if(m_open.rbegin(), m_open.rend(), [&](const Open& e) { return e.name == name; });
+    if (match == m_open.rend()) {
+      m_out.append(tag);  // closes nothing: left as text
+      return;
+    }
+    // The elements inside that were never closed end here too, as they were written.
+    m_open.erase(match.base(), m_open.end());
+    Open element = std::move(m_open.back());
+    m_open.pop_back();
+    if (element.stack) {
+      m_out.append(u"{}}");
+    } else if (!(rewriting() && rewrite(element))) {
+      m_out.append(tag);
+    }
+    Child& child = addChild(element.begin, element.name);
+    child.stack = element.stack;
+    if (!m_open.empty()) m_open.back().last = child;
+    if (name == u"mtr" && !m_open.empty() && m_open.back().name == u"mtable") {
+      Open& table = m_open.back();
+      if (table.rows != npos) table.rows = element.count == 1 ? table.rows + 1 : npos;
+    }
+  }
+
+  // Records an element child of the open element, if any, that has just been written.
+  Child& addChild(std::size_t begin, View name) {
+    if (m_open.empty()) {
+      m_orphan = Child{};
+      return m_orphan;
+    }
+    Open& parent = m_open.back();
+    parent.last = Child{};
+    parent.last.begin = begin;
+    parent.last.end = m_out.size();
+    parent.last.name = name;
+    if (parent.count++ < parent.first.size()) return parent.first[parent.count - 1] = parent.last;
+    return parent.last;
+  }
+
+  // The last child of the open element after its output was replaced from `begin` on.
+  void lastChildRewritten() {
+    Open& parent = m_open.back();
+    parent.last.end = m_out.size();
+    if (parent.count <= parent.first.size()) parent.first[parent.count - 1].end = m_out.size();
+  }
+
+  // Rewrites the construct that `element`, just closed, is; false when it is none.
+  bool rewrite(const Open& element) {
+    const auto childText = [&](std::size_t k) {
+      const Child& c = element.first[k];
+      return View(m_out).substr(c.begin, c.end - c.begin);
+    };
+    if (element.name == u"mover" && element.count == 2 && element.first[1].known) {
+      const View accent = element.first[1].text();
+      QStringView command;
+      if (accent.size() == 1) command = AccentCommandOfCharacter(accent.front());
+      if (command.isEmpty()) return false;
+      Text out = u"{";
+      out.append(reinterpret_cast<const char16_t*>(command.utf16()), command.size());
+      out += u'{';
+      out.append(childText(0));
+      out.append(u"}}");
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    if ((element.name == u"munder" || element.name == u"munderover") && element.count >= 2 &&
+        element.first[0].known && model::IsLimitWord(QStringView(element.first[0].text()))) {
+      // The operand after the element becomes the third group.
+      Text out = u"\\MFRMlim{\\";
+      out.append(element.first[0].text());
+      out.append(u"}{");
+      out.append(childText(1));
+      out += u'}';
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    if (element.name == u"mrow" && element.count == 3 && element.first[1].stack &&
+        element.first[0].known && element.first[0].text() == u"(" && element.first[2].known &&
+        element.first[2].text() == u")" && element.first[0].name == u"mo" &&
+        element.first[2].name == u"mo") {
+      // A binomial: the stack's rows become its groups.
+      constexpr View kStackStart = u"{\\MFRMover";
+      Text out = u"{\\MFRMchoose";
+      out.append(childText(1).substr(kStackStart.size()));
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    if (element.name == u"mtable" && element.rows == 3 && element.count == 3) {
+      // A three-row stack: the middle row is the body, the top and bottom its indices.
+      Text out = u"{\\MFRMtover{";
+      out.append(childText(0));
+      out.append(u"}{");
+      out.append(childText(2));
+      out.append(u"}{");
+      out.append(childText(1));
+      out.append(u"}}");
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    return false;
+  }
+
+  void replaceFrom(std::size_t begin, const Text& with) {
+    m_out.resize(begin);
+    m_out.append(with);
+  }
+
+  void token(View name, View openTag, View content, View closeTag) {
+    const std::size_t begin = m_out.size();
+    const std::vector<Piece> pieces = decode(content);
+    const char16_t sole = soleCharacter(pieces);
+    const bool operatorOrIdentifier = name == u"mo" || name == u"mi";
+    const bool applyFunction =
+        name == u"mo" && (sole == u'\u2061' || (pieces.size() == 1 && pieces.front().entity &&
+                                                (pieces.front().name == u"ApplyFunction" ||
+                                                 pieces.front().name == u"af")));
+    if (applyFunction) {
+      // Shows nothing; after a function name it makes the name a function.
+      if (!m_open.empty() && rewriting()) {
+        const Open& parent = m_open.back();
+        const Child& before = parent.last;
+        if (parent.count > 0 && before.known && before.name == u"mi" &&
+            model::IsFunctionName(QStringView(before.text()))) {
+          Text function = u"{{\\";
+          function.append(before.text());
+          function.append(u" }}");
+          replaceFrom(before.begin, function);
+          lastChildRewritten();
+        }
+      }
+      return;
+    }
+    if (name == u"mo" && sole == u'\u2062') {
+      m_out.append(u"<mo>&InvisibleTimes;</mo>");
+    } else if (operatorOrIdentifier && pieces.size() == 1 && pieces.front().entity) {
+      // A Greek letter or sign by its name, as the table reads it; the nameless one of files of
+      // earlier versions is the degree sign.
+      if (pieces.front().name.empty()) {
+        symbol(u'\u00B0');
+      } else {
+        m_out.append(openTag);
+        m_out += u'&';
+        m_out.append(pieces.front().name);
+        m_out += u';';
+        m_out.append(closeTag);
+      }
+    } else if (operatorOrIdentifier && sole >= 0x80 && model::symbol::FromUnicode(sole) &&
+               (name == u"mo" || !model::cp1250::fromUnicode(sole))) {
+      symbol(sole);
+    } else {
+      m_out.append(openTag);
+      const bool bracket = name == u"mo" && (sole == u'{' || sole == u'}');
+      for (const Piece& p : pieces) {
+        if (p.entity) {
+          m_out += u'&';
+          m_out.append(p.name);
+          m_out += u';';
+          continue;
+        }
+        switch (p.character) {
+          case u'{':
+            m_out.append(bracket ? u"{" : u"\\(");
+            break;
+          case u'}':
+            m_out.append(bracket ? u"}" : u"\\)");
+            break;
+          case u'\\':
+            m_out.append(u"\\/");
+            break;
+          default: {
+            // Nothing in a text may look like a tag, an entity or an attribute to the table.
+            const std::size_t setAside = View(kSetAsideCharacters).find(p.character);
+            m_out += setAside == npos ? p.character : char16_t(kSetAsideFirst + setAside);
+          }
+        }
+      }
+      m_out.append(closeTag);
+    }
+    Child& child = addChild(begin, name);
+    child.known = true;
+    for (const Piece& p : pieces) {
+      if (p.entity || child.length == child.characters.size()) {
+        child.known = false;
+        break;
+      }
+      child.characters[child.length++] = p.character;
+    }
+    if (!child.known) child.length = 0;
+    if (!m_open.empty()) m_open.back().last = child;
+  }
+
+  // The Greek letter or sign that the Symbol font shows for `c`, as its markup command.
+  void symbol(char16_t c) {
+    const char16_t stored = model::symbol::FromUnicode(c);
+    const QString command = markup::SymbolCommand(QStringView(&stored, 1));
+    m_out.append(u"{{");
+    if (command.isEmpty()) {
+      m_out += u'\\';
+      m_out += stored;
+      m_out += u' ';
+    } else {
+      m_out.append(reinterpret_cast<const char16_t*>(command.utf16()), command.size());
+    }
+    m_out.append(u"}}");
+  }
+
+  View m_in;
+  Text m_out;
+  std::vector<Open> m_open;
+  Child m_orphan;  // a child of no element
+  Text m_closeTag;
+};
+
+}  // namespace
+
+char16_t MathMLAccentCharacter(QStringView command) {
+  for (const Accent& a : kAccents)
+    if (command == QStringView(a.command)) return a.characters.front();
+  return 0;
+}
+
+QStringView AccentCommandOfCharacter(char32_t c) {
+  for (const Accent& a : kAccents)
+    if (c < 0x10000 && a.characters.find(char16_t(c)) != npos) return a.command;
+  return {};
+}
+
+void AppendCharacterReference(QString& out, char32_t c) {
+  out += u"&#x";
+  out += QString::number(c, 16).toUpper();
+  out += u';';
+}
+
+bool IsZeroThickness(QStringView value) {
+  value = value.trimmed();
+  if (value.isEmpty()) return false;
+  qsizetype i = 0;
+  bool digits = false;
+  while (i < value.size() && (value[i] == u'0' || value[i] == u'.')) {
+    digits = digits || value[i] == u'0';
+    ++i;
+  }
+  if (!digits) return false;
+  // What follows is a unit or a percent sign, never another digit.
+  for (; i < value.size(); ++i)
+    if (!value[i].isLetter() && value[i] != u'%') return false;
+  return true;
+}
+
+std::u16string RewriteConstructs(std::u16string_view mathml) {
+  return Rewriter(mathml).run();
+}
+
+void RestoreSetAside(std::u16string& text) {
+  constexpr std::size_t count = std::size(kSetAsideCharacters) - 1;
+  for (char16_t& c : text)
+    if (c >= kSetAsideFirst && c < kSetAsideFirst + count)
+      c = kSetAsideCharacters[c - kSetAsideFirst];
+}
+
+}  // namespace formulant::convert

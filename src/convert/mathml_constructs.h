@@ -1,0 +1,54 @@
+#pragma once
+
+// The MathML constructs that the export writes for the kinds without a plain MathML element
+// (functions, accents, two-row stacks, binomials, limits, three-row stacks) and the import's
+// pass that turns them, wherever they stand, into native markup before the table does the rest.
+
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+namespace formulant::convert {
+
+/// The character an accent command is written with in MathML ("\hat" -> "^"), or 0.
+char16_t MathMLAccentCharacter(QStringView command);
+
+/// The accent command of a character that MathML writes over a base as an accent, or empty.
+/// Besides the characters the export writes, the spacing and combining forms that other programs
+/// use are known.
+QStringView AccentCommandOfCharacter(char32_t c);
+
+/// Appends the character reference of `c` ("&#x3B1;").
+void AppendCharacterReference(QString& out, char32_t c);
+
+/// Whether the MathML `linethickness` value `value` draws no line ("0", "0px", "0.0em", ...).
+bool IsZeroThickness(QStringView value);
+
+/// The import's first pass over MathML text. Each of these, however its tags and attributes are
+/// written, becomes native markup wrapped in a group of its own, with its rows left as MathML:
+/// - an identifier holding a function name followed by the function application operator (the
+///   operator alone goes: it shows nothing);
+/// - an "mover" whose second child is an operator holding an accent character;
+/// - an "mfrac" whose line has no thickness (a two-row stack), and, standing between the
+///   operators "(" and ")" as the only children of a row, a binomial;
+/// - an "munder" or "munderover" whose first child holds a limit word (the operand that follows
+///   becomes the limit's third group, as for the operator written by files of earlier versions);
+/// - an "mtable" of three rows of one cell each (a three-row stack).
+/// Token texts are decoded (character references, the predefined entities) and made safe for the
+/// table: a single Greek letter or sign that the Symbol font shows becomes that element, braces
+/// and backslashes are written as the markup escapes them, and ";", "&", "<" and ">" are set
+/// aside as the noncharacters that `RestoreSetAside` turns back. Native markup that files of
+/// earlier versions wrote between the tags is put in a group of its own, so that it does not
+/// take the group after it. The XML declaration, the document type and comments go.
+std::u16string RewriteConstructs(std::u16string_view mathml);
+
+/// Turns back the characters that `RewriteConstructs` and the predefined entities set aside.
+void RestoreSetAside(std::u16string& text);
+
+/// The noncharacters that stand for "<", ">", "&", '"', "'" and ";" of a text while the table
+/// works. No text exchanged between programs holds them.
+inline constexpr char16_t kSetAsideFirst = u'\uFDD0';
+inline constexpr char16_t kSetAsideCharacters[] = u"<>&\"';";
+
+}  // namespace formulant::convert
