@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "eval/mymath.h"
@@ -95,7 +93,8 @@ class Evaluator {
         return checked(slot(e.IndH) / nonzero(slot(e.IndL)));
       case TEroot: {
         const double radicand = slot(e.Body);
-        const double degree = slot(e.IndH);
+        // A root drawn without a degree is the square root.
+        const double degree = isEmptyRow(e.IndH) ? 2 : slot(e.IndH);
         return MyMath::ToDouble(MyMath::Power(radicand, 1 / (long double)nonzero(degree)));
       }
       case TEindH: {
@@ -141,6 +140,13 @@ class Evaluator {
     return divisor;
   }
 
+  // Whether `s` holds a row of one empty field, as a new template's rows are.
+  static bool isEmptyRow(const PEqBody& s) {
+    const TEqbody* first = s && s.element() ? RowFirst(*s) : nullptr;
+    return first && first->FTemplate == TEplain && textOf(*first).isEmpty() &&
+           !first->List.element();
+  }
+
   double slot(const PEqBody& s) {
     if (!s || !s.element()) fail("puste miejsce we wzorze");
     return value(*s);
@@ -179,10 +185,6 @@ class Evaluator {
   // from there outwards. A function without an argument or with a name it does not know gives 0,
   // and those to its left take that 0.
   double applied(const TEqbody& e) {
-    // A row of chained functions asks for the chain from every other one of them: each link's
-    // value is kept for the rest of the computation, so that no chain is walked twice.
-    if (m_chainValues)
-      if (auto known = m_chainValues->find(&e); known != m_chainValues->end()) return known->second;
     // The common case first: one function of one argument.
     const TEqbody* argument = e.List.element();
     const Fn fn = e.FTemplate == TEfunc ? functionNamed(textOf(e)) : Fn::None;
@@ -192,11 +194,6 @@ class Evaluator {
     std::vector<const TEqbody*> chain;
     double x = 0;
     for (const TEqbody* link = &e;;) {
-      if (m_chainValues && link != &e)
-        if (auto known = m_chainValues->find(link); known != m_chainValues->end()) {
-          x = known->second;
-          break;
-        }
       const TEqbody* argument = link->List.element();
       if (!argument || (link->FTemplate == TEfunc && functionNamed(textOf(*link)) == Fn::None))
         break;
@@ -207,13 +204,16 @@ class Evaluator {
       }
       link = argument;
     }
-    if (chain.size() > 1 && !m_chainValues)
-      m_chainValues = std::make_unique<std::unordered_map<const TEqbody*, double>>();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      x = apply(**it, x);
-      if (m_chainValues) (*m_chainValues)[*it] = x;
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) x = apply(**it, x);
     return x;
+  }
+
+  // The element after the argument of `e`, a function or a logarithm to a base: the argument
+  // may take one of its own, and so on (sin cos x).
+  static const TEqbody* afterArguments(const TEqbody& e) {
+    const TEqbody* link = &e;
+    while (takesArgument(*link) && link->List.element()) link = link->List.element();
+    return link->List.element();
   }
 
   // One link of a chain applied to its argument's value.
@@ -310,6 +310,8 @@ class Evaluator {
   static bool impliesMultiplication(const TEqbody& left) {
     if (left.FTemplate == TEfunc) return false;
     if (!HasTextField(left.FTemplate)) return true;
+    // A field that is no operator is an operand, a number with its sign too: -3x is -3 times x.
+    if (left.FTemplate == TEplain && !operatorOf(left)) return true;
     const QStringView t = textOf(left);
     if (t.isEmpty()) return true;
     switch (t.front().unicode()) {
@@ -379,26 +381,30 @@ class Evaluator {
         continue;
       }
       if (isMixedNumber(*e, next)) {
+        // A minus makes the whole of it negative: -3 1/2 is -3.5.
         const double whole = value(*e);
-        feedOperand(whole + value(*next));
+        const double part = value(*next);
+        feedOperand(isMinus(textOf(*e).front()) ? whole - part : whole + part);
         e = next->List.element();
         continue;
       }
       const TEqbody* left = e->PrevList ? e->PrevList->element() : nullptr;
       if (e != first && left && impliesMultiplication(*left)) feedOperator(u'*');
       feedOperand(value(*e));
-      // A function and a logarithm to a base took their right neighbour as their argument.
-      const bool tookNext = takesArgument(*e);
-      e = tookNext && next ? next->List.element() : next;
+      // A function and a logarithm to a base took their right neighbour as their argument, and
+      // that one its own when it is a function too.
+      e = afterArguments(*e);
     }
     while (!operators.empty()) apply(operators.pop());
     if (values.empty()) fail("wiersz bez żadnego argumentu");
+    // Two operands with nothing between them that joins them (x 3 1/2): the row's value would
+    // leave one of them out.
+    if (values.size() > 1) fail("argumenty bez działania między nimi");
     return values.bottom();
   }
 
   PArr m_latin;
   PArr m_greek;
-  std::unique_ptr<std::unordered_map<const TEqbody*, double>> m_chainValues;
   QChar m_separator;
 };
 

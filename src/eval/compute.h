@@ -25,7 +25,8 @@ inline double& Entry(Arr& table, char16_t letter) {
 /// with the user's decimal separator. Kinds that have no value give 0.
 ///
 /// Throws EvalError when the value cannot be computed: a text that is no number, an empty
-/// field, an operator without its operands, an arithmetic fault. Nothing is changed either way.
+/// field, an operator without its operands, operands with no operator between them, an arithmetic
+/// fault. Nothing is changed either way.
 double Compute(const model::TEqbody& element, PArr VarArr, PArr VarArrGr);
 
 /// The same with the decimal separator given: a caller that computes many values in a row (the

@@ -77,7 +77,8 @@ TEST(Compute, ValuesOfEachKind) {
       {"root of 0", u"\\MFRMroot{\\MFRMnplain{2}}{\\MFRMnplain{0}}", 0},
       {"odd root of a negative number", u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMnplain{-8}}",
        std::nullopt},
-      {"root without its degree", u"\\MFRMroot{}{\\MFRMnplain{9}}", std::nullopt},
+      {"root of a negative number without its degree",
+       u"\\MFRMroot{\\MFRMplain{}}{\\MFRMplain{-}\\MFRMnplain{4}}", std::nullopt},
       {"whole power of a negative base",
        u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{-}\\MFRMnplain{2}}", 4},
       {"power of a negative number field", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMnplain{-2}}", 4},
@@ -143,6 +144,104 @@ TEST(Compute, RowsOfOperators) {
   expectCases(std::begin(cases), std::end(cases));
 }
 
+// Every operand of a row takes part in its value: a number with its sign multiplies what follows
+// it, a mixed number with a minus is negative as a whole, and operands that nothing joins fail.
+TEST(Compute, EveryOperandTakesPart) {
+  const LocaleScope c(QLocale::c());
+  const Case cases[] = {
+      {"a negative number times a letter", u"\\MFRMnplain{-3}\\MFRMplain{x}", -12},
+      {"a number with a plus times a letter", u"\\MFRMnplain{+5}\\MFRMplain{x}", 20},
+      {"a negative mixed number", u"\\MFRMnplain{-3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
+       -3.5},
+      {"a mixed number with a plus",
+       u"\\MFRMnplain{+5}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", 5.5},
+      {"minus zero and a half", u"\\MFRMnplain{-0}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
+       -0.5},
+      {"a minus field before a mixed number",
+       u"\\MFRMplain{-}\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", -3.5},
+      {"a negative mixed number in a sum",
+       u"\\MFRMnplain{2}\\MFRMplain{+}\\MFRMnplain{-3}"
+       u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
+       -1.5},
+      {"a negative number before a fraction of letters",
+       u"\\MFRMnplain{-3}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}", -2.25},
+      {"a negative number before a root",
+       u"\\MFRMnplain{-3}\\MFRMroot{\\MFRMnplain{3}}{\\MFRMnplain{8}}", -6},
+      {"a negative number before brackets",
+       u"\\MFRMnplain{-3}\\MFRMbrackets{\\left(}{\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}}{"
+       u"\\right)}",
+       -15},
+      {"a negative number before a power",
+       u"\\MFRMnplain{-2}\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}", -32},
+      {"a function's signed argument times what follows",
+       u"\\ln \\MFRMnplain{+1}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{2}", 2},
+      {"a number with blanks before it times a letter", u"\\MFRMnplain{ 3}\\MFRMplain{x}", 12},
+      {"a signed number between letters", u"\\MFRMplain{a}\\MFRMnplain{-2}\\MFRMplain{b}", -24},
+      {"a chain of logarithms times a letter",
+       u"\\MFRMlo{\\MFRMnplain{2}}{\\lg }\\MFRMlo{\\MFRMnplain{2}}{\\lg "
+       u"}\\MFRMplain{x}\\MFRMplain{b}",
+       4},
+      {"a function of a logarithm takes its argument once",
+       u"\\ln \\MFRMlo{\\MFRMnplain{2}}{\\lg }\\MFRMplain{x}", 0.693147180559945},
+      // Rows that computed before keep their values.
+      {"a letter times a negative number", u"\\MFRMplain{x}\\MFRMnplain{-3}", -12},
+      {"a number times letters", u"\\MFRMnplain{3}\\MFRMplain{a}\\MFRMplain{b}", 36},
+      {"a letter times brackets",
+       u"\\MFRMplain{x}\\MFRMbrackets{\\left(}{\\MFRMplain{x}\\MFRMplain{-}\\MFRMnplain{1}}{"
+       u"\\right)}",
+       12},
+      {"a fraction times a letter", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{x}", 3},
+      {"a mixed number times a letter",
+       u"\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}\\MFRMplain{x}", 14},
+      {"a product with a mixed number",
+       u"\\MFRMnplain{2}\\cdot \\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", 7},
+      {"mixed numbers in a difference",
+       u"\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}\\MFRMplain{-}"
+       u"\\MFRMnplain{1}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{4}}",
+       2.25},
+      {"a minus field before a negative number", u"\\MFRMplain{-}\\MFRMnplain{-3}", 3},
+      {"a sum of signed numbers",
+       u"\\MFRMnplain{-3}\\MFRMplain{+}\\MFRMnplain{+5}\\MFRMplain{-}\\MFRMnplain{-1}", 3},
+      // Operands that nothing joins.
+      {"a letter before a mixed number",
+       u"\\MFRMplain{x}\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", std::nullopt},
+      {"a number before a negative mixed number",
+       u"\\MFRMnplain{2}\\MFRMnplain{-3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
+       std::nullopt},
+      {"brackets before a mixed number",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right)}\\MFRMnplain{3}"
+       u"\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}\\MFRMplain{+}\\MFRMnplain{1}",
+       std::nullopt},
+      {"a function whose argument is an operator", u"\\cos \\times \\MFRMnplain{3}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
+// A root drawn without a degree is the square root.
+TEST(Compute, SquareRoots) {
+  const LocaleScope c(QLocale::c());
+  const Case cases[] = {
+      {"as written", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMnplain{9}}", 3},
+      {"a missing degree group", u"\\MFRMroot{}{\\MFRMnplain{9}}", 3},
+      {"an upright empty degree", u"\\MFRMroot{\\MFRMnplain{}}{\\MFRMnplain{9}}", 3},
+      {"of zero", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMnplain{0}}", 0},
+      {"of a letter", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMplain{x}}", 2},
+      {"of a fraction", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMfrac{\\MFRMnplain{9}}{\\MFRMnplain{4}}}",
+       1.5},
+      {"in 15 digits", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMnplain{2}}", 1.4142135623731},
+      {"of a square root", u"\\MFRMroot{}{\\MFRMroot{}{\\MFRMnplain{16}}}", 2},
+      {"in a sum", u"\\MFRMroot{}{\\MFRMnplain{9}}\\MFRMplain{+}\\MFRMroot{}{\\MFRMnplain{16}}", 7},
+      {"after a number", u"\\MFRMnplain{2}\\MFRMroot{}{\\MFRMnplain{9}}", 6},
+      {"after a negative number", u"\\MFRMnplain{-3}\\MFRMroot{}{\\MFRMnplain{9}}", -9},
+      {"of a negative number", u"\\MFRMroot{}{\\MFRMnplain{-4}}", std::nullopt},
+      {"of an empty field", u"\\MFRMroot{}{}", std::nullopt},
+      {"a degree of a blank is no square root", u"\\MFRMroot{\\MFRMplain{ }}{\\MFRMnplain{9}}",
+       std::nullopt},
+      {"a degree of zero", u"\\MFRMroot{\\MFRMnplain{0}}{\\MFRMnplain{9}}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
 TEST(Compute, NumbersInTheLocaleFormat) {
   const LocaleScope polish(QLocale(QLocale::Polish, QLocale::Poland));
   const Case cases[] = {
@@ -192,6 +291,9 @@ TEST(Compute, FailuresSayWhyInPolish) {
       {u"\\MFRMplain{}", "puste pole"},
       {u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", "tekst, który nie jest liczbą"},
       {u"\\MFRMplain{+}\\MFRMnplain{3}", "działanie bez obu argumentów"},
+      {u"\\MFRMroot{}{\\MFRMnplain{-4}}", "liczba ujemna podniesiona do potęgi niecałkowitej"},
+      {u"\\MFRMplain{x}\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
+       "argumenty bez działania między nimi"},
   };
   for (const Failure& f : failures) {
     try {
