@@ -5,7 +5,12 @@
 
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -57,6 +62,7 @@ InkRows InkRowsOf(QChar first) {
 class Walker {
  public:
   Walker(QPainter& painter, const PaintOptions& options) : m_painter(painter), m_options(options) {
+    if (picture()) m_origin = options.origin;
     const QPaintDevice* device = painter.device();
     m_dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
     // The paper shows only what meets its exposed region: a long formula reaches far beyond it.
@@ -91,6 +97,10 @@ class Walker {
   void clipTo(const model::TControl& c);
 
   int fontSize(int cellHeight) const { return MulRound(-72, cellHeight, m_dpi); }
+  // A record names places on the picture: panel coordinates moved by the panel's origin.
+  int px(int x) const { return x + m_origin.x(); }
+  int py(int y) const { return y + m_origin.y(); }
+  // The arguments are picture coordinates (see px, py).
   static void record(QString* out, int left, int top, int right, int bottom, QStringView txt,
                      int fontSize, bool symbolFont = false);
 
@@ -104,6 +114,7 @@ class Walker {
   QPainter& m_painter;
   PaintOptions m_options;
   int m_dpi = 96;
+  QPoint m_origin;  // pictures: where the panel's corner lands on the canvas
   QRect m_exposed;  // on the screen, the region to paint; null: everything
 };
 
@@ -164,9 +175,9 @@ void Walker::text(const TEqbody& e, QString* records) {
     return;
   }
   const InkRows ink = InkRowsOf(t.front());
-  record(records, field->Left, field->Top + MulRound(field->Height, ink.top, 100),
-         field->Left + field->Width, field->Top + MulRound(field->Height, ink.bottom, 100), t,
-         fontSize(field->Height));
+  record(records, px(field->Left), py(field->Top + MulRound(field->Height, ink.top, 100)),
+         px(field->Left + field->Width), py(field->Top + MulRound(field->Height, ink.bottom, 100)),
+         t, fontSize(field->Height));
 }
 
 void Walker::signLabel(const model::Label& label, const QColor& colour) {
@@ -258,10 +269,10 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       child(e.IndL, records);
       if (const model::Label* s = e.Char.get()) {
         // The reading program expects the top scaled so: it is the coordinate itself that is
-        // multiplied, not a height.
-        const int top = e.FTemplate == model::TEint ? MulRound(s->Top, 11, 10)   // x 1.1
-                                                    : MulRound(s->Top, 29, 20);  // x 1.45
-        record(records, s->Left, top, s->Left + s->Width, s->Top + s->Height, s->text(),
+        // multiplied, not a height, the coordinate on the picture.
+        const int top = e.FTemplate == model::TEint ? MulRound(py(s->Top), 11, 10)   // x 1.1
+                                                    : MulRound(py(s->Top), 29, 20);  // x 1.45
+        record(records, px(s->Left), top, px(s->Left + s->Width), py(s->Top + s->Height), s->text(),
                fontSize(s->fontHeight()), true);
       }
       return;
@@ -287,7 +298,9 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (bar) m_painter.fillRect(QRect(L, barTop, W, barWidth), ink);
       child(e.IndH, records);
       child(e.IndL, records);
-      if (bar) record(records, L, barTop, L + W, barTop + barWidth, QStringLiteral("#divide"), 1);
+      if (bar)
+        record(records, px(L), py(barTop), px(L + W), py(barTop + barWidth),
+               QStringLiteral("#divide"), 1);
       return;
     }
 
@@ -310,7 +323,7 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (e.CharL) narrowedLabel(*e.CharL, ink);
       if (e.CharR) narrowedLabel(*e.CharR, ink);
       child(e.Body, records);
-      record(records, L, T, L + W, T + H, QStringLiteral("#roundbrackets"), 1);
+      record(records, px(L), py(T), px(L + W), py(T + H), QStringLiteral("#roundbrackets"), 1);
       return;
 
     case model::TEroot: {
@@ -319,13 +332,121 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       m_painter.fillRect(QRect(L + bar.from, T + bar.y, bar.to - bar.from, 1), ink);
       child(e.Body, records);
       const TEqbody* body = e.Body.element();
-      record(records, L + bar.from, T + bar.y, L + bar.to, body ? body->Top + body->Height : T + H,
-             QStringLiteral("#root"), 1);
+      record(records, px(L + bar.from), py(T + bar.y), px(L + bar.to),
+             py(body ? body->Top + body->Height : T + H), QStringLiteral("#root"), 1);
       child(e.IndH, records);
       return;
     }
   }
 }
+
+// A canvas that draws nothing and keeps the rectangle of everything painted on it, in device
+// pixels: glyphs by their outlines (the engine's fallback turns text into a path), rectangles and
+// paths by their shapes, lines by their strokes.
+class InkEngine : public QPaintEngine {
+ public:
+  InkEngine() : QPaintEngine(AllFeatures) {}
+
+  QRectF bounds() const { return m_bounds; }
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return User; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyTransform) m_transform = state.transform();
+    if (flags & DirtyPen) m_pen = state.pen();
+    if (flags & DirtyBrush) m_brush = state.brush();
+  }
+
+  void drawPath(const QPainterPath& path) override { cover(path, m_brush.style() != Qt::NoBrush); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+    if (mode != PolylineMode) path.closeSubpath();
+    cover(path, mode != PolylineMode && m_brush.style() != Qt::NoBrush);
+  }
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) {
+      QPainterPath path;
+      path.addRect(rects[i]);
+      drawPath(path);
+    }
+  }
+  void drawLines(const QLineF* lines, int count) override {
+    for (int i = 0; i < count; ++i) {
+      QPainterPath path(lines[i].p1());
+      path.lineTo(lines[i].p2());
+      cover(path, false);
+    }
+  }
+  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(r); }
+  void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    add(r);
+  }
+
+ private:
+  void add(const QRectF& logical) {
+    const QRectF r = m_transform.mapRect(logical);
+    if (!r.isEmpty()) m_bounds = m_bounds.isNull() ? r : m_bounds.united(r);
+  }
+  void cover(const QPainterPath& path, bool filled) {
+    if (filled) m_bounds = united(m_transform.map(path).boundingRect());
+    if (m_pen.style() == Qt::NoPen) return;
+    QPainterPathStroker stroker(m_pen);
+    if (m_pen.isCosmetic()) {
+      // A cosmetic pen is as wide on the device whatever the transformation: 0 means 1 pixel.
+      stroker.setWidth(std::max(m_pen.widthF(), 1.0));
+      m_bounds = united(stroker.createStroke(m_transform.map(path)).boundingRect());
+    } else {
+      m_bounds = united(m_transform.map(stroker.createStroke(path)).boundingRect());
+    }
+  }
+  QRectF united(const QRectF& r) const {
+    if (r.isEmpty()) return m_bounds;
+    return m_bounds.isNull() ? r : m_bounds.united(r);
+  }
+
+  QTransform m_transform;
+  QPen m_pen;
+  QBrush m_brush;
+  QRectF m_bounds;
+};
+
+class InkDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+  QRectF bounds() const { return m_engine.bounds(); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+      case PdmHeight:
+      case PdmWidthMM:
+      case PdmHeightMM:
+        return 1 << 24;  // no edge: the formula may lie anywhere on its panel
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmNumColors:
+        return 1 << 24;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  mutable InkEngine m_engine;
+};
 
 }  // namespace
 
@@ -349,15 +470,31 @@ QString PaintElement(QPainter& painter, const model::TEqbody& element,
   painter.save();
   // The paper repaints often and nobody reads its records: it collects none.
   const bool collect = options.mode == PaintMode::Picture && options.records;
+  if (options.mode == PaintMode::Picture) painter.translate(options.origin);
   Walker(painter, options).paint(element, collect ? &records : nullptr);
   painter.restore();
   return records;
 }
 
+QRect InkBounds(const model::TEqbody& element) {
+  InkDevice device;
+  QPainter painter(&device);
+  PaintElement(painter, element,
+               PaintOptions{PaintMode::Picture, false, Qt::black, false, QPoint()});
+  painter.end();
+  const QRectF ink = device.bounds();
+  if (ink.isEmpty()) return {};
+  // Every pixel the shapes reach into, even in part, and one more all round: a glyph is drawn
+  // from an image placed on whole pixels, with smoothed edges, up to a pixel off its outline.
+  return QRect(QPoint(int(std::floor(ink.left())) - 1, int(std::floor(ink.top())) - 1),
+               QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))));
+}
+
 QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain) {
   // The ink is the caller's: whatever pen the canvas holds (black on a fresh one).
-  return PaintElement(canvas, element,
-                      PaintOptions{PaintMode::Picture, DotPlain, canvas.pen().color()});
+  return PaintElement(
+      canvas, element,
+      PaintOptions{PaintMode::Picture, DotPlain, canvas.pen().color(), true, QPoint()});
 }
 
 }  // namespace formulant::render
