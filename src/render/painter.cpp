@@ -78,6 +78,9 @@ class Walker {
   /// without records). Recurses only into nesting, never along a row.
   void paint(const TEqbody& e, QString* records);
 
+  /// Passes over every element whose ink cannot reach out of `inside`, with all below it.
+  void passOver(const QRect& inside) { m_passOver = inside; }
+
  private:
   bool screen() const { return m_options.mode == PaintMode::Screen; }
   bool picture() const { return m_options.mode == PaintMode::Picture; }
@@ -111,11 +114,20 @@ class Walker {
                                                             e.Width + 40, 3 * e.Height + 1));
   }
 
+  // Whether the glyphs of a text or sign in `c`, which reach out of its cell by less than a
+  // quarter of its height above and below and half of it aside, are passed over.
+  bool passedOver(const model::TControl& c) const {
+    const int h = c.Height / 4 + 2, w = c.Height / 2 + 2;
+    return !m_passOver.isNull() &&
+           m_passOver.contains(QRect(c.Left, c.Top, c.Width, c.Height).adjusted(-w, -h, w, h));
+  }
+
   QPainter& m_painter;
   PaintOptions m_options;
   int m_dpi = 96;
-  QPoint m_origin;  // pictures: where the panel's corner lands on the canvas
-  QRect m_exposed;  // on the screen, the region to paint; null: everything
+  QPoint m_origin;   // pictures: where the panel's corner lands on the canvas
+  QRect m_exposed;   // on the screen, the region to paint; null: everything
+  QRect m_passOver;  // what is drawn wholly inside is not drawn; null: nothing is passed over
 };
 
 void Walker::record(QString* out, int left, int top, int right, int bottom, QStringView txt,
@@ -158,12 +170,14 @@ void Walker::text(const TEqbody& e, QString* records) {
   const QString t = field->AText();
   const QColor colour = colourOf(field->FColor);
 
-  m_painter.save();
-  clipTo(*field);
-  m_painter.setPen(colour);
-  DrawText(m_painter, MakeDrawFont(field->FFontName, field->Height, field->FFontStyle),
-           QPointF(field->Left, field->Top), t);
-  m_painter.restore();
+  if (!passedOver(*field)) {
+    m_painter.save();
+    clipTo(*field);
+    m_painter.setPen(colour);
+    DrawText(m_painter, MakeDrawFont(field->FFontName, field->Height, field->FFontStyle),
+             QPointF(field->Left, field->Top), t);
+    m_painter.restore();
+  }
 
   if (t.isEmpty()) {
     // The paper marks every empty field that is not being edited; a picture only on request,
@@ -181,7 +195,7 @@ void Walker::text(const TEqbody& e, QString* records) {
 }
 
 void Walker::signLabel(const model::Label& label, const QColor& colour) {
-  if (!label.Visible) return;
+  if (!label.Visible || passedOver(label)) return;
   m_painter.save();
   clipTo(label);
   m_painter.setPen(colour);
@@ -197,7 +211,7 @@ void Walker::tallPiece(const model::TLabelX& label, char16_t piece, int x, int y
 }
 
 void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
-  if (!label.Visible) return;
+  if (!label.Visible || passedOver(label)) return;
   m_painter.save();
   clipTo(label);
   m_painter.setPen(colour);
@@ -223,6 +237,13 @@ void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
 
 void Walker::paint(const TEqbody& e, QString* records) {
   if (!e.Visible || e.FTemplate == model::TENone || !exposed(e)) return;
+  // No sign reaches beyond its element by as much as the element's height (see exposed) plus
+  // the overhang of a glyph; the children of an element lie inside it and are no taller.
+  const int reach = e.Height + 20;
+  if (!m_passOver.isNull() &&
+      m_passOver.contains(
+          QRect(e.Left, e.Top, e.Width, e.Height).adjusted(-reach, -reach, reach, reach)))
+    return;
   negativeFill(e);
   paintKind(e, records);
   cursorMark(e);
@@ -470,17 +491,23 @@ QString PaintElement(QPainter& painter, const model::TEqbody& element,
   painter.save();
   // The paper repaints often and nobody reads its records: it collects none.
   const bool collect = options.mode == PaintMode::Picture && options.records;
-  if (options.mode == PaintMode::Picture) painter.translate(options.origin);
+  // A picture of the formula's own margins draws where the formula stands on the panel; the
+  // transformation is left as it was, so that a vector picture records no needless one.
+  if (options.mode == PaintMode::Picture && !options.origin.isNull())
+    painter.translate(options.origin);
   Walker(painter, options).paint(element, collect ? &records : nullptr);
   painter.restore();
   return records;
 }
 
-QRect InkBounds(const model::TEqbody& element) {
+QRect InkBounds(const model::TEqbody& element, const QRect& within) {
   InkDevice device;
   QPainter painter(&device);
-  PaintElement(painter, element,
-               PaintOptions{PaintMode::Picture, false, Qt::black, false, QPoint()});
+  Walker walker(painter, PaintOptions{PaintMode::Picture, false, Qt::black, false, QPoint()});
+  // Only where ink may reach out of `within` (one pixel in, for the smoothing below) is it
+  // looked at: the glyphs' outlines are slow to get.
+  if (!within.isNull()) walker.passOver(within.adjusted(1, 1, -1, -1));
+  walker.paint(element, nullptr);
   painter.end();
   const QRectF ink = device.bounds();
   if (ink.isEmpty()) return {};

@@ -45,8 +45,10 @@ QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain
 /// The pixels that the ink of the laid-out `element` painted as a picture (no dotted boxes) may
 /// touch, in panel coordinates: the real outlines of its glyphs, which may reach beyond the
 /// element (a tall bracket stands above its element), its bars and lines, and one pixel more all
-/// round for the smoothing of the edges. Empty when nothing is drawn.
-QRect InkBounds(const model::TEqbody& element);
+/// round for the smoothing of the edges. Empty when nothing is drawn. With `within` given, only
+/// the ink that may fall outside it counts: elements whose ink cannot reach out of it are passed
+/// over (the result is the same where it lies outside `within`).
+QRect InkBounds(const model::TEqbody& element, const QRect& within = {});
 
 /// The colour a formula colour stands for; the system colours (highlight, window) are taken
 /// from the application's palette when there is an application.

@@ -26,7 +26,7 @@ QSize PictureSize(const model::TEqbody& root) {
 }
 
 QRect PictureFrame(const model::TEqbody& element, const QRect& nominal) {
-  const QRect ink = InkBounds(element);
+  const QRect ink = InkBounds(element, nominal);
   QRect frame = nominal;
   if (ink.isEmpty()) return frame;
   // A side moves only where ink may fall outside, and then one pixel beyond the ink, so that
