@@ -402,31 +402,28 @@ class InkEngine : public QPaintEngine {
       cover(path, false);
     }
   }
-  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(r); }
+  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
+    add(m_transform.mapRect(r));
+  }
   void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
-    add(r);
+    add(m_transform.mapRect(r));
   }
 
  private:
-  void add(const QRectF& logical) {
-    const QRectF r = m_transform.mapRect(logical);
-    if (!r.isEmpty()) m_bounds = m_bounds.isNull() ? r : m_bounds.united(r);
+  void add(const QRectF& device) {
+    if (!device.isEmpty()) m_bounds = m_bounds.isNull() ? device : m_bounds.united(device);
   }
   void cover(const QPainterPath& path, bool filled) {
-    if (filled) m_bounds = united(m_transform.map(path).boundingRect());
+    if (filled) add(m_transform.map(path).boundingRect());
     if (m_pen.style() == Qt::NoPen) return;
     QPainterPathStroker stroker(m_pen);
     if (m_pen.isCosmetic()) {
       // A cosmetic pen is as wide on the device whatever the transformation: 0 means 1 pixel.
       stroker.setWidth(std::max(m_pen.widthF(), 1.0));
-      m_bounds = united(stroker.createStroke(m_transform.map(path)).boundingRect());
+      add(stroker.createStroke(m_transform.map(path)).boundingRect());
     } else {
-      m_bounds = united(m_transform.map(stroker.createStroke(path)).boundingRect());
+      add(m_transform.map(stroker.createStroke(path)).boundingRect());
     }
-  }
-  QRectF united(const QRectF& r) const {
-    if (r.isEmpty()) return m_bounds;
-    return m_bounds.isNull() ? r : m_bounds.united(r);
   }
 
   QTransform m_transform;
