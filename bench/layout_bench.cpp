@@ -85,12 +85,13 @@ void BM_PictureFile(benchmark::State& state) {
   markup::LaTeXToEq(sumOfTerms(terms), formula.firstSlot());
   render::repaint(*formula.root());
   const model::TEqbody& root = *formula.root();
-  const platform::Painting paint = [&root](QPainter& p) { render::EqToGraph(p, root, false); };
   QString error;
   qint64 bytes = 0;
   for (auto _ : state) {
-    const QByteArray file =
-        platform::PictureFile(format, render::PictureSize(root), paint, false, &error);
+    // The picture's frame too: Save looks where the ink reaches before it paints.
+    const QRect frame = render::PictureFrame(root);
+    const platform::Painting paint = [&](QPainter& p) { render::PaintPicture(p, root, frame); };
+    const QByteArray file = platform::PictureFile(format, frame.size(), paint, false, &error);
     if (file.isEmpty()) state.SkipWithError(error.toUtf8().constData());
     bytes = file.size();
   }

@@ -154,7 +154,8 @@ const DocFormat* docFormatNamed(const QString& name) {
 
 // Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
 bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
-  const QSize size = render::PictureSize(root);
+  const QRect frame = render::PictureFrame(root);
+  const QSize size = frame.size();
   if (format == u"svg") {
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -163,7 +164,7 @@ bool writeVector(const model::TEqbody& root, const QString& format, const QStrin
     svg.setResolution(96);
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    render::EqToGraph(painter, root, false);
+    render::PaintPicture(painter, root, frame);
     return painter.end();
   }
   QPdfWriter pdf(path);
@@ -173,7 +174,7 @@ bool writeVector(const model::TEqbody& root, const QString& format, const QStrin
                             QPageSize::Point, QString(), QPageSize::ExactMatch));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  render::EqToGraph(painter, root, false);
+  render::PaintPicture(painter, root, frame);
   return painter.end();
 }
 

@@ -5,7 +5,7 @@
 #include "convert/mathml_export.h"
 #include "markup/writer.h"
 #include "model/eqbody.h"
-#include "render/painter.h"
+#include "render/symbol_list.h"
 
 namespace formulant::document {
 
@@ -14,13 +14,15 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
   content.markup = markup::TrimBlanks(markup::EqToLaTeX(element)).toString();
   content.mathml = convert::MathMLDocument(element, u"UTF-8").toUtf8();
   const int margin = 5;
-  content.picture =
-      QImage(element.Width + 2 * margin, element.Height + 2 * margin, QImage::Format_RGB32);
+  // Grown where the element's ink reaches beyond the margin (a tall bracket above its element).
+  const QRect frame =
+      render::PictureFrame(element, QRect(element.Left, element.Top, element.Width, element.Height)
+                                        .adjusted(-margin, -margin, margin, margin));
+  content.picture = QImage(frame.size(), QImage::Format_RGB32);
   if (!content.picture.isNull()) {
     content.picture.fill(Qt::white);
     QPainter painter(&content.picture);
-    painter.translate(margin - element.Left, margin - element.Top);
-    render::EqToGraph(painter, element, false);
+    render::PaintPicture(painter, element, frame);
   }
   return content;
 }

@@ -10,7 +10,6 @@
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "platform/pictures.h"
-#include "render/painter.h"
 #include "render/symbol_list.h"
 
 namespace formulant::document {
@@ -32,11 +31,13 @@ std::optional<QByteArray> pictureFile(const model::TEqbody& root, const WriteOpt
       format == platform::PictureFormat::Emf && options.classicMetafile
           ? platform::PictureFormat::Wmf
           : format;
-  const platform::Painting paint = [&root](QPainter& canvas) {
-    render::EqToGraph(canvas, root, false);
+  // As large as the formula's ink needs: a tall bracket may reach out of the margin.
+  const QRect frame = render::PictureFrame(root);
+  const platform::Painting paint = [&root, &frame](QPainter& canvas) {
+    render::PaintPicture(canvas, root, frame);
   };
-  QByteArray bytes = platform::PictureFile(written, render::PictureSize(root), paint,
-                                           options.transparentWhite, error);
+  QByteArray bytes =
+      platform::PictureFile(written, frame.size(), paint, options.transparentWhite, error);
   if (bytes.isEmpty()) return std::nullopt;
   return bytes + markup::EmbeddedMarkup(markup::EqToLaTeX(root));
 }

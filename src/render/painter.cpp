@@ -5,7 +5,12 @@
 
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -57,6 +62,7 @@ InkRows InkRowsOf(QChar first) {
 class Walker {
  public:
   Walker(QPainter& painter, const PaintOptions& options) : m_painter(painter), m_options(options) {
+    if (picture()) m_origin = options.origin;
     const QPaintDevice* device = painter.device();
     m_dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
     // The paper shows only what meets its exposed region: a long formula reaches far beyond it.
@@ -71,6 +77,9 @@ class Walker {
   /// unless that is null (the contents of a limit, an accent or a three-row stack are drawn
   /// without records). Recurses only into nesting, never along a row.
   void paint(const TEqbody& e, QString* records);
+
+  /// Passes over every element whose ink cannot reach out of `inside`, with all below it.
+  void passOver(const QRect& inside) { m_passOver = inside; }
 
  private:
   bool screen() const { return m_options.mode == PaintMode::Screen; }
@@ -91,6 +100,10 @@ class Walker {
   void clipTo(const model::TControl& c);
 
   int fontSize(int cellHeight) const { return MulRound(-72, cellHeight, m_dpi); }
+  // A record names places on the picture: panel coordinates moved by the panel's origin.
+  int px(int x) const { return x + m_origin.x(); }
+  int py(int y) const { return y + m_origin.y(); }
+  // The arguments are picture coordinates (see px, py).
   static void record(QString* out, int left, int top, int right, int bottom, QStringView txt,
                      int fontSize, bool symbolFont = false);
 
@@ -101,10 +114,20 @@ class Walker {
                                                             e.Width + 40, 3 * e.Height + 1));
   }
 
+  // Whether the glyphs of a text or sign in `c`, which reach out of its cell by less than a
+  // quarter of its height above and below and half of it aside, are passed over.
+  bool passedOver(const model::TControl& c) const {
+    const int h = c.Height / 4 + 2, w = c.Height / 2 + 2;
+    return !m_passOver.isNull() &&
+           m_passOver.contains(QRect(c.Left, c.Top, c.Width, c.Height).adjusted(-w, -h, w, h));
+  }
+
   QPainter& m_painter;
   PaintOptions m_options;
   int m_dpi = 96;
-  QRect m_exposed;  // on the screen, the region to paint; null: everything
+  QPoint m_origin;   // pictures: where the panel's corner lands on the canvas
+  QRect m_exposed;   // on the screen, the region to paint; null: everything
+  QRect m_passOver;  // what is drawn wholly inside is not drawn; null: nothing is passed over
 };
 
 void Walker::record(QString* out, int left, int top, int right, int bottom, QStringView txt,
@@ -147,12 +170,14 @@ void Walker::text(const TEqbody& e, QString* records) {
   const QString t = field->AText();
   const QColor colour = colourOf(field->FColor);
 
-  m_painter.save();
-  clipTo(*field);
-  m_painter.setPen(colour);
-  DrawText(m_painter, MakeDrawFont(field->FFontName, field->Height, field->FFontStyle),
-           QPointF(field->Left, field->Top), t);
-  m_painter.restore();
+  if (!passedOver(*field)) {
+    m_painter.save();
+    clipTo(*field);
+    m_painter.setPen(colour);
+    DrawText(m_painter, MakeDrawFont(field->FFontName, field->Height, field->FFontStyle),
+             QPointF(field->Left, field->Top), t);
+    m_painter.restore();
+  }
 
   if (t.isEmpty()) {
     // The paper marks every empty field that is not being edited; a picture only on request,
@@ -164,13 +189,13 @@ void Walker::text(const TEqbody& e, QString* records) {
     return;
   }
   const InkRows ink = InkRowsOf(t.front());
-  record(records, field->Left, field->Top + MulRound(field->Height, ink.top, 100),
-         field->Left + field->Width, field->Top + MulRound(field->Height, ink.bottom, 100), t,
-         fontSize(field->Height));
+  record(records, px(field->Left), py(field->Top + MulRound(field->Height, ink.top, 100)),
+         px(field->Left + field->Width), py(field->Top + MulRound(field->Height, ink.bottom, 100)),
+         t, fontSize(field->Height));
 }
 
 void Walker::signLabel(const model::Label& label, const QColor& colour) {
-  if (!label.Visible) return;
+  if (!label.Visible || passedOver(label)) return;
   m_painter.save();
   clipTo(label);
   m_painter.setPen(colour);
@@ -186,7 +211,7 @@ void Walker::tallPiece(const model::TLabelX& label, char16_t piece, int x, int y
 }
 
 void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
-  if (!label.Visible) return;
+  if (!label.Visible || passedOver(label)) return;
   m_painter.save();
   clipTo(label);
   m_painter.setPen(colour);
@@ -212,6 +237,13 @@ void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
 
 void Walker::paint(const TEqbody& e, QString* records) {
   if (!e.Visible || e.FTemplate == model::TENone || !exposed(e)) return;
+  // No sign reaches beyond its element by as much as the element's height (see exposed) plus
+  // the overhang of a glyph; the children of an element lie inside it and are no taller.
+  const int reach = e.Height + 20;
+  if (!m_passOver.isNull() &&
+      m_passOver.contains(
+          QRect(e.Left, e.Top, e.Width, e.Height).adjusted(-reach, -reach, reach, reach)))
+    return;
   negativeFill(e);
   paintKind(e, records);
   cursorMark(e);
@@ -258,10 +290,10 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       child(e.IndL, records);
       if (const model::Label* s = e.Char.get()) {
         // The reading program expects the top scaled so: it is the coordinate itself that is
-        // multiplied, not a height.
-        const int top = e.FTemplate == model::TEint ? MulRound(s->Top, 11, 10)   // x 1.1
-                                                    : MulRound(s->Top, 29, 20);  // x 1.45
-        record(records, s->Left, top, s->Left + s->Width, s->Top + s->Height, s->text(),
+        // multiplied, not a height, the coordinate on the picture.
+        const int top = e.FTemplate == model::TEint ? MulRound(py(s->Top), 11, 10)   // x 1.1
+                                                    : MulRound(py(s->Top), 29, 20);  // x 1.45
+        record(records, px(s->Left), top, px(s->Left + s->Width), py(s->Top + s->Height), s->text(),
                fontSize(s->fontHeight()), true);
       }
       return;
@@ -287,7 +319,9 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (bar) m_painter.fillRect(QRect(L, barTop, W, barWidth), ink);
       child(e.IndH, records);
       child(e.IndL, records);
-      if (bar) record(records, L, barTop, L + W, barTop + barWidth, QStringLiteral("#divide"), 1);
+      if (bar)
+        record(records, px(L), py(barTop), px(L + W), py(barTop + barWidth),
+               QStringLiteral("#divide"), 1);
       return;
     }
 
@@ -310,7 +344,7 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (e.CharL) narrowedLabel(*e.CharL, ink);
       if (e.CharR) narrowedLabel(*e.CharR, ink);
       child(e.Body, records);
-      record(records, L, T, L + W, T + H, QStringLiteral("#roundbrackets"), 1);
+      record(records, px(L), py(T), px(L + W), py(T + H), QStringLiteral("#roundbrackets"), 1);
       return;
 
     case model::TEroot: {
@@ -319,13 +353,118 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       m_painter.fillRect(QRect(L + bar.from, T + bar.y, bar.to - bar.from, 1), ink);
       child(e.Body, records);
       const TEqbody* body = e.Body.element();
-      record(records, L + bar.from, T + bar.y, L + bar.to, body ? body->Top + body->Height : T + H,
-             QStringLiteral("#root"), 1);
+      record(records, px(L + bar.from), py(T + bar.y), px(L + bar.to),
+             py(body ? body->Top + body->Height : T + H), QStringLiteral("#root"), 1);
       child(e.IndH, records);
       return;
     }
   }
 }
+
+// A canvas that draws nothing and keeps the rectangle of everything painted on it, in device
+// pixels: glyphs by their outlines (the engine's fallback turns text into a path), rectangles and
+// paths by their shapes, lines by their strokes.
+class InkEngine : public QPaintEngine {
+ public:
+  InkEngine() : QPaintEngine(AllFeatures) {}
+
+  QRectF bounds() const { return m_bounds; }
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return User; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyTransform) m_transform = state.transform();
+    if (flags & DirtyPen) m_pen = state.pen();
+    if (flags & DirtyBrush) m_brush = state.brush();
+  }
+
+  void drawPath(const QPainterPath& path) override { cover(path, m_brush.style() != Qt::NoBrush); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+    if (mode != PolylineMode) path.closeSubpath();
+    cover(path, mode != PolylineMode && m_brush.style() != Qt::NoBrush);
+  }
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) {
+      QPainterPath path;
+      path.addRect(rects[i]);
+      drawPath(path);
+    }
+  }
+  void drawLines(const QLineF* lines, int count) override {
+    for (int i = 0; i < count; ++i) {
+      QPainterPath path(lines[i].p1());
+      path.lineTo(lines[i].p2());
+      cover(path, false);
+    }
+  }
+  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
+    add(m_transform.mapRect(r));
+  }
+  void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    add(m_transform.mapRect(r));
+  }
+
+ private:
+  void add(const QRectF& device) {
+    if (!device.isEmpty()) m_bounds = m_bounds.isNull() ? device : m_bounds.united(device);
+  }
+  void cover(const QPainterPath& path, bool filled) {
+    if (filled) add(m_transform.map(path).boundingRect());
+    if (m_pen.style() == Qt::NoPen) return;
+    QPainterPathStroker stroker(m_pen);
+    if (m_pen.isCosmetic()) {
+      // A cosmetic pen is as wide on the device whatever the transformation: 0 means 1 pixel.
+      stroker.setWidth(std::max(m_pen.widthF(), 1.0));
+      add(stroker.createStroke(m_transform.map(path)).boundingRect());
+    } else {
+      add(m_transform.map(stroker.createStroke(path)).boundingRect());
+    }
+  }
+
+  QTransform m_transform;
+  QPen m_pen;
+  QBrush m_brush;
+  QRectF m_bounds;
+};
+
+class InkDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+  QRectF bounds() const { return m_engine.bounds(); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+      case PdmHeight:
+      case PdmWidthMM:
+      case PdmHeightMM:
+        return 1 << 24;  // no edge: the formula may lie anywhere on its panel
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmNumColors:
+        return 1 << 24;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  mutable InkEngine m_engine;
+};
 
 }  // namespace
 
@@ -349,15 +488,37 @@ QString PaintElement(QPainter& painter, const model::TEqbody& element,
   painter.save();
   // The paper repaints often and nobody reads its records: it collects none.
   const bool collect = options.mode == PaintMode::Picture && options.records;
+  // A picture of the formula's own margins draws where the formula stands on the panel; the
+  // transformation is left as it was, so that a vector picture records no needless one.
+  if (options.mode == PaintMode::Picture && !options.origin.isNull())
+    painter.translate(options.origin);
   Walker(painter, options).paint(element, collect ? &records : nullptr);
   painter.restore();
   return records;
 }
 
+QRect InkBounds(const model::TEqbody& element, const QRect& within) {
+  InkDevice device;
+  QPainter painter(&device);
+  Walker walker(painter, PaintOptions{PaintMode::Picture, false, Qt::black, false, QPoint()});
+  // Only where ink may reach out of `within` (one pixel in, for the smoothing below) is it
+  // looked at: the glyphs' outlines are slow to get.
+  if (!within.isNull()) walker.passOver(within.adjusted(1, 1, -1, -1));
+  walker.paint(element, nullptr);
+  painter.end();
+  const QRectF ink = device.bounds();
+  if (ink.isEmpty()) return {};
+  // Every pixel the shapes reach into, even in part, and one more all round: a glyph is drawn
+  // from an image placed on whole pixels, with smoothed edges, up to a pixel off its outline.
+  return QRect(QPoint(int(std::floor(ink.left())) - 1, int(std::floor(ink.top())) - 1),
+               QPoint(int(std::ceil(ink.right())), int(std::ceil(ink.bottom()))));
+}
+
 QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain) {
   // The ink is the caller's: whatever pen the canvas holds (black on a fresh one).
-  return PaintElement(canvas, element,
-                      PaintOptions{PaintMode::Picture, DotPlain, canvas.pen().color()});
+  return PaintElement(
+      canvas, element,
+      PaintOptions{PaintMode::Picture, DotPlain, canvas.pen().color(), true, QPoint()});
 }
 
 }  // namespace formulant::render

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "model/eqbody.h"
@@ -24,6 +26,9 @@ struct PaintOptions {
   QColor ink = Qt::black;
   /// Pictures: collect the symbol records (a picture that is only saved needs none).
   bool records = true;
+  /// Pictures: where the panel's corner lands on the canvas. The drawing and the coordinates of
+  /// the records move by it, so that the records name places on the picture.
+  QPoint origin = {};
 };
 
 /// Paints the laid-out `element` and everything below it onto `painter`, in panel coordinates
@@ -36,6 +41,14 @@ QString PaintElement(QPainter& painter, const model::TEqbody& element, const Pai
 /// the outside reading program, one line each, ending with CR LF. Coordinates are panel pixels;
 /// font sizes are in points at the resolution of the painter's device.
 QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain);
+
+/// The pixels that the ink of the laid-out `element` painted as a picture (no dotted boxes) may
+/// touch, in panel coordinates: the real outlines of its glyphs, which may reach beyond the
+/// element (a tall bracket stands above its element), its bars and lines, and one pixel more all
+/// round for the smoothing of the edges. Empty when nothing is drawn. With `within` given, only
+/// the ink that may fall outside it counts: elements whose ink cannot reach out of it are passed
+/// over (the result is the same where it lies outside `within`).
+QRect InkBounds(const model::TEqbody& element, const QRect& within = {});
 
 /// The colour a formula colour stands for; the system colours (highlight, window) are taken
 /// from the application's palette when there is an application.

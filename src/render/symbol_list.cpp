@@ -25,13 +25,38 @@ QSize PictureSize(const model::TEqbody& root) {
   return QSize(std::max(1, root.Width + 2 * root.Left), std::max(1, root.Height + 2 * root.Top));
 }
 
+QRect PictureFrame(const model::TEqbody& element, const QRect& nominal) {
+  const QRect ink = InkBounds(element, nominal);
+  QRect frame = nominal;
+  if (ink.isEmpty()) return frame;
+  // A side moves only where ink may fall outside, and then one pixel beyond the ink, so that
+  // the grown edge stays blank.
+  if (ink.left() < frame.left()) frame.setLeft(ink.left() - 1);
+  if (ink.top() < frame.top()) frame.setTop(ink.top() - 1);
+  if (ink.right() > frame.right()) frame.setRight(ink.right() + 1);
+  if (ink.bottom() > frame.bottom()) frame.setBottom(ink.bottom() + 1);
+  return frame;
+}
+
+QRect PictureFrame(const model::TEqbody& root) {
+  return PictureFrame(root, QRect(QPoint(0, 0), PictureSize(root)));
+}
+
+QString PaintPicture(QPainter& canvas, const model::TEqbody& element, const QRect& frame,
+                     bool records) {
+  // The ink is the caller's: whatever pen the canvas holds (black on a fresh one).
+  return PaintElement(
+      canvas, element,
+      PaintOptions{PaintMode::Picture, false, canvas.pen().color(), records, -frame.topLeft()});
+}
+
 QImage FormulaPicture(const model::TEqbody& root, QString* records) {
-  QImage image(PictureSize(root), QImage::Format_RGB32);
+  const QRect frame = PictureFrame(root);
+  QImage image(frame.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   // Picture mode, no dotted boxes, black ink: what EqToGraph draws; the records only if wanted.
-  const QString list = PaintElement(
-      painter, root, PaintOptions{PaintMode::Picture, false, Qt::black, records != nullptr});
+  const QString list = PaintPicture(painter, root, frame, records != nullptr);
   painter.end();
   if (records) *records = list;
   return image;

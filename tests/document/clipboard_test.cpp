@@ -6,6 +6,7 @@
 
 #include "laid.h"
 #include "markup/writer.h"
+#include "model/eqbody.h"
 #include "read_back.h"
 
 namespace formulant::document {
@@ -38,6 +39,28 @@ TEST(ClipboardContent, MarkupMathMLAndPictureOfOneElement) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) ink = ink || qGray(picture.pixel(x, y)) < 128;
   EXPECT_TRUE(ink);
+}
+
+TEST(ClipboardContent, APictureTakesInTheBracketsAboveItsElement) {
+  // Angle brackets around a fraction of fractions reach higher above their element than the
+  // margin: the picture grows at the top, by as much as they stand out, and keeps its width.
+  const testing::Laid formula(QStringLiteral(
+      "\\MFRMplain{y}\\MFRMbrackets{\\left\\langle}{\\MFRMfrac{\\MFRMfrac{a}{b}}{\\MFRMfrac{c}{d}}}"
+      "{\\right\\rangle}"));
+  const model::TEqbody& brackets = *formula.items()[1];
+  const QImage& picture = ClipboardContentOf(brackets).picture;
+  EXPECT_EQ(picture.width(), brackets.Width + 10);
+  EXPECT_GT(picture.height(), brackets.Height + 10);
+  EXPECT_LT(picture.height(), brackets.Height + 10 + brackets.Height / 4);
+  const model::TLabelX& left = *brackets.CharL;
+  ASSERT_LT(left.Top, brackets.Top - 5) << "the bracket's label stands out of the margin";
+  auto inkIn = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < picture.width(); ++x) n += qGray(picture.pixel(x, y)) < 255;
+    return n;
+  };
+  EXPECT_EQ(inkIn(0), 0) << "a blank edge";
+  EXPECT_GT(inkIn(1) + inkIn(2) + inkIn(3), 0) << "the brackets' tips, just below it";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "markup/document.h"
 #include "markup/writer.h"
 #include "read_back.h"
+#include "render/symbol_list.h"
 
 namespace formulant::document {
 namespace {
@@ -94,6 +96,59 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
     const markup::DocumentText text = markup::ReadDocumentText(path);
     ASSERT_EQ(text.error, markup::OpenError::None) << path.toStdString();
     EXPECT_EQ(testing::ReadBack(convert::ImportText(text.text)), original) << path.toStdString();
+  }
+}
+
+// The size every picture type is written at, as its header gives it.
+QSize WrittenSize(const QByteArray& file, DocType type, bool classicMetafile) {
+  auto i16 = [&](int at) { return qint16(quint8(file[at]) | quint8(file[at + 1]) << 8); };
+  auto i32 = [&](int at) { return qint32(quint32(quint16(i16(at))) | quint32(i16(at + 2)) << 16); };
+  if (type != DocType::Wmf) return QImage::fromData(file).size();
+  if (classicMetafile) return QSize(i16(10) - i16(6), i16(12) - i16(8));  // the placeable header
+  return QSize(i32(16) - i32(8) + 1, i32(20) - i32(12) + 1);              // inclusive bounds
+}
+
+TEST(DocumentWriter, EveryPictureTakesInATallBracket) {
+  // The angle brackets around a fraction of fractions reach above the top margin: every picture
+  // grows there. A formula without them keeps the size its margins make.
+  const QString a = QStringLiteral("\\MFRMfrac{a}{b}"),
+                aa = QStringLiteral("\\MFRMfrac{%1}{%1}").arg(a);
+  const testing::Laid tall(
+      QStringLiteral(
+          "\\MFRMplain{y}\\MFRMbrackets{\\left\\langle}{\\MFRMfrac{%1}{%1}}{\\right\\rangle}")
+          .arg(aa));
+  const testing::Laid plain(QStringLiteral("\\MFRMfrac{%1}{\\MFRMplain{x}}").arg(aa));
+  const QRect frame = render::PictureFrame(tall.root());
+  const QSize nominal = render::PictureSize(tall.root());
+  ASSERT_LT(frame.top(), 0);
+  ASSERT_EQ(frame.size(), QSize(nominal.width(), nominal.height() - frame.top()));
+  ASSERT_EQ(render::PictureFrame(plain.root()).size(), render::PictureSize(plain.root()));
+  struct Case {
+    DocType type;
+    bool classicMetafile;
+  };
+  const Case cases[] = {{DocType::Bmp, false},  {DocType::Gif, false}, {DocType::Png, false},
+                        {DocType::Jpeg, false}, {DocType::Wmf, false}, {DocType::Wmf, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << RowOf(c.type).ending << c.classicMetafile);
+    WriteOptions options;
+    options.classicMetafile = c.classicMetafile;
+    QString error;
+    const QByteArray file = *RowOf(c.type).write(tall.root(), options, &error);
+    EXPECT_EQ(WrittenSize(file, c.type, c.classicMetafile), frame.size());
+    EXPECT_EQ(
+        WrittenSize(*RowOf(c.type).write(plain.root(), options, &error), c.type, c.classicMetafile),
+        render::PictureSize(plain.root()));
+    if (c.type == DocType::Jpeg || c.type == DocType::Wmf) continue;
+    // The whole bracket is drawn, on a blank edge: its tip is in the first rows, not cut.
+    const QImage image = QImage::fromData(file).convertToFormat(QImage::Format_RGB32);
+    int edge = 0, top = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      edge += image.pixel(x, 0) != qRgb(255, 255, 255);
+      for (int y = 1; y < 4; ++y) top += image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    EXPECT_EQ(edge, 0);
+    EXPECT_GT(top, 0);
   }
 }
 
