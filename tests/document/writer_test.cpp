@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <optional>
 
 #include "convert/import.h"
@@ -64,8 +65,9 @@ TEST(DocumentTypes, EndingsOfFileNames) {
 }
 
 TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
-  const testing::Laid formula(QStringLiteral(
-      "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha \\MFRMplain{<\xb1}"));
+  const testing::Laid formula(
+      QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha "
+                     "\\MFRMplain{<\xb1/z/o/l/c}"));
   const QString original = markup::DocumentMarkup(formula.root());
   struct Case {
     DocType type;
@@ -92,6 +94,11 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
     ASSERT_EQ(WriteDocument(path, formula.root(), c.type, options, &error), WriteStatus::Written)
         << path.toStdString() << ": " << error.toStdString();
     EXPECT_TRUE(testing::FileBytes(path).startsWith(c.start)) << path.toStdString();
+    if (c.type == DocType::MathML) {  // an XML document that any XML reader reads
+      QXmlStreamReader xml(testing::FileBytes(path));
+      while (!xml.atEnd()) xml.readNext();
+      EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
     // As File Open reads it: the text the file holds, through the imports and the reader.
     const markup::DocumentText text = markup::ReadDocumentText(path);
     ASSERT_EQ(text.error, markup::OpenError::None) << path.toStdString();
