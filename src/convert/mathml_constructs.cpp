@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "markup/tables.h"
@@ -198,7 +199,8 @@ class Rewriter {
       // A document type, with its declarations in brackets.
       const std::size_t bracket = find(m_in, u'[', lt);
       const std::size_t close = find(m_in, u'>', lt);
-      if (bracket != npos && bracket < close) return skipPast(find(m_in, u']', bracket), u">");
+      const std::size_t bracketEnd = bracket < close ? find(m_in, u']', bracket) : npos;
+      if (bracketEnd != npos) return skipPast(bracketEnd, u">");
       return skipPast(lt, u">");
     }
     const bool closing = rest.size() > 1 && rest[1] == u'/';
@@ -283,6 +285,10 @@ class Rewriter {
 
   bool rewriting() const { return m_open.size() <= kMaxRewriteDepth; }
 
+  // How many elements of this name are open: a closing tag that closes none is known at once,
+  // however deep the open ones nest.
+  std::size_t& openCount(View name) { return m_openCounts[name]; }
+
   void open(View name, View tag) {
     Open element;
     element.name = name;
@@ -296,17 +302,20 @@ class Rewriter {
       m_out.append(tag);
     }
     m_open.push_back(element);
+    ++openCount(name);
   }
 
   void close(View name, View tag) {
-    auto match =
-        std::find_if(m_open.rbegin(), m_open.rend(), [&](const Open& e) { return e.name == name; });
-    if (match == m_open.rend()) {
+    if (openCount(name) == 0) {
       m_out.append(tag);  // closes nothing: left as text
       return;
     }
     // The elements inside that were never closed end here too, as they were written.
-    m_open.erase(match.base(), m_open.end());
+    while (m_open.back().name != name) {
+      --openCount(m_open.back().name);
+      m_open.pop_back();
+    }
+    --openCount(name);
     Open element = std::move(m_open.back());
     m_open.pop_back();
     if (element.stack) {
@@ -508,6 +517,7 @@ class Rewriter {
   View m_in;
   Text m_out;
   std::vector<Open> m_open;
+  std::unordered_map<View, std::size_t> m_openCounts;
   Child m_orphan;  // a child of no element
   Text m_closeTag;
 };
