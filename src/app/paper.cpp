@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "edit/hittest.h"
+#include "model/cp1250.h"
 #include "model/round.h"
 #include "render/fonts.h"
 #include "render/painter.h"
@@ -22,7 +23,17 @@ Paper::Paper(edit::Session& session, QWidget* parent)
   m_edit->setTextMargins(0, 0, 0, 0);
   m_edit->setContentsMargins(0, 0, 0, 0);
   connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (m_editedField) m_session.EditChange(*m_editedField, text);
+    if (m_editedField) {
+      m_session.EditChange(*m_editedField, text);
+      // The field refused characters the documents cannot store: the box shows what it took,
+      // with the cursor after the same characters it followed (the refused ones not counted).
+      if (m_editedField->EditText != text) {
+        const int cursor = m_edit->cursorPosition();
+        const auto before = model::cp1250::encodablePart(QStringView(text).left(cursor)).size();
+        m_edit->setText(m_editedField->EditText);
+        m_edit->setCursorPosition(int(before));
+      }
+    }
     refresh();
   });
   connect(m_edit, &QLineEdit::returnPressed, this, &Paper::finishEditing);

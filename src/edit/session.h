@@ -9,6 +9,7 @@
 #include "edit/messages.h"
 #include "edit/palettes.h"
 #include "edit/undo_history.h"
+#include "model/cp1250.h"
 #include "model/formula.h"
 
 namespace formulant::edit {
@@ -45,6 +46,10 @@ struct UiState {
   QString zoom;       ///< status panel 2
   QString editMode;   ///< status panel 3
   QString selection;  ///< status panel 4
+  /// Status panel 1: the last notice, which says what typing or a paste could not keep, and how
+  /// many notices have been given (a new one is shown even when it repeats the last one's text).
+  QString notice;
+  int noticeCount = 0;
 };
 
 /// What the session asks of the window around it. Every member may be left empty.
@@ -127,7 +132,9 @@ class Session {
   void setNegCursor(bool on);
 
   /// In-place editing of the text field of a plain element: a click on its text starts it,
-  /// every change of the edit box's text is reported, Enter or the loss of focus ends it.
+  /// every change of the edit box's text is reported, Enter or the loss of focus ends it. The
+  /// field takes only characters the documents can store: the others are refused with a notice,
+  /// and the field's EditText is what it took.
   void Clicked(model::TEqbox& field);
   void EditChange(model::TEqbox& field, const QString& text);
   void FinishEdit(model::TEqbox& field);
@@ -158,7 +165,9 @@ class Session {
   void redo();
   /// The markup of the active element, as the clipboard receives it (empty without one).
   QString copy();
-  /// Reads `text` (native markup, LaTeX or MathML) into the active element's place.
+  /// Reads `text` (native markup, LaTeX or MathML) into the active element's place. Characters
+  /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
+  /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
   void paste(const QString& text);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.
@@ -201,6 +210,8 @@ class Session {
   void showCursorAnew(model::TEqbody& element);
   void addField(bool right);
   void readMatrix(int size);
+  /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
+  void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
 
   // The state comes before the formula, whose notifications reach it from the formula's first
   // moment to its last.

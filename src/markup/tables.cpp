@@ -1,7 +1,9 @@
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
 
+#include "model/cp1250.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
 
@@ -101,6 +103,132 @@ constexpr std::array<SymbolName, 90> kSymbols = {{
     {0x00AB, u"\\leftrightarrow "},
 }};
 
+// The characters the formula shows in the Symbol font, by the Unicode character each stands for:
+// its code in the Symbol font (the Adobe Symbol encoding), sorted by the Unicode character. Every
+// named character is here, and so are the Greek capitals that the Greek palette offers without a
+// name, and a few variants that look the same.
+struct UnicodeSymbol {
+  char32_t unicode;
+  unsigned char code;
+};
+
+constexpr std::array<UnicodeSymbol, 109> kUnicodeSymbols = {{
+    {0x00AC, 0xD8},  // ¬
+    {0x00B0, 0xB0},  // °
+    {0x00B1, 0xB1},  // ±
+    {0x00D7, 0xB4},  // ×
+    {0x00F7, 0xB8},  // ÷
+    {0x0391, 0x41},  // Α
+    {0x0392, 0x42},  // Β
+    {0x0393, 0x47},  // Γ
+    {0x0394, 0x44},  // Δ
+    {0x0395, 0x45},  // Ε
+    {0x0396, 0x5A},  // Ζ
+    {0x0397, 0x48},  // Η
+    {0x0398, 0x51},  // Θ
+    {0x0399, 0x49},  // Ι
+    {0x039A, 0x4B},  // Κ
+    {0x039B, 0x4C},  // Λ
+    {0x039C, 0x4D},  // Μ
+    {0x039D, 0x4E},  // Ν
+    {0x039E, 0x58},  // Ξ
+    {0x039F, 0x4F},  // Ο
+    {0x03A0, 0x50},  // Π
+    {0x03A1, 0x52},  // Ρ
+    {0x03A3, 0x53},  // Σ
+    {0x03A4, 0x54},  // Τ
+    {0x03A5, 0x55},  // Υ
+    {0x03A6, 0x46},  // Φ
+    {0x03A7, 0x43},  // Χ
+    {0x03A8, 0x59},  // Ψ
+    {0x03A9, 0x57},  // Ω
+    {0x03B1, 0x61},  // α
+    {0x03B2, 0x62},  // β
+    {0x03B3, 0x67},  // γ
+    {0x03B4, 0x64},  // δ
+    {0x03B5, 0x65},  // ε
+    {0x03B6, 0x7A},  // ζ
+    {0x03B7, 0x68},  // η
+    {0x03B8, 0x71},  // θ
+    {0x03B9, 0x69},  // ι
+    {0x03BA, 0x6B},  // κ
+    {0x03BB, 0x6C},  // λ
+    {0x03BC, 0x6D},  // μ
+    {0x03BD, 0x6E},  // ν
+    {0x03BE, 0x78},  // ξ
+    {0x03BF, 0x6F},  // ο
+    {0x03C0, 0x70},  // π
+    {0x03C1, 0x72},  // ρ
+    {0x03C2, 0x56},  // ς
+    {0x03C3, 0x73},  // σ
+    {0x03C4, 0x74},  // τ
+    {0x03C5, 0x75},  // υ
+    {0x03C6, 0x66},  // φ
+    {0x03C7, 0x63},  // χ
+    {0x03C8, 0x79},  // ψ
+    {0x03C9, 0x77},  // ω
+    {0x03D1, 0x4A},  // ϑ
+    {0x03D5, 0x6A},  // ϕ
+    {0x03D6, 0x76},  // ϖ
+    {0x03F1, 0x72},  // ϱ, a variant of rho
+    {0x03F5, 0x65},  // ϵ, a variant of epsilon
+    {0x2022, 0xB7},  // •
+    {0x2111, 0xC1},  // ℑ
+    {0x211C, 0xC2},  // ℜ
+    {0x2126, 0x57},  // Ω, the ohm sign
+    {0x2135, 0xC0},  // ℵ
+    {0x2190, 0xAC},  // ←
+    {0x2191, 0xAD},  // ↑
+    {0x2192, 0xAE},  // →
+    {0x2193, 0xAF},  // ↓
+    {0x2194, 0xAB},  // ↔
+    {0x21D0, 0xDC},  // ⇐
+    {0x21D1, 0xDD},  // ⇑
+    {0x21D2, 0xDE},  // ⇒
+    {0x21D3, 0xDF},  // ⇓
+    {0x21D4, 0xDB},  // ⇔
+    {0x2200, 0x22},  // ∀
+    {0x2202, 0xB6},  // ∂
+    {0x2203, 0x24},  // ∃
+    {0x2205, 0xC6},  // ∅
+    {0x2206, 0x44},  // ∆, the increment sign, as Delta
+    {0x2207, 0xD1},  // ∇
+    {0x2208, 0xCE},  // ∈
+    {0x2209, 0xCF},  // ∉
+    {0x220B, 0x27},  // ∋
+    {0x220F, 0x50},  // ∏, the product sign, as Pi
+    {0x2211, 0x53},  // ∑, the summation sign, as Sigma
+    {0x2217, 0x2A},  // ∗
+    {0x221E, 0xA5},  // ∞
+    {0x2220, 0xD0},  // ∠
+    {0x2227, 0xD9},  // ∧
+    {0x2228, 0xDA},  // ∨
+    {0x2229, 0xC7},  // ∩
+    {0x222A, 0xC8},  // ∪
+    {0x2245, 0x40},  // ≅
+    {0x2248, 0xBB},  // ≈
+    {0x2260, 0xB9},  // ≠
+    {0x2261, 0xBA},  // ≡
+    {0x2264, 0xA3},  // ≤
+    {0x2265, 0xB3},  // ≥
+    {0x2282, 0xCC},  // ⊂
+    {0x2283, 0xC9},  // ⊃
+    {0x2284, 0xCB},  // ⊄
+    {0x2286, 0xCD},  // ⊆
+    {0x2287, 0xCA},  // ⊇
+    {0x2295, 0xC5},  // ⊕
+    {0x2297, 0xC4},  // ⊗
+    {0x22A5, 0x5E},  // ⊥
+    {0x22C5, 0xD7},  // ⋅
+    {0x2A7D, 0xA3},  // ⩽, a variant of less or equal
+    {0x2A7E, 0xB3},  // ⩾, a variant of greater or equal
+}};
+
+static_assert(std::is_sorted(kUnicodeSymbols.begin(), kUnicodeSymbols.end(),
+                             [](const UnicodeSymbol& a, const UnicodeSymbol& b) {
+                               return a.unicode < b.unicode;
+                             }));
+
 struct BracketName {
   char16_t character;
   const char16_t* name;
@@ -170,6 +298,14 @@ char16_t SymbolForName(QStringView name) {
   for (const SymbolName& sym : kSymbols)
     if (trimmedName(sym.command) == name) found = sym.character;
   return found;
+}
+
+char16_t SymbolForUnicode(char32_t c) {
+  const auto* found = std::lower_bound(
+      kUnicodeSymbols.begin(), kUnicodeSymbols.end(), c,
+      [](const UnicodeSymbol& entry, char32_t unicode) { return entry.unicode < unicode; });
+  if (found == kUnicodeSymbols.end() || found->unicode != c) return 0;
+  return model::cp1250::toUnicode(found->code);
 }
 
 QString BracketCommand(QStringView s) {
