@@ -116,7 +116,7 @@ void Session::SaveUndoStep() {
   m_modified = true;
 }
 
-void Session::rebuild(const QString& markup) {
+void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
   // The root row stays: selected as a whole, it lets the selection go first.
   if (root().SetActive) DeActivate(root());
   // Every element of the root row goes, first to last; the row keeps one fresh empty field.
@@ -127,7 +127,7 @@ void Session::rebuild(const QString& markup) {
     item = next;
   }
   m_activeSlot = m_formula.root();
-  markup::LaTeXToEq(markup, m_formula.firstSlot());
+  markup::LaTeXToEq(markup, m_formula.firstSlot(), leftOut);
   layOutAndActivate(m_formula.firstSlot());
 }
 
@@ -148,9 +148,11 @@ bool Session::open(const QString& path, QString* error) {
     return false;
   }
   SaveUndoStep();
-  rebuild(convert::ImportText(doc.text));
+  cp1250::LeftOut leftOut;
+  rebuild(convert::ImportText(doc.text), &leftOut);
   m_fileName = path;
   m_modified = false;
+  if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
   return true;
 }
 

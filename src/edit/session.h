@@ -115,12 +115,14 @@ class Session {
   void setActive(const model::PEqBody& slot);
   /// Records the formula as it is before a change.
   void SaveUndoStep();
-  /// Replaces the whole formula by what `markup` builds and makes its first element active.
-  void rebuild(const QString& markup);
+  /// Replaces the whole formula by what `markup` builds and makes its first element active;
+  /// characters no field can keep are noted in `leftOut` when it is given.
+  void rebuild(const QString& markup, model::cp1250::LeftOut* leftOut = nullptr);
   /// A new, untitled formula of one empty field (the old one can be undone back).
   void newFormula();
   /// Opens the document at `path` as the formula (through the imports and the reader). False,
-  /// with the formula unchanged, when the file cannot be read; `error` then says why.
+  /// with the formula unchanged, when the file cannot be read; `error` then says why. A notice
+  /// names the characters of a UTF-8 file that the documents cannot store and were left out.
   bool open(const QString& path, QString* error);
 
   /// The notification handler of the formula.

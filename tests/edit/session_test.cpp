@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 
+#include "files.h"
 #include "markup/writer.h"
 #include "read_back.h"
 #include "tree_check.h"
@@ -710,6 +712,17 @@ TEST(Session, PasteAfterAFieldAndItsUndo) {
   e.session.paste(QStringLiteral("\u6f22"));
   e.session.paste(QStringLiteral("\u6f22"));
   EXPECT_EQ(e.session.uiState().noticeCount, 2);
+}
+
+TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("utf8.tex"));
+  ASSERT_TRUE(testing::WriteBytes(path, "\xEF\xBB\xBFx\xE2\x89\xA4\xE6\xBC\xA2y"));  // x≤漢y
+  Editor e;
+  ASSERT_TRUE(e.session.open(path, nullptr));
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{x}\\leq \\MFRMplain{y}");
+  EXPECT_EQ(e.session.uiState().notice,
+            u"Pominięto znaki, których nie da się zapisać w pliku: \u6f22");
 }
 
 TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {
