@@ -450,8 +450,7 @@ void typeCharacter(QWidget* widget, const QString& text) {
 TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   Window w;
   MainWindow& m = w.window;
-  const QString hint =
-      QStringLiteral("Pole nie przyjmuje znaków, których nie da się zapisać w pliku: ");
+  const QString hint = QStringLiteral("Nie do zapisania: ");
   QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
   QLineEdit* box = m.paper()->editBox();
   ASSERT_TRUE(box->isVisible());
@@ -487,8 +486,7 @@ TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
   QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
   const QString pasted = w.markup();
   EXPECT_EQ(pasted, u"\\alpha \\rightarrow \\beta \\MFRMplain{\u20ac}\\Sigma");
-  EXPECT_EQ(m.statusText(0),
-            u"Pominięto znaki, których nie da się zapisać w pliku: \u6f22 \U0001F600");
+  EXPECT_EQ(m.statusText(0), u"Pominięto, nie do zapisania: \u6f22 \U0001F600");
   for (const document::DocTypeRow& row : document::DocTypes()) {
     const QString base =
         w.dir.filePath(QStringLiteral("znaki%1").arg(document::PositionOf(row.type)));

@@ -651,7 +651,7 @@ TEST(Session, DestroyingTheEditedFieldResetsTheItalicButton) {
 // Symbol font shows it, and is otherwise left out with a notice that names it; everything
 // Windows-1250 holds stays as it is.
 TEST(Session, PasteKeepsWhatTheDocumentsCanStore) {
-  const QString leftOut = QStringLiteral("Pominięto znaki, których nie da się zapisać w pliku: ");
+  const QString leftOut = QStringLiteral("Pominięto, nie do zapisania: ");
   struct Case {
     const char* name;
     const char16_t* pasted;
@@ -721,8 +721,7 @@ TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {
   Editor e;
   ASSERT_TRUE(e.session.open(path, nullptr));
   EXPECT_EQ(e.markup(), u"\\MFRMplain{x}\\leq \\MFRMplain{y}");
-  EXPECT_EQ(e.session.uiState().notice,
-            u"Pominięto znaki, których nie da się zapisać w pliku: \u6f22");
+  EXPECT_EQ(e.session.uiState().notice, u"Pominięto, nie do zapisania: \u6f22");
 }
 
 TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {
@@ -733,8 +732,7 @@ TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {
   e.session.EditChange(field, QStringLiteral("a\u03b1\u20ac\U0001F600b"));
   EXPECT_EQ(field.EditText, u"a\u20acb");
   EXPECT_EQ(field.AText(), u"a\u20acb");
-  EXPECT_EQ(e.session.uiState().notice,
-            u"Pole nie przyjmuje znaków, których nie da się zapisać w pliku: \u03b1 \U0001F600");
+  EXPECT_EQ(e.session.uiState().notice, u"Nie do zapisania: \u03b1 \U0001F600");
   e.type(QStringLiteral("\u0105"));
   EXPECT_EQ(field.EditText, u"a\u20acb\u0105");
   EXPECT_EQ(e.session.uiState().noticeCount, 1) << "Polish letters are taken without a word";
