@@ -270,6 +270,12 @@ void Session::EditChange(TEqbox& field, const QString& text) {
   if (!refused.isEmpty()) notice(m_messages.MsgCharRefused, refused);
 }
 
+void Session::EditRefused(const QString& text) {
+  cp1250::LeftOut refused;
+  cp1250::encodablePart(text, &refused);
+  if (!refused.isEmpty()) notice(m_messages.MsgCharRefused, refused);
+}
+
 void Session::FinishEdit(TEqbox& field) {
   field.SetAText(field.EditText);
   field.EditState = EShide;

@@ -139,6 +139,9 @@ class Session {
   /// and the field's EditText is what it took.
   void Clicked(model::TEqbox& field);
   void EditChange(model::TEqbox& field, const QString& text);
+  /// The user tried to put `text` into the edited field (typing, pasting or dropping it) and
+  /// the edit box kept out its characters the documents cannot store: a notice names them.
+  void EditRefused(const QString& text);
   void FinishEdit(model::TEqbox& field);
   /// A mouse button pressed on a field's text.
   void TextMouseDown(model::TEqbox& field, Button button, int x, int y);

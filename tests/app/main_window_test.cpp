@@ -466,16 +466,24 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\U0001F600"));
   typeCharacter(box, QStringLiteral("\u017c"));
   EXPECT_EQ(box->text(), u"a\u017cb") << "a Polish letter goes in";
+  // A refused character typed over a selection leaves the selection as it was.
+  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_EQ(box->selectedText(), u"\u017c");
+  typeCharacter(box, QStringLiteral("\u03b1"));
+  EXPECT_EQ(box->text(), u"a\u017cb");
+  EXPECT_EQ(box->selectedText(), u"\u017c");
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1"));
 
-  // Pasted into the box (Shift+Insert): what the documents can store goes in at the cursor, which
-  // ends after it; the Greek and CJK characters are named.
+  // Pasted over the selection (Shift+Insert): what the documents can store goes in, the cursor
+  // after it; the Greek and CJK characters are named.
   QApplication::clipboard()->setText(QStringLiteral("x\u03b1\u20ac\u6f22y"));
   QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(box->text(), u"a\u017cx\u20acyb");
-  EXPECT_EQ(box->cursorPosition(), 5);
+  EXPECT_EQ(box->text(), u"ax\u20acyb");
+  EXPECT_EQ(box->cursorPosition(), 4);
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22"));
+  typeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{a/zx\u20acyb}");
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/lb}");
 }
 
 TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
