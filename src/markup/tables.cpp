@@ -106,7 +106,8 @@ constexpr std::array<SymbolName, 90> kSymbols = {{
 // The characters the formula shows in the Symbol font, by the Unicode character each stands for:
 // its code in the Symbol font (the Adobe Symbol encoding), sorted by the Unicode character. Every
 // named character is here, and so are the Greek capitals that the Greek palette offers without a
-// name, and a few variants that look the same.
+// name, and a few variants that look the same (the summation and product signs as the capitals
+// sigma and pi). A pasted character that Windows-1250 has (¬, °, ±, ×, ÷) stays plain text.
 struct UnicodeSymbol {
   char32_t unicode;
   unsigned char code;

@@ -22,10 +22,10 @@ QString SymbolCommand(QStringView s);
 /// table wins. 0 when no character has that name.
 char16_t SymbolForName(QStringView name);
 
-/// The Symbol-font character, as the formula stores it, that shows the Unicode character `c`
-/// (the Greek letters with their variants, the arrows, relations and other signs of the
-/// palettes: "\u2264" gives the stored character of "\\leq "); 0 when the Symbol font has none
-/// of the formula's characters for it.
+/// The Symbol-font character, as the formula stores it, that shows the Unicode character `c`:
+/// the Greek letters with their variants, the arrows, relations and other signs of the palettes
+/// (≤, U+2264, gives the stored character of \leq). 0 when the formula has no Symbol-font
+/// character for it.
 char16_t SymbolForUnicode(char32_t c);
 
 /// The bracket name of the bracket character `s` begins with: "." for no character, "(" for
