@@ -147,7 +147,8 @@ class Reader {
         if (target->FInside) target->FInside->SetAText(bare);
         return;
       }
-      // Text the field cannot hold as it is is placed as plain text is.
+      // Holding characters the documents cannot store, it is placed as a plain command's text
+      // is: cut into plain and Greek elements.
       m_insert = std::move(target);
       m_placed = false;
       placeText(bare, false);
