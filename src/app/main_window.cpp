@@ -673,6 +673,13 @@ void MainWindow::showState() {
   m_panels[1]->setText(ui.zoom);
   m_panels[2]->setText(ui.editMode);
   m_panels[3]->setText(ui.selection);
+  // A new notice takes the first panel (until the next hint of an entry under the mouse); the
+  // panel is narrow, so its tooltip holds the whole text.
+  if (ui.noticeCount != m_noticeCount) {
+    m_noticeCount = ui.noticeCount;
+    m_panels[0]->setText(ui.notice);
+    m_panels[0]->setToolTip(ui.notice);
+  }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

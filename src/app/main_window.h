@@ -116,6 +116,7 @@ class MainWindow : public QMainWindow {
   QString m_saveFileName;  // the save dialog's file name
   QString m_recentStore;
   bool m_ctrlAtPress = false;
+  int m_noticeCount = 0;  // the session's notices shown so far
   std::map<QString, QAction*> m_actions;
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
 };

@@ -3,15 +3,56 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
 
 #include "edit/hittest.h"
+#include "model/cp1250.h"
 #include "model/round.h"
 #include "render/fonts.h"
 #include "render/painter.h"
 
 namespace formulant::app {
 
-namespace {}  // namespace
+namespace {
+
+// Keeps out of the edit box the characters the documents cannot store. What an edit put in
+// (typed, pasted or dropped) is the part of the new text between what it shares with the old
+// text at its start and at its end; of that only the characters the documents can store go in,
+// and the cursor ends after them. An edit that put in none is undone whole, so that a selection
+// it would have replaced stays. `refused` hears what an edit tried to put in when it held such
+// a character.
+class StorableText : public QValidator {
+ public:
+  StorableText(std::function<QString()> before, std::function<void(const QString&)> refused,
+               QObject* parent)
+      : QValidator(parent), m_before(std::move(before)), m_refused(std::move(refused)) {}
+
+  State validate(QString& input, int& pos) const override {
+    if (model::cp1250::encodable(input)) return Acceptable;
+    const QString old = m_before();
+    const qsizetype shorter = std::min(old.size(), input.size());
+    qsizetype start = 0;
+    while (start < shorter && old[start] == input[start]) ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && old[old.size() - 1 - end] == input[input.size() - 1 - end])
+      ++end;
+    const QString put = input.sliced(start, input.size() - start - end);
+    m_refused(put);
+    const QString kept = model::cp1250::encodablePart(put);
+    if (kept.isEmpty()) return Invalid;
+    input = input.left(start) + kept + input.right(end);
+    pos = int(start + kept.size());
+    return Acceptable;
+  }
+
+ private:
+  std::function<QString()> m_before;
+  std::function<void(const QString&)> m_refused;
+};
+
+}  // namespace
 
 Paper::Paper(edit::Session& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_edit(new QLineEdit(this)) {
@@ -21,6 +62,14 @@ Paper::Paper(edit::Session& session, QWidget* parent)
   m_edit->hide();
   m_edit->setTextMargins(0, 0, 0, 0);
   m_edit->setContentsMargins(0, 0, 0, 0);
+  m_edit->setValidator(
+      new StorableText([this] { return m_editedField ? m_editedField->EditText : m_edit->text(); },
+                       [this](const QString& put) {
+                         if (!m_editedField) return;
+                         m_session.EditRefused(put);
+                         emit changed();  // the status line shows the notice
+                       },
+                       m_edit));
   connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (m_editedField) m_session.EditChange(*m_editedField, text);
     refresh();

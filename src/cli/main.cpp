@@ -204,9 +204,17 @@ int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
   }
   loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
   const QString markupText = importFirst ? convert::ImportText(source) : source;
-  if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot()) == markup::ReadStatus::TooDeep)
+  model::cp1250::LeftOut leftOut;
+  if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot(), &leftOut) ==
+      markup::ReadStatus::TooDeep)
     return fail(kConversion,
                 QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
+  // A UTF-8 document can hold characters no field keeps: say which, and go on without them.
+  if (!leftOut.isEmpty()) {
+    const QString names = leftOut.characters().join(u' ');
+    std::fprintf(stderr, "formulant-cli: left out the characters Windows-1250 cannot store: %s\n",
+                 names.toLocal8Bit().constData());
+  }
   return kOk;
 }
 

@@ -29,6 +29,14 @@ bool isDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
+// A character beyond ASCII that is seen in print: not a blank, a control or a format character.
+bool isVisibleBeyondAscii(char16_t c) {
+  if (c < 0x80) return false;
+  const QChar q(c);
+  return !q.isSpace() && q.category() != QChar::Other_Control &&
+         q.category() != QChar::Other_Format;
+}
+
 // The index of the backslash of the backslash word whose last letter is at `last`, or npos when
 // that character is not the letter of one. A command name such as "\alpha" must move as a whole
 // when it becomes a script or a base: split, it would read as other letters.
@@ -85,12 +93,6 @@ class Writer {
   char16_t* m_at;
 };
 
-// The last three rewrites in one pass: every "+", "-" and "=" becomes a plain field, every digit
-// an upright field, and every ASCII letter outside a backslash word an italic field, each of
-// its own. "\#" (which is also what "\{" and "\}" became on normalizing) opens an upright field
-// and "\~" closes one. Done one after the other, none of these would change what the next one
-// finds: the fields they write hold no further operator or digit, and their names are
-// backslash words.
 // LaTeX's escaped braces, set aside before the text is normalized (which would make both of
 // them "\#") and written as fields holding the brace.
 constexpr char16_t kOpenBrace = u'\uFDD6';
@@ -129,6 +131,14 @@ constexpr View kSizeWords[] = {
     u"biggr", u"biggm", u"Biggl",  u"Biggr", u"Biggm",
 };
 
+// The last three rewrites in one pass: every "+", "-" and "=" becomes a plain field, as do the
+// signs of isSign and the escaped braces, every digit an upright field, and every ASCII letter
+// outside a backslash word an italic field, each of its own. So does every visible character
+// beyond ASCII (a Polish letter, "€", "α", "≤"; a surrogate pair as one), which the reader would
+// otherwise skip as text between commands; the reader turns those the documents cannot store
+// into Greek elements or leaves them out. "\#" opens an upright field and "\~" closes one.
+// Done one after the other, none of these would change what the next one finds: the fields they
+// write hold no further operator or digit, and their names are backslash words.
 struct Fields {
   template <typename Out>
   void operator()(View s, Out& out) const {
@@ -163,6 +173,12 @@ struct Fields {
       } else if (c == u'\\' && i + 1 < s.size() && s[i + 1] == u'~') {
         out.put(u'}');
         ++i;
+      } else if (isVisibleBeyondAscii(c)) {
+        out.put(kPlain);
+        out.put(c);
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1]))
+          out.put(s[++i]);
+        out.put(u'}');
       } else {
         out.put(c);
       }

@@ -9,7 +9,6 @@
 #include "markup/tables.h"
 #include "model/cp1250.h"
 #include "model/function_names.h"
-#include "model/symbol_unicode.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -454,7 +453,7 @@ class Rewriter {
         m_out += u';';
         m_out.append(closeTag);
       }
-    } else if (operatorOrIdentifier && sole >= 0x80 && model::symbol::FromUnicode(sole) &&
+    } else if (operatorOrIdentifier && sole >= 0x80 && markup::SymbolForUnicode(sole) &&
                (name == u"mo" || !model::cp1250::fromUnicode(sole))) {
       symbol(sole);
     } else {
@@ -501,7 +500,7 @@ class Rewriter {
 
   // The Greek letter or sign that the Symbol font shows for `c`, as its markup command.
   void symbol(char16_t c) {
-    const char16_t stored = model::symbol::FromUnicode(c);
+    const char16_t stored = markup::SymbolForUnicode(c);
     const QString command = markup::SymbolCommand(QStringView(&stored, 1));
     m_out.append(u"{{");
     if (command.isEmpty()) {

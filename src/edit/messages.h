@@ -18,6 +18,10 @@ struct Messages {
   QString MsgScale = QStringLiteral("Skala ");
   QString MsgWordError = QStringLiteral("Błąd współpracy z MSWord!");
   QString MsgWordNotRunning = QStringLiteral("MSWord nie jest uruchomiony!");
+  /// Characters typed or pasted into a text field that the documents cannot store; %1 names them.
+  QString MsgCharRefused = QStringLiteral("Nie do zapisania: %1");
+  /// Characters a paste left out because the documents cannot store them; %1 names them.
+  QString MsgCharsLeftOut = QStringLiteral("Pominięto, nie do zapisania: %1");
 };
 
 }  // namespace formulant::edit

@@ -8,6 +8,7 @@
 #include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
+#include "model/cp1250.h"
 #include "model/numberrule.h"
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -115,7 +116,7 @@ void Session::SaveUndoStep() {
   m_modified = true;
 }
 
-void Session::rebuild(const QString& markup) {
+void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
   // The root row stays: selected as a whole, it lets the selection go first.
   if (root().SetActive) DeActivate(root());
   // Every element of the root row goes, first to last; the row keeps one fresh empty field.
@@ -126,7 +127,7 @@ void Session::rebuild(const QString& markup) {
     item = next;
   }
   m_activeSlot = m_formula.root();
-  markup::LaTeXToEq(markup, m_formula.firstSlot());
+  markup::LaTeXToEq(markup, m_formula.firstSlot(), leftOut);
   layOutAndActivate(m_formula.firstSlot());
 }
 
@@ -147,9 +148,11 @@ bool Session::open(const QString& path, QString* error) {
     return false;
   }
   SaveUndoStep();
-  rebuild(convert::ImportText(doc.text));
+  cp1250::LeftOut leftOut;
+  rebuild(convert::ImportText(doc.text), &leftOut);
   m_fileName = path;
   m_modified = false;
+  if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
   return true;
 }
 
@@ -254,14 +257,23 @@ void Session::Clicked(TEqbox& field) {
 }
 
 void Session::EditChange(TEqbox& field, const QString& text) {
-  field.EditText = text;
-  field.SetAText(text);
+  cp1250::LeftOut refused;
+  const QString kept = cp1250::encodablePart(text, &refused);
+  field.EditText = kept;
+  field.SetAText(kept);
   // Typing puts letters in italic and numbers upright.
   field.SetAFontStyle(isNumber(field) ? TFontStyles::Upright() : TFontStyles::Italic());
   TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
   if (!owner || !owner->attached()) return;
   field.notify(infoRepaint);
   field.notify(isNumber(field) ? infoSBitDeAct : infoSBitAct);
+  if (!refused.isEmpty()) notice(m_messages.MsgCharRefused, refused);
+}
+
+void Session::EditRefused(const QString& text) {
+  cp1250::LeftOut refused;
+  cp1250::encodablePart(text, &refused);
+  if (!refused.isEmpty()) notice(m_messages.MsgCharRefused, refused);
 }
 
 void Session::FinishEdit(TEqbox& field) {
@@ -431,10 +443,27 @@ QString Session::copy() {
 
 void Session::paste(const QString& text) {
   if (!active()) return;
-  const HiddenPaper hidden(m_env);
-  SaveUndoStep();
-  markup::LaTeXToEq(convert::ImportText(text), m_activeSlot);
-  showChange(*active(), m_activeSlot);
+  cp1250::LeftOut leftOut;
+  {
+    const HiddenPaper hidden(m_env);
+    SaveUndoStep();
+    // Composed first: a letter and its combining accent become the one letter the documents
+    // can store ("z" and U+0307 the Polish "ż").
+    markup::LaTeXToEq(convert::ImportText(text.normalized(QString::NormalizationForm_C)),
+                      m_activeSlot, &leftOut);
+    showChange(*active(), m_activeSlot);
+  }
+  if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
+}
+
+void Session::notice(const QString& format, const cp1250::LeftOut& leftOut) {
+  // A long list is cut short: the status line has room for a few.
+  constexpr qsizetype kShown = 10;
+  const QStringList& characters = leftOut.characters();
+  QString names = characters.mid(0, kShown).join(u' ');
+  if (characters.size() > kShown) names += QStringLiteral(" …");
+  m_ui.notice = format.arg(names);
+  ++m_ui.noticeCount;
 }
 
 void Session::clear() {

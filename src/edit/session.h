@@ -9,6 +9,7 @@
 #include "edit/messages.h"
 #include "edit/palettes.h"
 #include "edit/undo_history.h"
+#include "model/cp1250.h"
 #include "model/formula.h"
 
 namespace formulant::edit {
@@ -45,6 +46,10 @@ struct UiState {
   QString zoom;       ///< status panel 2
   QString editMode;   ///< status panel 3
   QString selection;  ///< status panel 4
+  /// Status panel 1: the last notice, which says what typing or a paste could not keep, and how
+  /// many notices have been given (a new one is shown even when it repeats the last one's text).
+  QString notice;
+  int noticeCount = 0;
 };
 
 /// What the session asks of the window around it. Every member may be left empty.
@@ -110,12 +115,14 @@ class Session {
   void setActive(const model::PEqBody& slot);
   /// Records the formula as it is before a change.
   void SaveUndoStep();
-  /// Replaces the whole formula by what `markup` builds and makes its first element active.
-  void rebuild(const QString& markup);
+  /// Replaces the whole formula by what `markup` builds and makes its first element active;
+  /// characters no field can keep are noted in `leftOut` when it is given.
+  void rebuild(const QString& markup, model::cp1250::LeftOut* leftOut = nullptr);
   /// A new, untitled formula of one empty field (the old one can be undone back).
   void newFormula();
   /// Opens the document at `path` as the formula (through the imports and the reader). False,
-  /// with the formula unchanged, when the file cannot be read; `error` then says why.
+  /// with the formula unchanged, when the file cannot be read; `error` then says why. A notice
+  /// names the characters of a UTF-8 file that the documents cannot store and were left out.
   bool open(const QString& path, QString* error);
 
   /// The notification handler of the formula.
@@ -127,9 +134,14 @@ class Session {
   void setNegCursor(bool on);
 
   /// In-place editing of the text field of a plain element: a click on its text starts it,
-  /// every change of the edit box's text is reported, Enter or the loss of focus ends it.
+  /// every change of the edit box's text is reported, Enter or the loss of focus ends it. The
+  /// field takes only characters the documents can store: the others are refused with a notice,
+  /// and the field's EditText is what it took.
   void Clicked(model::TEqbox& field);
   void EditChange(model::TEqbox& field, const QString& text);
+  /// The user tried to put `text` into the edited field (typing, pasting or dropping it) and
+  /// the edit box kept out its characters the documents cannot store: a notice names them.
+  void EditRefused(const QString& text);
   void FinishEdit(model::TEqbox& field);
   /// A mouse button pressed on a field's text.
   void TextMouseDown(model::TEqbox& field, Button button, int x, int y);
@@ -158,7 +170,9 @@ class Session {
   void redo();
   /// The markup of the active element, as the clipboard receives it (empty without one).
   QString copy();
-  /// Reads `text` (native markup, LaTeX or MathML) into the active element's place.
+  /// Reads `text` (native markup, LaTeX or MathML) into the active element's place. Characters
+  /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
+  /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
   void paste(const QString& text);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.
@@ -201,6 +215,8 @@ class Session {
   void showCursorAnew(model::TEqbody& element);
   void addField(bool right);
   void readMatrix(int size);
+  /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
+  void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
 
   // The state comes before the formula, whose notifications reach it from the formula's first
   // moment to its last.

@@ -83,7 +83,15 @@ DocumentText ReadDocumentText(const QString& path) {
     }
     bytes = block;
   }
-  doc.text = model::cp1250::decode(bytes);
+  // A text file that other programs wrote in UTF-8 says so with the byte order mark, which no
+  // Windows-1250 document begins with ("ďťż"). The reader keeps of its characters what the
+  // documents can store.
+  constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+  if (whole && bytes.startsWith(kUtf8Mark))
+    doc.text = QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size()))
+                   .normalized(QString::NormalizationForm_C);
+  else
+    doc.text = model::cp1250::decode(bytes);
   return doc;
 }
 

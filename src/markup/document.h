@@ -15,7 +15,8 @@ enum class OpenError {
 
 /// The text a document holds, as File Open reads it before the imports: the whole file for
 /// ".tex" and ".mml", the embedded markup block for the five picture types (".bmp", ".gif",
-/// ".wmf", ".jpg", ".png"), decoded as Windows-1250. The extension decides, in any case.
+/// ".wmf", ".jpg", ".png"), decoded as Windows-1250. The extension decides, in any case. A
+/// ".tex" or ".mml" file that begins with the UTF-8 byte order mark is UTF-8 (without the mark).
 struct DocumentText {
   QString text;
   OpenError error = OpenError::None;

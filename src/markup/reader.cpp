@@ -1,6 +1,8 @@
 #include "reader.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "model/formula.h"
 #include "model/function_names.h"
@@ -42,11 +44,57 @@ struct Text {
   }
 
   QStringView s;
-  std::vector<qsizetype> match;      // for a "{": the position of its "}", or -1
-  std::vector<qsizetype> nextSlash;  // the first backslash at or after a position
-  int depth = 0;                     // the deepest nesting of groups
-  mutable bool tooDeep = false;      // a read met rows nested deeper than kMaxNesting
+  std::vector<qsizetype> match;        // for a "{": the position of its "}", or -1
+  std::vector<qsizetype> nextSlash;    // the first backslash at or after a position
+  int depth = 0;                       // the deepest nesting of groups
+  mutable bool tooDeep = false;        // a read met rows nested deeper than kMaxNesting
+  cp1250::LeftOut* leftOut = nullptr;  // notes the characters no field could keep
 };
+
+// A piece of a field's text as the documents can store it: plain text, or one Symbol-font
+// character standing for a character of the text.
+struct Piece {
+  bool symbol = false;
+  QString text;
+};
+
+// `text` cut into pieces the documents can store. Runs of characters that Windows-1250 has stay
+// as they are; a character it lacks that the Symbol font shows becomes a Symbol-font piece of its
+// own, the minus sign U+2212 becomes "-", and any other such character is left out and noted.
+std::vector<Piece> storablePieces(QStringView text, cp1250::LeftOut* leftOut) {
+  std::vector<Piece> pieces;
+  QString run;
+  const auto endRun = [&] {
+    if (!run.isEmpty()) pieces.push_back({false, std::exchange(run, {})});
+  };
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = cp1250::characterLength(text, i);
+    const QStringView c = text.mid(i, length);
+    i += length;
+    const char32_t code = length == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+    if (length == 1 && cp1250::fromUnicode(c[0].unicode())) {
+      run += c;
+    } else if (code == 0x2212) {
+      run += u'-';
+    } else if (const char16_t symbol = SymbolForUnicode(code)) {
+      endRun();
+      pieces.push_back({true, QString(QChar(symbol))});
+    } else if (leftOut) {
+      leftOut->add(c);
+    }
+  }
+  endRun();
+  return pieces;
+}
+
+// The text of a Greek-font element as the documents can store it: a character that
+// Windows-1250 lacks is replaced by the Symbol-font character that shows it, or left out.
+QString storableSymbolText(QStringView text, cp1250::LeftOut* leftOut) {
+  if (cp1250::encodable(text)) return text.toString();
+  QString kept;
+  for (const Piece& piece : storablePieces(text, leftOut)) kept += piece.text;
+  return kept;
+}
 
 struct Range {
   qsizetype begin = 0;
@@ -94,7 +142,16 @@ class Reader {
     // A group is read as a text of its own, normalized: its leading blanks go.
     while (begin < end && isBlank(s[begin])) ++begin;
     if (m_t.nextSlash[begin] >= end) {
-      if (target->FInside) target->FInside->SetAText(UnescapePolish(s.mid(begin, end - begin)));
+      const QString bare = UnescapePolish(s.mid(begin, end - begin));
+      if (cp1250::encodable(bare)) {
+        if (target->FInside) target->FInside->SetAText(bare);
+        return;
+      }
+      // Holding characters the documents cannot store, it is placed as a plain command's text
+      // is: cut into plain and Greek elements.
+      m_insert = std::move(target);
+      m_placed = false;
+      placeText(bare, false);
       return;
     }
     m_insert = std::move(target);
@@ -161,6 +218,30 @@ class Reader {
     return m_insert.element();
   }
 
+  // A plain element holding `text` (made upright when asked). A text the documents cannot store
+  // as it is gives a plain element for each run they can store and a Greek element for each
+  // Symbol-font piece (storablePieces); when all of it is left out, no element.
+  void placeText(const QString& text, bool upright) {
+    if (cp1250::encodable(text)) {
+      placePlain(text, upright);
+      return;
+    }
+    for (const Piece& piece : storablePieces(text, m_t.leftOut)) {
+      if (!piece.symbol) {
+        placePlain(piece.text, upright);
+      } else if (TEqbody* e = place(TEgreek); e && e->FInside) {
+        e->FInside->SetAText(piece.text);
+      }
+    }
+  }
+
+  void placePlain(const QString& text, bool upright) {
+    TEqbody* e = place(TEplain);
+    if (!e || !e->FInside) return;
+    if (upright) e->FInside->SetAFontStyle(TFontStyles::Upright());
+    e->FInside->SetAText(text);
+  }
+
   // Reads a group into the first element of the row in `rowSlot`, one level deeper.
   void readInto(Range group, const PEqBody& rowSlot) const {
     if (m_depth >= kMaxNesting) {
@@ -206,13 +287,10 @@ class Reader {
     const KindCommand& written = KindOf(found.kind).commands[0];
 
     switch (found.kind) {
-      case TEplain: {
-        TEqbody* e = place(TEplain);
-        if (!e || !e->FInside) return;
-        if (found.variant == 1) e->FInside->SetAFontStyle(TFontStyles::Upright());  // nplain
-        e->FInside->SetAText(UnescapePlainText(text(byPart[size_t(Part::Text)])));
+      case TEplain:
+        placeText(UnescapePlainText(text(byPart[size_t(Part::Text)])),
+                  found.variant == 1);  // nplain
         return;
-      }
       case TEint:
       case TEsum:
       case TEmult:
@@ -250,7 +328,8 @@ class Reader {
       case TElim: {
         TEqbody* e = place(TElim);
         if (!e) return;
-        e->SetLimName(text(byPart[size_t(Part::LimitWord)]).mid(1).toString());
+        e->SetLimName(
+            cp1250::encodablePart(text(byPart[size_t(Part::LimitWord)]).mid(1), m_t.leftOut));
         readRows(*e, written, byPart);
         return;
       }
@@ -281,10 +360,14 @@ class Reader {
       e->SetHat(accent, font);
       readInto(cmd.g1, e->Body);
     } else {
+      const char16_t symbol = SymbolForName(name);
+      const QString shown = symbol ? QString(QChar(symbol))
+                                   : storableSymbolText(QStringView(name).mid(1), m_t.leftOut);
+      // A name made only of characters that were left out shows nothing: no element.
+      if (shown.isEmpty() && !cp1250::encodable(name)) return;
       TEqbody* e = place(TEgreek);
       if (!e || !e->FInside) return;
-      const char16_t symbol = SymbolForName(name);
-      e->FInside->SetAText(symbol ? QString(QChar(symbol)) : name.mid(1));
+      e->FInside->SetAText(shown);
     }
   }
 
@@ -312,11 +395,11 @@ SplitParts SplitCommand(QStringView command) {
   return SplitParts{cmd.name, view(cmd.g1), view(cmd.g2), view(cmd.g3)};
 }
 
-ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq) {
+ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq, cp1250::LeftOut* leftOut) {
   if (!NewEq || !NewEq.element() || NewEq->FTemplate == TElist) return ReadStatus::Ok;
   QString s = source.toString();
   NormalizeMarkup(s);
-  const Text text(s);
+  Text text(s);
   if (text.depth > kMaxNesting) {
     // Every row lies one group deeper than its parent, so only text with groups nested this deep
     // can hold rows nested too deep. Find out on a scratch formula: refused text changes nothing.
@@ -324,6 +407,7 @@ ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq) {
     Reader(text, 0).read(0, s.size(), scratch.firstSlot());
     if (text.tooDeep) return ReadStatus::TooDeep;
   }
+  text.leftOut = leftOut;
   Reader(text, 0).read(0, s.size(), NewEq);
   return ReadStatus::Ok;
 }

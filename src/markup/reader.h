@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include "model/cp1250.h"
 #include "model/eqbody.h"
 
 namespace formulant::markup {
@@ -21,7 +22,13 @@ enum class ReadStatus {
 /// that is the empty first field of its row, and after it otherwise; nothing happens when it is
 /// a row. Any text is accepted: what is not markup is skipped, unknown commands become Greek-font
 /// elements showing their names.
-ReadStatus LaTeXToEq(QStringView source, const model::PEqBody& NewEq);
+///
+/// Every text a field receives is one the documents can store (Windows-1250): a character
+/// outside it that the Symbol font shows (a Greek letter, an arrow, a relation) becomes a Greek
+/// element of its own, the minus sign U+2212 becomes "-", and any other such character is left
+/// out and noted in `leftOut` when it is given.
+ReadStatus LaTeXToEq(QStringView source, const model::PEqBody& NewEq,
+                     model::cp1250::LeftOut* leftOut = nullptr);
 
 /// Deletes every CR LF pair, turns "\{" and "\}" into "\#", and removes the blanks and control
 /// characters at the start.

@@ -1,9 +1,14 @@
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
+#include "model/cp1250.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
+#include "model/symbol_unicode.h"
 
 namespace formulant::markup {
 namespace {
@@ -101,6 +106,16 @@ constexpr std::array<SymbolName, 90> kSymbols = {{
     {0x00AB, u"\\leftrightarrow "},
 }};
 
+// The Greek capitals that look like Latin ones: the Greek palette offers them, and the formula
+// stores them, without a name.
+constexpr std::u16string_view kUnnamedGreekCapitals = u"ABEHIKMNOTZ";
+
+// Signs that the tables show only through a Greek letter that looks the same.
+constexpr std::pair<char32_t, char16_t> kLookAlikes[] = {
+    {U'\u2211', u'S'},  // the summation sign, as Sigma
+    {U'\u220F', u'P'},  // the product sign, as Pi
+};
+
 struct BracketName {
   char16_t character;
   const char16_t* name;
@@ -170,6 +185,16 @@ char16_t SymbolForName(QStringView name) {
   for (const SymbolName& sym : kSymbols)
     if (trimmedName(sym.command) == name) found = sym.character;
   return found;
+}
+
+char16_t SymbolForUnicode(char32_t c) {
+  for (const auto& [sign, letter] : kLookAlikes)
+    if (sign == c) return letter;
+  const char16_t stored = model::symbol::FromUnicode(c);
+  if (!stored) return 0;
+  const bool named = std::any_of(kSymbols.begin(), kSymbols.end(),
+                                 [stored](const SymbolName& s) { return s.character == stored; });
+  return named || kUnnamedGreekCapitals.find(stored) != std::u16string_view::npos ? stored : 0;
 }
 
 QString BracketCommand(QStringView s) {

@@ -22,6 +22,12 @@ QString SymbolCommand(QStringView s);
 /// table wins. 0 when no character has that name.
 char16_t SymbolForName(QStringView name);
 
+/// The Symbol-font character, as the formula stores it, that shows the Unicode character `c`
+/// and that the tables know: a named one or a Greek capital of the palette, with their variants
+/// (≤, U+2264, and ⩽ give the stored character of \leq; the summation sign gives Sigma). 0 when
+/// the tables have no such character.
+char16_t SymbolForUnicode(char32_t c);
+
 /// The bracket name of the bracket character `s` begins with: "." for no character, "(" for
 /// "(", "\{" for "{", "\langle" for the angle bracket, ...; empty for a character without name.
 QString BracketCommand(QStringView s);

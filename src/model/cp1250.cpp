@@ -58,4 +58,36 @@ QByteArray encode(QStringView text) {
   return bytes;
 }
 
+void LeftOut::add(QStringView c) {
+  const QString character = c.toString();
+  if (m_seen.contains(character)) return;
+  m_seen.insert(character);
+  m_characters.append(character);
+}
+
+bool encodable(QStringView text) {
+  for (const QChar c : text)
+    if (!fromUnicode(c.unicode())) return false;
+  return true;
+}
+
+qsizetype characterLength(QStringView text, qsizetype i) {
+  return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+QString encodablePart(QStringView text, LeftOut* leftOut) {
+  if (encodable(text)) return text.toString();
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = characterLength(text, i);
+    if (length == 1 && fromUnicode(text[i].unicode()))
+      kept += text[i];
+    else if (leftOut)
+      leftOut->add(text.mid(i, length));
+    i += length;
+  }
+  return kept;
+}
+
 }  // namespace formulant::model::cp1250

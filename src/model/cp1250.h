@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -23,6 +25,28 @@ std::optional<unsigned char> fromUnicode(char16_t c);
 QString decode(QByteArrayView bytes);
 /// Text to bytes, one byte per character; a character without a byte becomes "?".
 QByteArray encode(QStringView text);
+
+/// The characters a text could not keep because the code page has no byte for them: each once,
+/// in the order they were met. A surrogate pair (an emoji, say) is one character.
+class LeftOut {
+ public:
+  /// Notes the character `c` (one UTF-16 unit, or a surrogate pair).
+  void add(QStringView c);
+  bool isEmpty() const { return m_characters.isEmpty(); }
+  const QStringList& characters() const { return m_characters; }
+
+ private:
+  QStringList m_characters;
+  QSet<QString> m_seen;
+};
+
+/// Whether every character of `text` has a byte.
+bool encodable(QStringView text);
+/// The characters of `text` that have a byte, in their order; the others are noted in
+/// `leftOut` when it is given.
+QString encodablePart(QStringView text, LeftOut* leftOut = nullptr);
+/// The length of the character that starts at `i`: 2 for a surrogate pair, else 1.
+qsizetype characterLength(QStringView text, qsizetype i);
 
 }  // namespace cp1250
 }  // namespace formulant::model

@@ -257,6 +257,9 @@ constexpr std::pair<char32_t, unsigned char> kVariants[] = {
     {U'\u2126', 0x57},  // ohm sign: Omega
     {U'\u2206', 0x44},  // increment: Delta
     {U'\u03F5', 0x65},  // lunate epsilon
+    {U'\u03F1', 0x72},  // rho symbol
+    {U'\u2A7D', 0xA3},  // slanted less or equal
+    {U'\u2A7E', 0xB3},  // slanted greater or equal
     {U'\u2329', 0xE1},  // left-pointing angle bracket
     {U'\u232A', 0xF1},  // right-pointing angle bracket
     {U'\u3008', 0xE1},  // left angle bracket (CJK)

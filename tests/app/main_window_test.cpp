@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include "app/help_window.h"
 #include "app/paper.h"
 #include "files.h"
+#include "markup/document.h"
 #include "markup/writer.h"
 #include "shown_window.h"
 #include "tree_check.h"
@@ -434,6 +436,82 @@ TEST(MainWindow, PasteFollowsTheClipboard) {
   EXPECT_TRUE(m.action(QStringLiteral("SBpaste"))->isEnabled());
   QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{y}");
+}
+
+// Types `text` into `widget` as one key press, as an input method delivers a character that has
+// no key of its own.
+void typeCharacter(QWidget* widget, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
+  Window w;
+  MainWindow& m = w.window;
+  const QString hint = QStringLiteral("Nie do zapisania: ");
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
+  QLineEdit* box = m.paper()->editBox();
+  ASSERT_TRUE(box->isVisible());
+  QTest::keyClicks(box, QStringLiteral("ab"));
+  QTest::keyClick(box, Qt::Key_Left);
+  typeCharacter(box, QStringLiteral("\u6f22"));
+  EXPECT_EQ(box->text(), u"ab");
+  EXPECT_EQ(box->cursorPosition(), 1) << "the cursor stays between a and b";
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22"));
+  typeCharacter(box, QStringLiteral("\U0001F600"));  // one key event, a surrogate pair
+  EXPECT_EQ(box->text(), u"ab");
+  EXPECT_EQ(box->cursorPosition(), 1);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\U0001F600"));
+  typeCharacter(box, QStringLiteral("\u017c"));
+  EXPECT_EQ(box->text(), u"a\u017cb") << "a Polish letter goes in";
+  // A refused character typed over a selection leaves the selection as it was.
+  QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_EQ(box->selectedText(), u"\u017c");
+  typeCharacter(box, QStringLiteral("\u03b1"));
+  EXPECT_EQ(box->text(), u"a\u017cb");
+  EXPECT_EQ(box->selectedText(), u"\u017c");
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1"));
+
+  // Pasted over the selection (Shift+Insert): what the documents can store goes in, the cursor
+  // after it; the Greek and CJK characters are named.
+  QApplication::clipboard()->setText(QStringLiteral("x\u03b1\u20ac\u6f22y"));
+  QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), u"ax\u20acyb");
+  EXPECT_EQ(box->cursorPosition(), 4);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22"));
+  typeCharacter(box, QStringLiteral("\u0142"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/lb}");
+}
+
+TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
+  Window w;
+  MainWindow& m = w.window;
+  QApplication::clipboard()->setText(
+      QStringLiteral("\u03b1\u2192\u03b2 \u20ac \u2211 \u6f22 \U0001F600"));
+  QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
+  const QString pasted = w.markup();
+  EXPECT_EQ(pasted, u"\\alpha \\rightarrow \\beta \\MFRMplain{\u20ac}\\Sigma");
+  EXPECT_EQ(m.statusText(0), u"Pominięto, nie do zapisania: \u6f22 \U0001F600");
+  for (const document::DocTypeRow& row : document::DocTypes()) {
+    const QString base =
+        w.dir.filePath(QStringLiteral("znaki%1").arg(document::PositionOf(row.type)));
+    ASSERT_TRUE(m.saveAs(base, row.type));
+    const QString saved = m.session().fileName();
+    // The text the file holds (after its picture, for a picture) has no "?" for a character
+    // (the MathML document's XML declaration aside).
+    const markup::DocumentText text = markup::ReadDocumentText(saved);
+    ASSERT_EQ(text.error, markup::OpenError::None) << saved.toStdString();
+    EXPECT_FALSE(
+        QString(text.text).remove(QStringLiteral("<?")).remove(QStringLiteral("?>")).contains(u'?'))
+        << saved.toStdString();
+    EXPECT_TRUE(text.text.contains(u'\u20ac')) << saved.toStdString();
+    Window other;
+    other.window.openFile(saved);
+    EXPECT_EQ(other.markup(), pasted) << saved.toStdString();
+  }
 }
 
 TEST(MainWindow, NewFormulaCanBeUndone) {

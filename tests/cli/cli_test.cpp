@@ -115,6 +115,16 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   r = cli({"convert", png});
   EXPECT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "\\MFRMplain\r\n{y}");
+
+  // A UTF-8 file with its byte order mark: the Greek letter becomes its element, the character
+  // Windows-1250 lacks is left out and named, and the conversion goes on.
+  const QString utf8 = dir.filePath(QStringLiteral("utf8.tex"));
+  writeBytes(utf8, "\xEF\xBB\xBF\xCE\xB1\xE6\xBC\xA2");  // α漢
+  r = cli({"convert", utf8});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "\\alpha");
+  EXPECT_EQ(QString::fromUtf8(r.err),
+            u"formulant-cli: left out the characters Windows-1250 cannot store: \u6f22\n");
 }
 
 TEST(Cli, WritesTheAccessibleOutputs) {

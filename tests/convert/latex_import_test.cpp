@@ -43,7 +43,9 @@ TEST(LaTeXImport, RewritesScriptsFractionsIntegralsAndRootsExactly) {
        u"\\MFRMplain{\\(}\\MFRMplain{a}\\MFRMplain{\\)}"},
       {"display style dropped", u"\\displaystyle x=-y",
        u" \\MFRMplain{x}\\MFRMplain{=}\\MFRMplain{-}\\MFRMplain{y}"},
-      {"letters outside ASCII stay", u"\u03b1b", u"\u03b1\\MFRMplain{b}"},
+      {"visible characters beyond ASCII are fields too, a surrogate pair one, blanks not",
+       u"\u03b1\u017c\U0001F600\u00a0b",
+       u"\\MFRMplain{\u03b1}\\MFRMplain{\u017c}\\MFRMplain{\U0001F600}\u00a0\\MFRMplain{b}"},
       {"windows line breaks dropped, leading blanks too", u"  x\r\n+\r\n1",
        u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}"},
   };

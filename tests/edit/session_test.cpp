@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 
+#include "files.h"
 #include "markup/writer.h"
 #include "read_back.h"
 #include "tree_check.h"
@@ -643,6 +645,99 @@ TEST(Session, DestroyingTheEditedFieldResetsTheItalicButton) {
   EXPECT_FALSE(e.session.uiState().italicEnabled);
   EXPECT_FALSE(e.session.uiState().italicDown);
   EXPECT_TRUE(e.session.uiState().insertMenuEnabled);
+}
+
+// The documents are Windows-1250: a pasted character outside it becomes a Greek element where the
+// Symbol font shows it, and is otherwise left out with a notice that names it; everything
+// Windows-1250 holds stays as it is.
+TEST(Session, PasteKeepsWhatTheDocumentsCanStore) {
+  const QString leftOut = QStringLiteral("Pominięto, nie do zapisania: ");
+  struct Case {
+    const char* name;
+    const char16_t* pasted;
+    const char16_t* markup;  // of the formula after pasting into its one empty field
+    const char16_t* notice;  // the characters named, or null for no notice
+  };
+  const Case cases[] = {
+      {"Greek letters, arrows and signs as LaTeX text",
+       u"\u03b1\u2192\u03b2 \u20ac \u2211 \u6f22 \U0001F600",
+       u"\\alpha \\rightarrow \\beta \\MFRMplain{\u20ac}\\Sigma", u"\u6f22 \U0001F600"},
+      {"relations and variants", u"x\u2264y\u2260\u03d5\u03f5",
+       u"\\MFRMplain{x}\\leq \\MFRMplain{y}\\neq \\varphi \\varepsilon", nullptr},
+      {"Polish letters and the code page's signs stay plain text",
+       u"\u017c\u00f3\u0142w\u00b12\u00d73\u00b7\u00b0",
+       u"\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}\\MFRMplain{w}\\MFRMplain{\u00b1}"
+       u"\\MFRMnplain{2}\\MFRMplain{\u00d7}\\MFRMnplain{3}\\MFRMplain{\u00b7}\\MFRMplain{\u00b0}",
+       nullptr},
+      {"a letter with a combining accent is composed", u"z\u0307a",
+       u"\\MFRMplain{/z}\\MFRMplain{a}", nullptr},
+      {"the minus sign is the field's minus", u"x\u22121",
+       u"\\MFRMplain{x}\\MFRMplain{-}\\MFRMnplain{1}", nullptr},
+      {"markup: a field's text is cut around a Greek letter",
+       u"\\MFRMplain{a\u03c0b}\\MFRMnplain{2\u22121}",
+       u"\\MFRMplain{a}\\pi \\MFRMplain{b}\\MFRMnplain{2-1}", nullptr},
+      {"markup: characters left out of a field and of a command's name",
+       u"\\MFRMplain{a\u6f22b}\\\u5b57 \\MFRMfrac{\U0001F600}{\u0394}",
+       u"\\MFRMplain{ab}\\MFRMfrac{\\MFRMplain{}}{\\Delta }", u"\u6f22 \u5b57 \U0001F600"},
+      {"MathML", u"<math><mi>\u03b1</mi><mo>\u2260</mo><mn>1</mn><mi>\u4e00</mi></math>",
+       u"\\alpha \\neq \\MFRMnplain{1}", u"\u4e00"},
+      {"nothing kept: the empty field stays", u"\u6f22\u5b57", u"\\MFRMplain{}", u"\u6f22 \u5b57"},
+      {"a long list is cut short",
+       u"\u4e00\u4e01\u4e02\u4e03\u4e04\u4e05\u4e06\u4e07\u4e08\u4e09"
+       u"\u4e0a\u4e0b\u4e00",
+       u"\\MFRMplain{}",
+       u"\u4e00 \u4e01 \u4e02 \u4e03 \u4e04 \u4e05 \u4e06 \u4e07 \u4e08 \u4e09 \u2026"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.session.paste(QString::fromUtf16(c.pasted));
+    EXPECT_EQ(e.markup(), QString::fromUtf16(c.markup)) << c.name;
+    const UiState ui = e.session.uiState();
+    if (c.notice) {
+      EXPECT_EQ(ui.notice, leftOut + QString::fromUtf16(c.notice)) << c.name;
+      EXPECT_EQ(ui.noticeCount, 1) << c.name;
+    } else {
+      EXPECT_EQ(ui.noticeCount, 0) << c.name << " " << ui.notice.toStdString();
+    }
+  }
+}
+
+TEST(Session, PasteAfterAFieldAndItsUndo) {
+  Editor e(QStringLiteral("\\MFRMplain{x}"));
+  e.session.paste(QStringLiteral("=\u03c0\u22483"));
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{x}\\MFRMplain{=}\\pi \\approx \\MFRMnplain{3}");
+  e.session.undo();
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{x}");
+  // The same notice twice counts twice, so that the window shows it again.
+  e.session.paste(QStringLiteral("\u6f22"));
+  e.session.paste(QStringLiteral("\u6f22"));
+  EXPECT_EQ(e.session.uiState().noticeCount, 2);
+}
+
+TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("utf8.tex"));
+  ASSERT_TRUE(testing::WriteBytes(path, "\xEF\xBB\xBFx\xE2\x89\xA4\xE6\xBC\xA2y"));  // x≤漢y
+  Editor e;
+  ASSERT_TRUE(e.session.open(path, nullptr));
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{x}\\leq \\MFRMplain{y}");
+  EXPECT_EQ(e.session.uiState().notice, u"Pominięto, nie do zapisania: \u6f22");
+}
+
+TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {
+  Editor e;
+  e.clickText(0);
+  model::TEqbox& field = *e.session.editedField();
+  e.type(QStringLiteral("a"));
+  e.session.EditChange(field, QStringLiteral("a\u03b1\u20ac\U0001F600b"));
+  EXPECT_EQ(field.EditText, u"a\u20acb");
+  EXPECT_EQ(field.AText(), u"a\u20acb");
+  EXPECT_EQ(e.session.uiState().notice, u"Nie do zapisania: \u03b1 \U0001F600");
+  e.type(QStringLiteral("\u0105"));
+  EXPECT_EQ(field.EditText, u"a\u20acb\u0105");
+  EXPECT_EQ(e.session.uiState().noticeCount, 1) << "Polish letters are taken without a word";
+  e.enter();
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a\u20acb/a}");
 }
 
 }  // namespace

@@ -77,6 +77,30 @@ TEST(Document, OpensByExtension) {
             OpenError::UnknownType);
 }
 
+TEST(Document, ATextFileWithTheUtf8MarkIsUtf8) {
+  QTemporaryDir dir;
+  QString error;
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    const char16_t* text;
+  };
+  const QByteArray utf8 = "\\frac{\xCE\xB1}{z\xCC\x87}";  // α, and z with a combining dot above
+  const Case cases[] = {
+      {"utf8.tex", "\xEF\xBB\xBF" + utf8, u"\\frac{\u03b1}{\u017c}"},
+      {"utf8.mml", "\xEF\xBB\xBF<mi>\xE2\x82\xAC</mi>", u"<mi>\u20ac</mi>"},
+      // Without the mark the bytes are Windows-1250, as earlier versions read them.
+      {"plain.tex", utf8, u"\\frac{\u00ce\u00b1}{z\u011a\u2021}"},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    ASSERT_TRUE(WriteFileBytes(path, c.bytes, &error));
+    const DocumentText doc = ReadDocumentText(path);
+    EXPECT_EQ(doc.error, OpenError::None) << c.file;
+    EXPECT_EQ(doc.text, QString::fromUtf16(c.text)) << c.file;
+  }
+}
+
 TEST(Document, SavingReplacesTheFileWhole) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.tex"));

@@ -155,6 +155,56 @@ TEST(Tables, SymbolNamesBothWays) {
   EXPECT_EQ(SymbolForName(u"\\foo"), 0);
 }
 
+TEST(Tables, UnicodeCharactersShownByTheSymbolFont) {
+  struct Case {
+    char32_t unicode;
+    const char16_t* command;  // of the stored character, or null for none
+  };
+  const Case cases[] = {
+      {0x03B1, u"\\alpha "},
+      {0x03C6, u"\\phi "},
+      {0x03D5, u"\\varphi "},
+      {0x03F5, u"\\varepsilon "},
+      {0x03C2, u"\\varsigma "},
+      {0x2211, u"\\Sigma "},
+      {0x2264, u"\\leq "},
+      {0x2A7D, u"\\leq "},
+      {0x2260, u"\\neq "},
+      {0x2192, u"\\rightarrow "},
+      {0x21D4, u"\\Leftrightarrow "},
+      {0x22C5, u"\\cdot "},
+      {0x00D7, u"\\times "},
+      {0x221E, u"\\infty "},
+      {0x2205, u"\\emptyset "},
+      {0x00B0, u"\\ "},
+      {0x6F22, nullptr},
+      {0x1F600, nullptr},
+      {0x222B, nullptr},
+      {u'a', nullptr},
+  };
+  for (const Case& c : cases) {
+    const char16_t stored = SymbolForUnicode(c.unicode);
+    if (!c.command)
+      EXPECT_EQ(stored, 0) << int(c.unicode);
+    else
+      EXPECT_EQ(SymbolCommand(QString(QChar(stored))), QString::fromUtf16(c.command))
+          << int(c.unicode);
+  }
+  EXPECT_EQ(SymbolForUnicode(0x0391), u'A') << "a Greek capital the palette has without a name";
+
+  // Every named character has its Unicode character, and what the Unicode characters give is a
+  // named character or a Greek capital of the palette.
+  QSet<char16_t> reached;
+  for (char32_t c = 0; c < 0x30000; ++c)
+    if (const char16_t stored = SymbolForUnicode(c)) reached.insert(stored);
+  for (const SymbolName& s : SymbolNames())
+    EXPECT_TRUE(reached.contains(s.character)) << QString::fromUtf16(s.command).toStdString();
+  for (const char16_t stored : reached)
+    EXPECT_TRUE(!SymbolCommand(QString(QChar(stored))).isEmpty() ||
+                QStringView(u"ABEHIKMNOTZ").contains(QChar(stored)))
+        << int(stored);
+}
+
 TEST(Tables, BracketNames) {
   EXPECT_EQ(BracketCommand(u""), u".");
   EXPECT_EQ(BracketCommand(u"("), u"(");

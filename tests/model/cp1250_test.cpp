@@ -32,5 +32,25 @@ TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_FALSE(cp1250::fromUnicode(0x00E0));  // à is not in the Central European code page
 }
 
+TEST(Cp1250, TheEncodablePartAndWhatWasLeftOut) {
+  EXPECT_TRUE(cp1250::encodable(u"za\u017c\u00f3\u0142\u0107 \u20ac\u2013"));
+  EXPECT_FALSE(cp1250::encodable(u"a\u03b1"));
+  cp1250::LeftOut leftOut;
+  // An emoji is one character of two units; each character left out is named once.
+  EXPECT_EQ(cp1250::encodablePart(u"a\U0001F600\u20ac\u6f22b\u6f22\U0001F600", &leftOut),
+            u"a\u20acb");
+  EXPECT_EQ(leftOut.characters(),
+            QStringList({QStringLiteral("\U0001F600"), QStringLiteral("\u6f22")}));
+  EXPECT_EQ(cp1250::encodablePart(u"\xD83D"
+                                  u"x"),
+            u"x")
+      << "a lone surrogate has no byte";
+  EXPECT_EQ(cp1250::characterLength(u"\U0001F600", 0), 2);
+  EXPECT_EQ(cp1250::characterLength(u"\xD83D"
+                                    u"x",
+                                    0),
+            1);
+}
+
 }  // namespace
 }  // namespace formulant::model

@@ -29,7 +29,9 @@ TEST(SymbolUnicode, NamesTheCharacterOfEachByte) {
 TEST(SymbolUnicode, FindsEveryCharacterBackAndTheVariantsOtherProgramsWrite) {
   for (int byte = 0x20; byte <= 0xFF; ++byte) {
     const char32_t unicode = ToUnicode(stored(static_cast<unsigned char>(byte)));
-    if (unicode) EXPECT_EQ(FromUnicode(unicode), stored(static_cast<unsigned char>(byte))) << byte;
+    if (unicode) {
+      EXPECT_EQ(FromUnicode(unicode), stored(static_cast<unsigned char>(byte))) << byte;
+    }
   }
   EXPECT_EQ(FromUnicode(U'\u00B5'), stored(0x6D));  // micro sign: mu
   EXPECT_EQ(FromUnicode(U'\u2126'), stored(0x57));  // ohm sign: Omega
