@@ -196,11 +196,11 @@ class Rewriter {
     if (rest.starts_with(u"<?")) return skipPast(lt, u"?>");
     if (rest.starts_with(u"<!")) {
       // A document type, with its declarations in brackets.
-      const std::size_t bracket = find(m_in, u'[', lt);
       const std::size_t close = find(m_in, u'>', lt);
-      const std::size_t bracketEnd = bracket < close ? find(m_in, u']', bracket) : npos;
-      if (bracketEnd != npos) return skipPast(bracketEnd, u">");
-      return skipPast(lt, u">");
+      if (close == npos) return m_in.size();
+      const std::size_t bracket = find(m_in.substr(0, close), u'[', lt);
+      const std::size_t bracketEnd = bracket == npos ? npos : find(m_in, u']', bracket);
+      return bracketEnd == npos ? close + 1 : skipPast(bracketEnd, u">");
     }
     const bool closing = rest.size() > 1 && rest[1] == u'/';
     std::size_t nameEnd = lt + (closing ? 2 : 1);
@@ -218,15 +218,9 @@ class Rewriter {
       const std::size_t begin = m_out.size();
       m_out.append(written);
       addChild(begin, name);
-    } else if (isTokenName(name)) {
-      const View end = closeTagOf(name);
-      const std::size_t closeAt = findText(end, gt + 1);
-      if (closeAt == npos) {
-        m_out.append(written);
-        return gt + 1;
-      }
-      token(name, written, m_in.substr(gt + 1, closeAt - gt - 1), end);
-      return closeAt + end.size();
+    } else if (const std::size_t closeAt = tokenEnd(name, gt + 1); closeAt != npos) {
+      token(name, written, m_in.substr(gt + 1, closeAt - gt - 1), closeTagOf(name));
+      return closeAt + closeTagOf(name).size();
     } else {
       open(name, written);
     }
@@ -239,25 +233,32 @@ class Rewriter {
     return at == npos ? m_in.size() : at + end.size();
   }
 
-  // The ">" that ends a tag, past quoted attribute values; npos when the tag never ends.
+  // The ">" that ends a tag, past quoted attribute values; npos when the tag never ends. No "<"
+  // stands in a tag, in a value neither, so the search never passes the next one.
   std::size_t tagEnd(std::size_t from) const {
     char16_t quote = 0;
     for (std::size_t i = from; i < m_in.size(); ++i) {
       const char16_t c = m_in[i];
+      if (c == u'<') return npos;
       if (quote) {
         if (c == quote) quote = 0;
       } else if (c == u'\'' || c == u'"') {
         quote = c;
       } else if (c == u'>') {
         return i;
-      } else if (c == u'<') {
-        return npos;
       }
     }
     return npos;
   }
 
-  std::size_t findText(View needle, std::size_t from) const { return find(m_in, needle, from); }
+  // Where the closing tag of the token `name` whose text starts at `from` stands: right at the
+  // next "<". npos for an element that is no token, and for a token holding elements (read as
+  // an element, not as a text).
+  std::size_t tokenEnd(View name, std::size_t from) {
+    if (!isTokenName(name)) return npos;
+    const std::size_t lt = find(m_in, u'<', from);
+    return lt != npos && m_in.substr(lt).starts_with(closeTagOf(name)) ? lt : npos;
+  }
 
   View closeTagOf(View name) {
     m_closeTag.assign(u"</");

@@ -74,8 +74,7 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
   const Case cases[] = {
       {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
       {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
-      {"a token's text never forms tags", u"<mrow><mo><mo>}</mo></mo></mrow>",
-       u"{{\\MFRMplain{<mo>\\)}{}{}}}{}{}}}"},
+      {"closing brace operators", u"<mrow><mo><mo>}</mo></mo></mrow>", u"{}}"},
       {"overlapping infinities", u"<mrow>infinfin</mrow>", u"{inftyfin}"},
   };
   for (const Case& c : cases) expectRewrites(c);
