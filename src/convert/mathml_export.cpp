@@ -162,12 +162,18 @@ void appendElement(QString& out, const TEqbody& e) {
       appendOperator(out, e);
       return;
     case TEfrac:
-      openTag(out, TEfrac);
+    case TEover:
+      // A stack is a fraction without a line.
+      if (e.FTemplate == TEover) {
+        out += u"<mfrac linethickness='0'>";
+      } else {
+        openTag(out, TEfrac);
+      }
       out += kBreak;
       appendRow(out, e.IndH);
       out += kBreak;
       appendRow(out, e.IndL);
-      closeTag(out, TEfrac);
+      closeTag(out, e.FTemplate);
       out += kBreak;
       return;
     case TEroot:
@@ -195,16 +201,6 @@ void appendElement(QString& out, const TEqbody& e) {
       out += kBreak;
       appendRow(out, e.Body);
       closeTag(out, TEbrack);
-      out += kBreak;
-      return;
-    case TEover:
-      // A fraction without a line.
-      out += u"<mfrac linethickness='0'>";
-      out += kBreak;
-      appendRow(out, e.IndH);
-      out += kBreak;
-      appendRow(out, e.IndL);
-      closeTag(out, TEover);
       out += kBreak;
       return;
     case TEchoose:

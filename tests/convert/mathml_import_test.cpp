@@ -21,6 +21,13 @@ void expectRewrites(const Case& c) {
   EXPECT_EQ(MathMLToEq(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected)) << c.name;
 }
 
+// The formula the rewritten text builds is the one `c.expected` builds.
+void expectReadsAs(const Case& c) {
+  EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
+            testing::ReadBack(QString::fromUtf16(c.expected)))
+      << c.name;
+}
+
 TEST(MathMLImport, OnlyNormalizesTextWithoutMathML) {
   const Case cases[] = {
       {"native markup", u"\\MFRMplain{x}\r\n\\MFRMhi{2}{y}\r\n", u"\\MFRMplain{x}\\MFRMhi{2}{y}"},
@@ -242,10 +249,7 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"</mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr></mtable></math>",
        u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
-              testing::ReadBack(QString::fromUtf16(c.expected)))
-        << c.name;
+  for (const Case& c : cases) expectReadsAs(c);
 }
 
 // Token texts: references, characters the Symbol font shows, and characters the table or the
@@ -269,10 +273,7 @@ TEST(MathMLImport, ReadsTokenTextsAsTheyStand) {
        u"</math>",
        u"\\MFRMplain{y}"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(testing::ReadBack(MathMLToEq(QString::fromUtf16(c.input))),
-              testing::ReadBack(QString::fromUtf16(c.expected)))
-        << c.name;
+  for (const Case& c : cases) expectReadsAs(c);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/symbol_list.h"
+#include "symbol_records.h"
 #include "tree_check.h"
 
 namespace formulant::render {
@@ -32,29 +33,10 @@ using model::TEqbody;
 
 using testing::Laid;
 
-struct Record {
-  int left, top, right, bottom;
-  QString txtdesc;
-  int fontsize;
-  QString fontname;
-};
+using Record = testing::SymbolRecord;
 
-/// The records as an XML reader sees them (it also proves they are well formed).
 std::vector<Record> Parse(const QString& records) {
-  std::vector<Record> out;
-  QXmlStreamReader xml(QStringLiteral("<r>") + records + QStringLiteral("</r>"));
-  while (xml.readNextStartElement()) {
-    if (xml.name() != u"symbol") continue;
-    const auto a = xml.attributes();
-    out.push_back(
-        {a.value(QLatin1String("left")).toInt(), a.value(QLatin1String("top")).toInt(),
-         a.value(QLatin1String("right")).toInt(), a.value(QLatin1String("bottom")).toInt(),
-         a.value(QLatin1String("txtdesc")).toString(), a.value(QLatin1String("fontsize")).toInt(),
-         a.value(QLatin1String("fontname")).toString()});
-    xml.skipCurrentElement();
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return out;
+  return testing::ParseSymbolRecords(records);
 }
 
 QStringList Descs(const QString& records) {

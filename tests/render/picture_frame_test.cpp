@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "markup/reader.h"
@@ -16,6 +15,7 @@
 #include "render/layout.h"
 #include "render/painter.h"
 #include "render/symbol_list.h"
+#include "symbol_records.h"
 #include "tree_check.h"
 
 namespace formulant::render {
@@ -69,24 +69,10 @@ int InkCount(const QImage& image) {
   return n;
 }
 
-struct Record {
-  QRect rect;  // left, top to right, bottom (exclusive)
-  QString txtdesc;
-};
+using Record = testing::SymbolRecord;
 
 std::vector<Record> Parse(const QString& records) {
-  std::vector<Record> out;
-  QXmlStreamReader xml(QStringLiteral("<r>") + records + QStringLiteral("</r>"));
-  while (xml.readNextStartElement()) {
-    if (xml.name() != u"symbol") continue;
-    const auto a = xml.attributes();
-    auto at = [&](const char* name) { return a.value(QLatin1String(name)).toInt(); };
-    out.push_back({QRect(QPoint(at("left"), at("top")), QPoint(at("right"), at("bottom"))),
-                   a.value(QLatin1String("txtdesc")).toString()});
-    xml.skipCurrentElement();
-  }
-  EXPECT_FALSE(xml.hasError());
-  return out;
+  return testing::ParseSymbolRecords(records);
 }
 
 const QString kFrac = QStringLiteral("\\MFRMfrac{a}{b}");
@@ -205,17 +191,17 @@ TEST(PictureFrame, RecordsMatchTheGrownBitmap) {
     const model::Label& integral = *items[2]->Char;
     for (size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(got[i].txtdesc.toStdString());
-      const QRect& r = got[i].rect;
+      const QRect r = got[i].rect();
       EXPECT_EQ(got[i].txtdesc, unmoved[i].txtdesc);
-      EXPECT_EQ(r.left(), unmoved[i].rect.left() + shift.x());
-      EXPECT_EQ(r.right(), unmoved[i].rect.right() + shift.x());
-      EXPECT_EQ(r.bottom(), unmoved[i].rect.bottom() + shift.y());
+      EXPECT_EQ(r.left(), unmoved[i].rect().left() + shift.x());
+      EXPECT_EQ(r.right(), unmoved[i].rect().right() + shift.x());
+      EXPECT_EQ(r.bottom(), unmoved[i].rect().bottom() + shift.y());
       if (got[i].txtdesc == sum.text()) {
         EXPECT_EQ(r.top(), model::Round((sum.Top + shift.y()) * 1.45));
       } else if (got[i].txtdesc == integral.text()) {
         EXPECT_EQ(r.top(), model::Round((integral.Top + shift.y()) * 1.1));
       } else {
-        EXPECT_EQ(r.top(), unmoved[i].rect.top() + shift.y());
+        EXPECT_EQ(r.top(), unmoved[i].rect().top() + shift.y());
         // On the bitmap there is ink where a record says.
         int ink = 0;
         for (int y = r.top(); y < std::max(r.bottom(), r.top() + 1); ++y)
@@ -229,7 +215,7 @@ TEST(PictureFrame, RecordsMatchTheGrownBitmap) {
                                    [](const Record& r) { return r.txtdesc == u"#roundbrackets"; });
     ASSERT_NE(pair, got.end());
     EXPECT_EQ(
-        pair->rect,
+        pair->rect(),
         QRect(QPoint(brackets.Left, brackets.Top) + shift,
               QPoint(brackets.Left + brackets.Width, brackets.Top + brackets.Height) + shift));
   }
