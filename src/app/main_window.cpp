@@ -79,8 +79,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) {
     m_actions["Wklej1"]->setEnabled(clipboardHasText());
-    const QPoint corner = m_paper->paperRect().topLeft() +
-                          QPoint(element.Left + element.Width, element.Top + element.Height);
+    const QPoint corner =
+        m_paper->panelOrigin() + QPoint(element.Left + element.Width, element.Top + element.Height);
     m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
   };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
@@ -148,6 +148,9 @@ void MainWindow::showCaption() {
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // QWidget's destructor closes the window after the session is gone; the focus that leaves the
+  // edit box then must not finish an editing into it.
+  m_paper->editBox()->disconnect(m_paper);
 }
 
 QString MainWindow::statusText(int panel) const {
@@ -294,7 +297,7 @@ void MainWindow::buildMenus() {
     if (!element) return;
     m_session->setZoom(m_session->fitZoom(*element, frameGeometry().size()));
     m_paper->refresh();
-    const QPoint at = m_paper->paperRect().topLeft() + QPoint(element->Left, element->Top);
+    const QPoint at = m_paper->panelOrigin() + QPoint(element->Left, element->Top);
     m_scroll->horizontalScrollBar()->setValue(at.x());
     m_scroll->verticalScrollBar()->setValue(at.y());
   };

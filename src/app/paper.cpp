@@ -88,6 +88,13 @@ QRect Paper::paperRect() const {
                paper);
 }
 
+QPoint Paper::panelOrigin() const {
+  const QRect paper = paperRect();
+  const QRect ink = render::InkBounds(m_session.root(), QRect(QPoint(0, 0), paper.size()));
+  if (ink.isEmpty()) return paper.topLeft();
+  return paper.topLeft() + QPoint(std::max(0, -ink.left()), std::max(0, -ink.top()));
+}
+
 QSize Paper::sizeHint() const {
   const int zoom = m_session.zoom();
   return QSize(model::MulRound(kDeskSize.width(), zoom, 100),
@@ -123,7 +130,7 @@ void Paper::placeEditBox() {
   font.setPixelSize(std::max(1, int(face.emSize(field->Height) + 0.5)));
   font.setItalic(field->FFontStyle.italic);
   m_edit->setFont(font);
-  const QPoint origin = paperRect().topLeft();
+  const QPoint origin = panelOrigin();
   m_edit->setGeometry(origin.x() + field->Left + 1, origin.y() + field->Top,
                       std::max(field->Width, 10) + 15, field->Height);
   if (m_edit->text() != field->EditText) m_edit->setText(field->EditText);
@@ -141,7 +148,7 @@ void Paper::paintEvent(QPaintEvent* event) {
   p.fillRect(paper.translated(shadow, shadow), Qt::black);
   p.fillRect(paper, Qt::white);
   p.setClipRect(paper);
-  p.translate(paper.topLeft());
+  p.translate(panelOrigin());
   render::PaintOptions options;
   options.mode = render::PaintMode::Screen;
   render::PaintElement(p, m_session.root(), options);
@@ -164,7 +171,7 @@ void Paper::keyPressEvent(QKeyEvent* event) {
 }
 
 void Paper::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint() - paperRect().topLeft();
+  const QPoint at = event->position().toPoint() - panelOrigin();
   const edit::Hit hit = edit::HitTest(m_session.root(), at);
   if (!hit.element) return;
   const bool left = event->button() == Qt::LeftButton;

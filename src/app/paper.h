@@ -23,6 +23,10 @@ class Paper : public QWidget {
 
   /// Where the paper lies on the desk at the session's zoom: scaled with it and centred.
   QRect paperRect() const;
+  /// Where panel coordinates start on the desk: the paper's corner, moved right and down by as
+  /// much as the formula's ink reaches left of or above the paper (a tall bracket stands above
+  /// its element), so that none of it is cut off.
+  QPoint panelOrigin() const;
   QSize sizeHint() const override;
   /// Shows the formula as it is now: the edit box follows the field being edited.
   void refresh();

@@ -218,6 +218,42 @@ TEST(MainWindow, OpensAFileWithoutADialog) {
   EXPECT_FALSE(w.window.session().modified());
 }
 
+// A tall bracket stands above its element: the paper shows it whole, by moving the formula down
+// as far as it reaches above the paper, and a click finds the element where it is drawn.
+TEST(MainWindow, ShowsATallBracketWhole) {
+  Window w;
+  MainWindow& m = w.window;
+  const QString path = w.dir.filePath(QStringLiteral("nawias.tex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "\\MFRMbrackets{\\left\\langle}{\\MFRMfrac{\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}}"
+      "{\\MFRMfrac{\\MFRMplain{c}}{\\MFRMfrac{\\MFRMplain{d}}{\\MFRMplain{e}}}}}"
+      "{\\right\\rangle}\\MFRMplain{x}");
+  file.close();
+  const QPoint corner = m.paper()->paperRect().topLeft();
+  EXPECT_EQ(m.paper()->panelOrigin(), corner) << "nothing reaches out of the empty formula";
+  m.openFile(path);
+  const QPoint origin = m.paper()->panelOrigin();
+  EXPECT_GT(origin.y(), corner.y());
+  EXPECT_EQ(origin.x(), corner.x());
+  // The paper's top row is blank: the ink begins below it.
+  const QImage shown = m.paper()->grab().toImage();
+  const QRect paper = m.paper()->paperRect();
+  bool inkOnTopRow = false;
+  for (int x = paper.left(); x <= paper.right(); ++x)
+    inkOnTopRow = inkOnTopRow || shown.pixel(x, paper.top()) != qRgb(255, 255, 255);
+  EXPECT_FALSE(inkOnTopRow);
+  // A click on the field after the brackets, where it is drawn, selects it.
+  const model::TEqbody& x = *testing::RowItems(m.session().formula().root())[1];
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {},
+                    origin + QPoint(x.FInside->Left + x.FInside->Width / 2,
+                                    x.FInside->Top + x.FInside->Height / 2));
+  EXPECT_TRUE(m.paper()->editBox()->isVisible());
+  EXPECT_EQ(m.paper()->editBox()->geometry().topLeft(),
+            origin + QPoint(x.FInside->Left + 1, x.FInside->Top));
+}
+
 TEST(AboutBox, DatesInWords) {
   EXPECT_EQ(DateInWords(QDate(2015, 3, 11)), u"11 marzec 2015");
   EXPECT_EQ(DateInWords(QDate(2026, 10, 1)), u"1 październik 2026");
