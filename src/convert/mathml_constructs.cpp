@@ -9,6 +9,7 @@
 #include "markup/tables.h"
 #include "model/cp1250.h"
 #include "model/function_names.h"
+#include "model/symbol_codes.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -33,6 +34,20 @@ constexpr Accent kAccents[] = {
     {u"\\acute", u"\u00B4\u02CA\u0301"}, {u"\\grave", u"`\u02CB\u0300"},
     {u"\\vec", u"\u2192\u20D7"},         {u"\\bar", u"\u00AF\u203E\u0304\u0305"},
     {u"\\dot", u"\u02D9\u0307"},         {u"\\ddot", u"\u00A8\u0308"},
+};
+
+struct BracketCharacter {
+  char16_t stored;
+  char32_t unicode;
+};
+
+// The brackets beyond ASCII, and the characters that other programs write for them too.
+constexpr BracketCharacter kBracketCharacters[] = {
+    {model::symbol::kLeftAngle, U'\u27E8'},   {model::symbol::kRightAngle, U'\u27E9'},
+    {model::symbol::kLeftCeiling, U'\u2308'}, {model::symbol::kRightCeiling, U'\u2309'},
+    {model::symbol::kLeftFloor, U'\u230A'},   {model::symbol::kRightFloor, U'\u230B'},
+    {model::symbol::kLeftAngle, U'\u2329'},   {model::symbol::kRightAngle, U'\u232A'},
+    {model::symbol::kLeftAngle, U'\u3008'},   {model::symbol::kRightAngle, U'\u3009'},
 };
 
 bool isNameCharacter(char16_t c) {
@@ -534,6 +549,28 @@ QStringView AccentCommandOfCharacter(char32_t c) {
   for (const Accent& a : kAccents)
     if (c < 0x10000 && a.characters.find(char16_t(c)) != npos) return a.command;
   return {};
+}
+
+char32_t MathMLBracketCharacter(char16_t stored) {
+  for (const BracketCharacter& b : kBracketCharacters)
+    if (b.stored == stored) return b.unicode;
+  return 0;
+}
+
+char16_t BracketOfMathMLCharacter(char32_t c) {
+  if (c > 0x20 && c < 0x7F) return char16_t(c);
+  for (const BracketCharacter& b : kBracketCharacters)
+    if (b.unicode == c) return b.stored;
+  return 0;
+}
+
+char32_t SoleCharacter(QStringView text) {
+  const std::vector<Piece> pieces = decode(View(text.utf16(), std::size_t(text.size())));
+  if (pieces.size() == 1 && !pieces[0].entity) return pieces[0].character;
+  if (pieces.size() == 2 && QChar::isHighSurrogate(pieces[0].character) &&
+      QChar::isLowSurrogate(pieces[1].character))
+    return QChar::surrogateToUcs4(pieces[0].character, pieces[1].character);
+  return 0;
 }
 
 void AppendCharacterReference(QString& out, char32_t c) {

@@ -19,6 +19,17 @@ char16_t MathMLAccentCharacter(QStringView command);
 /// use are known.
 QStringView AccentCommandOfCharacter(char32_t c);
 
+/// The character MathML writes for the bracket that a formula stores as the Symbol-font
+/// character `stored` (the angle brackets, ceiling and floor), or 0 for a bracket written as it
+/// is stored (parentheses, square brackets, braces, bars).
+char32_t MathMLBracketCharacter(char16_t stored);
+
+/// The stored bracket character of the MathML bracket character `c`, or 0.
+char16_t BracketOfMathMLCharacter(char32_t c);
+
+/// The one character `text` holds once its references are resolved, or 0.
+char32_t SoleCharacter(QStringView text);
+
 /// Appends the character reference of `c` ("&#x3B1;").
 void AppendCharacterReference(QString& out, char32_t c);
 

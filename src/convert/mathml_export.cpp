@@ -38,6 +38,16 @@ void closeTag(QString& out, TTemplate kind) {
 
 void appendElement(QString& out, const TEqbody& e);
 
+// A bracket as an attribute value: the character it shows; nothing for no bracket.
+void appendBracket(QString& out, const Label* bracket) {
+  if (!bracket || bracket->text().isEmpty()) return;
+  if (const char32_t c = MathMLBracketCharacter(bracket->text().front().unicode())) {
+    AppendCharacterReference(out, c);
+  } else {
+    appendEscaped(out, bracket->text(), true);
+  }
+}
+
 // The MathML of the row in `slot` (nothing for an empty slot).
 void appendRow(QString& out, const PEqBody& slot) {
   if (slot && slot.element()) appendElement(out, *slot);
@@ -194,9 +204,9 @@ void appendElement(QString& out, const TEqbody& e) {
       out += u' ';
       out += kBreak;
       out += u"open='";
-      if (e.CharL) appendEscaped(out, e.CharL->text(), true);
+      appendBracket(out, e.CharL.get());
       out += u"' close='";
-      if (e.CharR) appendEscaped(out, e.CharR->text(), true);
+      appendBracket(out, e.CharR.get());
       out += u"'>";
       out += kBreak;
       appendRow(out, e.Body);

@@ -207,9 +207,12 @@ void convertOtherBrackets(View in, Text& out) {
     const bool left = at == open;
     const std::size_t valueAt = at + (left ? 6 : 7);
     const std::size_t end = find(in, u"'", valueAt);
-    const QString value = end == View::npos
-                              ? QString()
-                              : QString::fromUtf16(in.data() + valueAt, qsizetype(end - valueAt));
+    QString value = end == View::npos
+                        ? QString()
+                        : QString::fromUtf16(in.data() + valueAt, qsizetype(end - valueAt));
+    if (value.size() > 1)  // a reference to a bracket character
+      if (const char16_t bracket = BracketOfMathMLCharacter(SoleCharacter(value)))
+        value = QChar(bracket);
     const QString name = markup::BracketCommand(value);
     out.append(in, from, at - from);
     if (end == View::npos || value.size() > 1 || name.isEmpty()) {

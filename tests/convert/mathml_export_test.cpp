@@ -53,9 +53,9 @@ TEST(MathMLExport, WritesEachKindExactly) {
       {"square root: radicand, then an empty degree", u"\\MFRMroot{}{\\MFRMplain{x}}",
        u"<mroot>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mi></mi>\r\n</mrow>\r\n"
        u"</mroot>\r\n"},
-      {"brackets with their stored characters",
+      {"brackets: ASCII ones as they are, the others by their characters",
        u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{a}}{\\right\\rangle}",
-       u"<mfenced \r\nopen='|' close='\u0144'>\r\n<mrow>\r\n<mi>a</mi>\r\n</mrow></mfenced>\r\n"},
+       u"<mfenced \r\nopen='|' close='&#x27E9;'>\r\n<mrow>\r\n<mi>a</mi>\r\n</mrow></mfenced>\r\n"},
       {"both scripts", u"\\MFRMboth{\\MFRMnplain{1}}{\\MFRMnplain{2}}{\\MFRMplain{x}}",
        u"<msubsup>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mn>1</mn>\r\n</mrow>\r\n"
        u"<mrow>\r\n<mn>2</mn>\r\n</mrow></msubsup>\r\n"},

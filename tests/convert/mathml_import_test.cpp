@@ -244,6 +244,9 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"<math><munder><mo>lim</mo><mrow><mi>x</mi><mo>\u2192</mo><mn>0</mn></mrow></munder>"
        u"<mi>f</mi></math>",
        u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\MFRMnplain{0}}{\\MFRMplain{f}}"},
+      {"brackets by their characters",
+       u"<math><mfenced open='&#x2329;' close='&#x230B;'><mi>a</mi></mfenced></math>",
+       u"\\MFRMbrackets{\\left\\langle}{\\MFRMplain{a}}{\\right\\rfloor}"},
       {"three rows of one cell",
        u"<math><mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi>"
        u"</mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr></mtable></math>",
