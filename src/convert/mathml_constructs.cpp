@@ -59,6 +59,11 @@ bool isBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
+// The operators the table turns into large operators and limits.
+bool isOperatorWord(View text) {
+  return text == u"sum" || text == u"int" || text == u"prod" || text == u"lim";
+}
+
 bool isTokenName(View name) {
   return name == u"mi" || name == u"mn" || name == u"mo" || name == u"mtext" || name == u"ms";
 }
@@ -178,54 +183,71 @@ class Rewriter {
   explicit Rewriter(View in) : m_in(in) { m_out.reserve(in.size() + in.size() / 8); }
 
   Text run() {
-    std::size_t i = 0;
-    while (i < m_in.size()) {
+    std::size_t textFrom = 0;  // where the text before the next tag began
+    for (std::size_t i = 0; i < m_in.size();) {
       const std::size_t lt = find(m_in, u'<', i);
-      if (lt == npos) {
-        text(m_in.substr(i));
-        break;
+      if (lt == npos) break;
+      const std::size_t next = tag(lt, m_in.substr(textFrom, lt - textFrom));
+      if (next == npos) {
+        i = lt + 1;  // no tag: a character of the text
+        continue;
       }
-      text(m_in.substr(i, lt - i));
-      i = tag(lt);
+      i = textFrom = next;
     }
+    text(m_in.substr(textFrom));
     return std::move(m_out);
   }
 
  private:
-  // Text between tags: native markup of files of earlier versions goes in a group of its own.
+  // Text between tags: native markup of files of earlier versions goes in a group of its own,
+  // so that it takes no group after it; its characters are set aside as those of a token's text
+  // are.
   void text(View t) {
     if (t.empty()) return;
-    if (find(t, u'\\') == npos) {
-      m_out.append(t);
-      return;
+    const bool markup = find(t, u'\\') != npos;
+    if (markup) m_out += u'{';
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (i > 0) m_out += kSetAsideSeparator;
+      appendSetAside(t[i]);
     }
-    m_out += u'{';
-    m_out.append(t);
-    m_out += u'}';
+    if (markup) m_out += u'}';
   }
 
-  // Handles the tag at `lt`; returns where to go on.
-  std::size_t tag(std::size_t lt) {
+  // A character of a text that nothing may take for a tag, an entity or an attribute.
+  void appendSetAside(char16_t c) {
+    const std::size_t setAside = View(kSetAsideCharacters).find(c);
+    m_out += setAside == npos ? c : char16_t(kSetAsideFirst + setAside);
+  }
+
+  // Handles the tag at `lt`, after writing the text before it; returns where to go on, or npos
+  // (with nothing written) when the "<" begins no tag.
+  std::size_t tag(std::size_t lt, View textBefore) {
     const View rest = m_in.substr(lt);
-    if (rest.starts_with(u"<!--")) return skipPast(lt, u"-->");
-    if (rest.starts_with(u"<?")) return skipPast(lt, u"?>");
+    if (rest.starts_with(u"<!--")) {
+      text(textBefore);
+      return skipPast(lt, u"-->");
+    }
+    if (rest.starts_with(u"<?")) {
+      text(textBefore);
+      return skipPast(lt, u"?>");
+    }
     if (rest.starts_with(u"<!")) {
       // A document type, with its declarations in brackets.
+      text(textBefore);
       const std::size_t close = find(m_in, u'>', lt);
       if (close == npos) return m_in.size();
       const std::size_t bracket = find(m_in.substr(0, close), u'[', lt);
-      const std::size_t bracketEnd = bracket == npos ? npos : find(m_in, u']', bracket);
-      return bracketEnd == npos ? close + 1 : skipPast(bracketEnd, u">");
+      if (bracket == npos) return close + 1;
+      if (m_bracketEnd != npos && m_bracketEnd < bracket) m_bracketEnd = find(m_in, u']', bracket);
+      return m_bracketEnd == npos ? close + 1 : skipPast(m_bracketEnd, u">");
     }
     const bool closing = rest.size() > 1 && rest[1] == u'/';
     std::size_t nameEnd = lt + (closing ? 2 : 1);
     while (nameEnd < m_in.size() && isNameCharacter(m_in[nameEnd])) ++nameEnd;
     const View name = m_in.substr(lt + (closing ? 2 : 1), nameEnd - lt - (closing ? 2 : 1));
     const std::size_t gt = tagEnd(nameEnd);
-    if (name.empty() || gt == npos) {
-      m_out += u'<';  // no tag: a character of the text
-      return lt + 1;
-    }
+    if (name.empty() || gt == npos) return npos;
+    text(textBefore);
     const View written = m_in.substr(lt, gt + 1 - lt);
     if (closing) {
       close(name, written);
@@ -313,11 +335,43 @@ class Rewriter {
                     IsZeroThickness(QStringView(attribute(tag, u"linethickness")));
     if (element.stack) {
       m_out.append(u"{\\MFRMover");
+    } else if (name == u"mfenced") {
+      appendWithSafeValues(tag);
     } else {
       m_out.append(tag);
     }
     m_open.push_back(element);
     ++openCount(name);
+  }
+
+  // A tag whose attribute values, which the table and the brackets read, have their references
+  // resolved and their characters set aside as a text's are.
+  void appendWithSafeValues(View tag) {
+    char16_t quote = 0;
+    std::size_t valueFrom = 0;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+      const char16_t c = tag[i];
+      if (!quote) {
+        m_out += c;
+        if (c == u'\'' || c == u'"') {
+          quote = c;
+          valueFrom = i + 1;
+        }
+      } else if (c == quote) {
+        for (const Piece& p : decode(tag.substr(valueFrom, i - valueFrom))) {
+          if (p.entity) {  // an entity the value names stays as it is written
+            m_out += u'&';
+            m_out.append(p.name);
+            m_out += u';';
+          } else {
+            appendSetAside(p.character);
+          }
+        }
+        m_out += c;
+        quote = 0;
+      }
+    }
+    if (quote) m_out.append(tag.substr(valueFrom));  // never closed: as written
   }
 
   void close(View name, View tag) {
@@ -389,7 +443,7 @@ class Rewriter {
       return true;
     }
     if ((element.name == u"munder" || element.name == u"munderover") && element.count >= 2 &&
-        element.first[0].known && model::IsLimitWord(QStringView(element.first[0].text()))) {
+        isLimitWord(element.first[0], element.name == u"munder")) {
       // The operand after the element becomes the third group.
       Text out = u"\\MFRMlim{\\";
       out.append(element.first[0].text());
@@ -425,6 +479,17 @@ class Rewriter {
     return false;
   }
 
+  // The limit word of an "munder" or "munderover" whose first child is `c`: one of the limit
+  // list, or over a single row an operator word of letters (a limit of a hand-written document,
+  // "argmax" of other programs) other than those of the large operators.
+  static bool isLimitWord(const Child& c, bool singleRow) {
+    if (!c.known) return false;
+    const QStringView word(c.text());
+    if (model::IsLimitWord(word)) return true;
+    return singleRow && c.name == u"mo" && word.size() >= 2 && !isOperatorWord(c.text()) &&
+           std::all_of(word.begin(), word.end(), [](QChar l) { return l.isLetter(); });
+  }
+
   void replaceFrom(std::size_t begin, const Text& with) {
     m_out.resize(begin);
     m_out.append(with);
@@ -455,7 +520,16 @@ class Rewriter {
       }
       return;
     }
-    if (name == u"mo" && sole == u'\u2062') {
+    const bool invisibleTimes = sole == u'\u2062' || (pieces.size() == 1 && pieces.front().entity &&
+                                                      pieces.front().name == u"InvisibleTimes");
+    const bool upright = attribute(openTag, u"mathvariant") == u"normal";
+    if (name == u"mo" && upright &&
+        (invisibleTimes || sole == u'+' || sole == u'-' || sole == u'=')) {
+      // An operator field that is not italic.
+      m_out.append(u"{\\MFRMnplain{");
+      m_out += invisibleTimes ? u' ' : sole;
+      m_out.append(u"}}");
+    } else if (name == u"mo" && sole == u'\u2062') {
       m_out.append(u"<mo>&InvisibleTimes;</mo>");
     } else if (operatorOrIdentifier && pieces.size() == 1 && pieces.front().entity) {
       // A Greek letter or sign by its name, as the table reads it; the nameless one of files of
@@ -475,7 +549,11 @@ class Rewriter {
     } else {
       m_out.append(openTag);
       const bool bracket = name == u"mo" && (sole == u'{' || sole == u'}');
+      // The words the table reads in an operator stay whole; in any other text no word of the
+      // table may be found ("infin" in "infinity"), so a separator stands between its characters.
+      const bool tableWord = name == u"mo" && isOperatorWord(content);
       for (const Piece& p : pieces) {
+        if (&p != &pieces.front() && !tableWord) m_out += kSetAsideSeparator;
         if (p.entity) {
           m_out += u'&';
           m_out.append(p.name);
@@ -492,11 +570,8 @@ class Rewriter {
           case u'\\':
             m_out.append(u"\\/");
             break;
-          default: {
-            // Nothing in a text may look like a tag, an entity or an attribute to the table.
-            const std::size_t setAside = View(kSetAsideCharacters).find(p.character);
-            m_out += setAside == npos ? p.character : char16_t(kSetAsideFirst + setAside);
-          }
+          default:
+            appendSetAside(p.character);
         }
       }
       m_out.append(closeTag);
@@ -532,6 +607,9 @@ class Rewriter {
   View m_in;
   Text m_out;
   std::vector<Open> m_open;
+  // The first "]" at or after the last "[" of a document type (npos once none is left): found
+  // again only when passed, so that many document types cost one scan.
+  std::size_t m_bracketEnd = 0;
   std::unordered_map<View, std::size_t> m_openCounts;
   Child m_orphan;  // a child of no element
   Text m_closeTag;
@@ -564,15 +642,6 @@ char16_t BracketOfMathMLCharacter(char32_t c) {
   return 0;
 }
 
-char32_t SoleCharacter(QStringView text) {
-  const std::vector<Piece> pieces = decode(View(text.utf16(), std::size_t(text.size())));
-  if (pieces.size() == 1 && !pieces[0].entity) return pieces[0].character;
-  if (pieces.size() == 2 && QChar::isHighSurrogate(pieces[0].character) &&
-      QChar::isLowSurrogate(pieces[1].character))
-    return QChar::surrogateToUcs4(pieces[0].character, pieces[1].character);
-  return 0;
-}
-
 void AppendCharacterReference(QString& out, char32_t c) {
   out += u"&#x";
   out += QString::number(c, 16).toUpper();
@@ -601,6 +670,7 @@ std::u16string RewriteConstructs(std::u16string_view mathml) {
 
 void RestoreSetAside(std::u16string& text) {
   constexpr std::size_t count = std::size(kSetAsideCharacters) - 1;
+  std::erase(text, kSetAsideSeparator);
   for (char16_t& c : text)
     if (c >= kSetAsideFirst && c < kSetAsideFirst + count)
       c = kSetAsideCharacters[c - kSetAsideFirst];

@@ -27,9 +27,6 @@ char32_t MathMLBracketCharacter(char16_t stored);
 /// The stored bracket character of the MathML bracket character `c`, or 0.
 char16_t BracketOfMathMLCharacter(char32_t c);
 
-/// The one character `text` holds once its references are resolved, or 0.
-char32_t SoleCharacter(QStringView text);
-
 /// Appends the character reference of `c` ("&#x3B1;").
 void AppendCharacterReference(QString& out, char32_t c);
 
@@ -61,5 +58,8 @@ void RestoreSetAside(std::u16string& text);
 /// works. No text exchanged between programs holds them.
 inline constexpr char16_t kSetAsideFirst = u'\uFDD0';
 inline constexpr char16_t kSetAsideCharacters[] = u"<>&\"';";
+/// What stands between the characters of a text while the table works, so that no word of the
+/// table is found in it; `RestoreSetAside` takes it out.
+inline constexpr char16_t kSetAsideSeparator = u'\uFDDF';
 
 }  // namespace formulant::convert

@@ -1,5 +1,6 @@
 #include "mathml_export.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "markup/tables.h"
@@ -19,9 +20,18 @@ namespace {
 
 constexpr QStringView kBreak = u"\r\n";
 
-// Text as XML character data, or as an attribute value in single quotes.
+// Text as XML character data, or as an attribute value in single quotes. A backslash goes as
+// its reference: the import reads a document as markup is read, where a backslash before a
+// brace would stand for something else.
 void appendEscaped(QString& out, QStringView text, bool attribute = false) {
-  AppendXmlEscaped(out, text, attribute ? kXmlGt | kXmlApos : kXmlGt);
+  const unsigned escapes = attribute ? kXmlGt | kXmlApos : kXmlGt;
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(u'\\'); at >= 0; at = text.indexOf(u'\\', from)) {
+    AppendXmlEscaped(out, text.mid(from, at - from), escapes);
+    AppendCharacterReference(out, U'\\');
+    from = at + 1;
+  }
+  AppendXmlEscaped(out, text.mid(from), escapes);
 }
 
 // The kind's MathML tag, opening or closing.
@@ -55,18 +65,24 @@ void appendRow(QString& out, const PEqBody& slot) {
 
 void appendPlain(QString& out, const TEqbox& field) {
   const QString t = field.AText();
+  // An operator field that is not italic says so, to come back as it was.
+  const QStringView mo = field.AFontStyle().isItalicOnly()
+                             ? QStringView(u"<mo>")
+                             : QStringView(u"<mo mathvariant='normal'>");
   if (t.size() == 1) {
     switch (t.front().unicode()) {
       case u' ':
-        out += u"<mo>&InvisibleTimes;</mo>";
+        out += mo;
+        out += u"&InvisibleTimes;</mo>";
         return;
       case kFieldDash:
-        out += u"<mo>-</mo>";
+        out += mo;
+        out += u"-</mo>";
         return;
       case u'+':
       case u'-':
       case u'=':
-        out += u"<mo>";
+        out += mo;
         out += t;
         out += u"</mo>";
         out += kBreak;
@@ -119,7 +135,7 @@ void appendOperator(QString& out, const TEqbody& e) {
       out += u"prod";
       break;
     case TElim:  // its word
-      if (e.Char) out += e.Char->text();
+      if (e.Char) appendEscaped(out, e.Char->text());
       break;
     case TENone:
     case TEplain:
@@ -302,16 +318,14 @@ void appendElement(QString& out, const TEqbody& e) {
 QString WithReferencesOutsideCp1250(const QString& text) {
   QString out;
   out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (cp1250::fromUnicode(c.unicode())) {
-      out += c;
-    } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      AppendCharacterReference(out, QChar::surrogateToUcs4(c, text[i + 1]));
-      ++i;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = cp1250::characterLength(text, i);
+    if (length == 1 && cp1250::fromUnicode(text[i].unicode())) {
+      out += text[i];
     } else {
-      AppendCharacterReference(out, c.unicode());
+      AppendCharacterReference(out, text.mid(i, length).toUcs4().value(0));
     }
+    i += length;
   }
   return out;
 }
@@ -343,12 +357,15 @@ QString MathMLDocument(const TEqbody& root, QStringView encoding) {
   out += kBreak;
   // Every entity the body names, declared with its character, so that any XML reader reads the
   // document.
+  // Every "&" of the body begins a reference or one of those entities: texts are escaped.
   QStringList declared;
+  QSet<QString> seen;
   for (qsizetype amp = body.indexOf(u'&'); amp >= 0; amp = body.indexOf(u'&', amp + 1)) {
     const qsizetype semicolon = body.indexOf(u';', amp);
     if (semicolon < 0) break;
     const QString name = body.mid(amp + 1, semicolon - amp - 1);
-    if (name.isEmpty() || name.front() == u'#' || declared.contains(name)) continue;
+    if (name.isEmpty() || name.front() == u'#' || seen.contains(name)) continue;
+    seen.insert(name);
     if (name == u"lt" || name == u"gt" || name == u"amp" || name == u"quot" || name == u"apos")
       continue;
     declared << name;
@@ -360,7 +377,7 @@ QString MathMLDocument(const TEqbody& root, QStringView encoding) {
       out += u"<!ENTITY ";
       out += name;
       out += u" \"";
-      AppendCharacterReference(out, EntityCharacter(name));
+      if (const char32_t c = EntityCharacter(name)) AppendCharacterReference(out, c);
       out += u"\">";
       out += kBreak;
     }

@@ -179,15 +179,6 @@ bool apply(View in, const Substitution& entry, Text& out) {
   return true;
 }
 
-// The five entities that XML predefines, in attribute values, stand for characters of the
-// text, never for markup: they are set aside as noncharacters while the table works (token texts
-// are set aside by `RewriteConstructs` already) and come back as the characters they stand for.
-constexpr Substitution kPredefinedEntities[] = {
-    {u"&lt;", u"\uFDD0"},   {u"&gt;", u"\uFDD1"},   {u"&amp;", u"\uFDD2"},
-    {u"&quot;", u"\uFDD3"}, {u"&apos;", u"\uFDD4"},
-};
-static_assert(kSetAsideFirst == u'\uFDD0' && View(kSetAsideCharacters).starts_with(u"<>&\"'"));
-
 // The brackets that the table leaves as attribute text (vertical bars, angle brackets, the
 // pieces of floor and ceiling, and a missing bracket, all of which the MathML export writes) as
 // the bracket names of native markup, so that a bracket element keeps its brackets and its
@@ -210,8 +201,9 @@ void convertOtherBrackets(View in, Text& out) {
     QString value = end == View::npos
                         ? QString()
                         : QString::fromUtf16(in.data() + valueAt, qsizetype(end - valueAt));
-    if (value.size() > 1)  // a reference to a bracket character
-      if (const char16_t bracket = BracketOfMathMLCharacter(SoleCharacter(value)))
+    // The character a bracket shows (its reference was resolved before the table).
+    if (value.size() == 1)
+      if (const char16_t bracket = BracketOfMathMLCharacter(value.front().unicode()))
         value = QChar(bracket);
     const QString name = markup::BracketCommand(value);
     out.append(in, from, at - from);
@@ -261,8 +253,6 @@ QString MathMLToEq(QStringView source) {
   if (apply(s, {u"<mfenced", u"@mfenced"}, spare)) s.swap(spare);
   removeAttributes(s, spare);
   s.swap(spare);
-  for (const Substitution& entry : kPredefinedEntities)
-    if (apply(s, entry, spare)) s.swap(spare);
   for (const Substitution& entry : kTable)
     if (apply(s, entry, spare)) s.swap(spare);
   convertOtherBrackets(s, spare);

@@ -121,7 +121,10 @@ constexpr const char16_t* kEveryKind[] = {
     u"\\MFRMplain{x/z/o/l/c}",
     u"\\MFRMnplain{12,5}",
     u"\\MFRMplain{a;}",
-    u"\\MFRMplain{\\(}\\MFRMplain{\\)}\\MFRMplain{\\/}",
+    u"\\MFRMplain{\\(}\\MFRMplain{\\)}\\MFRMplain{\\/}\\MFRMplain{a\\/\\(b}",
+    // Texts that hold words of the import's table, and operators that are not italic.
+    u"\\MFRMplain{infinity}\\MFRMplain{PlusMinus}\\MFRMnplain{x@mfenced>open='('}",
+    u"\\MFRMnplain{+}\\MFRMnplain{-}\\MFRMnplain{=}\\MFRMnplain{ }\\MFRMplain{+}",
     u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}",
     u"\\MFRMroot{}{\\MFRMplain{x}}",
     u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}",
@@ -135,6 +138,7 @@ constexpr const char16_t* kEveryKind[] = {
     u"\\MFRMlim{\\sup}{\\MFRMplain{n}}{\\MFRMplain{a}}",
     u"\\MFRMlim{\\max}{\\MFRMplain{n}}{\\MFRMplain{a}}",
     u"\\MFRMlim{\\min}{\\MFRMplain{n}}{\\MFRMplain{a}}",
+    u"\\MFRMlim{\\argmax}{\\MFRMplain{n}}{\\MFRMplain{a}}",  // a word of a hand-written file
     u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}",
     u"\\MFRMbrackets{\\left[}{\\MFRMplain{a}}{\\right]}",
     u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{a}}{\\right\\}}",
@@ -209,7 +213,7 @@ TEST(MathMLExport, DocumentIsWellFormedXml) {
   const Read formula(
       QStringLiteral("\\MFRMfrac{\\MFRMplain{<}}{\\MFRMnplain{a&b}}\\MFRMbrackets{\\left(}{"
                      "\\MFRMplain{x}}{\\right)}"
-                     "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{>}}"));
+                     "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{>}}\\MFRMlim{\\a<b&c;}{}{}"));
   const QString document = MathMLDocument(formula.root(), u"windows-1250");
   EXPECT_TRUE(document.endsWith(u"</math>\r\n"));
   QXmlStreamReader xml(document);
@@ -219,7 +223,7 @@ TEST(MathMLExport, DocumentIsWellFormedXml) {
     if (xml.isCharacters()) text += xml.text().trimmed();
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_EQ(text, u"<a&bx>2");
+  EXPECT_EQ(text, u"<a&bx>2a<b&c;");
 }
 
 }  // namespace

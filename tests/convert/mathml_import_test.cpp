@@ -82,7 +82,8 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
       {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
       {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
       {"closing brace operators", u"<mrow><mo><mo>}</mo></mo></mrow>", u"{}}"},
-      {"overlapping infinities", u"<mrow>infinfin</mrow>", u"{inftyfin}"},
+      {"overlapping infinities in an entity", u"<mrow><mi>&infinfin;</mi></mrow>",
+       u"{{{\\inftyfin}}}"},
   };
   for (const Case& c : cases) expectRewrites(c);
 }
@@ -216,6 +217,10 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"</mrow></math>",
        u"\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}"
        u"\\MFRMplain{y}"},
+      {"native markup of an earlier version holding a \"<\"",
+       u"<math><mrow>\r\n\\MFRMover\r\n{\\MFRMplain\r\n{a<b}\r\n}\r\n{\\MFRMplain\r\n{c}\r\n}\r\n"
+       u"<mi>y</mi>\r\n</mrow></math>",
+       u"\\MFRMover{\\MFRMplain{a<b}}{\\MFRMplain{c}}\\MFRMplain{y}"},
       {"limit word of an earlier version",
        u"<math><mrow>\r\n<munderover><mo>limsup</mo>\r\n<mrow>\r\n<mi>n</mi>\r\n</mrow>\r\n"
        u"<mrow></mrow></munderover>\r\n<mrow>\r\n<mi>a</mi>\r\n</mrow>\r\n</mrow></math>",
