@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "markup/reader.h"
+#include "model/symbol_codes.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -131,6 +132,34 @@ constexpr View kSizeWords[] = {
     u"biggr", u"biggm", u"Biggl",  u"Biggr", u"Biggm",
 };
 
+// The brackets that LaTeX names by words, as the fields or Greek elements that show them. Each
+// word is set aside as one noncharacter from kBracketWordFirst on until the fields are written,
+// so that a script takes it as a whole.
+struct BracketWord {
+  View word;  // after the backslash
+  View written;
+};
+constexpr char16_t kLeftAngleGreek[] = {u'\\', model::symbol::kLeftAngle, u' ', 0};
+constexpr char16_t kRightAngleGreek[] = {u'\\', model::symbol::kRightAngle, u' ', 0};
+constexpr char16_t kLeftCeilingGreek[] = {u'\\', model::symbol::kLeftCeiling, u' ', 0};
+constexpr char16_t kRightCeilingGreek[] = {u'\\', model::symbol::kRightCeiling, u' ', 0};
+constexpr char16_t kLeftFloorGreek[] = {u'\\', model::symbol::kLeftFloor, u' ', 0};
+constexpr char16_t kRightFloorGreek[] = {u'\\', model::symbol::kRightFloor, u' ', 0};
+constexpr BracketWord kBracketWords[] = {
+    {u"langle", kLeftAngleGreek},   {u"rangle", kRightAngleGreek},  {u"lceil", kLeftCeilingGreek},
+    {u"rceil", kRightCeilingGreek}, {u"lfloor", kLeftFloorGreek},   {u"rfloor", kRightFloorGreek},
+    {u"vert", u"\\MFRMplain{|}"},   {u"lvert", u"\\MFRMplain{|}"},  {u"rvert", u"\\MFRMplain{|}"},
+    {u"Vert", u"\\MFRMplain{||}"},  {u"lVert", u"\\MFRMplain{||}"}, {u"rVert", u"\\MFRMplain{||}"},
+    {u"|", u"\\MFRMplain{||}"},
+};
+constexpr char16_t kBracketWordFirst = u'\uFDE0';
+static_assert(std::size(kBracketWords) <= 16);  // the noncharacters end at U+FDEF
+
+const BracketWord* bracketWordOf(char16_t c) {
+  if (c < kBracketWordFirst || c >= kBracketWordFirst + std::size(kBracketWords)) return nullptr;
+  return &kBracketWords[c - kBracketWordFirst];
+}
+
 // The last three rewrites in one pass: every "+", "-" and "=" becomes a plain field, as do the
 // signs of isSign and the escaped braces, every digit an upright field, and every ASCII letter
 // outside a backslash word an italic field, each of its own. So does every visible character
@@ -159,6 +188,8 @@ struct Fields {
         out.put(kPlain);
         out.put(c);
         out.put(u'}');
+      } else if (const BracketWord* bracket = bracketWordOf(c)) {
+        out.put(bracket->written);
       } else if (c == kOpenBrace || c == kCloseBrace) {
         out.put(kPlain);
         out.put(c == kOpenBrace ? u"\\(" : u"\\)");
@@ -198,8 +229,9 @@ class Rewriter {
                std::size_t(normalized.size())) {}
 
   // Drops every word of `kSizeWords` (a whole backslash word, not the start of a longer one
-  // such as \leftarrow) and the "." that stands for no bracket after one.
-  void dropSizeWords() {
+  // such as \leftarrow) and the "." that stands for no bracket after one, and sets aside every
+  // word of `kBracketWords`.
+  void rewriteBracketWords() {
     const View v = m_text;
     std::size_t at = find(v, u'\\');
     if (at == npos) return;
@@ -208,7 +240,17 @@ class Rewriter {
     for (; at != npos; at = find(v, u'\\', at + 1)) {
       std::size_t end = at + 1;
       while (end < v.size() && isAsciiLetter(v[end])) ++end;
+      if (end == at + 1 && end < v.size() && v[end] == u'|') ++end;  // "\|"
       const View word = v.substr(at + 1, end - at - 1);
+      const auto bracket = std::find_if(std::begin(kBracketWords), std::end(kBracketWords),
+                                        [word](const BracketWord& b) { return b.word == word; });
+      if (bracket != std::end(kBracketWords)) {
+        out.append(v, from, at - from);
+        out += char16_t(kBracketWordFirst + (bracket - std::begin(kBracketWords)));
+        from = end;
+        at = from - 1;
+        continue;
+      }
       if (std::find(std::begin(kSizeWords), std::end(kSizeWords), word) == std::end(kSizeWords))
         continue;
       out.append(v, from, at - from);
@@ -565,7 +607,7 @@ QString RAWLaTeXToEq(QStringView source) {
   Rewriter s(normalized);
   normalized.clear();
 
-  s.dropSizeWords();
+  s.rewriteBracketWords();
   s.braceScriptsAfter(u'_');
   s.braceScriptsAfter(u'^');
 

@@ -42,16 +42,18 @@ bool IsZeroThickness(QStringView value);
 ///   operators "(" and ")" as the only children of a row, a binomial;
 /// - an "munder" or "munderover" whose first child holds a limit word (the operand that follows
 ///   becomes the limit's third group, as for the operator written by files of earlier versions);
-/// - an "mtable" of three rows of one cell each (a three-row stack).
-/// Token texts are decoded (character references, the predefined entities) and made safe for the
-/// table: a single Greek letter or sign that the Symbol font shows becomes that element, braces
-/// and backslashes are written as the markup escapes them, and ";", "&", "<" and ">" are set
-/// aside as the noncharacters that `RestoreSetAside` turns back. Native markup that files of
-/// earlier versions wrote between the tags is put in a group of its own, so that it does not
-/// take the group after it. The XML declaration, the document type and comments go.
+/// - an "mtable" of three rows of one cell each (a three-row stack);
+/// - an operator "+", "-", "=" or invisible times with mathvariant='normal' (an upright field).
+/// Token texts and the bracket attributes are decoded (character references, the predefined
+/// entities) and made safe for the table: a single Greek letter or sign that the tables know
+/// becomes that element, braces and backslashes are written as the markup escapes them, the
+/// characters of kSetAsideCharacters are set aside, and separators keep the table's words from
+/// being found in a text. Native markup that files of earlier versions wrote between the tags is
+/// put in a group of its own, so that it does not take the group after it. The XML declaration,
+/// the document type and comments go.
 std::u16string RewriteConstructs(std::u16string_view mathml);
 
-/// Turns back the characters that `RewriteConstructs` and the predefined entities set aside.
+/// Turns back the characters that `RewriteConstructs` set aside and takes out its separators.
 void RestoreSetAside(std::u16string& text);
 
 /// The noncharacters that stand for "<", ">", "&", '"', "'" and ";" of a text while the table

@@ -11,10 +11,11 @@ namespace formulant::convert {
 /// with the function application operator, accents as "mover" accents, stacks as fractions without
 /// a line (a binomial between parentheses), limits as "munder" and three-row stacks as tables of
 /// one column; the "more" element and the stacked relation are not written. An element without a
-/// parent (a formula's root) is enclosed in <math>…</math>. Field texts and bracket characters
-/// are escaped for XML; the symbols are written as entities named after their markup commands
-/// (&alpha;, &leq;), which the MathML import reads back, and the signs without a name as
-/// character references.
+/// parent (a formula's root) is enclosed in <math>…</math>. Field texts, limit words and bracket
+/// characters are escaped for XML (a backslash as its reference; the angle, ceiling and floor
+/// brackets as the characters they show); the symbols are written as entities named after their
+/// markup commands (&alpha;, &leq;), which the MathML import reads back, and the signs without a
+/// name as character references. An operator field that is not italic has mathvariant='normal'.
 QString EqToMathMLng(const model::TEqbody& element);
 
 /// The MathML document of the formula whose root row is `root`, as an XML document that declares

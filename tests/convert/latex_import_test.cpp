@@ -53,7 +53,8 @@ TEST(LaTeXImport, RewritesScriptsFractionsIntegralsAndRootsExactly) {
 }
 
 // What people paste: the words that only size a bracket go and the bracket itself stays, as do
-// bars, punctuation and escaped braces; words that merely begin like them are kept whole.
+// bars, punctuation, escaped braces and the brackets named by words; words that merely begin
+// like them are kept whole.
 TEST(LaTeXImport, KeepsTheBracketsThatSizeWordsStandBefore) {
   const Case cases[] = {
       {"left and right", u"\\left(x+1\\right)",
@@ -72,6 +73,23 @@ TEST(LaTeXImport, KeepsTheBracketsThatSizeWordsStandBefore) {
        u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}"},
   };
   for (const Case& c : cases) expectRewrites(c);
+
+  // Brackets named by words: the Greek elements of the angle, ceiling and floor signs, bars as
+  // fields; a script takes the word as a whole.
+  const Case named[] = {
+      {"angle brackets", u"\\left\\langle x \\right\\rangle", u"\\\u00E1 \\MFRMplain{x}\\\u0144 "},
+      {"floor with a script, ceiling", u"\\lfloor x\\rfloor^2\\lceil y\\rceil",
+       u"\\\u00EB \\MFRMplain{x}\\MFRMhi{\\MFRMnplain{2}}{\\\u0171 }\\\u00E9 \\MFRMplain{y}"
+       u"\\\u016F "},
+      {"bars", u"\\left\\lvert a\\right\\rvert\\|b\\Vert",
+       u"\\MFRMplain{|}\\MFRMplain{a}\\MFRMplain{|}\\MFRMplain{||}\\MFRMplain{b}"
+       u"\\MFRMplain{||}"},
+  };
+  for (const Case& c : named)
+    EXPECT_EQ(testing::ReadBack(RAWLaTeXToEq(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
+        << c.name;
+
   // The reader takes the escaped braces for the text of their fields.
   EXPECT_EQ(testing::ReadBack(RAWLaTeXToEq(u"\\left\\{a\\right\\}")),
             QStringLiteral("\\MFRMplain\r\n{\\(}\r\n\\MFRMplain\r\n{a}\r\n\\MFRMplain\r\n{\\)}"));
