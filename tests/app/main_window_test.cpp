@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include "app/about.h"
 #include "app/help_window.h"
@@ -544,6 +545,11 @@ TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
         QString(text.text).remove(QStringLiteral("<?")).remove(QStringLiteral("?>")).contains(u'?'))
         << saved.toStdString();
     EXPECT_TRUE(text.text.contains(u'\u20ac')) << saved.toStdString();
+    if (row.type == document::DocType::MathML) {
+      QXmlStreamReader xml(testing::FileBytes(saved));
+      while (!xml.atEnd()) xml.readNext();
+      EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
     Window other;
     other.window.openFile(saved);
     EXPECT_EQ(other.markup(), pasted) << saved.toStdString();

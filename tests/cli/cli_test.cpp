@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include "files.h"
@@ -166,6 +167,9 @@ TEST(Cli, WritesTheAccessibleOutputs) {
   for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex"}) {
     const QString input = QStringLiteral(FORMULANT_TEST_DATA "/") + QLatin1String(sample);
     ASSERT_EQ(cli({"convert", "--to", "mathml", input, mml}).status, 0);
+    QXmlStreamReader xml(formulant::testing::FileBytes(mml));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << sample << ": " << xml.errorString().toStdString();
     EXPECT_EQ(cli({"convert", mml}).out, cli({"convert", input}).out) << sample;
   }
 }
