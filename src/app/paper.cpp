@@ -12,6 +12,7 @@
 #include "model/round.h"
 #include "render/fonts.h"
 #include "render/painter.h"
+#include "render/symbol_list.h"
 
 namespace formulant::app {
 
@@ -89,10 +90,13 @@ QRect Paper::paperRect() const {
 }
 
 QPoint Paper::panelOrigin() const {
-  const QRect paper = paperRect();
-  const QRect ink = render::InkBounds(m_session.root(), QRect(QPoint(0, 0), paper.size()));
-  if (ink.isEmpty()) return paper.topLeft();
-  return paper.topLeft() + QPoint(std::max(0, -ink.left()), std::max(0, -ink.top()));
+  // The formula moves right and down as far as a picture of it grows above and to the left of
+  // the panel's corner. Ink to the right or below is the paper's to cut: the rectangle reaches
+  // so far that only its top and left side can grow, and nearly every element is passed over
+  // without its glyphs' outlines (this runs on every keystroke).
+  constexpr int kFar = 1 << 24;
+  const QRect frame = render::PictureFrame(m_session.root(), QRect(0, 0, kFar, kFar));
+  return paperRect().topLeft() - frame.topLeft();
 }
 
 QSize Paper::sizeHint() const {

@@ -30,6 +30,7 @@
 #include "files.h"
 #include "markup/document.h"
 #include "markup/writer.h"
+#include "render/symbol_list.h"
 #include "shown_window.h"
 #include "tree_check.h"
 
@@ -237,6 +238,8 @@ TEST(MainWindow, ShowsATallBracketWhole) {
   const QPoint origin = m.paper()->panelOrigin();
   EXPECT_GT(origin.y(), corner.y());
   EXPECT_EQ(origin.x(), corner.x());
+  EXPECT_EQ(origin - corner, -render::PictureFrame(m.session().root()).topLeft())
+      << "the formula moves down as far as its picture grows above the panel's corner";
   // The paper's top row is blank: the ink begins below it.
   const QImage shown = m.paper()->grab().toImage();
   const QRect paper = m.paper()->paperRect();
