@@ -520,9 +520,20 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   EXPECT_EQ(box->text(), u"ax\u20acyb");
   EXPECT_EQ(box->cursorPosition(), 4);
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22"));
+  // A letter and its combining accent, pasted or typed after it, go in as the one letter they
+  // make, as they do when pasted into the formula.
+  QApplication::clipboard()->setText(QStringLiteral("z\u0307"));
+  QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), u"ax\u20acy\u017cb");
+  EXPECT_EQ(box->cursorPosition(), 5);
+  typeCharacter(box, QStringLiteral("o"));
+  typeCharacter(box, QStringLiteral("\u0301"));
+  EXPECT_EQ(box->text(), u"ax\u20acy\u017c\u00f3b");
+  EXPECT_EQ(box->cursorPosition(), 6);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22")) << "nothing refused";
   typeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/lb}");
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/z/o/lb}");
 }
 
 TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
