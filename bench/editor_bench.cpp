@@ -46,6 +46,21 @@ void BM_TypeIntoLargeFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeIntoLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Where the paper puts the formula's corner, asked on every repaint, edit-box move and click: a
+// long formula's ink reaches out of the paper on the right, which must cost nothing.
+void BM_PanelOriginLargeFormula(benchmark::State& state) {
+  QTemporaryDir dir;
+  app::MainWindow window(
+      std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini"))));
+  window.resize(1000, 700);
+  window.show();
+  window.session().rebuild(bench::sumOfTerms(int(state.range(0) + 1 + 12) / 13));
+  window.paper()->refresh();
+  for (auto _ : state) benchmark::DoNotOptimize(window.paper()->panelOrigin());
+  state.counters["elements"] = double(13 * ((state.range(0) + 1 + 12) / 13) - 1);
+}
+BENCHMARK(BM_PanelOriginLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

@@ -12,17 +12,20 @@
 #include "model/round.h"
 #include "render/fonts.h"
 #include "render/painter.h"
+#include "render/symbol_list.h"
 
 namespace formulant::app {
 
 namespace {
 
-// Keeps out of the edit box the characters the documents cannot store. What an edit put in
-// (typed, pasted or dropped) is the part of the new text between what it shares with the old
-// text at its start and at its end; of that only the characters the documents can store go in,
-// and the cursor ends after them. An edit that put in none is undone whole, so that a selection
-// it would have replaced stays. `refused` hears what an edit tried to put in when it held such
-// a character.
+// Keeps out of the edit box the characters the documents cannot store. The new text is composed
+// first, as a paste into the formula is, so that a letter and a combining accent typed or pasted
+// after it go in as the one letter they make ("z" and U+0307: "ż"). What an edit put in (typed,
+// pasted or dropped) is then the part of the new text between what it shares with the old text
+// at its start and at its end; of that only the characters the documents can store go in, and
+// the cursor ends after them. An edit that put in none is undone whole, so that a selection it
+// would have replaced stays. `refused` hears what an edit tried to put in when it held such a
+// character.
 class StorableText : public QValidator {
  public:
   StorableText(std::function<QString()> before, std::function<void(const QString&)> refused,
@@ -31,18 +34,18 @@ class StorableText : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     if (model::cp1250::encodable(input)) return Acceptable;
+    const QString text = model::cp1250::composed(input);
     const QString old = m_before();
-    const qsizetype shorter = std::min(old.size(), input.size());
+    const qsizetype shorter = std::min(old.size(), text.size());
     qsizetype start = 0;
-    while (start < shorter && old[start] == input[start]) ++start;
+    while (start < shorter && old[start] == text[start]) ++start;
     qsizetype end = 0;
-    while (end < shorter - start && old[old.size() - 1 - end] == input[input.size() - 1 - end])
-      ++end;
-    const QString put = input.sliced(start, input.size() - start - end);
-    m_refused(put);
+    while (end < shorter - start && old[old.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
+    const QString put = text.sliced(start, text.size() - start - end);
     const QString kept = model::cp1250::encodablePart(put);
+    if (kept != put) m_refused(put);
     if (kept.isEmpty()) return Invalid;
-    input = input.left(start) + kept + input.right(end);
+    input = text.left(start) + kept + text.right(end);
     pos = int(start + kept.size());
     return Acceptable;
   }
@@ -89,10 +92,13 @@ QRect Paper::paperRect() const {
 }
 
 QPoint Paper::panelOrigin() const {
-  const QRect paper = paperRect();
-  const QRect ink = render::InkBounds(m_session.root(), QRect(QPoint(0, 0), paper.size()));
-  if (ink.isEmpty()) return paper.topLeft();
-  return paper.topLeft() + QPoint(std::max(0, -ink.left()), std::max(0, -ink.top()));
+  // The formula moves right and down as far as a picture of it grows above and to the left of
+  // the panel's corner. Ink to the right or below is the paper's to cut: the rectangle reaches
+  // so far that only its top and left side can grow, and nearly every element is passed over
+  // without its glyphs' outlines (this runs on every keystroke).
+  constexpr int kFar = 1 << 24;
+  const QRect frame = render::PictureFrame(m_session.root(), QRect(0, 0, kFar, kFar));
+  return paperRect().topLeft() - frame.topLeft();
 }
 
 QSize Paper::sizeHint() const {

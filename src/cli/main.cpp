@@ -45,9 +45,10 @@ Commands:
   convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [INPUT [OUTPUT]]
       Reads INPUT as the editor opens a document (by its extension: .tex and .mml
       whole, .bmp .gif .wmf .jpg .png by the formula they carry; "-" or nothing for
-      standard input), as Windows-1250 text, through the LaTeX import, the MathML
-      import and the markup reader into a fresh formula, and writes it in FORMAT to
-      OUTPUT (or standard output).
+      standard input), as Windows-1250 text (a .tex or .mml file that begins with the
+      UTF-8 byte order mark, or a MathML document whose XML declaration names UTF-8,
+      as UTF-8), through the LaTeX import, the MathML import and the markup reader
+      into a fresh formula, and writes it in FORMAT to OUTPUT (or standard output).
         --from auto     the imports decide by the text itself (default)
         --from markup   the text is native markup; the imports are skipped
         --to markup     the .tex document: the formula's markup, trimmed (default)
@@ -184,8 +185,10 @@ struct Loaded {
   std::unique_ptr<model::Formula> formula;
 };
 
-// Reads `input` ("-": standard input) as Windows-1250 text, through the imports unless
-// `importFirst` is false, and the markup reader. kOk, or the status of the failure it reported.
+// Reads `input` ("-": standard input) as Windows-1250 text (a document that says it is UTF-8,
+// by its byte order mark or a MathML document's XML declaration, as UTF-8), through the imports
+// unless `importFirst` is false, and the markup reader. kOk, or the status of the failure it
+// reported.
 int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
   QString source;
   if (input == u"-") {

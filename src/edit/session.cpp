@@ -449,8 +449,7 @@ void Session::paste(const QString& text) {
     SaveUndoStep();
     // Composed first: a letter and its combining accent become the one letter the documents
     // can store ("z" and U+0307 the Polish "ż").
-    markup::LaTeXToEq(convert::ImportText(text.normalized(QString::NormalizationForm_C)),
-                      m_activeSlot, &leftOut);
+    markup::LaTeXToEq(convert::ImportText(cp1250::composed(text)), m_activeSlot, &leftOut);
     showChange(*active(), m_activeSlot);
   }
   if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);

@@ -30,8 +30,17 @@ bool isMinus(QChar c) {
   return c == u'-' || c == kFieldDash;
 }
 
+// The first character of a field's text after the blanks the number reader skips (none when
+// the text is blank), so that " -3" begins with its minus as "-3" does.
+QChar leadingCharacter(QStringView t) {
+  qsizetype i = 0;
+  while (i < t.size() && t[i] == u' ') ++i;
+  return i < t.size() ? t[i] : QChar();
+}
+
 bool beginsAsNumber(QStringView t) {
-  return !t.isEmpty() && (t.front() == u'+' || isMinus(t.front()) || t.front().isDigit());
+  const QChar c = leadingCharacter(t);
+  return c == u'+' || isMinus(c) || c.isDigit();
 }
 
 // A stack that lives on the C++ stack while it is small: rows seldom hold more than a few
@@ -384,7 +393,7 @@ class Evaluator {
         // A minus makes the whole of it negative: -3 1/2 is -3.5.
         const double whole = value(*e);
         const double part = value(*next);
-        feedOperand(isMinus(textOf(*e).front()) ? whole - part : whole + part);
+        feedOperand(isMinus(leadingCharacter(textOf(*e))) ? whole - part : whole + part);
         e = next->List.element();
         continue;
       }

@@ -1,5 +1,6 @@
 #include "document.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "model/cp1250.h"
@@ -22,6 +23,36 @@ qint64 countOf(QByteArrayView text) {
     n = n * 10 + (text[i] - '0');
   }
   return n;
+}
+
+bool isXmlBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Whether the text begins, after blanks, with an XML declaration whose encoding is UTF-8 (in
+// any case, in either quotes), as a MathML document from our clipboard or from most programs
+// does.
+bool declaresUtf8(QByteArrayView bytes) {
+  qsizetype i = 0;
+  while (i < bytes.size() && isXmlBlank(bytes[i])) ++i;
+  constexpr QByteArrayView kOpen = "<?xml";
+  if (!bytes.sliced(i).startsWith(kOpen)) return false;
+  i += kOpen.size();
+  if (i == bytes.size() || !isXmlBlank(bytes[i])) return false;  // "<?xml-stylesheet" is none
+  const qsizetype close = bytes.indexOf(QByteArrayView("?>"), i);
+  if (close < 0) return false;
+  const QByteArrayView declaration = bytes.sliced(i, close - i);
+  constexpr QByteArrayView kName = "encoding";
+  qsizetype at = declaration.indexOf(kName);
+  if (at < 0) return false;
+  at += kName.size();
+  while (at < declaration.size() && isXmlBlank(declaration[at])) ++at;
+  if (at == declaration.size() || declaration[at++] != '=') return false;
+  while (at < declaration.size() && isXmlBlank(declaration[at])) ++at;
+  if (at == declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return false;
+  const char quote = declaration[at++];
+  const qsizetype end = declaration.indexOf(quote, at);
+  return end >= 0 && declaration.sliced(at, end - at).compare("UTF-8", Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -84,14 +115,25 @@ DocumentText ReadDocumentText(const QString& path) {
     bytes = block;
   }
   // A text file that other programs wrote in UTF-8 says so with the byte order mark, which no
-  // Windows-1250 document begins with ("ďťż"). The reader keeps of its characters what the
-  // documents can store.
+  // Windows-1250 document begins with ("ďťż"), or, a MathML document, in its XML declaration;
+  // such a document is UTF-8 when its bytes are (files of earlier versions declare nothing, and
+  // a document that declares UTF-8 but holds other bytes is read as the 8-bit files are). The
+  // reader keeps of its characters what the documents can store.
   constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
-  if (whole && bytes.startsWith(kUtf8Mark))
-    doc.text = QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size()))
-                   .normalized(QString::NormalizationForm_C);
-  else
-    doc.text = model::cp1250::decode(bytes);
+  if (whole && bytes.startsWith(kUtf8Mark)) {
+    doc.text =
+        model::cp1250::composed(QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size())));
+    return doc;
+  }
+  if (whole && declaresUtf8(bytes)) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) {
+      doc.text = model::cp1250::composed(text);
+      return doc;
+    }
+  }
+  doc.text = model::cp1250::decode(bytes);
   return doc;
 }
 

@@ -16,7 +16,9 @@ enum class OpenError {
 /// The text a document holds, as File Open reads it before the imports: the whole file for
 /// ".tex" and ".mml", the embedded markup block for the five picture types (".bmp", ".gif",
 /// ".wmf", ".jpg", ".png"), decoded as Windows-1250. The extension decides, in any case. A
-/// ".tex" or ".mml" file that begins with the UTF-8 byte order mark is UTF-8 (without the mark).
+/// ".tex" or ".mml" file that begins with the UTF-8 byte order mark is UTF-8 (without the mark),
+/// and so is one that begins (after blanks) with an XML declaration of the encoding UTF-8 when
+/// its bytes are UTF-8. Text read as UTF-8 is composed (see cp1250::composed).
 struct DocumentText {
   QString text;
   OpenError error = OpenError::None;

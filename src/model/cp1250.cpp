@@ -65,6 +65,10 @@ void LeftOut::add(QStringView c) {
   m_characters.append(character);
 }
 
+QString composed(const QString& text) {
+  return text.normalized(QString::NormalizationForm_C);
+}
+
 bool encodable(QStringView text) {
   for (const QChar c : text)
     if (!fromUnicode(c.unicode())) return false;

@@ -40,6 +40,11 @@ class LeftOut {
   QSet<QString> m_seen;
 };
 
+/// `text` with every letter and the combining accents after it composed into the one character
+/// Unicode has for them (NFC): "z" and U+0307 become "ż", which the code page stores. Text is
+/// composed so before anything decides which of its characters the documents can keep.
+QString composed(const QString& text);
+
 /// Whether every character of `text` has a byte.
 bool encodable(QStringView text);
 /// The characters of `text` that have a byte, in their order; the others are noted in

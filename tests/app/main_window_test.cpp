@@ -31,6 +31,7 @@
 #include "files.h"
 #include "markup/document.h"
 #include "markup/writer.h"
+#include "render/symbol_list.h"
 #include "shown_window.h"
 #include "tree_check.h"
 
@@ -238,6 +239,8 @@ TEST(MainWindow, ShowsATallBracketWhole) {
   const QPoint origin = m.paper()->panelOrigin();
   EXPECT_GT(origin.y(), corner.y());
   EXPECT_EQ(origin.x(), corner.x());
+  EXPECT_EQ(origin - corner, -render::PictureFrame(m.session().root()).topLeft())
+      << "the formula moves down as far as its picture grows above the panel's corner";
   // The paper's top row is blank: the ink begins below it.
   const QImage shown = m.paper()->grab().toImage();
   const QRect paper = m.paper()->paperRect();
@@ -518,9 +521,20 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   EXPECT_EQ(box->text(), u"ax\u20acyb");
   EXPECT_EQ(box->cursorPosition(), 4);
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22"));
+  // A letter and its combining accent, pasted or typed after it, go in as the one letter they
+  // make, as they do when pasted into the formula.
+  QApplication::clipboard()->setText(QStringLiteral("z\u0307"));
+  QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), u"ax\u20acy\u017cb");
+  EXPECT_EQ(box->cursorPosition(), 5);
+  typeCharacter(box, QStringLiteral("o"));
+  typeCharacter(box, QStringLiteral("\u0301"));
+  EXPECT_EQ(box->text(), u"ax\u20acy\u017c\u00f3b");
+  EXPECT_EQ(box->cursorPosition(), 6);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22")) << "nothing refused";
   typeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/lb}");
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/z/o/lb}");
 }
 
 TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {

@@ -126,6 +126,15 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   EXPECT_EQ(r.out, "\\alpha");
   EXPECT_EQ(QString::fromUtf8(r.err),
             u"formulant-cli: left out the characters Windows-1250 cannot store: \u6f22\n");
+
+  // A MathML document that declares UTF-8, as the clipboard writes it, is read as UTF-8.
+  const QString mml = dir.filePath(QStringLiteral("schowek.mml"));
+  writeBytes(mml,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+             "<math><mrow><mi>\xC5\xBC</mi><mi>\xCE\xB1</mi></mrow></math>");
+  r = cli({"convert", mml});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, "\\MFRMplain\r\n{/z}\r\n\\alpha");
 }
 
 TEST(Cli, WritesTheAccessibleOutputs) {

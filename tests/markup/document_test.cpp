@@ -77,7 +77,9 @@ TEST(Document, OpensByExtension) {
             OpenError::UnknownType);
 }
 
-TEST(Document, ATextFileWithTheUtf8MarkIsUtf8) {
+// A text file is UTF-8 when it says so: with the byte order mark, or, a MathML document, in its
+// XML declaration when its bytes are UTF-8; else its bytes are Windows-1250.
+TEST(Document, ATextFileThatSaysItIsUtf8IsUtf8) {
   QTemporaryDir dir;
   QString error;
   struct Case {
@@ -91,6 +93,27 @@ TEST(Document, ATextFileWithTheUtf8MarkIsUtf8) {
       {"utf8.mml", "\xEF\xBB\xBF<mi>\xE2\x82\xAC</mi>", u"<mi>\u20ac</mi>"},
       // Without the mark the bytes are Windows-1250, as earlier versions read them.
       {"plain.tex", utf8, u"\\frac{\u00ce\u00b1}{z\u011a\u2021}"},
+      // A MathML document that declares UTF-8, as the clipboard's and most programs' do.
+      {"declared.mml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<math><mi>\xC5\xBC\xC3\xB3\xC5\x82"
+       "</mi><mi>\xCE\xB1</mi><mi>z\xCC\x87</mi></math>",
+       u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<math><mi>\u017c\u00f3\u0142</mi>"
+       u"<mi>\u03b1</mi><mi>\u017c</mi></math>"},
+      {"lower.mml", " \r\n<?xml version='1.0' encoding = 'utf-8' ?><mi>\xC4\x85</mi>",
+       u" \r\n<?xml version='1.0' encoding = 'utf-8' ?><mi>\u0105</mi>"},
+      // Windows-1250 declared, or nothing (files of earlier versions), or bytes that are no
+      // UTF-8: the 8-bit reading, which a Greek letter reaches as a character reference.
+      {"cp1250.mml",
+       "<?xml version=\"1.0\" encoding=\"windows-1250\"?><mi>\xBF\xF3\xB3</mi><mi>&#945;</mi>",
+       u"<?xml version=\"1.0\" encoding=\"windows-1250\"?><mi>\u017c\u00f3\u0142</mi>"
+       u"<mi>&#945;</mi>"},
+      {"undeclared.mml", "<math><mi>\xC5\xBC</mi></math>", u"<math><mi>\u0139\u013d</mi></math>"},
+      {"notutf8.mml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\xBF</mi>",
+       u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\u017c</mi>"},
+      {"cutshort.mml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\xC5",
+       u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\u0139"},
+      {"stylesheet.mml", "<?xml-stylesheet encoding=\"UTF-8\"?><mi>\xC5\xBC</mi>",
+       u"<?xml-stylesheet encoding=\"UTF-8\"?><mi>\u0139\u013d</mi>"},
   };
   for (const Case& c : cases) {
     const QString path = dir.filePath(QString::fromLatin1(c.file));
