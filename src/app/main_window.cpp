@@ -56,6 +56,19 @@ edit::Session::Key keyOf(int key) {
   }
 }
 
+// Scrolls the desk, when it does not show the current element whole, so that it does: as much
+// of the element as the view holds, from its top left corner, with a small margin.
+void ShowCurrent(QScrollArea& scroll, const Paper& paper, const edit::Session& session) {
+  const model::TEqbody* element = session.active();
+  if (!element) return;
+  const QRect onDesk(paper.panelOrigin() + QPoint(element->Left, element->Top),
+                     QSize(element->Width, element->Height));
+  if (QRect(-paper.pos(), scroll.viewport()->size()).contains(onDesk)) return;
+  constexpr int kMargin = 10;
+  scroll.ensureVisible(onDesk.right(), onDesk.bottom(), kMargin, kMargin);
+  scroll.ensureVisible(onDesk.left(), onDesk.top(), kMargin, kMargin);
+}
+
 // Each palette's toolbar button and "Widok" entry, in the palettes' order.
 struct PaletteSwitch {
   const char* button;
@@ -139,6 +152,7 @@ void MainWindow::openFile(const QString& path) {
     QMessageBox::warning(this, kTitle, error);
   showCaption();
   m_paper->refresh();
+  ShowCurrent(*m_scroll, *m_paper, *m_session);
 }
 
 void MainWindow::showCaption() {
@@ -281,6 +295,15 @@ void MainWindow::buildMenus() {
     });
     return a;
   };
+  // Every zoom shows the desk from its top left corner, then scrolls to the current element
+  // if that corner does not show it.
+  const auto zoomTo = [this](int percent) {
+    m_session->setZoom(percent);
+    m_paper->refresh();
+    m_scroll->horizontalScrollBar()->setValue(0);
+    m_scroll->verticalScrollBar()->setValue(0);
+    ShowCurrent(*m_scroll, *m_paper, *m_session);
+  };
   for (int percent : {50, 100, 150, 200}) {
     const QString caption = QString::number(percent) + u'%';
     QAction* a = zoomEntry(percent == 100   ? "Msk100"
@@ -288,18 +311,18 @@ void MainWindow::buildMenus() {
                            : percent == 150 ? "msk150"
                                             : "msk200",
                            caption, QStringLiteral("Skala podglądu ") + caption,
-                           [this, percent] { m_session->setZoom(percent); });
+                           [zoomTo, percent] { zoomTo(percent); });
     a->setChecked(percent == 100);
     zoomPopup->addAction(a);
   }
-  // The fits scroll the paper so that what they fit is in view.
-  const auto fit = [this](const model::TEqbody* element) {
+  // The fits scroll the paper so that what they fit is in view (and the current element in it).
+  const auto fit = [this, zoomTo](const model::TEqbody* element) {
     if (!element) return;
-    m_session->setZoom(m_session->fitZoom(*element, frameGeometry().size()));
-    m_paper->refresh();
+    zoomTo(m_session->fitZoom(*element, frameGeometry().size()));
     const QPoint at = m_paper->panelOrigin() + QPoint(element->Left, element->Top);
     m_scroll->horizontalScrollBar()->setValue(at.x());
     m_scroll->verticalScrollBar()->setValue(at.y());
+    ShowCurrent(*m_scroll, *m_paper, *m_session);
   };
   zoomPopup->addAction(zoomEntry("Cao1", QStringLiteral("Całość"), QStringLiteral("Cały wzór"),
                                  [this, fit] { fit(&m_session->root()); }));
@@ -307,8 +330,8 @@ void MainWindow::buildMenus() {
                                  QStringLiteral("Zaznaczony fragment wzoru"),
                                  [this, fit] { fit(m_session->active()); }));
   zoomEntry("mskdow", QStringLiteral("&Dowolna skala..."),
-            QStringLiteral("Dowolna skala podglądu od 25 do 400%"), [this] {
-              if (const std::optional<int> percent = askZoom()) m_session->setZoom(*percent);
+            QStringLiteral("Dowolna skala podglądu od 25 do 400%"), [this, zoomTo] {
+              if (const std::optional<int> percent = askZoom()) zoomTo(*percent);
             });
   m_actions["SButScaleMenu"] = zoomPopup->menuAction();
   // While a field is edited the fixed and the arbitrary zoom wait.

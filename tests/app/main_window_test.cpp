@@ -616,5 +616,65 @@ TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
   EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
 }
 
+// Whether the current element lies whole in the part of the desk that the scroll area shows.
+bool CurrentInView(MainWindow& m) {
+  const model::TEqbody* e = m.session().active();
+  if (!e) return false;
+  const QRect onDesk(m.paper()->panelOrigin() + QPoint(e->Left, e->Top),
+                     QSize(e->Width, e->Height));
+  return QRect(-m.paper()->pos(), m.findChild<QScrollArea*>()->viewport()->size()).contains(onDesk);
+}
+
+// Every zoom starts with both scroll bars at 0; after every zoom, fit and opened file the
+// current element is in view, scrolled to when the corner of the desk does not show it.
+TEST(MainWindow, TheCurrentElementIsInViewAfterZoomFitAndOpen) {
+  Window w;
+  MainWindow& m = w.window;
+  QScrollBar* across = m.findChild<QScrollArea*>()->horizontalScrollBar();
+  QScrollBar* down = m.findChild<QScrollArea*>()->verticalScrollBar();
+  const auto scrollFar = [&] {
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+  };
+  m.action(QStringLiteral("Cao1"))->trigger();
+  ASSERT_EQ(m.session().zoom(), 400);
+  EXPECT_TRUE(CurrentInView(m));
+  m.action(QStringLiteral("Msk100"))->trigger();
+  EXPECT_EQ(across->value(), 0);
+  EXPECT_EQ(down->value(), 0);
+  EXPECT_TRUE(CurrentInView(m)) << "the formula, not blank paper";
+  for (const char* entry : {"msk200", "msk150", "msk50", "Msk100"}) {
+    scrollFar();
+    m.action(QLatin1String(entry))->trigger();
+    EXPECT_EQ(across->value(), 0) << entry;
+    EXPECT_EQ(down->value(), 0) << entry;
+    EXPECT_TRUE(CurrentInView(m)) << entry;
+  }
+
+  // A long row (on the paper, wider than the view) with its last field current: the zoom
+  // scrolls to it, and so does the fit of it.
+  QString row;
+  for (int i = 0; i < 20; ++i) row += QStringLiteral("\\MFRMplain{abcd}");
+  m.session().rebuild(row);
+  m.session().setActive(PEqBodyOf(m, 19));
+  for (const char* entry : {"msk200", "Msk100", "Zaznaczenie1", "Cao1"}) {
+    m.action(QLatin1String(entry))->trigger();
+    EXPECT_TRUE(CurrentInView(m)) << entry;
+  }
+
+  // An opened file shows its current element, wherever the view was.
+  const QString path = w.dir.filePath(QStringLiteral("wiersz.tex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(row.toUtf8());
+  file.close();
+  for (const char* entry : {"Msk100", "msk200"}) {
+    m.action(QLatin1String(entry))->trigger();
+    scrollFar();
+    m.openFile(path);
+    EXPECT_TRUE(CurrentInView(m)) << entry;
+  }
+}
+
 }  // namespace
 }  // namespace formulant::app
