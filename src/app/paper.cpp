@@ -176,6 +176,16 @@ void Paper::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool Paper::focusNextPrevChild(bool next) {
+  // The focus stays on the formula: Tab and Shift+Tab end the editing of a field as Enter does
+  // and otherwise do nothing, and the edit box, hidden with the focus, hands it to the paper.
+  // Moved on, it would have the scroll area bring the paper into view, and the formula out of it.
+  (void)next;
+  finishEditing();
+  if (!hasFocus()) setFocus();
+  return true;
+}
+
 void Paper::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint() - panelOrigin();
   const edit::Hit hit = edit::HitTest(m_session.root(), at);

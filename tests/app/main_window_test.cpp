@@ -676,5 +676,40 @@ TEST(MainWindow, TheCurrentElementIsInViewAfterZoomFitAndOpen) {
   }
 }
 
+// Tab and Shift+Tab while a field is edited end the editing as Enter does; the view does not
+// move, and the next Enter edits the field that is shown. Without editing they do nothing.
+TEST(MainWindow, TabEndsTheEditingAndTheViewStays) {
+  for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    Window w;
+    MainWindow& m = w.window;
+    QApplication::setActiveWindow(&m);
+    QScrollBar* across = m.findChild<QScrollArea*>()->horizontalScrollBar();
+    QScrollBar* down = m.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << "the desk is larger than the view";
+    QTest::keyClick(m.paper(), Qt::Key_Return);
+    ASSERT_TRUE(m.paper()->editBox()->isVisible());
+    QTest::keyClicks(m.paper()->editBox(), QStringLiteral("x"));
+    QTest::keyClick(m.paper()->editBox(), Qt::Key_Tab, modifiers);
+    EXPECT_EQ(m.session().editedField(), nullptr) << modifiers;
+    EXPECT_FALSE(m.paper()->editBox()->isVisible());
+    EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
+    EXPECT_EQ(across->value(), 0) << modifiers;
+    EXPECT_EQ(down->value(), 0) << modifiers;
+    EXPECT_TRUE(CurrentInView(m));
+    EXPECT_TRUE(m.paper()->hasFocus());
+
+    QTest::keyClick(m.paper(), Qt::Key_Tab, modifiers);
+    EXPECT_EQ(across->value(), 0) << "no editing: nothing moves";
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_TRUE(m.paper()->hasFocus());
+    QTest::keyClick(m.paper(), Qt::Key_Return);
+    ASSERT_TRUE(m.paper()->editBox()->isVisible());
+    QTest::keyClicks(m.paper()->editBox(), QStringLiteral("y"));
+    QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{xy}") << modifiers;
+    EXPECT_TRUE(CurrentInView(m));
+  }
+}
+
 }  // namespace
 }  // namespace formulant::app
