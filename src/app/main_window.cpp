@@ -69,6 +69,31 @@ void ShowCurrent(QScrollArea& scroll, const Paper& paper, const edit::Session& s
   scroll.ensureVisible(onDesk.left(), onDesk.top(), kMargin, kMargin);
 }
 
+// The spin edit of the zoom dialog. Any number of up to three digits can be typed, also one
+// out of range ("12", "500"): it is brought into the range when it is taken (Enter, OK or the
+// focus leaving), where the plain spin box would refuse the digit or fall back to the old value.
+class ZoomSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+  QValidator::State validate(QString& input, int& pos) const override {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid && plainNumber(input)) return QValidator::Intermediate;
+    return state;
+  }
+
+  void fixup(QString& input) const override {
+    if (plainNumber(input))
+      input = QString::number(std::clamp(input.toInt(), minimum(), maximum()));
+  }
+
+ private:
+  static bool plainNumber(const QString& text) {
+    return !text.isEmpty() && text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  }
+};
+
 // Each palette's toolbar button and "Widok" entry, in the palettes' order.
 struct PaletteSwitch {
   const char* button;
@@ -631,7 +656,7 @@ std::optional<int> MainWindow::askZoom() {
   dialog.setWindowTitle(QStringLiteral("Skala"));
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(QStringLiteral("Podaj skalę podglądu [%]"), &dialog));
-  auto* spin = new QSpinBox(&dialog);
+  auto* spin = new ZoomSpinBox(&dialog);
   spin->setObjectName(QStringLiteral("NewScale"));
   spin->setRange(25, 400);
   spin->setSingleStep(5);

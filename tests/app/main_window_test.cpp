@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -708,6 +710,34 @@ TEST(MainWindow, TabEndsTheEditingAndTheViewStays) {
     QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
     EXPECT_EQ(w.markup(), u"\\MFRMplain{xy}") << modifiers;
     EXPECT_TRUE(CurrentInView(m));
+  }
+}
+
+// The zoom dialog takes any number of up to three digits; OK (or Enter) brings it into 25 to
+// 400 %.
+TEST(MainWindow, TheZoomDialogTakesThreeDigitsAndClampsThem) {
+  struct Case {
+    const char* typed;
+    int zoom;
+  };
+  const Case cases[] = {{"12", 25},   {"500", 400}, {"999", 400}, {"0", 25},
+                        {"250", 250}, {"25", 25},   {"400", 400}, {"75", 75}};
+  Window w;
+  MainWindow& m = w.window;
+  for (const Case& c : cases) {
+    const QString typed = QLatin1String(c.typed);
+    QString shown;
+    whenShown<QDialog>([typed, &shown](QDialog* dialog) {
+      auto* spin = dialog->findChild<QSpinBox*>(QStringLiteral("NewScale"));
+      spin->selectAll();
+      QTest::keyClicks(spin, typed);
+      shown = spin->findChild<QLineEdit*>()->text();
+      QTest::keyClick(spin, Qt::Key_Return);
+    });
+    m.action(QStringLiteral("mskdow"))->trigger();
+    EXPECT_EQ(shown, typed) << "every digit is taken";
+    EXPECT_EQ(m.session().zoom(), c.zoom) << c.typed;
+    EXPECT_EQ(m.statusText(1), QStringLiteral("Skala %1%").arg(c.zoom));
   }
 }
 
