@@ -365,7 +365,8 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     auto* combo = new QComboBox(&templates);
     combo->setEditable(false);
     combo->addItems(entries);
-    combo->setCurrentIndex(-1);  // nothing chosen until the user picks
+    // Always an entry shown, at first "sin" and "lim": what the list shows is what is inserted.
+    combo->setCurrentIndex(0);
     combo->setGeometry(where);
     return combo;
   };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -42,6 +43,9 @@ class Window : public ShownWindow {
     QTest::mouseClick(button(id, name), Qt::LeftButton);
   }
   void insert() { window.action(QStringLiteral("MInsObj"))->trigger(); }
+  // Keys where the platform sends them: the focused control, else the active window.
+  void key(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+  void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
 };
 
 TEST(Palettes, SymbolRowsCarryTheirSigns) {
@@ -140,10 +144,43 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   QApplication::setActiveWindow(w.palette(PaletteId::Templates));
   m.palettes()->functionList()->setFocus();
   QTest::keyClick(m.palettes()->functionList(), Qt::Key_Down);
-  EXPECT_EQ(m.palettes()->functionList()->currentText(), u"sin");
+  EXPECT_EQ(m.palettes()->functionList()->currentText(), u"arcsin");
   m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
   w.insert();
   EXPECT_EQ(w.markup(), u"\\cos");
+}
+
+TEST(Palettes, TheListsShowWhatIsInserted) {
+  // Each list always shows an entry, "sin" and "lim" at first: "Obiekt" inserts the name shown,
+  // before and after the user picks another.
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  struct Case {
+    const char* button;
+    QComboBox* list;
+    const char16_t* first;
+    int downs;
+    const char16_t* picked;
+  };
+  for (const Case& c : {Case{"SpeedBFunc", m.palettes()->functionList(), u"sin", 3, u"cos"},
+                        Case{"SpeedBLim", m.palettes()->limitList(), u"lim", 4, u"sup"}}) {
+    SCOPED_TRACE(c.button);
+    for (const char16_t* expected : {c.first, c.picked}) {
+      EXPECT_EQ(c.list->currentText(), expected);
+      m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+      m.paper()->refresh();
+      w.click(PaletteId::Templates, QLatin1String(c.button));
+      w.insert();
+      w.click(PaletteId::Templates, QLatin1String(c.button));  // up again
+      const model::TEqbody& e = *testing::RowItems(m.session().formula().root())[0];
+      EXPECT_EQ(e.FTemplate == model::TEfunc ? e.FInside->AText() : e.Char->text(), expected);
+      // The user picks another entry in the drop-down.
+      QTest::mouseClick(c.list, Qt::LeftButton);
+      for (int i = 0; i < c.downs; ++i) w.key(Qt::Key_Down);
+      w.key(Qt::Key_Return);
+    }
+  }
 }
 
 TEST(Palettes, EveryButtonInsertsItsElement) {
