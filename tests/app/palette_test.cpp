@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -148,6 +149,56 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
   w.insert();
   EXPECT_EQ(w.markup(), u"\\cos");
+}
+
+TEST(Palettes, KeysAfterAClickGoToTheFormula) {
+  // A click on a palette makes it the active window: the keys that follow still work the
+  // formula as they do in the main window, and the lists change only when clicked into.
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  QComboBox* functions = m.palettes()->functionList();
+  const QString shown = functions->currentText();
+  const auto onSecond = [&m] {
+    return m.session().active() == testing::RowItems(m.session().formula().root())[1];
+  };
+  for (const char* name : {"SpeedBFunc", "SpeedBFrac", "SpeedBLim"}) {
+    SCOPED_TRACE(name);
+    m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+    m.paper()->refresh();
+    w.click(PaletteId::Templates, QLatin1String(name));
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), functions);
+    w.key(Qt::Key_Down);
+    w.type(QStringLiteral("t"));
+    EXPECT_EQ(functions->currentText(), shown) << "the list keeps its entry";
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{b}") << "typing waits for Enter";
+    w.key(Qt::Key_Right);
+    EXPECT_TRUE(onSecond()) << "the arrow moved to the next field";
+    w.key(Qt::Key_Return);
+    ASSERT_NE(m.session().editedField(), nullptr) << "Enter started editing";
+    QApplication::processEvents();
+    w.type(QStringLiteral("tg"));
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{btg}") << "typing reached the field";
+    EXPECT_EQ(functions->currentText(), shown);
+  }
+
+  // A click into the list works in it; once an entry is picked the keys go back to the formula.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+  m.paper()->refresh();
+  QApplication::setActiveWindow(w.palette(PaletteId::Templates));
+  QTest::mouseClick(functions, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(functions->view()->isVisible()) << "the drop-down is open";
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(functions->currentText(), u"arcsin");
+  EXPECT_NE(QApplication::focusWidget(), functions);
+  w.key(Qt::Key_Right);
+  EXPECT_TRUE(onSecond());
+  EXPECT_EQ(functions->currentText(), u"arcsin");
 }
 
 TEST(Palettes, TheListsShowWhatIsInserted) {
