@@ -757,7 +757,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key event travels from the focused control up through its parents: it is judged once,
   // where it starts.
   QWidget* focus = QApplication::focusWidget();
-  // On a palette the keys count as the main window's, but its two lists keep their own.
+  // On a palette the keys count as the main window's, but its two lists keep their own while
+  // the user works in one (a list takes the focus only from a click into it).
   if (widget->window() != this && focus && focus->window() == widget->window())
     return QMainWindow::eventFilter(watched, event);
   if (widget != (focus ? focus : widget->window())) return QMainWindow::eventFilter(watched, event);
@@ -775,7 +776,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool wasEditing = m_session->editedField() != nullptr;
     m_swallowPress = m_session->keyPress(keyOf(k->key()), ctrl, alt);
     if (!m_swallowPress) return false;
-    if (!wasEditing && m_session->editedField()) m_paper->refresh();
+    if (!wasEditing && m_session->editedField()) {
+      m_paper->refresh();
+      // Enter on a palette starts editing in the main window: the typing that follows goes to
+      // the edit box there.
+      if (widget->window() != this) activateWindow();
+    }
     event->accept();
     return true;
   }

@@ -2,11 +2,13 @@
 
 #include <qdrawutil.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -111,6 +113,29 @@ PaletteButtonEntry smallButton(const QString& name, const QRect& geometry, const
   b.hint = hint;
   return b;
 }
+
+// A list of the templates palette. It takes the keys only while the user works in it: it is
+// reached by a click (which opens its drop-down), and once the drop-down closes, or the palette
+// stops being the active window, the keys go back to the formula.
+class PaletteList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    // Picked or given up: the work in the list is over, in the drop-down too.
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == view()->window())
+      f->clearFocus();
+    clearFocus();
+  }
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QComboBox::focusOutEvent(event);
+    // The palette stopped being the active window: the list does not take the focus again
+    // when the palette is next activated.
+    if (event->reason() == Qt::ActiveWindowFocusReason) clearFocus();
+  }
+};
 
 }  // namespace
 
@@ -247,6 +272,7 @@ void PaletteWindow::press(int index) {
     activateWindow();
     activated();
   }
+  leaveLists();
   const bool insert = m_states.press(id(), index, m_layout.buttons[size_t(index)].insertsOnClick);
   showStates();
   emit buttonClicked(index);
@@ -287,7 +313,12 @@ void PaletteWindow::closeEvent(QCloseEvent* event) {
   if (isVisible()) emit closeRequested();
 }
 
+void PaletteWindow::leaveLists() {
+  if (QWidget* list = focusWidget()) list->clearFocus();
+}
+
 void PaletteWindow::mousePressEvent(QMouseEvent* event) {
+  leaveLists();
   drag = true;
   startx = event->position().toPoint().x();
   starty = event->position().toPoint().y();
@@ -362,10 +393,12 @@ Palettes::Palettes(QWidget* owner, std::function<bool()> autoInsert) : QObject(o
 
 void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   const auto list = [&templates](const QRect& where, const QStringList& entries) {
-    auto* combo = new QComboBox(&templates);
+    auto* combo = new PaletteList(&templates);
     combo->setEditable(false);
+    combo->setFocusPolicy(Qt::ClickFocus);
     combo->addItems(entries);
-    combo->setCurrentIndex(-1);  // nothing chosen until the user picks
+    // Always an entry shown, at first "sin" and "lim": what the list shows is what is inserted.
+    combo->setCurrentIndex(0);
     combo->setGeometry(where);
     return combo;
   };

@@ -130,6 +130,9 @@ class PaletteWindow : public QWidget {
 
  private:
   void press(int index);
+  /// A press on the palette outside its lists ends the work in a list: the keys go back to the
+  /// formula.
+  void leaveLists();
   void collapseClicked();
   void autoExpandClicked();
   /// Full width or collapsed, with the collapse button's caption to match.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -42,6 +44,9 @@ class Window : public ShownWindow {
     QTest::mouseClick(button(id, name), Qt::LeftButton);
   }
   void insert() { window.action(QStringLiteral("MInsObj"))->trigger(); }
+  // Keys where the platform sends them: the focused control, else the active window.
+  void key(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+  void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
 };
 
 TEST(Palettes, SymbolRowsCarryTheirSigns) {
@@ -140,10 +145,93 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   QApplication::setActiveWindow(w.palette(PaletteId::Templates));
   m.palettes()->functionList()->setFocus();
   QTest::keyClick(m.palettes()->functionList(), Qt::Key_Down);
-  EXPECT_EQ(m.palettes()->functionList()->currentText(), u"sin");
+  EXPECT_EQ(m.palettes()->functionList()->currentText(), u"arcsin");
   m.palettes()->functionList()->setCurrentText(QStringLiteral("cos"));
   w.insert();
   EXPECT_EQ(w.markup(), u"\\cos");
+}
+
+TEST(Palettes, KeysAfterAClickGoToTheFormula) {
+  // A click on a palette makes it the active window: the keys that follow still work the
+  // formula as they do in the main window, and the lists change only when clicked into.
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  QComboBox* functions = m.palettes()->functionList();
+  const QString shown = functions->currentText();
+  const auto onSecond = [&m] {
+    return m.session().active() == testing::RowItems(m.session().formula().root())[1];
+  };
+  for (const char* name : {"SpeedBFunc", "SpeedBFrac", "SpeedBLim"}) {
+    SCOPED_TRACE(name);
+    m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+    m.paper()->refresh();
+    w.click(PaletteId::Templates, QLatin1String(name));
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), functions);
+    w.key(Qt::Key_Down);
+    w.type(QStringLiteral("t"));
+    EXPECT_EQ(functions->currentText(), shown) << "the list keeps its entry";
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{b}") << "typing waits for Enter";
+    w.key(Qt::Key_Right);
+    EXPECT_TRUE(onSecond()) << "the arrow moved to the next field";
+    w.key(Qt::Key_Return);
+    ASSERT_NE(m.session().editedField(), nullptr) << "Enter started editing";
+    QApplication::processEvents();
+    w.type(QStringLiteral("tg"));
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{btg}") << "typing reached the field";
+    EXPECT_EQ(functions->currentText(), shown);
+  }
+
+  // A click into the list works in it; once an entry is picked the keys go back to the formula.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
+  m.paper()->refresh();
+  QApplication::setActiveWindow(w.palette(PaletteId::Templates));
+  QTest::mouseClick(functions, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(functions->view()->isVisible()) << "the drop-down is open";
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(functions->currentText(), u"arcsin");
+  EXPECT_NE(QApplication::focusWidget(), functions);
+  w.key(Qt::Key_Right);
+  EXPECT_TRUE(onSecond());
+  EXPECT_EQ(functions->currentText(), u"arcsin");
+}
+
+TEST(Palettes, TheListsShowWhatIsInserted) {
+  // Each list always shows an entry, "sin" and "lim" at first: "Obiekt" inserts the name shown,
+  // before and after the user picks another.
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  struct Case {
+    const char* button;
+    QComboBox* list;
+    const char16_t* first;
+    int downs;
+    const char16_t* picked;
+  };
+  for (const Case& c : {Case{"SpeedBFunc", m.palettes()->functionList(), u"sin", 3, u"cos"},
+                        Case{"SpeedBLim", m.palettes()->limitList(), u"lim", 4, u"sup"}}) {
+    SCOPED_TRACE(c.button);
+    for (const char16_t* expected : {c.first, c.picked}) {
+      EXPECT_EQ(c.list->currentText(), expected);
+      m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+      m.paper()->refresh();
+      w.click(PaletteId::Templates, QLatin1String(c.button));
+      w.insert();
+      w.click(PaletteId::Templates, QLatin1String(c.button));  // up again
+      const model::TEqbody& e = *testing::RowItems(m.session().formula().root())[0];
+      EXPECT_EQ(e.FTemplate == model::TEfunc ? e.FInside->AText() : e.Char->text(), expected);
+      // The user picks another entry in the drop-down.
+      QTest::mouseClick(c.list, Qt::LeftButton);
+      for (int i = 0; i < c.downs; ++i) w.key(Qt::Key_Down);
+      w.key(Qt::Key_Return);
+    }
+  }
 }
 
 TEST(Palettes, EveryButtonInsertsItsElement) {
