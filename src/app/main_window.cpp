@@ -161,6 +161,9 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   if (!m_session->negCursor()) m_blink.start();
 
   connect(m_paper, &Paper::changed, this, &MainWindow::showState);
+  // Whatever makes another element current (a key, a click, undo, paste, a new formula) or
+  // grows the current one, the view follows it.
+  connect(m_paper, &Paper::changed, this, [this] { ShowCurrent(*m_scroll, *m_paper, *m_session); });
   // Text copied in another program enables Paste at once (its shortcut and button included).
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
           &MainWindow::activationState);

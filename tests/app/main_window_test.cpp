@@ -678,6 +678,24 @@ TEST(MainWindow, TheCurrentElementIsInViewAfterZoomFitAndOpen) {
   }
 }
 
+// The arrows, undo and a new formula make another element current: the view follows it.
+TEST(MainWindow, TheViewFollowsTheCurrentElement) {
+  Window w;
+  MainWindow& m = w.window;
+  QString row;
+  for (int i = 0; i < 20; ++i) row += QStringLiteral("\\MFRMplain{abcd}");
+  m.session().rebuild(row);
+  m.action(QStringLiteral("msk200"))->trigger();
+  QScrollBar* across = m.findChild<QScrollArea*>()->horizontalScrollBar();
+  for (int i = 0; i < 19; ++i) {
+    QTest::keyClick(m.paper(), Qt::Key_Right);
+    EXPECT_TRUE(CurrentInView(m)) << i;
+  }
+  EXPECT_GT(across->value(), 0);
+  for (int i = 0; i < 19; ++i) QTest::keyClick(m.paper(), Qt::Key_Left);
+  EXPECT_TRUE(CurrentInView(m));
+}
+
 // Tab and Shift+Tab while a field is edited end the editing as Enter does; the view does not
 // move, and the next Enter edits the field that is shown. Without editing they do nothing.
 TEST(MainWindow, TabEndsTheEditingAndTheViewStays) {
