@@ -60,7 +60,8 @@ edit::Session::Key keyOf(int key) {
 // of the element as the view holds, from its top left corner, with a small margin.
 void ShowCurrent(QScrollArea& scroll, const Paper& paper, const edit::Session& session) {
   const model::TEqbody* element = session.active();
-  if (!element) return;
+  // Before the window is shown the view has no size of its own yet.
+  if (!element || !scroll.isVisible()) return;
   const QRect onDesk(paper.panelOrigin() + QPoint(element->Left, element->Top),
                      QSize(element->Width, element->Height));
   if (QRect(-paper.pos(), scroll.viewport()->size()).contains(onDesk)) return;
