@@ -135,6 +135,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_scroll = new QScrollArea(this);
   m_scroll->setWidget(m_paper);
   m_scroll->setBackgroundRole(QPalette::Dark);
+  // A click on the desk around the paper leaves the keys with the formula.
+  m_scroll->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(m_scroll);
 
   buildMenus();
