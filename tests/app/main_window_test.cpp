@@ -612,10 +612,10 @@ TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
   });
   EXPECT_FALSE(StartOrTell([] {
     throw std::runtime_error(
-        "the font Liberation Serif Regular is not installed (Debian package "
+        "Czcionka Liberation Serif Regular nie jest zainstalowana (pakiet Debiana "
         "fonts-liberation)");
   }));
-  EXPECT_TRUE(shown.contains(u"(Debian package fonts-liberation)")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(u"(pakiet Debiana fonts-liberation)")) << shown.toStdString();
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
 }
@@ -715,6 +715,31 @@ TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
   QApplication::setFont(wide);
   EXPECT_GE(panels[2]->width(), panels[2]->fontMetrics().horizontalAdvance(texts.MsgEditText));
   QApplication::setFont(desktop);
+}
+
+TEST(MainWindow, FileFailuresAreToldInPolish) {
+  // A document that is not there, and a save into a folder that is not there: the reason in the
+  // program's words, the formula kept.
+  Window w;
+  MainWindow& m = w.window;
+  QString shown;
+  const auto answer = [&shown] {
+    whenShown<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  const QString missing = w.dir.filePath(QStringLiteral("brak.tex"));
+  answer();
+  m.openFile(missing);
+  EXPECT_EQ(shown,
+            QStringLiteral("Nie można odczytać pliku %1: nie ma takiego pliku").arg(missing));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  const QString nowhere = w.dir.filePath(QStringLiteral("brak/wzor.tex"));
+  answer();
+  EXPECT_FALSE(m.saveAs(nowhere, document::DocType::Markup));
+  EXPECT_EQ(shown, QStringLiteral("Nie można zapisać pliku %1: nie ma folderu %2")
+                       .arg(nowhere, w.dir.filePath(QStringLiteral("brak"))));
 }
 
 }  // namespace
