@@ -85,7 +85,8 @@ class EventHook : public QObject {
 // The four status panels at their widths (300, 80, 130 and 200 pixels), each widened where the
 // font of the desktop needs more for the longest text the panel shows in the current language.
 // The first panel's hints and notices are cut short (a notice keeps its whole text as the
-// panel's tooltip).
+// panel's tooltip); in a narrow window that panel gives up room so that the others stay
+// whole and none covers another.
 void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
   QStringList zooms;
   for (int percent = 25; percent <= 400; ++percent)
@@ -107,6 +108,7 @@ void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
     panel->setText(shown);
     panel->setFixedWidth(width);
   }
+  panels[0]->setMinimumWidth(panels[0]->fontMetrics().averageCharWidth() * 10);
 }
 
 }  // namespace
@@ -674,7 +676,7 @@ void MainWindow::buildStatusLine() {
   for (QLabel*& panel : m_panels) {
     panel = new QLabel(bar);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bar->addWidget(panel);
+    bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
   FitStatusPanels(m_panels, m_session->messages());
   // The long hint of the entry or button under the mouse goes to the first panel, and goes

@@ -685,6 +685,16 @@ TEST(MainWindow, ThePasteButtonFollowsTheEditMenu) {
 }
 
 TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
+  {
+    // At the window's first size the panels lie side by side, none over another: the first
+    // gives up room.
+    Window w;
+    const auto panels = w.window.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 4);
+    for (int i = 1; i < 4; ++i)
+      EXPECT_LE(panels[i - 1]->geometry().right(), panels[i]->geometry().left()) << i;
+    EXPECT_LE(panels[3]->geometry().right(), w.window.statusBar()->width());
+  }
   // A wide desktop font: every text of a panel fits, frame and indent included.
   const QFont desktop = QApplication::font();
   QFont wide = desktop;
