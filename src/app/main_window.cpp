@@ -16,10 +16,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "app/about.h"
@@ -105,6 +107,49 @@ constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", 
                                                                  {"SBSymb", "Symbole1"},
                                                                  {"SBHat", "Daszkiityldy1"}};
 
+// Calls `handle` with every event of the object it watches, before the object sees it; true
+// keeps the event from the object.
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* watched, std::function<bool(QEvent*)> handle)
+      : QObject(watched), m_handle(std::move(handle)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override { return m_handle(event); }
+
+ private:
+  std::function<bool(QEvent*)> m_handle;
+};
+
+// The four status panels at their widths (300, 80, 130 and 200 pixels), each widened where the
+// font of the desktop needs more for the longest text the panel shows in the current language.
+// The first panel's hints and notices are cut short (a notice keeps its whole text as the
+// panel's tooltip); in a narrow window that panel gives up room so that the others stay
+// whole and none covers another.
+void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
+  QStringList zooms;
+  for (int percent = 25; percent <= 400; ++percent)
+    zooms << texts.MsgScale + QString::number(percent) + u'%';
+  const std::pair<int, QStringList> wanted[4] = {
+      {300, {}},
+      {80, zooms},
+      {130, {texts.MsgEditText, texts.MsgEditObjects}},
+      {200, {texts.MsgNoSelection, texts.MsgObjectSelected, texts.MsgWholeSelected}}};
+  for (int i = 0; i < 4; ++i) {
+    QLabel* panel = panels[i];
+    // The label's own measure: the text, its frame, margin and indent.
+    const QString shown = panel->text();
+    int width = wanted[i].first;
+    for (const QString& text : wanted[i].second) {
+      panel->setText(text);
+      width = std::max(width, panel->sizeHint().width());
+    }
+    panel->setText(shown);
+    panel->setFixedWidth(width);
+  }
+  panels[0]->setMinimumWidth(panels[0]->fontMetrics().averageCharWidth() * 10);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* parent)
@@ -117,7 +162,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) {
-    m_actions["Wklej1"]->setEnabled(clipboardHasText());
+    m_actions["Wklej1"]->setEnabled(m_session->uiState().pasteEnabled);
     const QPoint corner =
         m_paper->panelOrigin() + QPoint(element.Left + element.Width, element.Top + element.Height);
     m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
@@ -682,17 +727,20 @@ std::optional<int> MainWindow::askZoom() {
 void MainWindow::buildStatusLine() {
   QStatusBar* bar = statusBar();
   bar->setFixedHeight(23);
-  const int widths[4] = {300, 80, 130, 200};
-  for (int i = 0; i < 4; ++i) {
-    m_panels[i] = new QLabel(bar);
-    m_panels[i]->setFixedWidth(widths[i]);
-    m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bar->addWidget(m_panels[i]);
+  for (QLabel*& panel : m_panels) {
+    panel = new QLabel(bar);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
-  // The long hint of the entry or button under the mouse goes to the first panel.
-  connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
-    m_panels[0]->setText(text);
-    if (!text.isEmpty()) statusBar()->clearMessage();
+  FitStatusPanels(m_panels, m_session->messages());
+  // The long hint of the entry or button under the mouse goes to the first panel, and goes
+  // when the mouse leaves it. It never becomes the status line's own message, which would hide
+  // the panels.
+  new EventHook(this, [this](QEvent* event) {
+    if (event->type() != QEvent::StatusTip) return false;
+    m_panels[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    m_panels[0]->setToolTip({});
+    return true;
   });
 }
 
@@ -706,6 +754,7 @@ void MainWindow::showState() {
   m_actions["SBit"]->setChecked(ui.italicDown);
   show("SBcut", ui.cutEnabled);
   show("SBcopy", ui.copyEnabled);
+  // Paste: one rule for the button, the Edit menu's entry and its shortcut.
   show("SBpaste", ui.pasteEnabled);
   show("SBWiz", ui.wizardEnabled);
   show("SBUndo", ui.edit.undo);
@@ -715,7 +764,7 @@ void MainWindow::showState() {
   m_actions["EditRedoItem"]->setEnabled(ui.edit.redo);
   m_actions["EditCutItem"]->setEnabled(ui.edit.cut);
   m_actions["EditCopyItem"]->setEnabled(ui.edit.copy);
-  m_actions["EditPasteItem"]->setEnabled(ui.edit.paste);
+  m_actions["EditPasteItem"]->setEnabled(ui.pasteEnabled);
   m_actions["EditClearItem"]->setEnabled(ui.edit.cut);
   m_actions["Zaznaczwzr1"]->setEnabled(ui.edit.selectAll);
   // The Insert menu's entries, shortcuts included, as the current element allows; all of them
@@ -854,6 +903,9 @@ void MainWindow::activationState() {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) activationState();
+  // Another desktop font: the status panels take their texts' new widths.
+  if (event->type() == QEvent::FontChange && m_panels[0])
+    FitStatusPanels(m_panels, m_session->messages());
   QMainWindow::changeEvent(event);
 }
 

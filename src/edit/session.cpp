@@ -96,6 +96,8 @@ void Session::showCursorAnew(TEqbody& element) {
 UiState Session::uiState() const {
   UiState state = m_ui;
   state.edit = editState(call(m_env.clipboardHasText));
+  // The paste button follows the Edit menu's rule: one rule for every way to paste.
+  state.pasteEnabled = state.edit.paste;
   state.insert = insertState();
   state.zoom = m_messages.MsgScale + QString::number(m_zoom) + u'%';
   return state;
@@ -107,8 +109,9 @@ void Session::markSaved(const QString& path) {
 }
 
 void Session::clipboardChanged(bool hasText) {
+  // Paste follows the clipboard whenever the state is asked for (uiState).
+  (void)hasText;
   m_ui.wizardEnabled = active() != nullptr;
-  m_ui.pasteEnabled = active() != nullptr && hasText;
 }
 
 void Session::SaveUndoStep() {
@@ -192,25 +195,24 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
       m_ui.italicEnabled = true;
       m_ui.italicDown = italicField;
       m_ui.insertMenuEnabled = false;
-      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
+      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.wizardEnabled = false;
       SaveUndoStep();
       m_ui.editMode = m_messages.MsgEditText;
       m_ui.selection.clear();
       return;
     case infoActivated:
       if (target && target->FTemplate == TElist) {
-        m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
+        m_ui.cutEnabled = m_ui.wizardEnabled = false;
         m_ui.selection = m_messages.MsgWholeSelected;
       } else {
         m_ui.cutEnabled = m_ui.wizardEnabled = true;
-        if (call(m_env.clipboardHasText)) m_ui.pasteEnabled = true;
         m_ui.selection = m_messages.MsgObjectSelected;
       }
       m_ui.copyEnabled = true;
       m_ui.editMode = m_messages.MsgEditObjects;
       return;
     case infoDeActivated:
-      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.pasteEnabled = m_ui.wizardEnabled = false;
+      m_ui.copyEnabled = m_ui.cutEnabled = m_ui.wizardEnabled = false;
       m_ui.editMode = m_messages.MsgEditObjects;
       m_ui.selection = m_messages.MsgNoSelection;
       return;
@@ -436,7 +438,6 @@ QString Session::copy() {
   const TEqbody* current = active();
   if (!current) return {};
   const bool whole = current->FTemplate == TElist;
-  m_ui.pasteEnabled = !whole;
   m_ui.wizardEnabled = !whole;
   return markup::TrimBlanks(markup::EqToLaTeX(*current)).toString();
 }

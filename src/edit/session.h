@@ -38,7 +38,7 @@ struct UiState {
   bool italicDown = false;
   bool cutEnabled = false;
   bool copyEnabled = false;
-  bool pasteEnabled = false;
+  bool pasteEnabled = false;      ///< the paste button: always as the Edit menu's (edit.paste)
   bool wizardEnabled = false;     ///< paste from the formula library
   bool insertMenuEnabled = true;  ///< "W&staw"
   EditState edit;
@@ -104,8 +104,8 @@ class Session {
   /// "Automatyczne wstawianie": whether a palette's button inserts at once.
   bool autoInsert() const { return m_autoInsert; }
   void setAutoInsert(bool on) { m_autoInsert = on; }
-  /// The clipboard changed, or the window became active: the library paste and the paste
-  /// button follow the active element and whether the clipboard holds text.
+  /// The clipboard changed, or the window became active: the library paste follows the active
+  /// element. (Paste is worked out from the clipboard whenever uiState is asked for.)
   void clipboardChanged(bool hasText);
 
   /// Lays the whole formula out again.

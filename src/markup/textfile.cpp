@@ -4,18 +4,19 @@
 #include <QSaveFile>
 
 #include "model/cp1250.h"
+#include "model/file_failure.h"
 
 namespace formulant::markup {
 
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, model::ReadFailure(path));
     return false;
   }
   *bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, model::ReadFailure(path));
     return false;
   }
   return true;
@@ -31,7 +32,8 @@ bool ReadAnsiFile(const QString& path, QString* text, QString* error) {
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można zapisać pliku %1: %2")
+                 .arg(path, model::WriteFailure(path, file.error()));
     return false;
   }
   return true;

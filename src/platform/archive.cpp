@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "model/file_failure.h"
+
 namespace formulant::platform {
 
 namespace {
@@ -29,6 +31,22 @@ bool safeName(const QString& name) {
   return true;
 }
 
+// Why libzip could not open `archive` (its error code `code`), in the program's words.
+QString openFailure(const QString& archive, int code) {
+  switch (code) {
+    case ZIP_ER_NOZIP:
+      return QStringLiteral("to nie jest archiwum ZIP");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_EOF:
+      return QStringLiteral("archiwum jest uszkodzone");
+    case ZIP_ER_MEMORY:
+      return QStringLiteral("za mało pamięci");
+    default:  // no such file, no permission, a fault of the disk
+      return model::ReadFailure(archive);
+  }
+}
+
 }  // namespace
 
 bool ExtractArchive(const QString& archive, const QString& folder, QString* error) {
@@ -36,12 +54,8 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
   std::unique_ptr<zip_t, ArchiveCloser> zip(
       zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code));
   if (!zip) {
-    zip_error_t reason;
-    zip_error_init_with_code(&reason, code);
-    *error =
-        QStringLiteral("Nie można otworzyć pliku %1: %2")
-            .arg(QDir::toNativeSeparators(archive), QString::fromUtf8(zip_error_strerror(&reason)));
-    zip_error_fini(&reason);
+    *error = QStringLiteral("Nie można otworzyć pliku %1: %2")
+                 .arg(QDir::toNativeSeparators(archive), openFailure(archive, code));
     return false;
   }
   const QDir target(folder);
@@ -60,16 +74,30 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
     QDir().mkpath(QFileInfo(path).path());
     std::unique_ptr<zip_file_t, FileCloser> entry(zip_fopen_index(zip.get(), zip_uint64_t(i), 0));
     QSaveFile out(path);
-    if (!entry || !out.open(QIODevice::WriteOnly)) {
-      *error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(path));
+    if (!entry) {
+      *error =
+          QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
+              .arg(name, QDir::toNativeSeparators(archive));
+      return false;
+    }
+    if (!out.open(QIODevice::WriteOnly)) {
+      *error = QStringLiteral("Nie można zapisać pliku %1: %2")
+                   .arg(QDir::toNativeSeparators(path), model::WriteFailure(path, out.error()));
       return false;
     }
     char buffer[65536];
     zip_int64_t read = 0;
     while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
       if (out.write(buffer, read) != read) break;
-    if (read < 0 || !out.commit()) {
-      *error = QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2").arg(name, archive);
+    if (read < 0) {
+      *error =
+          QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
+              .arg(name, QDir::toNativeSeparators(archive));
+      return false;
+    }
+    if (!out.commit()) {
+      *error = QStringLiteral("Nie można zapisać pliku %1: %2")
+                   .arg(QDir::toNativeSeparators(path), model::WriteFailure(path, out.error()));
       return false;
     }
   }

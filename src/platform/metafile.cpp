@@ -485,7 +485,8 @@ class WmfWriter : public RecordWriter {
     if (m_tooLarge || size.width() > 0x7FFF || size.height() > 0x7FFF) {
       if (error)
         *error = QStringLiteral(
-            "the picture is too large for a classic metafile, which counts in 16 bits");
+            "Obraz wzoru jest za duży na klasyczny metaplik (najwyżej 32767 punktów w każdą "
+            "stronę)");
       return {};
     }
     constexpr quint32 kEofWords = 3;

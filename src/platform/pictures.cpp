@@ -109,8 +109,14 @@ QByteArray encodeWithQt(const QImage& image, const char* format, QString* error)
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
   if (!writer.write(image)) {
-    *error = QStringLiteral("Nie można zapisać obrazu %1: %2")
-                 .arg(QString::fromLatin1(format), writer.errorString());
+    // Why, in the program's words (the writer's own text is English).
+    const QString why = writer.error() == QImageWriter::UnsupportedFormatError
+                            ? QStringLiteral("ten format nie jest obsługiwany")
+                        : writer.error() == QImageWriter::InvalidImageError
+                            ? QStringLiteral("obraz jest pusty albo za duży")
+                            : QStringLiteral("błąd kodera obrazów");
+    *error =
+        QStringLiteral("Nie można zapisać obrazu %1: %2").arg(QString::fromLatin1(format), why);
     return {};
   }
   return out;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/file_failure.h"
+
 namespace formulant::platform {
 namespace {
 
@@ -53,21 +55,21 @@ const Engine& engine() {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1")
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng (%1)")
                            .arg(message(status, context));
       espeak_ng_ClearErrorContext(&context);
       return engine;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
-      engine.failure =
-          QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng: %1").arg(message(status));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng (%1)")
+                           .arg(message(status));
       return engine;
     }
     espeak_SetSynthCallback(collect);
     status = espeak_ng_SetVoiceByName("pl");
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu: %1")
+      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu (%1)")
                            .arg(message(status));
       return engine;
     }
@@ -211,7 +213,8 @@ bool Speech::speakToWav(const QString& text, const QString& path, QString* error
   const QByteArray wav = wavFile(samples, sampleRate());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size() || !file.commit()) {
-    *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString());
+    *error = QStringLiteral("Nie można zapisać pliku %1: %2")
+                 .arg(path, model::WriteFailure(path, file.error()));
     return false;
   }
   return true;

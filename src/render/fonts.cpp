@@ -61,7 +61,8 @@ FontFace::FontFace(const QString& file, bool symbolCodes)
       m_advanceCache(0x10000, -1),
       m_glyphCache(0x10000, kUnknownGlyph) {
   QRawFont probe(file, 100, QFont::PreferNoHinting);
-  if (!probe.isValid()) throw std::runtime_error("cannot load the font file " + file.toStdString());
+  if (!probe.isValid())
+    throw std::runtime_error("Nie można wczytać pliku czcionki " + file.toStdString());
   m_unitsPerEm = int(std::lround(probe.unitsPerEm()));
   const QByteArray os2 = probe.fontTable("OS/2");
   if (os2.size() >= 78) {
@@ -156,8 +157,8 @@ FontSet::FontSet() {
     if (file.isEmpty() && QFile::exists(QString::fromLatin1(fallback)))
       file = QString::fromLatin1(fallback);
     if (file.isEmpty())
-      throw std::runtime_error("the font " + family.toStdString() + " " + style +
-                               " is not installed (Debian package " + package + ")");
+      throw std::runtime_error("Czcionka " + family.toStdString() + " " + style +
+                               " nie jest zainstalowana (pakiet Debiana " + package + ")");
     return file;
   };
   for (int i = 0; i < 4; ++i)

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/file_failure.h"
 #include "model/xml_escape.h"
 #include "render/painter.h"
 
@@ -15,7 +16,7 @@ namespace formulant::render {
 namespace {
 
 bool Failed(QString* error, const QString& path, const QString& reason) {
-  if (error) *error = QStringLiteral("%1: %2").arg(path, reason);
+  if (error) *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason);
   return false;
 }
 
@@ -88,22 +89,25 @@ bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error)
 
   // The bitmap first: the list names it, so a list must never stand without its bitmap.
   QSaveFile bitmap(bitmapPath);
-  if (!bitmap.open(QIODevice::WriteOnly)) return Failed(error, bitmapPath, bitmap.errorString());
+  if (!bitmap.open(QIODevice::WriteOnly))
+    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
   QImageWriter writer(&bitmap, "bmp");
   if (!writer.write(picture)) {
     bitmap.cancelWriting();
-    return Failed(error, bitmapPath, writer.errorString());
+    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
   }
-  if (!bitmap.commit()) return Failed(error, bitmapPath, bitmap.errorString());
+  if (!bitmap.commit())
+    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
 
   QSaveFile list(xmlPath);
-  if (!list.open(QIODevice::WriteOnly)) return Failed(error, xmlPath, list.errorString());
+  if (!list.open(QIODevice::WriteOnly))
+    return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
   const QByteArray bytes = model::cp1250::encode(SymbolListDocument(bitmapName, records));
   if (list.write(bytes) != bytes.size()) {
     list.cancelWriting();
-    return Failed(error, xmlPath, list.errorString());
+    return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
   }
-  if (!list.commit()) return Failed(error, xmlPath, list.errorString());
+  if (!list.commit()) return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
   return true;
 }
 

@@ -15,14 +15,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
@@ -610,10 +614,10 @@ TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
   });
   EXPECT_FALSE(StartOrTell([] {
     throw std::runtime_error(
-        "the font Liberation Serif Regular is not installed (Debian package "
+        "Czcionka Liberation Serif Regular nie jest zainstalowana (pakiet Debiana "
         "fonts-liberation)");
   }));
-  EXPECT_TRUE(shown.contains(u"(Debian package fonts-liberation)")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(u"(pakiet Debiana fonts-liberation)")) << shown.toStdString();
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
 }
@@ -757,6 +761,138 @@ TEST(MainWindow, TheZoomDialogTakesThreeDigitsAndClampsThem) {
     EXPECT_EQ(m.session().zoom(), c.zoom) << c.typed;
     EXPECT_EQ(m.statusText(1), QStringLiteral("Skala %1%").arg(c.zoom));
   }
+}
+
+TEST(MainWindow, TheHintUnderTheMouseStandsInTheFirstPanel) {
+  Window w;
+  MainWindow& m = w.window;
+  QToolBar* toolbar = m.findChild<QToolBar*>();
+  ASSERT_NE(toolbar, nullptr);
+  // Toolbar buttons, enabled or not: the long part of the hint, gone when the mouse leaves.
+  for (const char* name : {"SBNew", "SBpaste", "SBHat"}) {
+    QWidget* button = toolbar->widgetForAction(m.action(QLatin1String(name)));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseMove(button, button->rect().center());
+    EXPECT_EQ(m.statusText(0), m.action(QLatin1String(name))->statusTip()) << name;
+    EXPECT_FALSE(m.statusText(0).isEmpty()) << name;
+    QTest::mouseMove(m.paper(), QPoint(300, 300));
+    EXPECT_EQ(m.statusText(0), u"") << name;
+  }
+  EXPECT_TRUE(m.statusText(1).startsWith(u"Skala")) << "the other panels stay shown";
+  // An entry of a menu opened from the menu bar, as the user opens it.
+  QAction* editMenu = nullptr;
+  for (QAction* top : m.menuBar()->actions())
+    if (top->text() == u"&Edycja") editMenu = top;
+  ASSERT_NE(editMenu, nullptr);
+  QTest::mouseClick(m.menuBar(), Qt::LeftButton, {},
+                    m.menuBar()->actionGeometry(editMenu).center());
+  QMenu* edit = editMenu->menu();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  QTest::mouseMove(edit, edit->actionGeometry(m.action(QStringLiteral("EditCopyItem"))).center());
+  EXPECT_EQ(m.statusText(0), u"Kopiuj zaznaczony obiekt");
+  edit->hide();
+  EXPECT_EQ(m.statusText(0), u"") << "gone with the menu";
+  // A notice still takes the panel.
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  typeCharacter(m.paper()->editBox(), QStringLiteral("\u6f22"));
+  EXPECT_EQ(m.statusText(0), u"Nie do zapisania: \u6f22");
+}
+
+TEST(MainWindow, ThePasteButtonFollowsTheEditMenu) {
+  // One rule for the button and the menu entry: never one enabled and the other not.
+  Window w;
+  MainWindow& m = w.window;
+  QAction* button = m.action(QStringLiteral("SBpaste"));
+  QAction* entry = m.action(QStringLiteral("EditPasteItem"));
+  // The whole formula copied: nothing can be pasted into it.
+  QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(m.paper(), Qt::Key_C, Qt::ControlModifier);
+  ASSERT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRM"));
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_FALSE(button->isEnabled());
+  // Another program changes the clipboard while a field is edited.
+  QTest::keyClick(m.paper(), Qt::Key_Left);
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  QApplication::clipboard()->setText(QStringLiteral("y"));
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_FALSE(button->isEnabled());
+  // Editing done, both can paste; the button pastes.
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
+  ASSERT_FALSE(m.paper()->editBox()->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  ASSERT_TRUE(button->isEnabled());
+  button->trigger();
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{y}");
+}
+
+TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
+  {
+    // At the window's first size the panels lie side by side, none over another: the first
+    // gives up room.
+    Window w;
+    const auto panels = w.window.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 4);
+    for (int i = 1; i < 4; ++i)
+      EXPECT_LE(panels[i - 1]->geometry().right(), panels[i]->geometry().left()) << i;
+    EXPECT_LE(panels[3]->geometry().right(), w.window.statusBar()->width());
+  }
+  // A wide desktop font: every text of a panel fits, frame and indent included.
+  const QFont desktop = QApplication::font();
+  QFont wide = desktop;
+  wide.setPointSize(wide.pointSize() * 2);
+  QApplication::setFont(wide);
+  Window w;
+  MainWindow& m = w.window;
+  const edit::Messages& texts = m.session().messages();
+  const struct {
+    int panel;
+    QString longest;
+  } cases[] = {{1, texts.MsgScale + QStringLiteral("400%")},
+               {2, texts.MsgEditText},
+               {3, texts.MsgNoSelection},
+               {3, texts.MsgWholeSelected}};
+  const auto panels = m.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(panels.size(), 4);
+  for (const auto& c : cases) {
+    const QLabel* panel = panels[c.panel];
+    const QMargins margins = panel->contentsMargins();
+    EXPECT_GE(panel->width(),
+              panel->fontMetrics().horizontalAdvance(c.longest) + margins.left() + margins.right())
+        << c.longest.toStdString();
+  }
+  EXPECT_GE(panels[2]->width(), 130) << "never narrower than its own width";
+  // The desktop's font changes while the program runs.
+  wide.setPointSize(wide.pointSize() * 2);
+  QApplication::setFont(wide);
+  EXPECT_GE(panels[2]->width(), panels[2]->fontMetrics().horizontalAdvance(texts.MsgEditText));
+  QApplication::setFont(desktop);
+}
+
+TEST(MainWindow, FileFailuresAreToldInPolish) {
+  // A document that is not there, and a save into a folder that is not there: the reason in the
+  // program's words, the formula kept.
+  Window w;
+  MainWindow& m = w.window;
+  QString shown;
+  const auto answer = [&shown] {
+    whenShown<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  const QString missing = w.dir.filePath(QStringLiteral("brak.tex"));
+  answer();
+  m.openFile(missing);
+  EXPECT_EQ(shown,
+            QStringLiteral("Nie można odczytać pliku %1: nie ma takiego pliku").arg(missing));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  const QString nowhere = w.dir.filePath(QStringLiteral("brak/wzor.tex"));
+  answer();
+  EXPECT_FALSE(m.saveAs(nowhere, document::DocType::Markup));
+  EXPECT_EQ(shown, QStringLiteral("Nie można zapisać pliku %1: nie ma folderu %2")
+                       .arg(nowhere, w.dir.filePath(QStringLiteral("brak"))));
 }
 
 }  // namespace

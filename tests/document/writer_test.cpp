@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -194,6 +195,51 @@ TEST(DocumentWriter, AFailedWriteKeepsTheOldFile) {
                           DocType::Markup, WriteOptions(), &error),
             WriteStatus::NoFile);
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(DocumentWriter, WhyAFileCannotBeWrittenOrRead) {
+  // The reason stands in Polish, never in the system's words.
+  const testing::Laid formula(QStringLiteral("\\MFRMplain{x}"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(testing::WriteBytes(dir.filePath(QStringLiteral("file")), "x"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tex")));
+  const struct {
+    const char* name;
+    QString reason;
+  } cases[] = {{"missing/wzor.tex",
+                QStringLiteral("nie ma folderu ") + dir.filePath(QStringLiteral("missing"))},
+               {"file/wzor.tex",
+                dir.filePath(QStringLiteral("file")) + QStringLiteral(" nie jest folderem")},
+               {"folder.tex", QStringLiteral("to jest folder, a nie plik")}};
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(QLatin1String(c.name));
+    QString error;
+    EXPECT_EQ(WriteDocument(path, formula.root(), DocType::Markup, WriteOptions(), &error),
+              WriteStatus::NoFile)
+        << c.name;
+    EXPECT_EQ(error, QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, c.reason));
+  }
+  // A folder that may not be written (root may write anywhere: then nothing is refused).
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  QString error;
+  if (WriteDocument(locked + QStringLiteral("/wzor.tex"), formula.root(), DocType::Markup,
+                    WriteOptions(), &error) == WriteStatus::NoFile)
+    EXPECT_TRUE(error.endsWith(QStringLiteral("brak uprawnień do zapisu w folderze ") + locked))
+        << error.toStdString();
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  // Opening: a file that is not there, a folder.
+  for (const auto& [name, reason] : {std::pair{"none.tex", u"nie ma takiego pliku"},
+                                     std::pair{"folder.tex", u"to jest folder, a nie plik"}}) {
+    const QString path = dir.filePath(QLatin1String(name));
+    const markup::DocumentText doc = markup::ReadDocumentText(path);
+    EXPECT_NE(doc.error, markup::OpenError::None) << name;
+    EXPECT_EQ(
+        doc.message,
+        QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, QString::fromUtf16(reason)));
+  }
 }
 
 }  // namespace

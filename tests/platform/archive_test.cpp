@@ -89,5 +89,30 @@ TEST(SupportFiles, TipsAndLibraryAreReadable) {
   EXPECT_GE(entries, 20);
 }
 
+TEST(SupportFiles, FailuresAreToldInTheProgramsWords) {
+  // The reason stands in Polish, never in the system's words ("No such file").
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("text.zip"));
+  ASSERT_TRUE(testing::WriteBytes(text, "not an archive at all"));
+  const struct {
+    QString archive;
+    const char16_t* reason;
+  } cases[] = {{dir.filePath(QStringLiteral("fmlt.zip")), u": nie ma takiego pliku"},
+               {text, u": to nie jest archiwum ZIP"},
+               {dir.path(), u": to jest folder, a nie plik"}};
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_FALSE(ExtractArchive(c.archive, dir.path(), &error));
+    EXPECT_EQ(error, QStringLiteral("Nie można otworzyć pliku %1").arg(c.archive) +
+                         QString::fromUtf16(c.reason));
+  }
+  // A file of the archive whose place a folder takes.
+  const QString folder = dir.filePath(QStringLiteral("in"));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/_tipsy.dat")));
+  QString error;
+  EXPECT_FALSE(ExtractArchive(kArchive, folder, &error));
+  EXPECT_TRUE(error.endsWith(u"_tipsy.dat: to jest folder, a nie plik")) << error.toStdString();
+}
+
 }  // namespace
 }  // namespace formulant::platform

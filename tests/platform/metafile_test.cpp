@@ -541,7 +541,7 @@ TEST(Metafile, AClassicMetafileCountsInSixteenBits) {
   QString error;
   const Painting nothing = [](QPainter&) {};
   EXPECT_TRUE(PictureFile(PictureFormat::Wmf, QSize(40000, 10), nothing, false, &error).isEmpty());
-  EXPECT_TRUE(error.contains("16 bits")) << error.toStdString();
+  EXPECT_TRUE(error.contains(u"za duży na klasyczny metaplik")) << error.toStdString();
   const QByteArray enhanced =
       PictureFile(PictureFormat::Emf, QSize(40000, 10), nothing, false, &error);
   EXPECT_EQ(Reader::read(enhanced).size, QSize(40000, 10));
