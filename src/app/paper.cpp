@@ -140,10 +140,10 @@ void Paper::placeEditBox() {
   m_edit->setGeometry(origin.x() + field->Left + 1, origin.y() + field->Top,
                       std::max(field->Width, 10) + 15, field->Height);
   if (m_edit->text() != field->EditText) m_edit->setText(field->EditText);
-  if (!m_edit->isVisible()) {
-    m_edit->show();
-    m_edit->setFocus();
-  }
+  if (!m_edit->isVisible()) m_edit->show();
+  // While a field is edited the box holds the window's focus, also when the window was not yet
+  // active as editing started (it then gets the keys once the window becomes active).
+  if (window()->focusWidget() != m_edit) m_edit->setFocus();
 }
 
 void Paper::paintEvent(QPaintEvent* event) {
@@ -177,6 +177,9 @@ void Paper::keyPressEvent(QKeyEvent* event) {
 }
 
 void Paper::mousePressEvent(QMouseEvent* event) {
+  // A press outside the edit box ends the editing first, as the focus it takes from the box
+  // does; a window that is not active yet has sent the box no loss of focus.
+  finishEditing();
   const QPoint at = event->position().toPoint() - panelOrigin();
   const edit::Hit hit = edit::HitTest(m_session.root(), at);
   if (!hit.element) return;

@@ -616,5 +616,50 @@ TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
   EXPECT_TRUE(StartOrTell([] {})) << "a start that works shows nothing";
 }
 
+// The centre of the text of the row's i-th element, where the paper shows it.
+QPoint textCentre(MainWindow& m, int i) {
+  const model::TEqbox& f = *testing::RowItems(m.session().formula().root())[size_t(i)]->FInside;
+  return m.paper()->panelOrigin() + QPoint(f.Left + f.Width / 2, f.Top + f.Height / 2);
+}
+
+// Keys as the keyboard sends them: to the window, for whatever has its focus.
+void typeIntoWindow(QWidget& window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
+TEST(MainWindow, TypingGoesToTheFieldClickedWhileAnotherIsEdited) {
+  Window w;
+  MainWindow& m = w.window;
+  // Another window of the desktop: a click may reach the main window while that window is the
+  // active one (the platform makes the main window active a moment later).
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active window" : "clicks before the window is active");
+    m.session().rebuild(QStringLiteral("\\MFRMplain{abc}\\MFRMplain{defgh}"));
+    m.paper()->refresh();
+    QString first = QStringLiteral("abc"), second = QStringLiteral("defgh");
+    for (int round = 0; round < 12; ++round) {
+      QWidget& activeWindow = active ? static_cast<QWidget&>(m) : other;
+      activeWindow.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&activeWindow));
+      QTest::mouseClick(m.paper(), Qt::LeftButton, {}, textCentre(m, 0));
+      typeIntoWindow(m, QStringLiteral("x"));
+      first += u'x';
+      QTest::mouseClick(m.paper(), Qt::LeftButton, {}, textCentre(m, 1));
+      EXPECT_EQ(m.statusText(2), u"Edycja pola tekstowego");
+      typeIntoWindow(m, QStringLiteral("y"));
+      QTest::keyClick(m.windowHandle(), Qt::Key_Return);
+      second += u'y';
+      ASSERT_EQ(w.markup().toStdString(),
+                QStringLiteral("\\MFRMplain{%1}\\MFRMplain{%2}").arg(first, second).toStdString())
+          << "round " << round;
+      EXPECT_FALSE(m.paper()->editBox()->isVisible());
+      EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace formulant::app
