@@ -673,57 +673,66 @@ TEST(MainWindow, TheEditBoxShowsTheTextWhereThePaperDoesAndCoversNoNeighbour) {
   MainWindow& m = w.window;
   if (m.session().negCursor()) m.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
   ASSERT_FALSE(m.session().negCursor());
-  m.session().rebuild(
-      QStringLiteral("\\MFRMplain{XYZ}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
-  m.paper()->refresh();
-  const auto items = testing::RowItems(m.session().formula().root());
-  const model::TEqbox& field = *items[0]->FInside;
-  const model::TEqbody& fraction = *items[1];
-  const QPoint origin = m.paper()->panelOrigin();
-  const QRect text(origin + QPoint(field.Left, field.Top), QSize(field.Width, field.Height));
-  const int fractionLeft = fraction.Left;
-  const QImage before = m.paper()->grab().toImage();
+  for (const int zoom : {100, 250}) {
+    SCOPED_TRACE(zoom);
+    m.session().setZoom(zoom);
+    m.session().rebuild(
+        QStringLiteral("\\MFRMplain{XYZ}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
+    m.paper()->refresh();
+    const auto items = testing::RowItems(m.session().formula().root());
+    const model::TEqbox& field = *items[0]->FInside;
+    const model::TEqbody& fraction = *items[1];
+    const QPoint origin = m.paper()->panelOrigin();
+    const QRect text(origin + QPoint(field.Left, field.Top), QSize(field.Width, field.Height));
+    const int fractionLeft = fraction.Left;
+    const QImage before = m.paper()->grab().toImage();
 
-  QTest::mouseClick(m.paper(), Qt::LeftButton, {}, text.center());
-  QLineEdit* box = m.paper()->editBox();
-  ASSERT_TRUE(box->isVisible());
-  EXPECT_EQ(box->geometry(), text.adjusted(0, 0, 1, 0))
-      << "the box lies over the text and the row's gap after it";
-  EXPECT_EQ(field.Width, text.width());
-  EXPECT_EQ(fraction.Left, fractionLeft) << "the row stays as it was";
-  const QImage editing = m.paper()->grab().toImage();
-  ASSERT_EQ(editing.size(), before.size());
-  int moved = 0;
-  for (int y = 0; y < before.height(); ++y)
-    for (int x = 0; x < before.width(); ++x) {
-      const QPoint at(x, y);
-      // The active element's mark (its bottom row and right column) and the caret aside.
-      const bool mark = y == text.bottom() || x >= text.right();
-      if ((!box->geometry().contains(at) || !mark) && before.pixel(at) != editing.pixel(at))
-        ++moved;
-    }
-  EXPECT_EQ(moved, 0) << "the text, the fraction and the rest of the paper stay as they were";
+    QTest::mouseClick(m.paper(), Qt::LeftButton, {}, text.center());
+    QLineEdit* box = m.paper()->editBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry(), text.adjusted(0, 0, 1, 0))
+        << "the box lies over the text and the row's gap after it";
+    const model::TEqbody& edited = *items[0];
+    EXPECT_TRUE(box->geometry().contains(
+        QRect(origin + QPoint(edited.Left, edited.Top), QSize(edited.Width, edited.Height))))
+        << "nothing of the element's highlight (negative cursor) or mark shows beside the box";
+    EXPECT_EQ(field.Width, text.width());
+    EXPECT_EQ(fraction.Left, fractionLeft) << "the row stays as it was";
+    const QImage editing = m.paper()->grab().toImage();
+    ASSERT_EQ(editing.size(), before.size());
+    int moved = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x) {
+        const QPoint at(x, y);
+        // The active element's mark (its bottom row and right column) and the caret aside.
+        const bool mark = y == text.bottom() || x >= text.right();
+        if ((!box->geometry().contains(at) || !mark) && before.pixel(at) != editing.pixel(at))
+          ++moved;
+      }
+    EXPECT_EQ(moved, 0) << "the text, the fraction and the rest of the paper stay as they were";
 
-  // The caret stands where typing goes: after the text, and before it after Home.
-  const QRect inBox = box->geometry();
-  EXPECT_EQ(box->cursorPosition(), 3);
-  EXPECT_TRUE(blackColumn(editing, text.right() + 1, inBox.top(), inBox.bottom()));
-  QTest::keyClick(box, Qt::Key_Home);
-  EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), text.left(), inBox.top(), inBox.bottom()));
-  QTest::keyClick(box, Qt::Key_End);
+    // The caret stands where typing goes: after the text, and before it after Home.
+    const QRect inBox = box->geometry();
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_TRUE(blackColumn(editing, text.right() + 1, inBox.top(), inBox.bottom()));
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), text.left(), inBox.top(), inBox.bottom()));
+    QTest::keyClick(box, Qt::Key_End);
 
-  // Typing widens the field, the row makes room for it, and the box grows with it.
-  typeIntoWindow(m, QStringLiteral("W"));
-  EXPECT_GT(field.Width, text.width());
-  EXPECT_EQ(fraction.Left, field.Left + field.Width + 1);
-  EXPECT_EQ(box->geometry(),
-            QRect(origin + QPoint(field.Left, field.Top), QSize(field.Width + 1, field.Height)));
-  EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), origin.x() + field.Left + field.Width,
-                          inBox.top(), inBox.bottom()));
-  // An empty field: the box is one pixel wider than the empty field's box.
-  for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Backspace);
-  EXPECT_EQ(field.Width, 10);
-  EXPECT_EQ(box->width(), 11);
+    // Typing widens the field, the row makes room for it, and the box grows with it.
+    typeIntoWindow(m, QStringLiteral("W"));
+    EXPECT_GT(field.Width, text.width());
+    EXPECT_EQ(fraction.Left, field.Left + field.Width + 1);
+    EXPECT_EQ(box->geometry(),
+              QRect(origin + QPoint(field.Left, field.Top), QSize(field.Width + 1, field.Height)));
+    EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), origin.x() + field.Left + field.Width,
+                            inBox.top(), inBox.bottom()));
+    // An empty field: the box is one pixel wider than the empty field's box.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(field.Width, 10);
+    EXPECT_EQ(box->width(), 11);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
 }
 
 }  // namespace
