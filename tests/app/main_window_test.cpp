@@ -671,6 +671,9 @@ bool blackColumn(const QImage& image, int x, int top, int bottom) {
 TEST(MainWindow, TheEditBoxShowsTheTextWhereThePaperDoesAndCoversNoNeighbour) {
   Window w;
   MainWindow& m = w.window;
+  // The caret shows while the box has the focus of the active window.
+  m.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
   if (m.session().negCursor()) m.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
   ASSERT_FALSE(m.session().negCursor());
   for (const int zoom : {100, 250}) {
