@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QValidator>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "edit/hittest.h"
 #include "model/cp1250.h"
 #include "model/round.h"
 #include "render/fonts.h"
+#include "render/glyphs.h"
 #include "render/painter.h"
 #include "render/symbol_list.h"
 
@@ -55,16 +57,109 @@ class StorableText : public QValidator {
   std::function<void(const QString&)> m_refused;
 };
 
+// The edit box over a field: it lies over the field's rectangle and one pixel more, the row's
+// gap after the field, where the caret stands after the last character. It shows the text as
+// the paper does, with the same glyphs in the same place, so that nothing moves when editing
+// starts and nothing of the neighbours is covered; the caret stands where typing goes, and a
+// click in the box puts it between the characters the paper shows there.
+class EditBox : public QLineEdit {
+ public:
+  EditBox(std::function<const model::TEqbox*()> field, QWidget* parent)
+      : QLineEdit(parent), m_field(std::move(field)) {
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { update(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const model::TEqbox* field = m_field();
+    if (!field) return;
+    const render::DrawFont font =
+        render::MakeDrawFont(field->FFontName, field->Height, field->FFontStyle);
+    const QString shown = this->shown(*field);
+    p.setPen(Qt::black);
+    render::DrawText(p, font, QPointF(0, 0), shown);
+    if (hasSelectedText()) {
+      const int start = selectionStart();
+      const QRect selected(
+          QPoint(xAt(*field, start), 0),
+          QPoint(xAt(*field, start + int(selectedText().size())) - 1, height() - 1));
+      p.fillRect(selected, palette().color(QPalette::Highlight));
+      p.setClipRect(selected);
+      p.setPen(palette().color(QPalette::HighlightedText));
+      render::DrawText(p, font, QPointF(0, 0), shown);
+      p.setClipping(false);
+    }
+    if (hasFocus()) p.fillRect(QRect(xAt(*field, cursorPosition()), 0, 1, height()), Qt::black);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    QLineEdit::mousePressEvent(event);
+    const model::TEqbox* field = m_field();
+    if (!field || event->button() != Qt::LeftButton) return;
+    const int at = positionAt(*field, event->position().toPoint().x());
+    if (event->modifiers() & Qt::ShiftModifier) {
+      setSelection(m_anchor, at - m_anchor);
+    } else {
+      m_anchor = at;
+      setCursorPosition(at);
+    }
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QLineEdit::mouseMoveEvent(event);
+    const model::TEqbox* field = m_field();
+    if (!field || !(event->buttons() & Qt::LeftButton)) return;
+    setSelection(m_anchor, positionAt(*field, event->position().toPoint().x()) - m_anchor);
+  }
+
+ private:
+  // The text as the paper shows it (a lone "-" is the dash); the box's own while they differ.
+  QString shown(const model::TEqbox& field) const {
+    const QString paper = field.AText();
+    return paper.size() == text().size() ? paper : text();
+  }
+
+  // Where the paper draws the gap before the character at `position`: the glyphs stand at the
+  // sums of the design advances before them. The end is the field's measured end, after the
+  // overhang of a leaning last letter.
+  int xAt(const model::TEqbox& field, int position) const {
+    const QString s = shown(field);
+    if (!s.isEmpty() && position >= s.size()) return field.Width;
+    const render::FontFace& face =
+        render::FontSet::instance().face(field.FFontName, field.FFontStyle);
+    const qint64 units =
+        face.designAdvance(QStringView(s).left(std::clamp(position, 0, int(s.size()))));
+    return model::Round(double(units) * face.emSize(field.Height) / face.unitsPerEm());
+  }
+
+  // The gap between characters nearest to `x`.
+  int positionAt(const model::TEqbox& field, int x) const {
+    const int length = int(text().size());
+    int best = 0;
+    for (int i = 1; i <= length; ++i)
+      if (std::abs(xAt(field, i) - x) < std::abs(xAt(field, best) - x)) best = i;
+    return best;
+  }
+
+  std::function<const model::TEqbox*()> m_field;
+  int m_anchor = 0;
+};
+
 }  // namespace
 
-Paper::Paper(edit::Session& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_edit(new QLineEdit(this)) {
+Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_session(session) {
+  m_edit = new EditBox([this] { return m_editedField; }, this);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
   m_edit->setFrame(false);
   m_edit->hide();
   m_edit->setTextMargins(0, 0, 0, 0);
   m_edit->setContentsMargins(0, 0, 0, 0);
+  // The box draws itself as the paper does: its selection and caret too.
+  m_edit->setAttribute(Qt::WA_OpaquePaintEvent);
   m_edit->setValidator(
       new StorableText([this] { return m_editedField ? m_editedField->EditText : m_edit->text(); },
                        [this](const QString& put) {
@@ -129,7 +224,7 @@ void Paper::placeEditBox() {
     if (m_edit->isVisible()) m_edit->hide();
     return;
   }
-  // The box sits over the text, one pixel to its right, in the field's font and height.
+  // The box lies over the text and the pixel after it, in the field's font and height.
   const render::FontFace& face =
       render::FontSet::instance().face(field->FFontName, field->FFontStyle);
   QFont font(face.raw().familyName());
@@ -137,13 +232,13 @@ void Paper::placeEditBox() {
   font.setItalic(field->FFontStyle.italic);
   m_edit->setFont(font);
   const QPoint origin = panelOrigin();
-  m_edit->setGeometry(origin.x() + field->Left + 1, origin.y() + field->Top,
-                      std::max(field->Width, 10) + 15, field->Height);
+  m_edit->setGeometry(origin.x() + field->Left, origin.y() + field->Top, field->Width + 1,
+                      field->Height);
   if (m_edit->text() != field->EditText) m_edit->setText(field->EditText);
-  if (!m_edit->isVisible()) {
-    m_edit->show();
-    m_edit->setFocus();
-  }
+  if (!m_edit->isVisible()) m_edit->show();
+  // While a field is edited the box holds the window's focus, also when the window was not yet
+  // active as editing started (it then gets the keys once the window becomes active).
+  if (window()->focusWidget() != m_edit) m_edit->setFocus();
 }
 
 void Paper::paintEvent(QPaintEvent* event) {
@@ -187,6 +282,9 @@ bool Paper::focusNextPrevChild(bool next) {
 }
 
 void Paper::mousePressEvent(QMouseEvent* event) {
+  // A press outside the edit box ends the editing first, as the focus it takes from the box
+  // does; a window that is not active yet has sent the box no loss of focus.
+  finishEditing();
   const QPoint at = event->position().toPoint() - panelOrigin();
   const edit::Hit hit = edit::HitTest(m_session.root(), at);
   if (!hit.element) return;

@@ -249,8 +249,9 @@ void Session::Clicked(TEqbox& field) {
     return;
   // The edit box of another field loses the keyboard focus to this one, which ends its editing.
   if (TEqbox* other = editedField(); other && other != &field) FinishEdit(*other);
+  // The field keeps its width: the edit box reaches one pixel further, over the row's gap after
+  // the field, so that the caret after the last character shows and nothing else moves.
   field.EditState = ESshow;
-  field.Width += 1;  // the edit box stands one pixel right of the text
   // The edit box still holds what it held when editing last ended; taking the field's text is
   // a change like any other when it differs.
   const QString text = field.AText();

@@ -261,7 +261,7 @@ TEST(MainWindow, ShowsATallBracketWhole) {
                                     x.FInside->Top + x.FInside->Height / 2));
   EXPECT_TRUE(m.paper()->editBox()->isVisible());
   EXPECT_EQ(m.paper()->editBox()->geometry().topLeft(),
-            origin + QPoint(x.FInside->Left + 1, x.FInside->Top));
+            origin + QPoint(x.FInside->Left, x.FInside->Top));
 }
 
 TEST(AboutBox, DatesInWords) {
@@ -893,6 +893,128 @@ TEST(MainWindow, FileFailuresAreToldInPolish) {
   EXPECT_FALSE(m.saveAs(nowhere, document::DocType::Markup));
   EXPECT_EQ(shown, QStringLiteral("Nie można zapisać pliku %1: nie ma folderu %2")
                        .arg(nowhere, w.dir.filePath(QStringLiteral("brak"))));
+}
+
+// The centre of the text of the row's i-th element, where the paper shows it.
+QPoint textCentre(MainWindow& m, int i) {
+  const model::TEqbox& f = *testing::RowItems(m.session().formula().root())[size_t(i)]->FInside;
+  return m.paper()->panelOrigin() + QPoint(f.Left + f.Width / 2, f.Top + f.Height / 2);
+}
+
+// Keys as the keyboard sends them: to the window, for whatever has its focus.
+void typeIntoWindow(QWidget& window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
+TEST(MainWindow, TypingGoesToTheFieldClickedWhileAnotherIsEdited) {
+  Window w;
+  MainWindow& m = w.window;
+  // Another window of the desktop: a click may reach the main window while that window is the
+  // active one (the platform makes the main window active a moment later).
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active window" : "clicks before the window is active");
+    m.session().rebuild(QStringLiteral("\\MFRMplain{abc}\\MFRMplain{defgh}"));
+    m.paper()->refresh();
+    QString first = QStringLiteral("abc"), second = QStringLiteral("defgh");
+    for (int round = 0; round < 12; ++round) {
+      QWidget& activeWindow = active ? static_cast<QWidget&>(m) : other;
+      activeWindow.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&activeWindow));
+      QTest::mouseClick(m.paper(), Qt::LeftButton, {}, textCentre(m, 0));
+      typeIntoWindow(m, QStringLiteral("x"));
+      first += u'x';
+      QTest::mouseClick(m.paper(), Qt::LeftButton, {}, textCentre(m, 1));
+      EXPECT_EQ(m.statusText(2), u"Edycja pola tekstowego");
+      typeIntoWindow(m, QStringLiteral("y"));
+      QTest::keyClick(m.windowHandle(), Qt::Key_Return);
+      second += u'y';
+      ASSERT_EQ(w.markup().toStdString(),
+                QStringLiteral("\\MFRMplain{%1}\\MFRMplain{%2}").arg(first, second).toStdString())
+          << "round " << round;
+      EXPECT_FALSE(m.paper()->editBox()->isVisible());
+      EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
+    }
+  }
+}
+
+// Whether every pixel of column `x` of `image` from row `top` to row `bottom` is black.
+bool blackColumn(const QImage& image, int x, int top, int bottom) {
+  for (int y = top; y <= bottom; ++y)
+    if (image.pixel(x, y) != qRgb(0, 0, 0)) return false;
+  return true;
+}
+
+TEST(MainWindow, TheEditBoxShowsTheTextWhereThePaperDoesAndCoversNoNeighbour) {
+  Window w;
+  MainWindow& m = w.window;
+  // The caret shows while the box has the focus of the active window.
+  m.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+  if (m.session().negCursor()) m.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
+  ASSERT_FALSE(m.session().negCursor());
+  for (const int zoom : {100, 250}) {
+    SCOPED_TRACE(zoom);
+    m.session().setZoom(zoom);
+    m.session().rebuild(
+        QStringLiteral("\\MFRMplain{XYZ}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
+    m.paper()->refresh();
+    const auto items = testing::RowItems(m.session().formula().root());
+    const model::TEqbox& field = *items[0]->FInside;
+    const model::TEqbody& fraction = *items[1];
+    const QPoint origin = m.paper()->panelOrigin();
+    const QRect text(origin + QPoint(field.Left, field.Top), QSize(field.Width, field.Height));
+    const int fractionLeft = fraction.Left;
+    const QImage before = m.paper()->grab().toImage();
+
+    QTest::mouseClick(m.paper(), Qt::LeftButton, {}, text.center());
+    QLineEdit* box = m.paper()->editBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry(), text.adjusted(0, 0, 1, 0))
+        << "the box lies over the text and the row's gap after it";
+    const model::TEqbody& edited = *items[0];
+    EXPECT_TRUE(box->geometry().contains(
+        QRect(origin + QPoint(edited.Left, edited.Top), QSize(edited.Width, edited.Height))))
+        << "nothing of the element's highlight (negative cursor) or mark shows beside the box";
+    EXPECT_EQ(field.Width, text.width());
+    EXPECT_EQ(fraction.Left, fractionLeft) << "the row stays as it was";
+    const QImage editing = m.paper()->grab().toImage();
+    ASSERT_EQ(editing.size(), before.size());
+    int moved = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x) {
+        const QPoint at(x, y);
+        // The active element's mark (its bottom row and right column) and the caret aside.
+        const bool mark = y == text.bottom() || x >= text.right();
+        if ((!box->geometry().contains(at) || !mark) && before.pixel(at) != editing.pixel(at))
+          ++moved;
+      }
+    EXPECT_EQ(moved, 0) << "the text, the fraction and the rest of the paper stay as they were";
+
+    // The caret stands where typing goes: after the text, and before it after Home.
+    const QRect inBox = box->geometry();
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_TRUE(blackColumn(editing, text.right() + 1, inBox.top(), inBox.bottom()));
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), text.left(), inBox.top(), inBox.bottom()));
+    QTest::keyClick(box, Qt::Key_End);
+
+    // Typing widens the field, the row makes room for it, and the box grows with it.
+    typeIntoWindow(m, QStringLiteral("W"));
+    EXPECT_GT(field.Width, text.width());
+    EXPECT_EQ(fraction.Left, field.Left + field.Width + 1);
+    EXPECT_EQ(box->geometry(),
+              QRect(origin + QPoint(field.Left, field.Top), QSize(field.Width + 1, field.Height)));
+    EXPECT_TRUE(blackColumn(m.paper()->grab().toImage(), origin.x() + field.Left + field.Width,
+                            inBox.top(), inBox.bottom()));
+    // An empty field: the box is one pixel wider than the empty field's box.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(field.Width, 10);
+    EXPECT_EQ(box->width(), 11);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
 }
 
 }  // namespace
