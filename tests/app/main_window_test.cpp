@@ -768,14 +768,20 @@ TEST(MainWindow, TheHintUnderTheMouseStandsInTheFirstPanel) {
   MainWindow& m = w.window;
   QToolBar* toolbar = m.findChild<QToolBar*>();
   ASSERT_NE(toolbar, nullptr);
+  QApplication::setActiveWindow(&m);
   // Toolbar buttons, enabled or not: the long part of the hint, gone when the mouse leaves.
   for (const char* name : {"SBNew", "SBpaste", "SBHat"}) {
     QWidget* button = toolbar->widgetForAction(m.action(QLatin1String(name)));
     ASSERT_NE(button, nullptr) << name;
-    QTest::mouseMove(button, button->rect().center());
+    // The mouse enters and leaves the button (sent to it: offscreen, where the mouse is depends
+    // on the tests before).
+    QEnterEvent enter(button->rect().center(), button->rect().center(),
+                      button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &enter);
     EXPECT_EQ(m.statusText(0), m.action(QLatin1String(name))->statusTip()) << name;
     EXPECT_FALSE(m.statusText(0).isEmpty()) << name;
-    QTest::mouseMove(m.paper(), QPoint(300, 300));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
     EXPECT_EQ(m.statusText(0), u"") << name;
   }
   EXPECT_TRUE(m.statusText(1).startsWith(u"Skala")) << "the other panels stay shown";
