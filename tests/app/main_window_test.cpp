@@ -794,7 +794,8 @@ TEST(MainWindow, TheHintUnderTheMouseStandsInTheFirstPanel) {
                     m.menuBar()->actionGeometry(editMenu).center());
   QMenu* edit = editMenu->menu();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
-  QTest::mouseMove(edit, edit->actionGeometry(m.action(QStringLiteral("EditCopyItem"))).center());
+  // The entry under the mouse (or reached with the arrows) becomes the menu's active one.
+  edit->setActiveAction(m.action(QStringLiteral("EditCopyItem")));
   EXPECT_EQ(m.statusText(0), u"Kopiuj zaznaczony obiekt");
   edit->hide();
   EXPECT_EQ(m.statusText(0), u"") << "gone with the menu";
