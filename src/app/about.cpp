@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 #include "markup/reader.h"
 #include "model/formula.h"
@@ -81,15 +83,23 @@ Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruct
 }
 
 bool StartOrTell(const std::function<void()>& start) {
+  // The start's own failures say why in Polish; any other is told in Polish too, with the
+  // library's own words only in the program's log.
+  QString why;
   try {
     start();
     return true;
+  } catch (const std::runtime_error& e) {
+    why = QString::fromUtf8(e.what());
+  } catch (const std::bad_alloc&) {
+    why = QStringLiteral("Za mało pamięci.");
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
-                          QStringLiteral("Nie można uruchomić programu.\n\n%1")
-                              .arg(QString::fromLocal8Bit(e.what())));
-    return false;
+    qWarning("start: %s", e.what());
+    why = QStringLiteral("Nieoczekiwany błąd.");
   }
+  QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
+                        QStringLiteral("Nie można uruchomić programu.\n\n%1").arg(why));
+  return false;
 }
 
 QString DateInWords(const QDate& date) {

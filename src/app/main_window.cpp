@@ -66,7 +66,11 @@ void ShowCurrent(QScrollArea& scroll, const Paper& paper, const edit::Session& s
   if (!element || !scroll.isVisible()) return;
   const QRect onDesk(paper.panelOrigin() + QPoint(element->Left, element->Top),
                      QSize(element->Width, element->Height));
-  if (QRect(-paper.pos(), scroll.viewport()->size()).contains(onDesk)) return;
+  const QRect view(-paper.pos(), scroll.viewport()->size());
+  if (view.contains(onDesk)) return;
+  // An element larger than the view that partly shows is where the user looks: the view stays.
+  const bool fits = onDesk.width() <= view.width() && onDesk.height() <= view.height();
+  if (!fits && view.intersects(onDesk)) return;
   constexpr int kMargin = 10;
   scroll.ensureVisible(onDesk.right(), onDesk.bottom(), kMargin, kMargin);
   scroll.ensureVisible(onDesk.left(), onDesk.top(), kMargin, kMargin);
@@ -109,22 +113,10 @@ constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", 
 
 // Calls `handle` with every event of the object it watches, before the object sees it; true
 // keeps the event from the object.
-class EventHook : public QObject {
- public:
-  EventHook(QObject* watched, std::function<bool(QEvent*)> handle)
-      : QObject(watched), m_handle(std::move(handle)) {
-    watched->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override { return m_handle(event); }
-
- private:
-  std::function<bool(QEvent*)> m_handle;
-};
-
 // The four status panels at their widths (300, 80, 130 and 200 pixels), each widened where the
 // font of the desktop needs more for the longest text the panel shows in the current language.
-// The first panel's hints and notices are cut short (a notice keeps its whole text as the
-// panel's tooltip); in a narrow window that panel gives up room so that the others stay
+// The first panel shows as much of a hint or notice as fits (a notice keeps its whole text as
+// the panel's tooltip); in a narrow window that panel gives up room so that the others stay
 // whole and none covers another.
 void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
   QStringList zooms;
@@ -733,15 +725,18 @@ void MainWindow::buildStatusLine() {
     bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
   FitStatusPanels(m_panels, m_session->messages());
+}
+
+bool MainWindow::event(QEvent* event) {
   // The long hint of the entry or button under the mouse goes to the first panel, and goes
   // when the mouse leaves it. It never becomes the status line's own message, which would hide
   // the panels.
-  new EventHook(this, [this](QEvent* event) {
-    if (event->type() != QEvent::StatusTip) return false;
+  if (event->type() == QEvent::StatusTip) {
     m_panels[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
     m_panels[0]->setToolTip({});
     return true;
-  });
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::showState() {

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
   void insertFromPalette();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

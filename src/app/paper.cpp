@@ -116,7 +116,8 @@ class EditBox : public QLineEdit {
   }
 
  private:
-  // The text as the paper shows it (a lone "-" is the dash); the box's own while they differ.
+  // The text as the paper shows it (a lone "-" is the dash), as long as it holds as many
+  // characters as the box's text; otherwise (the paper not yet laid out anew) the box's own.
   QString shown(const model::TEqbox& field) const {
     const QString paper = field.AText();
     return paper.size() == text().size() ? paper : text();

@@ -26,6 +26,8 @@ int collect(short* wav, int count, espeak_EVENT*) {
 }
 
 // espeak-ng's own words for a status, with the file it was reading when there is one.
+// espeak-ng's own words for a failure, in English: written to the program's log for whoever
+// looks into it; the user is told in Polish.
 QString message(espeak_ng_STATUS status, espeak_ng_ERROR_CONTEXT context = nullptr) {
   char* printed = nullptr;
   size_t size = 0;
@@ -55,22 +57,22 @@ const Engine& engine() {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng (%1)")
-                           .arg(message(status, context));
+      qWarning("espeak-ng: %s", qPrintable(message(status, context)));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng");
       espeak_ng_ClearErrorContext(&context);
       return engine;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng (%1)")
-                           .arg(message(status));
+      qWarning("espeak-ng: %s", qPrintable(message(status)));
+      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng");
       return engine;
     }
     espeak_SetSynthCallback(collect);
     status = espeak_ng_SetVoiceByName("pl");
     if (status != ENS_OK) {
-      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu (%1)")
-                           .arg(message(status));
+      qWarning("espeak-ng: %s", qPrintable(message(status)));
+      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu");
       return engine;
     }
     espeak_ng_SetParameter(espeakPUNCTUATION, espeakPUNCT_ALL, 0);
@@ -122,8 +124,8 @@ audio_object* openOutput(const QByteArray& device, int rate, QString* error) {
             : -1;
   if (status == 0) return audio;
   const char* why = audio ? audio_object_strerror(audio, status) : nullptr;
+  if (why) qWarning("pcaudiolib: %s", why);
   *error = QStringLiteral("Brak wyjścia dźwięku, przez które można odczytać wzór");
-  if (why) *error += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(why));
   audio_object_destroy(audio);
   return nullptr;
 }
@@ -192,8 +194,8 @@ bool Speech::synthesize(const QString& text, std::vector<qint16>* samples, QStri
   collected = nullptr;
   if (status == ENS_OK) return true;
   samples->clear();
-  *error =
-      QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu: %1").arg(message(status));
+  qWarning("espeak-ng: %s", qPrintable(message(status)));
+  *error = QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu");
   return false;
 }
 

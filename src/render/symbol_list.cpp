@@ -93,8 +93,9 @@ bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error)
     return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
   QImageWriter writer(&bitmap, "bmp");
   if (!writer.write(picture)) {
+    const QFileDevice::FileError why = bitmap.error();  // cancelling resets it
     bitmap.cancelWriting();
-    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
+    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, why));
   }
   if (!bitmap.commit())
     return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
@@ -104,8 +105,9 @@ bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error)
     return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
   const QByteArray bytes = model::cp1250::encode(SymbolListDocument(bitmapName, records));
   if (list.write(bytes) != bytes.size()) {
+    const QFileDevice::FileError why = list.error();  // cancelling resets it
     list.cancelWriting();
-    return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
+    return Failed(error, xmlPath, model::WriteFailure(xmlPath, why));
   }
   if (!list.commit()) return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
   return true;

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -698,6 +699,14 @@ TEST(MainWindow, TheViewFollowsTheCurrentElement) {
   EXPECT_GT(across->value(), 0);
   for (int i = 0; i < 19; ++i) QTest::keyClick(m.paper(), Qt::Key_Left);
   EXPECT_TRUE(CurrentInView(m));
+
+  // The whole row selected is larger than the view: a part of it in view stays in view.
+  QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
+  across->setValue(across->maximum() / 2);
+  const int looked = across->value();
+  m.action(QStringLiteral("EditCopyItem"))->trigger();
+  m.paper()->refresh();
+  EXPECT_EQ(across->value(), looked);
 }
 
 // Tab and Shift+Tab while a field is edited end the editing as Enter does; the view does not
@@ -793,6 +802,7 @@ TEST(MainWindow, TheHintUnderTheMouseStandsInTheFirstPanel) {
   QTest::mouseClick(m.menuBar(), Qt::LeftButton, {},
                     m.menuBar()->actionGeometry(editMenu).center());
   QMenu* edit = editMenu->menu();
+  const auto close = qScopeGuard([edit] { edit->hide(); });  // never left open for later tests
   ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
   // The entry under the mouse (or reached with the arrows) becomes the menu's active one.
   edit->setActiveAction(m.action(QStringLiteral("EditCopyItem")));
@@ -850,6 +860,8 @@ TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
   QFont wide = desktop;
   wide.setPointSize(wide.pointSize() * 2);
   QApplication::setFont(wide);
+  // The desktop's font comes back however the test ends, for the tests after it.
+  const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
   Window w;
   MainWindow& m = w.window;
   const edit::Messages& texts = m.session().messages();
@@ -874,7 +886,6 @@ TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
   wide.setPointSize(wide.pointSize() * 2);
   QApplication::setFont(wide);
   EXPECT_GE(panels[2]->width(), panels[2]->fontMetrics().horizontalAdvance(texts.MsgEditText));
-  QApplication::setFont(desktop);
 }
 
 TEST(MainWindow, FileFailuresAreToldInPolish) {
