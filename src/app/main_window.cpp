@@ -29,6 +29,7 @@
 #include "app/icons.h"
 #include "app/palette.h"
 #include "app/paper.h"
+#include "app/value_dialog.h"
 #include "document/clipboard.h"
 #include "platform/clipboard.h"
 
@@ -341,8 +342,16 @@ void MainWindow::buildMenus() {
             m_paper->refresh();
           });
   editMenu->addSeparator();
-  later(addEntry(editMenu, "EditDerive", QStringLiteral("&Oblicz"),
-                 QStringLiteral("Oblicz wartość liczbową zaznaczonej części wzoru")));
+  // The value dialog is made once and keeps its places and its button's caption.
+  connect(addEntry(editMenu, "EditDerive", QStringLiteral("&Oblicz"),
+                   QStringLiteral("Oblicz wartość liczbową zaznaczonej części wzoru")),
+          &QAction::triggered, this, [this] {
+            auto* dialog = findChild<ValueDialog*>();
+            if (!dialog)
+              dialog = new ValueDialog(
+                  [this]() -> const model::TEqbody* { return m_session->active(); }, this);
+            dialog->exec();
+          });
   later(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
                  QStringLiteral("Narysuj wykres funkcji")));
 
@@ -759,6 +768,7 @@ void MainWindow::showState() {
   m_actions["EditRedoItem"]->setEnabled(ui.edit.redo);
   m_actions["EditCutItem"]->setEnabled(ui.edit.cut);
   m_actions["EditCopyItem"]->setEnabled(ui.edit.copy);
+  m_actions["EditDerive"]->setEnabled(ui.edit.copy);
   m_actions["EditPasteItem"]->setEnabled(ui.pasteEnabled);
   m_actions["EditClearItem"]->setEnabled(ui.edit.cut);
   m_actions["Zaznaczwzr1"]->setEnabled(ui.edit.selectAll);

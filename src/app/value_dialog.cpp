@@ -1,0 +1,255 @@
+#include "value_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/about.h"
+#include "eval/numbers.h"
+#include "model/numberrule.h"
+#include "render/glyphs.h"
+
+namespace formulant::app {
+namespace {
+
+const QString kTitle = QStringLiteral("Formulant 2014");
+
+// The rows of the letters: A to Z, then a to z, below the header.
+constexpr int kLetterRows = 52;
+
+char16_t letterOfRow(int row) {
+  return row < 26 ? char16_t(u'A' + row) : char16_t(u'a' + row - 26);
+}
+
+// The letters of the Greek grid: their Latin codes drawn in the Symbol font, as the formula
+// draws Greek letters.
+class SymbolLetters : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QString text = o.text;
+    o.text.clear();
+    const QWidget* widget = o.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+    if (text.isEmpty()) return;
+    const QString symbol = QString::fromUtf16(model::kSymbolFont);
+    const int cell = o.fontMetrics.height();
+    const render::DrawFont font = render::MakeDrawFont(symbol, cell, model::TFontStyles::Upright());
+    painter->save();
+    painter->setPen(o.palette.color(QPalette::Text));
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    render::DrawText(*painter, font,
+                     QPointF(o.rect.x() + margin, o.rect.y() + (o.rect.height() - cell) / 2.0),
+                     text);
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+eval::Arr& LatinValues() {
+  static eval::Arr values{};
+  return values;
+}
+
+eval::Arr& GreekValues() {
+  static eval::Arr values{};
+  return values;
+}
+
+QString ValueCellText(double value, QChar separator) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? QStringLiteral("0") : QString();
+  // Fifteen significant digits, correctly rounded (d.dddddddddddddde±x); the largest numbers,
+  // which would round up beyond the double range and never read back, are cut instead.
+  constexpr double kLargest15 = 1.79769313486231e308;
+  char text[64];
+  const char* end = std::to_chars(text, text + sizeof text, std::min(std::fabs(value), kLargest15),
+                                  std::chars_format::scientific, 14)
+                        .ptr;
+  const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+  std::string digits;
+  for (const char* p = text; p < mark; ++p)
+    if (*p != '.') digits += *p;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int exponent = 0;
+  std::from_chars(mark + 1 + (mark[1] == '+'), end, exponent);
+  QString shown = value < 0 ? QStringLiteral("-") : QString();
+  const QString all = QString::fromStdString(digits);
+  if (exponent >= -5 && exponent < 15) {
+    if (exponent < 0) return shown + u'0' + separator + QString(-exponent - 1, u'0') + all;
+    const qsizetype integer = exponent + 1;
+    shown += all.left(integer).leftJustified(integer, u'0');
+    if (all.size() > integer) shown += separator + all.mid(integer);
+    return shown;
+  }
+  shown += all.front();
+  if (all.size() > 1) shown += separator + all.mid(1);
+  return shown + u'E' + QString::number(exponent);
+}
+
+ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
+  verticalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsClickable(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setHorizontalHeaderLabels({QString(), QString()});
+  // Column 0 holds the letters and is fixed; the rows after the letters stay empty.
+  for (int row = 0; row < rows; ++row) {
+    auto* letter =
+        new QTableWidgetItem(row < kLetterRows ? QString(QChar(letterOfRow(row))) : QString());
+    letter->setFlags(Qt::ItemIsEnabled);
+    letter->setBackground(palette().button());
+    setItem(row, 0, letter);
+    auto* value = new QTableWidgetItem;
+    value->setFlags(row < kLetterRows
+                        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                        : Qt::ItemIsEnabled);
+    setItem(row, 1, value);
+  }
+  resizeColumnToContents(0);
+  setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(u'W') * 3));
+}
+
+void ValueGrid::finishEditing() {
+  if (state() != QAbstractItemView::EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget* parent)
+    : QDialog(parent), m_current(std::move(current)) {
+  setWindowTitle(QStringLiteral("Oblicz"));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(QStringLiteral("Obliczanie wartości zaznaczonego \nfragmentu wzoru"));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+  layout->addWidget(new QLabel(QStringLiteral("Podaj wartości parametrów:")));
+
+  auto* pages = new QTabWidget;
+  m_latin = new ValueGrid(99);
+  m_latin->setObjectName(QStringLiteral("VarValAz"));
+  m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
+  pages->addTab(m_latin, QStringLiteral("A..Z, a..z"));
+  m_greek = new ValueGrid(54);
+  m_greek->setObjectName(QStringLiteral("VarValGr"));
+  m_greek->setItemDelegateForColumn(0, new SymbolLetters(m_greek));
+  pages->addTab(m_greek, QStringLiteral("greckie"));
+  layout->addWidget(pages, 1);
+
+  auto* placesRow = new QHBoxLayout;
+  placesRow->addWidget(new QLabel(QStringLiteral("Ilość miejsc po przecinku:")));
+  m_places = new QSpinBox;
+  m_places->setObjectName(QStringLiteral("NDigits"));
+  m_places->setRange(0, 20);
+  m_places->setValue(2);
+  // The number changes only by the arrows.
+  m_places->findChild<QLineEdit*>()->setReadOnly(true);
+  placesRow->addWidget(m_places);
+  placesRow->addStretch();
+  layout->addLayout(placesRow);
+
+  auto* resultRow = new QHBoxLayout;
+  resultRow->addWidget(new QLabel(QStringLiteral("Wynik:")));
+  m_result = new QLineEdit;
+  m_result->setObjectName(QStringLiteral("EqResult"));
+  m_result->setReadOnly(true);
+  resultRow->addWidget(m_result, 1);
+  layout->addLayout(resultRow);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  m_compute = new QPushButton(QStringLiteral("Oblicz"));
+  m_compute->setObjectName(QStringLiteral("Button1"));
+  m_close = new QPushButton(QStringLiteral("Anuluj"));
+  m_close->setObjectName(QStringLiteral("Button2"));
+  m_close->setAutoDefault(false);
+  buttons->addWidget(m_compute);
+  buttons->addWidget(m_close);
+  layout->addLayout(buttons);
+
+  connect(m_compute, &QPushButton::clicked, this, &ValueDialog::compute);
+  connect(m_places, &QSpinBox::valueChanged, this, &ValueDialog::compute);
+  connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+  resize(330, 460);
+}
+
+void ValueDialog::showEvent(QShowEvent* event) {
+  // Each opening shows the stored values, with e and π set anew; what was typed and not
+  // computed is dropped.
+  m_result->clear();
+  m_latin->finishEditing();
+  m_greek->finishEditing();
+  eval::Entry(LatinValues(), u'e') = std::exp(1.0);
+  eval::Entry(GreekValues(), u'p') = 3.141592653589793;
+  const QChar separator = model::LocaleDecimalSeparator();
+  for (auto [grid, table] :
+       {std::pair{m_latin, &LatinValues()}, std::pair{m_greek, &GreekValues()}})
+    for (int row = 0; row < kLetterRows; ++row)
+      grid->item(row, 1)->setText(ValueCellText(eval::Entry(*table, letterOfRow(row)), separator));
+  QDialog::showEvent(event);
+}
+
+bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
+  grid.finishEditing();
+  for (int row = 0; row < kLetterRows; ++row) {
+    const std::optional<double> value = model::ReadFloat(grid.item(row, 1)->text(), separator);
+    if (!value) {
+      AskQuestion(parentWidget() ? parentWidget() : this, kTitle + QStringLiteral(" - Ostrzeżenie"),
+                  QStringLiteral("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning,
+                  QuestionButtons::Ok,
+                  QStringLiteral("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
+      return false;
+    }
+    eval::Entry(table, grid.item(row, 0)->text().front().unicode()) = *value;
+  }
+  return true;
+}
+
+void ValueDialog::compute() {
+  m_close->setText(QStringLiteral("Zamknij"));
+  // The last result goes: after a warning none is shown, as it came from other values.
+  m_result->clear();
+  const QChar separator = model::LocaleDecimalSeparator();
+  if (!readGrid(*m_latin, LatinValues(), separator) ||
+      !readGrid(*m_greek, GreekValues(), separator))
+    return;
+  const model::TEqbody* element = m_current ? m_current() : nullptr;
+  try {
+    if (!element) throw eval::EvalError("nic nie jest zaznaczone");
+    const double value = eval::Compute(*element, &LatinValues(), &GreekValues(), separator);
+    m_result->setText(eval::FormatResult(value, m_places->value(), separator));
+  } catch (const eval::EvalError&) {
+    AskQuestion(parentWidget() ? parentWidget() : this, kTitle + QStringLiteral(" - Błąd"),
+                QStringLiteral("Zapis wzoru uniemożliwia obliczenie wartości!"),
+                QuestionIcon::Error, QuestionButtons::Ok,
+                QStringLiteral("Można obliczyć wartość wyrażenia. Program nie liczy równań itp."));
+  }
+}
+
+}  // namespace formulant::app

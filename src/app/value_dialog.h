@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QTableWidget>
+#include <functional>
+
+#include "eval/compute.h"
+#include "model/eqbody.h"
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace formulant::app {
+
+/// The values the user gave the Latin and the Greek one-letter variables (a Greek letter under
+/// the Latin code that the Symbol font draws it with). They live as long as the program, all
+/// zero at the start, and only the value dialog writes them.
+eval::Arr& LatinValues();
+eval::Arr& GreekValues();
+
+/// `value` as a value cell shows it: at most 15 significant digits with `separator`, in fixed
+/// notation from 0.00001 up to 15 integer digits and otherwise as a mantissa, "E" and the
+/// exponent ("1E-6", "2,5E20").
+QString ValueCellText(double value, QChar separator);
+
+/// A grid of one letter and its value per row, below a header row.
+class ValueGrid : public QTableWidget {
+ public:
+  ValueGrid(int rows, QWidget* parent = nullptr);
+  /// A value being typed goes into its cell now.
+  void finishEditing();
+};
+
+/// "Oblicz": the numeric value of the current element, with values for its letters. Each
+/// time it shows, e becomes Euler's number and the Greek p π, and the grids show the stored
+/// values; "Oblicz" (and every change of the number of places) stores what the grids hold and
+/// shows the result. The dialog stays open after a result or a warning.
+class ValueDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  /// `current` gives the element to compute when "Oblicz" is pressed (none: nothing selected).
+  explicit ValueDialog(std::function<const model::TEqbody*()> current, QWidget* parent = nullptr);
+
+  /// Reads the grids into the tables and shows the value of the current element; a value cell
+  /// that holds no number, and an element whose value cannot be computed, are told in a box.
+  void compute();
+
+  ValueGrid* latinGrid() const { return m_latin; }
+  ValueGrid* greekGrid() const { return m_greek; }
+  QSpinBox* places() const { return m_places; }
+  QLineEdit* result() const { return m_result; }
+  QPushButton* computeButton() const { return m_compute; }
+  QPushButton* closeButton() const { return m_close; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  /// Stores the grid's values into `table`; false, with the warning shown, at the first cell
+  /// that is no number (the values before it stay stored).
+  bool readGrid(ValueGrid& grid, eval::Arr& table, QChar separator);
+
+  std::function<const model::TEqbody*()> m_current;
+  ValueGrid* m_latin = nullptr;
+  ValueGrid* m_greek = nullptr;
+  QSpinBox* m_places = nullptr;
+  QLineEdit* m_result = nullptr;
+  QPushButton* m_compute = nullptr;
+  QPushButton* m_close = nullptr;
+};
+
+}  // namespace formulant::app
