@@ -107,6 +107,7 @@ QString ValueCellText(double value, QChar separator) {
 
 ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
   verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setSectionsClickable(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -151,7 +152,7 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   layout->addWidget(heading);
   layout->addWidget(new QLabel(QStringLiteral("Podaj wartości parametrów:")));
 
-  auto* pages = new QTabWidget;
+  auto* pages = m_pages = new QTabWidget;
   m_latin = new ValueGrid(99);
   m_latin->setObjectName(QStringLiteral("VarValAz"));
   m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
@@ -220,6 +221,10 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
   for (int row = 0; row < kLetterRows; ++row) {
     const std::optional<double> value = model::ReadFloat(grid.item(row, 1)->text(), separator);
     if (!value) {
+      // The cell is shown, current, for the user to mend once the warning is read.
+      m_pages->setCurrentWidget(&grid);
+      grid.setCurrentItem(grid.item(row, 1));
+      grid.scrollToItem(grid.item(row, 1));
       AskQuestion(parentWidget() ? parentWidget() : this, kTitle + QStringLiteral(" - Ostrzeżenie"),
                   QStringLiteral("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning,
                   QuestionButtons::Ok,

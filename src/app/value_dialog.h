@@ -10,6 +10,7 @@
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace formulant::app {
 
@@ -58,11 +59,12 @@ class ValueDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  /// Stores the grid's values into `table`; false, with the warning shown, at the first cell
-  /// that is no number (the values before it stay stored).
+  /// Stores the grid's values into `table`; false, with the warning shown and the cell made
+  /// current, at the first cell that is no number (the values before it stay stored).
   bool readGrid(ValueGrid& grid, eval::Arr& table, QChar separator);
 
   std::function<const model::TEqbody*()> m_current;
+  QTabWidget* m_pages = nullptr;
   ValueGrid* m_latin = nullptr;
   ValueGrid* m_greek = nullptr;
   QSpinBox* m_places = nullptr;

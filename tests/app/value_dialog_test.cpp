@@ -155,6 +155,13 @@ TEST(ValueDialog, ComputesWithTheValuesTypedAndTellsWhatItCannot) {
           << c.name;
     }
     EXPECT_TRUE(d.isVisible()) << c.name << ": the dialog stays open";
+    if (c.box == kConstants) {
+      // The cell at fault is the current one, on the page shown.
+      ValueGrid* grid = c.latin.empty() ? d.greekGrid() : d.latinGrid();
+      const char16_t letter = c.latin.empty() ? c.greek[0].first : c.latin[0].first;
+      EXPECT_EQ(grid->currentItem(), Cell(grid, letter)) << c.name;
+      EXPECT_TRUE(grid->isVisible()) << c.name;
+    }
     // Mend the cells for the cases after this one.
     for (const auto& [letter, text] : c.latin)
       Cell(d.latinGrid(), letter)->setText(QStringLiteral("0"));
