@@ -21,6 +21,7 @@ constexpr int kMargin = 8;          // white border around the plot, in pixels
 constexpr int kTick = 3;            // length of a tick mark on each side of its axis
 constexpr double kMinGridGap = 2;   // closer gridlines would fill the plot, so none are drawn
 constexpr double kMaxLabels = 1e4;  // a bound on the labels of one axis, whatever the step
+constexpr int kMaxSeries = 1000;    // a bound on what a wrong series number can allocate
 
 QFont LabelFont(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -163,7 +164,7 @@ void TxyGraph::SetPlotting(bool value) {
 }
 
 TDataSeries& TxyGraph::GetSeriesInt(int number) {
-  const size_t wanted = size_t(std::max(number, 1));
+  const size_t wanted = size_t(std::clamp(number, 1, kMaxSeries));
   while (m_series.size() < wanted)
     m_series.push_back(std::make_unique<TDataSeries>(this, &m_yAxis));
   return *m_series[wanted - 1];
@@ -276,7 +277,7 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
       for (double i = first; i <= last; ++i) {
         const double value = i * m_yAxis.StepSize() * multiple;
         const int y = py(value);
-        if (y == axisY) continue;  // the x axis runs there; its label says zero
+        if (value == 0 && y == axisY) continue;  // the x axis's label says zero there
         const QString text = Label(value, decimals);
         const int width = metrics.horizontalAdvance(text);
         const bool left = axisX - kTick - 1 - width >= area.left();

@@ -139,7 +139,7 @@ class TxyGraph {
   void SetPlotting(bool value);
 
   /// The series with `number` (1 and up), made on first use with the y axis as its axis.
-  /// A number below 1 is taken as 1.
+  /// A number is taken within 1 to 1000.
   TDataSeries& GetSeriesInt(int number);
   /// How many series have been made (the highest number used so far).
   int SeriesCount() const { return int(m_series.size()); }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +82,76 @@ QList<QRect> LineBounds(const QByteArray& emf) {
     i += size;
   }
   return bounds;
+}
+
+// The texts an enhanced metafile writes (EMR_EXTTEXTOUTW), in their order.
+QStringList Texts(const QByteArray& emf) {
+  QStringList texts;
+  const auto at = [&emf](qsizetype i) { return qFromLittleEndian<quint32>(emf.constData() + i); };
+  for (qsizetype i = 0; i + 8 <= emf.size();) {
+    const quint32 type = at(i), size = at(i + 4);
+    if (size < 8 || i + size > emf.size()) break;
+    if (type == 84 && size >= 76) {
+      const quint32 chars = at(i + 44), offset = at(i + 48);
+      if (offset + chars * 2 <= size)
+        texts << QString(reinterpret_cast<const QChar*>(emf.constData() + i + offset),
+                         qsizetype(chars));
+    }
+    i += size;
+  }
+  return texts;
+}
+
+// The tick labels: every tick where they fit and differ in their decimals, the locale's decimal
+// comma, zero said once by the x axis, and the y axis's labels also where the x axis runs at the
+// plot's edge.
+TEST(Chart, LabelsNameTheTicks) {
+  struct Case {
+    const char* name;
+    double xmin, xmax, xstep, ymin, ymax, ystep;
+    int decimals;
+    QStringList labels;
+  };
+  const Case cases[] = {
+      {"x axis at the bottom",
+       -100,
+       100,
+       50,
+       2,
+       10,
+       1,
+       0,
+       {"-100", "-50", "0", "50", "100", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      {"quarters",
+       -1,
+       1,
+       0.25,
+       -1,
+       1,
+       0.25,
+       2,
+       {"-1,00", "-0,75", "-0,50", "-0,25", "0,00", "0,25", "0,50", "0,75", "1,00", "-1,00",
+        "-0,75", "-0,50", "-0,25", "0,25", "0,50", "0,75", "1,00"}},
+      {"quarters without decimals", -1, 1, 0.25, -1, 1, 0.25, 0, {"-1", "0", "1", "-1", "1"}},
+  };
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Polish));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TxyGraph graph;
+    graph.XAxis().SetMin(c.xmin);
+    graph.XAxis().SetMax(c.xmax);
+    graph.XAxis().SetStepSize(c.xstep);
+    graph.XAxis().SetLabelDecimals(c.decimals);
+    graph.YAxis().SetMin(c.ymin);
+    graph.YAxis().SetMax(c.ymax);
+    graph.YAxis().SetStepSize(c.ystep);
+    graph.YAxis().SetLabelDecimals(c.decimals);
+    QString error;
+    EXPECT_EQ(Texts(graph.ToEMF(kSize, &error)).join(' ').toStdString(),
+              c.labels.join(' ').toStdString());
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(Chart, SinFromMinusTenGivesAboutTenThousandRedCrossesUpToJustBelowTen) {
