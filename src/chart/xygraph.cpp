@@ -238,8 +238,10 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
   painter.drawLine(axisX, plot.top(), axisX, plot.bottom());
   painter.drawLines(ticks.data(), int(ticks.size()));
 
-  // Tick labels: on every tick where they fit, else on every second, fourth, fifth, tenth, …
-  // Below the x axis and left of the y axis, or on the other side where the area ends.
+  // Tick labels, on white over the gridlines: on every tick where they fit, else on every second,
+  // fourth, fifth, tenth, … Below the x axis and left of the y axis, or on the other side where
+  // the area ends. The x axis's zero stands left of the y axis, so half a label more is kept free
+  // between the x axis's labels.
   painter.setFont(LabelFont(11));
   const QFontMetrics metrics = painter.fontMetrics();
   const int textHeight = metrics.height();
@@ -248,7 +250,7 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
     const int widest = std::max(metrics.horizontalAdvance(Label(m_xAxis.Min(), decimals)),
                                 metrics.horizontalAdvance(Label(m_xAxis.Max(), decimals)));
     const double multiple =
-        gapX > 0 ? LabelMultiple(m_xAxis.StepSize(), gapX, widest + 8, decimals) : 0;
+        gapX > 0 ? LabelMultiple(m_xAxis.StepSize(), gapX, widest * 3 / 2 + 8, decimals) : 0;
     const bool below = axisY + kTick + 1 + textHeight <= area.bottom();
     const int top = below ? axisY + kTick + 1 : axisY - kTick - 1 - textHeight;
     if (multiple > 0 &&
@@ -262,7 +264,9 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
         // Zero at the crossing goes left of the y axis, clear of it.
         int left = value == 0 && x == axisX ? x - kTick - 1 - width : x - width / 2;
         left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width));
-        painter.drawText(QRect(left, top, width, textHeight), Qt::AlignCenter, text);
+        const QRect box(left, top, width, textHeight);
+        painter.fillRect(box, m_appearance.Background);
+        painter.drawText(box, Qt::AlignCenter, text);
         ++drawn.labels;
       }
     }
@@ -284,7 +288,9 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
         const int x = left ? axisX - kTick - 1 - width : axisX + kTick + 1;
         const int top = std::clamp(y - textHeight / 2, area.top(),
                                    std::max(area.top(), area.bottom() + 1 - textHeight));
-        painter.drawText(QRect(x, top, width, textHeight), Qt::AlignCenter, text);
+        const QRect box(x, top, width, textHeight);
+        painter.fillRect(box, m_appearance.Background);
+        painter.drawText(box, Qt::AlignCenter, text);
         ++drawn.labels;
       }
     }

@@ -402,7 +402,7 @@ TEST(Chart, SavedChartIsReadByAnOutsideReader) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll()).toLower();
   for (const QColor& c : colours) EXPECT_TRUE(text.contains(c.name())) << c.name().toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("[-9.00]"))) << "a label with two decimals";
+  EXPECT_TRUE(text.contains(QStringLiteral("[-8.00]"))) << "a label with two decimals";
 }
 
 TEST(Chart, SavingToAFolderThatIsNotThereFailsWithAMessage) {
