@@ -157,6 +157,9 @@ class TxyGraph {
   /// Draws the whole chart into `area` of the painter's device (in device pixels, the painter
   /// untransformed): the white background, the gridlines, the axes with ticks and labels, the
   /// series in number order; or only the error caption when an axis's range cannot be drawn.
+  /// On a 32-bit QImage painted without a transform or clipping the points go straight into its
+  /// pixels, about three times as fast as through the painter: a widget draws the chart into
+  /// such an image and copies it.
   TDrawn Draw(QPainter& painter, const QRect& area) const;
 
   /// The part of `area` where the axes' ranges are drawn; the rest is a white border for the
