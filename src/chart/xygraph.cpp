@@ -21,7 +21,9 @@ constexpr int kMargin = 8;          // white border around the plot, in pixels
 constexpr int kTick = 3;            // length of a tick mark on each side of its axis
 constexpr double kMinGridGap = 2;   // closer gridlines would fill the plot, so none are drawn
 constexpr double kMaxLabels = 1e4;  // a bound on the labels of one axis, whatever the step
-constexpr int kMaxSeries = 1000;    // a bound on what a wrong series number can allocate
+constexpr int kMaxSeries = 1000;
+constexpr double kMaxSteps = 1e6;  // a bound on the ticks of one axis, whatever the range    // a
+                                   // bound on what a wrong series number can allocate
 
 QFont LabelFont(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -35,7 +37,9 @@ bool StepRange(double min, double max, double step, double* first, double* last)
   if (!(step > 0) || !std::isfinite(step)) return false;
   *first = std::ceil(min / step);
   *last = std::floor(max / step);
-  return std::isfinite(*first) && std::isfinite(*last) && *first <= *last;
+  // Counted by a whole number below: far from zero `first + 1` may be `first` again.
+  return std::isfinite(*first) && std::isfinite(*last) && *first <= *last &&
+         *last - *first < kMaxSteps;
 }
 
 // The smallest of 1, 2, 4, 5, 10, 20, 40, 50, … times `step` whose labels lie at least `need`
@@ -78,8 +82,8 @@ QImage* DirectImage(const QPainter& painter, const QRect& area) {
     default:
       return nullptr;
   }
-  if (!painter.transform().isIdentity() || painter.hasClipping() || !image->rect().contains(area) ||
-      image->devicePixelRatio() != 1)
+  if (!painter.combinedTransform().isIdentity() || painter.hasClipping() ||
+      !image->rect().contains(area) || image->devicePixelRatio() != 1)
     return nullptr;
   return image;
 }
@@ -215,7 +219,8 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
   std::vector<QLine> gridLines, ticks;
   if (gapX >= kMinGridGap &&
       StepRange(m_xAxis.Min(), m_xAxis.Max(), m_xAxis.StepSize(), &first, &last)) {
-    for (double i = first; i <= last; ++i) {
+    for (qint64 k = 0; k <= qint64(last - first); ++k) {
+      const double i = first + double(k);
       const int x = px(i * m_xAxis.StepSize());
       if (m_xAxis.Gridlines()) gridLines.emplace_back(x, plot.top(), x, plot.bottom());
       ticks.emplace_back(x, axisY - kTick, x, axisY + kTick);
@@ -224,7 +229,8 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
   }
   if (gapY >= kMinGridGap &&
       StepRange(m_yAxis.Min(), m_yAxis.Max(), m_yAxis.StepSize(), &first, &last)) {
-    for (double i = first; i <= last; ++i) {
+    for (qint64 k = 0; k <= qint64(last - first); ++k) {
+      const double i = first + double(k);
       const int y = py(i * m_yAxis.StepSize());
       if (m_yAxis.Gridlines()) gridLines.emplace_back(plot.left(), y, plot.right(), y);
       ticks.emplace_back(axisX - kTick, y, axisX + kTick, y);
@@ -256,7 +262,8 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
     if (multiple > 0 &&
         StepRange(m_xAxis.Min(), m_xAxis.Max(), m_xAxis.StepSize() * multiple, &first, &last) &&
         last - first < kMaxLabels) {
-      for (double i = first; i <= last; ++i) {
+      for (qint64 k = 0; k <= qint64(last - first); ++k) {
+        const double i = first + double(k);
         const double value = i * m_xAxis.StepSize() * multiple;
         const QString text = Label(value, decimals);
         const int width = metrics.horizontalAdvance(text);
@@ -278,7 +285,8 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
     if (multiple > 0 &&
         StepRange(m_yAxis.Min(), m_yAxis.Max(), m_yAxis.StepSize() * multiple, &first, &last) &&
         last - first < kMaxLabels) {
-      for (double i = first; i <= last; ++i) {
+      for (qint64 k = 0; k <= qint64(last - first); ++k) {
+        const double i = first + double(k);
         const double value = i * m_yAxis.StepSize() * multiple;
         const int y = py(value);
         if (value == 0 && y == axisY) continue;  // the x axis's label says zero there

@@ -217,6 +217,22 @@ TEST(Chart, GridStepsOfAnySizeFinish) {
   }
 }
 
+// Far from zero a double cannot count single steps: the drawing still ends.
+TEST(Chart, AxesFarFromZeroFinish) {
+  TxyGraph graph;
+  graph.XAxis().SetMin(1e16);
+  graph.XAxis().SetMax(1e16 + 100);
+  graph.YAxis().SetMin(-1e17);
+  graph.YAxis().SetMax(-1e17 + 200);
+  graph.YAxis().SetStepSize(2);
+  graph.GetSeriesInt(1).Add(1e16 + 50, -1e17 + 100);
+  const Picture picture = Draw(graph);
+  EXPECT_FALSE(picture.drawn.error);
+  EXPECT_EQ(picture.drawn.crosses, 1);
+  EXPECT_GT(picture.drawn.gridlinesX, 0);
+  EXPECT_LE(picture.drawn.gridlinesX, 101);
+}
+
 TEST(Chart, GridlinesOffKeepTheAxes) {
   TxyGraph graph;
   graph.XAxis().SetGridlines(false);
