@@ -339,6 +339,23 @@ TEST(Chart, CrossesAreDrawnInTheSeriesColour) {
   }
 }
 
+// Lines, where asked for, join neighbours that both lie in range, and never reach out of it.
+TEST(Chart, LinesJoinOnlyPointsInRange) {
+  TxyGraph graph;
+  TDataSeries& series = graph.GetSeriesInt(1);
+  series.SetPointColor(kRed);
+  series.SetDrawPoints(false);
+  series.SetDrawLine(true);
+  for (double x : {-5.0, 5.0, 20.0, 6.0}) series.Add(x, 2);
+  const Picture picture = Draw(graph);
+  EXPECT_EQ(picture.drawn.crosses, 0);
+  const QRect line = Bounds(picture.image, kRed);
+  EXPECT_EQ(line.height(), 1);
+  EXPECT_NEAR(line.width(), TxyGraph::PlotArea(picture.image.rect()).width() / 2, 2)
+      << "from -5 to 5, nothing towards 20 or from it";
+  EXPECT_EQ(Count(picture.image, kRed), line.width());
+}
+
 // A curve of a million samples draws as many crosses as pixels it covers: the chart and its
 // saved metafile are no larger than for ten thousand samples of the same curve.
 TEST(Chart, OneCrossPerDevicePixel) {
