@@ -20,8 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # the peer the evaluator's benchmark is measured against
   libmuparser-dev
-  # an outside reader of classic metafiles, which the tests run
-  libwmf-bin
+  # outside readers of classic and enhanced metafiles, which the tests run
+  libwmf-bin emf2svg
 )
 
 missing=()
