@@ -9,7 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "chart/sampling.h"
 #include "chart/xygraph.h"
+#include "markup/reader.h"
+#include "model/formula.h"
+#include "model/measure.h"
 
 namespace {
 
@@ -117,5 +121,32 @@ void BM_ChartAddCurves(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TenCurves());
 }
 BENCHMARK(BM_ChartAddCurves)->Unit(benchmark::kMillisecond);
+
+// Fixed widths: sampling reads no measurements.
+class NoMeasurer : public formulant::model::TextMeasurer {
+ public:
+  int advance(const QString&, int, formulant::model::TFontStyles, QStringView text) const override {
+    return int(text.size());
+  }
+};
+
+// One "Dodaj" with the start values: sin x · y + 1/x from -10 to 10, 500 samples per unit.
+void BM_SampleCurve(benchmark::State& state) {
+  const NoMeasurer measurer;
+  formulant::model::Formula formula(measurer);
+  formulant::markup::LaTeXToEq(
+      QStringLiteral("\\sin \\MFRMplain{x}\\cdot \\MFRMplain{y}\\MFRMplain{+}"
+                     "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMplain{x}}"),
+      formula.firstSlot());
+  size_t count = 0;
+  for (auto _ : state) {
+    const std::vector<QPointF> points =
+        formulant::chart::SampleCurve(&*formula.root(), formulant::chart::SampleRange{});
+    count = points.size();
+    benchmark::DoNotOptimize(points.data());
+  }
+  state.counters["samples"] = double(count);
+}
+BENCHMARK(BM_SampleCurve)->Unit(benchmark::kMillisecond);
 
 }  // namespace

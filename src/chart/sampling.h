@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QPointF>
+#include <vector>
+
+#include "model/eqbody.h"
+
+namespace formulant::chart {
+
+/// Where a curve is sampled: x from `xmin` while x < `xmax`, `prec` samples per unit of x.
+struct SampleRange {
+  double xmin = -10;
+  double xmax = 10;
+  /// Taken within 1 to 1000 before sampling.
+  int prec = 500;
+};
+
+/// The points of the curve of `element` as a function of the Latin x: x starts at `xmin` and
+/// the step 1/prec is added to the running x while it is below `xmax`. Every other letter, Latin
+/// or Greek, has the value 0. A sample whose value cannot be computed gives no point; no element
+/// gives no points. The sampling stops where adding the step no longer moves x (a range far
+/// from zero), so it always ends.
+std::vector<QPointF> SampleCurve(const model::TEqbody* element, const SampleRange& range,
+                                 QChar decimalSeparator);
+
+/// The same with the user's decimal separator.
+std::vector<QPointF> SampleCurve(const model::TEqbody* element, const SampleRange& range);
+
+}  // namespace formulant::chart
