@@ -29,6 +29,7 @@
 #include "app/icons.h"
 #include "app/palette.h"
 #include "app/paper.h"
+#include "app/plot_window.h"
 #include "app/value_dialog.h"
 #include "document/clipboard.h"
 #include "platform/clipboard.h"
@@ -352,8 +353,16 @@ void MainWindow::buildMenus() {
                   [this]() -> const model::TEqbody* { return m_session->active(); }, this);
             dialog->exec();
           });
-  later(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
-                 QStringLiteral("Narysuj wykres funkcji")));
+  // The plot window is made once and keeps its curves and settings.
+  connect(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
+                   QStringLiteral("Narysuj wykres funkcji")),
+          &QAction::triggered, this, [this] {
+            auto* window = findChild<PlotWindow*>();
+            if (!window)
+              window = new PlotWindow(
+                  [this]() -> const model::TEqbody* { return m_session->active(); }, this);
+            window->exec();
+          });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Widok"));
   auto* zoomGroup = new QActionGroup(this);

@@ -1,0 +1,250 @@
+#include "plot_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/about.h"
+#include "chart/sampling.h"
+
+namespace formulant::app {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Wykresy");
+
+// The colours of curves 1 to 10 at the start.
+const std::array<QColor, PlotWindow::kMaxCurves> kCurveColours = {
+    QColor(255, 0, 0),   QColor(0, 0, 255), QColor(0, 128, 0),   QColor(0, 255, 255),
+    QColor(0, 255, 0),   QColor(0, 0, 128), QColor(128, 128, 0), QColor(128, 0, 128),
+    QColor(255, 255, 0), QColor(128, 0, 0)};
+
+QSpinBox* Spin(int minimum, int maximum, int value, int step = 1) {
+  auto* spin = new QSpinBox;
+  spin->setRange(minimum, maximum);
+  spin->setSingleStep(step);
+  spin->setValue(value);
+  return spin;
+}
+
+// The mouse cursor is the hourglass while it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+ChartView::ChartView(chart::TxyGraph& graph, QWidget* parent) : QWidget(parent), m_graph(graph) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartView::paintEvent(QPaintEvent*) {
+  // Drawn into an image first: the points go straight into its pixels.
+  QImage image(size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  m_drawn = m_graph.Draw(painter, image.rect());
+  painter.end();
+  QPainter widget(this);
+  widget.drawImage(0, 0, image);
+}
+
+ColoursDialog::ColoursDialog(chart::TxyGraph& graph, ColourChooser chooser, QWidget* parent)
+    : QDialog(parent), m_graph(graph), m_chooser(std::move(chooser)) {
+  setWindowTitle(QStringLiteral("Kolory"));
+  m_number = Spin(1, PlotWindow::kMaxCurves, 1);
+  m_swatch = new QToolButton;
+  m_swatch->setIconSize(QSize(48, 24));
+  m_swatch->setToolTip(QStringLiteral("Zmień kolor"));
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Nr wykresu")));
+  layout->addWidget(m_number);
+  layout->addWidget(m_swatch);
+  connect(m_number, &QSpinBox::valueChanged, this, &ColoursDialog::showColour);
+  connect(m_swatch, &QToolButton::clicked, this, &ColoursDialog::chooseColour);
+  showColour();
+}
+
+void ColoursDialog::showColour() {
+  m_colour = m_graph.GetSeriesInt(m_number->value()).PointColor();
+  QPixmap sample(m_swatch->iconSize());
+  sample.fill(m_colour);
+  m_swatch->setIcon(QIcon(sample));
+}
+
+void ColoursDialog::chooseColour() {
+  const QColor chosen = m_chooser(m_colour, this);
+  if (!chosen.isValid()) return;
+  m_graph.GetSeriesInt(m_number->value()).SetPointColor(chosen);
+  showColour();
+}
+
+PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* parent)
+    : QDialog(parent), m_current(std::move(current)) {
+  setWindowTitle(kTitle);
+  setMinimumSize(600, 400);
+  m_chooser = [](const QColor& start, QWidget* owner) {
+    return QColorDialog::getColor(start, owner);
+  };
+
+  m_graph.SetPlotting(false);
+  m_graph.XAxis().SetLabelDecimals(0);
+  m_graph.YAxis().SetLabelDecimals(0);
+  m_graph.Appearance().ErrorCaption = QStringLiteral("Nieprawidłowy obszar kreślenia!");
+  for (int n = 1; n <= kMaxCurves; ++n)
+    m_graph.GetSeriesInt(n).SetPointColor(kCurveColours[size_t(n - 1)]);
+  m_graph.SetPlotting(true);
+
+  auto* menu = new QMenuBar(this);
+  QMenu* file = menu->addMenu(QStringLiteral("Plik"));
+  file->addAction(QStringLiteral("Zapisz jako..."), this, &PlotWindow::saveAs);
+  file->addAction(QStringLiteral("Koniec"), this, &QDialog::reject);
+  QMenu* drawing = menu->addMenu(QStringLiteral("Rysowanie"));
+  drawing->addAction(QStringLiteral("Dodaj"), this, &PlotWindow::add);
+  drawing->addAction(QStringLiteral("Wyczyść wszystko"), this, &PlotWindow::clearAll);
+
+  // Whole numbers; the x range is bounded so that a curve is sampled in seconds at most.
+  m_xmin = Spin(-10000, 10000, -10);
+  m_xmax = Spin(-10000, 10000, 10);
+  m_ymin = Spin(-1000000, 1000000, -10);
+  m_ymax = Spin(-1000000, 1000000, 10);
+  m_prec = Spin(1, 1000, 500, 10);
+  m_gridX = new QCheckBox(QStringLiteral("|||| X"));
+  m_gridX->setChecked(true);
+  m_gridY = new QCheckBox(QStringLiteral("\u2261 Y"));
+  m_gridY->setChecked(true);
+  m_gridStepX = Spin(-1000, 1000, 1);
+  m_gridStepY = Spin(-1000, 1000, 1);
+  m_decimals = new QComboBox;
+  m_decimals->addItems(
+      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+  m_decimals->setCurrentIndex(0);
+  auto* colours = new QToolButton;
+  colours->setText(QStringLiteral("Kolory"));
+  connect(colours, &QToolButton::clicked, this, &PlotWindow::showColours);
+
+  auto* settings = new QHBoxLayout;
+  const auto labelled = [settings](const QString& label, QWidget* edit) {
+    auto* text = new QLabel(label);
+    text->setBuddy(edit);
+    settings->addWidget(text);
+    settings->addWidget(edit);
+  };
+  labelled(QStringLiteral("XMin"), m_xmin);
+  labelled(QStringLiteral("XMax"), m_xmax);
+  labelled(QStringLiteral("YMin"), m_ymin);
+  labelled(QStringLiteral("YMax"), m_ymax);
+  labelled(QStringLiteral("Prec."), m_prec);
+  settings->addWidget(m_gridX);
+  labelled(QStringLiteral("G. X"), m_gridStepX);
+  settings->addWidget(m_gridY);
+  labelled(QStringLiteral("G. Y"), m_gridStepY);
+  labelled(QStringLiteral("M. dzies."), m_decimals);
+  settings->addWidget(colours);
+  settings->addStretch();
+
+  m_view = new ChartView(m_graph);
+  m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  m_graph.SetOnRedraw([this] { m_view->update(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu);
+  layout->addLayout(settings);
+  layout->addWidget(m_view, 1);
+  resize(800, 600);
+}
+
+double PlotWindow::GridStep(int spinValue) {
+  return spinValue > 0 ? 1.0 / spinValue : -double(spinValue);
+}
+
+void PlotWindow::add() {
+  if (m_curves >= kMaxCurves) {
+    AskQuestion(this, kTitle, QStringLiteral("Możesz dodać max. 10 wykresów!"),
+                QuestionIcon::Information, QuestionButtons::Ok, {});
+    return;
+  }
+  ++m_curves;
+  chart::TDataSeries& series = m_graph.GetSeriesInt(m_curves);
+  m_graph.SetPlotting(false);
+  series.Clear();
+  chart::TAxis& x = m_graph.XAxis();
+  x.SetMin(m_xmin->value());
+  x.SetMax(m_xmax->value());
+  x.SetGridlines(m_gridX->isChecked());
+  x.SetStepSize(GridStep(m_gridStepX->value()));
+  chart::TAxis& y = m_graph.YAxis();
+  y.SetStepSize(GridStep(m_gridStepY->value()));
+  const int decimals = m_decimals->currentText().toInt();
+  x.SetLabelDecimals(decimals);
+  y.SetLabelDecimals(decimals);
+  y.SetMin(m_ymin->value());
+  y.SetMax(m_ymax->value());
+  y.SetGridlines(m_gridY->isChecked());
+  series.SetAutoZero(false);
+  series.SetWhichYAxis(&y);
+  series.SetInternalZero(0);
+  series.SetDrawPoints(true);
+  series.SetPointSize(1);
+  series.SetPointShape(chart::TPointShape::ps_Cross);
+  series.SetDrawLine(false);
+  m_graph.SetPlotting(true);
+  series.SetHoldUpdates(true);
+  {
+    const WaitCursor wait;
+    const chart::SampleRange range{double(m_xmin->value()), double(m_xmax->value()),
+                                   m_prec->value()};
+    for (const QPointF& p : chart::SampleCurve(m_current ? m_current() : nullptr, range))
+      series.Add(p.x(), p.y());
+  }
+  series.SetHoldUpdates(false);
+}
+
+void PlotWindow::clearAll() {
+  m_graph.SetPlotting(false);
+  for (int n = 1; n <= kMaxCurves; ++n) m_graph.GetSeriesInt(n).Clear();
+  m_graph.SetPlotting(true);
+  m_curves = 0;
+}
+
+void PlotWindow::saveAs() {
+  QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wykres"), {},
+                                              QStringLiteral("Windows  Enhanced Metafile (*.emf)"));
+  if (name.isEmpty()) return;
+  // The file holds an enhanced metafile, so a name without an extension gets that one.
+  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".emf");
+  saveTo(name);
+}
+
+bool PlotWindow::saveTo(const QString& fileName) {
+  QString error;
+  if (m_graph.savetoWMF(fileName, m_view->size(), &error)) return true;
+  AskQuestion(this, kTitle, QStringLiteral("Nie można zapisać wykresu."), QuestionIcon::Error,
+              QuestionButtons::Ok, error);
+  return false;
+}
+
+void PlotWindow::showColours() {
+  auto* dialog = findChild<ColoursDialog*>();
+  if (!dialog)
+    dialog = new ColoursDialog(
+        m_graph, [this](const QColor& start, QWidget* owner) { return m_chooser(start, owner); },
+        this);
+  dialog->exec();
+}
+
+}  // namespace formulant::app
