@@ -137,25 +137,28 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   colours->setText(QStringLiteral("Kolory"));
   connect(colours, &QToolButton::clicked, this, &PlotWindow::showColours);
 
-  auto* settings = new QHBoxLayout;
-  const auto labelled = [settings](const QString& label, QWidget* edit) {
+  // Two rows, so that every edit shows its whole number at the smallest size of the window.
+  auto* ranges = new QHBoxLayout;
+  auto* grids = new QHBoxLayout;
+  const auto labelled = [](QHBoxLayout* row, const QString& label, QWidget* edit) {
     auto* text = new QLabel(label);
     text->setBuddy(edit);
-    settings->addWidget(text);
-    settings->addWidget(edit);
+    row->addWidget(text);
+    row->addWidget(edit);
   };
-  labelled(QStringLiteral("XMin"), m_xmin);
-  labelled(QStringLiteral("XMax"), m_xmax);
-  labelled(QStringLiteral("YMin"), m_ymin);
-  labelled(QStringLiteral("YMax"), m_ymax);
-  labelled(QStringLiteral("Prec."), m_prec);
-  settings->addWidget(m_gridX);
-  labelled(QStringLiteral("G. X"), m_gridStepX);
-  settings->addWidget(m_gridY);
-  labelled(QStringLiteral("G. Y"), m_gridStepY);
-  labelled(QStringLiteral("M. dzies."), m_decimals);
-  settings->addWidget(colours);
-  settings->addStretch();
+  labelled(ranges, QStringLiteral("XMin"), m_xmin);
+  labelled(ranges, QStringLiteral("XMax"), m_xmax);
+  labelled(ranges, QStringLiteral("YMin"), m_ymin);
+  labelled(ranges, QStringLiteral("YMax"), m_ymax);
+  labelled(ranges, QStringLiteral("Prec."), m_prec);
+  ranges->addStretch();
+  grids->addWidget(m_gridX);
+  labelled(grids, QStringLiteral("G. X"), m_gridStepX);
+  grids->addWidget(m_gridY);
+  labelled(grids, QStringLiteral("G. Y"), m_gridStepY);
+  labelled(grids, QStringLiteral("M. dzies."), m_decimals);
+  grids->addWidget(colours);
+  grids->addStretch();
 
   m_view = new ChartView(m_graph);
   m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -163,7 +166,8 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menu);
-  layout->addLayout(settings);
+  layout->addLayout(ranges);
+  layout->addLayout(grids);
   layout->addWidget(m_view, 1);
   resize(800, 600);
 }
