@@ -16,6 +16,7 @@
 #include <array>
 
 #include "app/about.h"
+#include "chart/plot.h"
 #include "chart/sampling.h"
 
 namespace formulant::app {
@@ -23,12 +24,6 @@ namespace formulant::app {
 namespace {
 
 const QString kTitle = QStringLiteral("Wykresy");
-
-// The colours of curves 1 to 10 at the start.
-const std::array<QColor, PlotWindow::kMaxCurves> kCurveColours = {
-    QColor(255, 0, 0),   QColor(0, 0, 255), QColor(0, 128, 0),   QColor(0, 255, 255),
-    QColor(0, 255, 0),   QColor(0, 0, 128), QColor(128, 128, 0), QColor(128, 0, 128),
-    QColor(255, 255, 0), QColor(128, 0, 0)};
 
 QSpinBox* Spin(int minimum, int maximum, int value, int step = 1) {
   auto* spin = new QSpinBox;
@@ -101,13 +96,7 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
     return QColorDialog::getColor(start, owner);
   };
 
-  m_graph.SetPlotting(false);
-  m_graph.XAxis().SetLabelDecimals(0);
-  m_graph.YAxis().SetLabelDecimals(0);
-  m_graph.Appearance().ErrorCaption = QStringLiteral("Nieprawidłowy obszar kreślenia!");
-  for (int n = 1; n <= kMaxCurves; ++n)
-    m_graph.GetSeriesInt(n).SetPointColor(kCurveColours[size_t(n - 1)]);
-  m_graph.SetPlotting(true);
+  chart::PreparePlot(m_graph);
 
   auto* menu = new QMenuBar(this);
   QMenu* file = menu->addMenu(QStringLiteral("Plik"));
@@ -172,10 +161,6 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   resize(800, 600);
 }
 
-double PlotWindow::GridStep(int spinValue) {
-  return spinValue > 0 ? 1.0 / spinValue : -double(spinValue);
-}
-
 void PlotWindow::add() {
   if (m_curves >= kMaxCurves) {
     AskQuestion(this, kTitle, QStringLiteral("Możesz dodać max. 10 wykresów!"),
@@ -183,39 +168,24 @@ void PlotWindow::add() {
     return;
   }
   ++m_curves;
-  chart::TDataSeries& series = m_graph.GetSeriesInt(m_curves);
-  m_graph.SetPlotting(false);
-  series.Clear();
-  chart::TAxis& x = m_graph.XAxis();
-  x.SetMin(m_xmin->value());
-  x.SetMax(m_xmax->value());
-  x.SetGridlines(m_gridX->isChecked());
-  x.SetStepSize(GridStep(m_gridStepX->value()));
-  chart::TAxis& y = m_graph.YAxis();
-  y.SetStepSize(GridStep(m_gridStepY->value()));
-  const int decimals = m_decimals->currentText().toInt();
-  x.SetLabelDecimals(decimals);
-  y.SetLabelDecimals(decimals);
-  y.SetMin(m_ymin->value());
-  y.SetMax(m_ymax->value());
-  y.SetGridlines(m_gridY->isChecked());
-  series.SetAutoZero(false);
-  series.SetWhichYAxis(&y);
-  series.SetInternalZero(0);
-  series.SetDrawPoints(true);
-  series.SetPointSize(1);
-  series.SetPointShape(chart::TPointShape::ps_Cross);
-  series.SetDrawLine(false);
-  m_graph.SetPlotting(true);
-  series.SetHoldUpdates(true);
+  chart::PlotSettings settings;
+  settings.xmin = m_xmin->value();
+  settings.xmax = m_xmax->value();
+  settings.ymin = m_ymin->value();
+  settings.ymax = m_ymax->value();
+  settings.prec = m_prec->value();
+  settings.gridX = m_gridX->isChecked();
+  settings.gridY = m_gridY->isChecked();
+  settings.gridStepX = m_gridStepX->value();
+  settings.gridStepY = m_gridStepY->value();
+  settings.decimals = m_decimals->currentText().toInt();
+  std::vector<QPointF> points;
   {
     const WaitCursor wait;
-    const chart::SampleRange range{double(m_xmin->value()), double(m_xmax->value()),
-                                   m_prec->value()};
-    for (const QPointF& p : chart::SampleCurve(m_current ? m_current() : nullptr, range))
-      series.Add(p.x(), p.y());
+    points = chart::SampleCurve(m_current ? m_current() : nullptr,
+                                {double(settings.xmin), double(settings.xmax), settings.prec});
   }
-  series.SetHoldUpdates(false);
+  chart::SetCurve(m_graph, m_curves, settings, points);
 }
 
 void PlotWindow::clearAll() {

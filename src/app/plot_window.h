@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "chart/plot.h"
 #include "chart/xygraph.h"
 #include "model/eqbody.h"
 
@@ -66,7 +67,7 @@ class PlotWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxCurves = 10;
+  static constexpr int kMaxCurves = chart::kMaxCurves;
 
   /// `current` gives the element to plot when "Dodaj" is chosen (none: nothing selected).
   explicit PlotWindow(std::function<const model::TEqbody*()> current, QWidget* parent = nullptr);
@@ -81,10 +82,6 @@ class PlotWindow : public QDialog {
   bool saveTo(const QString& fileName);
   /// Opens the colours dialog.
   void showColours();
-
-  /// The grid step of a grid spin value: n > 0 gives n gridlines per unit, otherwise one
-  /// gridline every −n units.
-  static double GridStep(int spinValue);
 
   int curveCount() const { return m_curves; }
   chart::TxyGraph& graph() { return m_graph; }

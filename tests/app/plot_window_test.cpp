@@ -52,7 +52,7 @@ TEST(PlotWindow, GridSpinGivesTheStep) {
     int spin;
     double step;
   } cases[] = {{4, 0.25}, {1, 1}, {-2, 2}, {0, 0}, {1000, 0.001}, {-1000, 1000}};
-  for (const auto& c : cases) EXPECT_EQ(PlotWindow::GridStep(c.spin), c.step) << c.spin;
+  for (const auto& c : cases) EXPECT_EQ(chart::GridStep(c.spin), c.step) << c.spin;
 
   // "Dodaj" applies the window's settings to the axes.
   PlotWindow w(nullptr);
