@@ -1,17 +1,22 @@
 // formulant-cli: the conversions of the editor without a window.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "chart/plot.h"
+#include "chart/sampling.h"
 #include "convert/braille.h"
 #include "convert/import.h"
 #include "convert/latex_import.h"
@@ -78,6 +83,22 @@ Commands:
       the value V, --greek the Greek letter stored under L (p is pi); e and the
       Greek p start as Euler's number and pi. A formula that cannot be computed
       fails with status 3.
+  plot [--xmin A] [--xmax B] [--ymin C] [--ymax D] [--prec N] [--grid-x N] [--grid-y N]
+       [--no-grid-x] [--no-grid-y] [--decimals K] [--size WxH] [--to emf|png|svg|csv]
+       [INPUT... [OUTPUT]]
+      The whole formula of each INPUT (read as convert reads it) sampled as a curve of x,
+      as the plot window's "Dodaj" samples it, and the chart of the curves (at most 10,
+      in the window's colours) written to OUTPUT. With one path it is the INPUT and the
+      chart goes to standard output; with more the last is the OUTPUT ("-": standard
+      output). The settings are the window's, with its start values: x from A to B
+      (-10, 10; whole numbers from -10000 to 10000), y from C to D (-10, 10; -1000000 to
+      1000000), N samples per unit of x (500; 1 to 1000), gridlines every 1/N for N > 0 or
+      every -N otherwise (1; -1000 to 1000), K decimals of the labels (0; 0 to 3).
+        --to emf        an enhanced metafile (default), as the window's "Zapisz jako..."
+        --to png|svg    a picture of the chart
+        --to csv        the sampled points: curve,x,y a line each, x and y with 17
+                        significant digits, one curve after another
+        --size WxH      the chart's size in pixels (default 800x600)
   --help           this text
   --version        the program's version
 
@@ -393,6 +414,120 @@ int runEval(const QStringList& args) {
   }
 }
 
+// A whole number option's value within [low, high].
+bool wholeNumber(const QString& text, int low, int high, int* value) {
+  bool ok = false;
+  const int read = text.toInt(&ok);
+  if (!ok || read < low || read > high) return false;
+  *value = read;
+  return true;
+}
+
+// The curves of the formulas in the inputs, as the plot window draws them.
+int runPlot(const QStringList& args) {
+  chart::PlotSettings settings;
+  QString format = QStringLiteral("emf");
+  QSize size(800, 600);
+  QStringList paths;
+  struct Whole {
+    const char16_t* name;
+    int low, high;
+    int* value;
+  };
+  const Whole wholes[] = {
+      {u"--xmin", -10000, 10000, &settings.xmin},
+      {u"--xmax", -10000, 10000, &settings.xmax},
+      {u"--ymin", -1000000, 1000000, &settings.ymin},
+      {u"--ymax", -1000000, 1000000, &settings.ymax},
+      {u"--prec", 1, 1000, &settings.prec},
+      {u"--grid-x", -1000, 1000, &settings.gridStepX},
+      {u"--grid-y", -1000, 1000, &settings.gridStepY},
+      {u"--decimals", 0, 3, &settings.decimals},
+  };
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    const auto whole = std::find_if(std::begin(wholes), std::end(wholes),
+                                    [&a](const Whole& w) { return a == QStringView(w.name); });
+    if (whole != std::end(wholes)) {
+      if (i + 1 >= args.size() || !wholeNumber(args[++i], whole->low, whole->high, whole->value))
+        return fail(kUsage, QStringLiteral("%1 takes a whole number from %2 to %3")
+                                .arg(a)
+                                .arg(whole->low)
+                                .arg(whole->high));
+    } else if (a == u"--no-grid-x") {
+      settings.gridX = false;
+    } else if (a == u"--no-grid-y") {
+      settings.gridY = false;
+    } else if (a == u"--to") {
+      format = i + 1 < args.size() ? args[++i] : QString();
+      if (format != u"emf" && format != u"png" && format != u"svg" && format != u"csv")
+        return fail(kUsage, QStringLiteral("--to takes emf, png, svg or csv"));
+    } else if (a == u"--size") {
+      const QStringList wh = i + 1 < args.size() ? args[++i].split(u'x') : QStringList();
+      int w = 0, h = 0;
+      if (wh.size() != 2 || !wholeNumber(wh[0], 1, 10000, &w) || !wholeNumber(wh[1], 1, 10000, &h))
+        return fail(kUsage, QStringLiteral("--size takes WIDTHxHEIGHT, 1 to 10000 pixels each"));
+      size = QSize(w, h);
+    } else if (a.startsWith(u"--")) {
+      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+    } else {
+      paths << a;
+    }
+  }
+  const QString output = paths.size() > 1 ? paths.takeLast() : QStringLiteral("-");
+  if (paths.isEmpty()) paths << QStringLiteral("-");
+  if (paths.size() > chart::kMaxCurves)
+    return fail(kUsage, QStringLiteral("at most %1 curves").arg(chart::kMaxCurves));
+
+  chart::TxyGraph graph;
+  chart::PreparePlot(graph);
+  QByteArray result;
+  for (qsizetype n = 0; n < paths.size(); ++n) {
+    Loaded loaded;
+    if (const int status = loadFormula(paths[n], true, &loaded)) return status;
+    const std::vector<QPointF> points =
+        chart::SampleCurve(loaded.formula->root().element(),
+                           {double(settings.xmin), double(settings.xmax), settings.prec});
+    chart::SetCurve(graph, int(n) + 1, settings, points);
+    for (const QPointF& p : points)
+      result += QStringLiteral("%1,%2,%3\n")
+                    .arg(n + 1)
+                    .arg(p.x(), 0, 'g', 17)
+                    .arg(p.y(), 0, 'g', 17)
+                    .toUtf8();
+  }
+  QString error;
+  if (format == u"emf") {
+    result = graph.ToEMF(size, &error);
+    if (result.isEmpty()) return fail(kConversion, error);
+  } else if (format == u"png") {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      graph.Draw(painter, QRect(QPoint(0, 0), size));
+    }
+    QBuffer buffer(&result);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+      return fail(kConversion, QStringLiteral("cannot make the PNG"));
+  } else if (format == u"svg") {
+    QBuffer buffer(&result);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter(&svg);
+    graph.Draw(painter, QRect(QPoint(0, 0), size));
+  }
+  if (output == u"-") {
+    if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
+  } else if (!markup::WriteFileBytes(output, result, &error)) {
+    return fail(kFile, error);
+  }
+  return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -423,8 +558,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return runImport(command == u"import-mathml");
   }
-  if (command == u"convert" || command == u"eval") {
+  if (command == u"convert" || command == u"eval" || command == u"plot") {
     QGuiApplication app(argc, argv);
+    if (command == u"plot") return runPlot(args);
     return command == u"eval" ? runEval(args) : runConvert(args);
   }
   return fail(kUsage, QStringLiteral("unknown command %1 (see --help)").arg(command));

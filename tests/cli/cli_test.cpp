@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
+#include <cmath>
 
 #include "files.h"
 #include "markup/reader.h"
@@ -420,6 +421,66 @@ TEST(Cli, HelpShowsTheCommandsAndAnExample) {
   EXPECT_EQ(r.status, 0);
   for (const char* word : {"convert", "import-latex", "import-mathml", "Example", "Exit status"})
     EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+// The plot command samples each input's whole formula as the plot window does and writes the
+// chart, or the points themselves.
+TEST(Cli, PlotsTheCurvesOfItsInputs) {
+  QTemporaryDir dir;
+  const QString sine = dir.filePath(QStringLiteral("sin.tex"));
+  const QString square = dir.filePath(QStringLiteral("kwadrat.tex"));
+  writeBytes(sine, "\\sin x");
+  writeBytes(square, "x\\cdot x");
+
+  // The points: about 10 000 from -10 to just below 10, y = sin x, with full precision.
+  Result r = cli({"plot", "--to", "csv", sine});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  const QList<QByteArray> lines = r.out.trimmed().split('\n');
+  EXPECT_NEAR(lines.size(), 10000, 1);
+  for (const QByteArray& line : {lines.front(), lines[5000], lines.back()}) {
+    const QList<QByteArray> f = line.split(',');
+    ASSERT_EQ(f.size(), 3) << line.toStdString();
+    EXPECT_EQ(f[0], "1");
+    EXPECT_NEAR(f[2].toDouble(), std::sin(f[1].toDouble()), 1e-12) << line.toStdString();
+  }
+  EXPECT_EQ(lines.front().split(',')[1], "-10");
+  EXPECT_LT(lines.back().split(',')[1].toDouble(), 10);
+
+  // Two inputs are two curves, one after another; the last path is the output.
+  const QString csv = dir.filePath(QStringLiteral("punkty.csv"));
+  r = cli({"plot", "--to", "csv", "--xmin", "0", "--xmax", "1", "--prec", "4", sine, square, csv});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(formulant::testing::FileBytes(csv).count('\n'), 8);
+  EXPECT_TRUE(formulant::testing::FileBytes(csv).contains("2,0.75,0.5625\n"));
+
+  // The chart as a picture of the size asked, and as the window saves it.
+  const QString png = dir.filePath(QStringLiteral("wykres.png"));
+  ASSERT_EQ(cli({"plot", "--to", "png", "--size", "300x200", sine, png}).status, 0);
+  EXPECT_EQ(QImage(png).size(), QSize(300, 200));
+  const QImage picture(png);
+  int red = 0;  // the first curve's colour
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_GT(red, 100);
+  const QString emf = dir.filePath(QStringLiteral("wykres.emf"));
+  ASSERT_EQ(cli({"plot", sine, square, emf}).status, 0);
+  const QByteArray bytes = formulant::testing::FileBytes(emf);
+  EXPECT_TRUE(bytes.startsWith(QByteArray("\x01\x00\x00\x00", 4)));
+  EXPECT_EQ(bytes.mid(40, 4), " EMF");
+
+  // What the window refuses the command refuses too.
+  const struct {
+    QStringList args;
+  } refused[] = {
+      {{"plot", "--prec", "0", sine}},     {{"plot", "--xmin", "1.5", sine}},
+      {{"plot", "--to", "gif", sine}},     {{"plot", "--size", "0x10", sine}},
+      {{"plot", "--decimals", "4", sine}}, {{"plot", "--bogus", sine}},
+  };
+  for (const auto& c : refused) EXPECT_EQ(cli(c.args).status, 1) << c.args.join(u' ').toStdString();
+  QStringList eleven = {QStringLiteral("plot"), QStringLiteral("--to"), QStringLiteral("csv")};
+  for (int i = 0; i < 11; ++i) eleven << sine;
+  eleven << csv;
+  EXPECT_EQ(cli(eleven).status, 1) << "at most 10 curves";
 }
 
 }  // namespace
