@@ -106,7 +106,8 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   drawing->addAction(QStringLiteral("Dodaj"), this, &PlotWindow::add);
   drawing->addAction(QStringLiteral("Wyczyść wszystko"), this, &PlotWindow::clearAll);
 
-  // Whole numbers; the x range is bounded so that a curve is sampled in seconds at most.
+  // Whole numbers; the x range is bounded so that a curve has at most chart::kMaxSamples
+  // samples (the widest range at the finest precision takes a few seconds).
   m_xmin = Spin(-10000, 10000, -10);
   m_xmax = Spin(-10000, 10000, 10);
   m_ymin = Spin(-1000000, 1000000, -10);

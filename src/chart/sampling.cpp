@@ -1,6 +1,7 @@
 #include "chart/sampling.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "eval/compute.h"
 #include "model/numberrule.h"
@@ -12,13 +13,11 @@ std::vector<QPointF> SampleCurve(const model::TEqbody* element, const SampleRang
   std::vector<QPointF> points;
   if (element == nullptr) return points;
   const double step = 1.0 / std::clamp(range.prec, 1, 1000);
-  if (range.xmin < range.xmax) {
-    const double span = range.xmax - range.xmin;
-    if (span / step < 1e8) points.reserve(size_t(span / step) + 1);
-  }
+  if (!std::isfinite(range.xmin) || !std::isfinite(range.xmax)) return points;
   eval::Arr latin{}, greek{};
   double& x = eval::Entry(latin, u'x');
-  for (double at = range.xmin; at < range.xmax;) {
+  std::size_t samples = 0;
+  for (double at = range.xmin; at < range.xmax && samples < kMaxSamples; ++samples) {
     x = at;
     try {
       points.emplace_back(at, eval::Compute(*element, &latin, &greek, decimalSeparator));

@@ -2,11 +2,16 @@
 
 #include <QChar>
 #include <QPointF>
+#include <cstddef>
 #include <vector>
 
 #include "model/eqbody.h"
 
 namespace formulant::chart {
+
+/// The most samples of one curve: the widest range the plot window offers at its finest
+/// precision.
+inline constexpr std::size_t kMaxSamples = 20'000'001;
 
 /// Where a curve is sampled: x from `xmin` while x < `xmax`, `prec` samples per unit of x.
 struct SampleRange {
@@ -19,8 +24,9 @@ struct SampleRange {
 /// The points of the curve of `element` as a function of the Latin x: x starts at `xmin` and
 /// the step 1/prec is added to the running x while it is below `xmax`. Every other letter, Latin
 /// or Greek, has the value 0. A sample whose value cannot be computed gives no point; no element
-/// gives no points. The sampling stops where adding the step no longer moves x (a range far
-/// from zero), so it always ends.
+/// gives no points, and so does a range whose ends are not finite. The sampling stops where
+/// adding the step no longer moves x (a range far from zero) and after kMaxSamples samples, so
+/// it always ends.
 std::vector<QPointF> SampleCurve(const model::TEqbody* element, const SampleRange& range,
                                  QChar decimalSeparator);
 

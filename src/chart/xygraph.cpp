@@ -21,9 +21,8 @@ constexpr int kMargin = 8;          // white border around the plot, in pixels
 constexpr int kTick = 3;            // length of a tick mark on each side of its axis
 constexpr double kMinGridGap = 2;   // closer gridlines would fill the plot, so none are drawn
 constexpr double kMaxLabels = 1e4;  // a bound on the labels of one axis, whatever the step
-constexpr int kMaxSeries = 1000;
-constexpr double kMaxSteps = 1e6;  // a bound on the ticks of one axis, whatever the range    // a
-                                   // bound on what a wrong series number can allocate
+constexpr int kMaxSeries = 1000;    // a bound on what a wrong series number can allocate
+constexpr double kMaxSteps = 1e6;   // a bound on the ticks of one axis, whatever the range
 
 QFont LabelFont(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -113,8 +112,9 @@ void TAxis::SetLabelDecimals(int value) {
   m_graph->Changed();
 }
 bool TAxis::RangeValid() const {
+  // A range so narrow that a pixel would stand for no width cannot be drawn either.
   return std::isfinite(m_min) && std::isfinite(m_max) && m_min < m_max &&
-         std::isfinite(m_max - m_min);
+         std::isfinite(m_max - m_min) && std::isfinite(1.0 / (m_max - m_min));
 }
 
 void TSeries::changed() {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -476,6 +477,16 @@ int runPlot(const QStringList& args) {
   }
   const QString output = paths.size() > 1 ? paths.takeLast() : QStringLiteral("-");
   if (paths.isEmpty()) paths << QStringLiteral("-");
+  // A formula document is never written over by a chart: "plot a.tex b.tex" meant two curves.
+  const QString ending = QFileInfo(output).suffix().toLower();
+  if (output != u"-" && (ending == u"tex" || ending == u"mml" ||
+                         std::any_of(paths.begin(), paths.end(), [&output](const QString& in) {
+                           return QFileInfo(in).absoluteFilePath() ==
+                                  QFileInfo(output).absoluteFilePath();
+                         })))
+    return fail(kUsage, QStringLiteral("the OUTPUT %1 is a formula document; name the chart's "
+                                       "file after the INPUTs (or \"-\" for standard output)")
+                            .arg(output));
   if (paths.size() > chart::kMaxCurves)
     return fail(kUsage, QStringLiteral("at most %1 curves").arg(chart::kMaxCurves));
 
@@ -489,6 +500,7 @@ int runPlot(const QStringList& args) {
         chart::SampleCurve(loaded.formula->root().element(),
                            {double(settings.xmin), double(settings.xmax), settings.prec});
     chart::SetCurve(graph, int(n) + 1, settings, points);
+    if (format != u"csv") continue;
     for (const QPointF& p : points)
       result += QStringLiteral("%1,%2,%3\n")
                     .arg(n + 1)

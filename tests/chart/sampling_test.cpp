@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "read_back.h"
@@ -65,6 +66,12 @@ TEST(SampleCurve, SamplesTheFormulaAcrossTheRange) {
       {"a reversed range", u"\\MFRMplain{x}", {5, -5, 500}, 0, 0, zero},
       // An equation has no value anywhere: an empty curve.
       {"fails everywhere", u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", {}, 0, 0, zero},
+      {"an end that is no number",
+       u"\\MFRMplain{x}",
+       {-std::numeric_limits<double>::infinity(), 10, 500},
+       0,
+       0,
+       zero},
       // So far from zero that the step does not move x: one sample, and the loop ends.
       {"the step lost in x",
        u"\\MFRMnplain{2}",

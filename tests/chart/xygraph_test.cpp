@@ -254,6 +254,7 @@ TEST(Chart, AnAxisWithMinNotBelowMaxShowsTheCaptionInPlaceOfThePlot) {
       {"xmin above xmax", 3, -3, -10, 10},
       {"no number", nan, 10, -10, 10},
       {"a range beyond a double", -1e308, 1e308, -10, 10},
+      {"a range too narrow for a pixel", 0, 5e-324, -10, 10},
   };
   const QString caption = QStringLiteral("Nieprawidłowy obszar kreślenia!");
   for (const Case& c : cases) {

@@ -477,6 +477,9 @@ TEST(Cli, PlotsTheCurvesOfItsInputs) {
       {{"plot", "--decimals", "4", sine}}, {{"plot", "--bogus", sine}},
   };
   for (const auto& c : refused) EXPECT_EQ(cli(c.args).status, 1) << c.args.join(u' ').toStdString();
+  // Two formula files are two curves, never a curve and a chart written over the second.
+  EXPECT_EQ(cli({"plot", sine, square}).status, 1);
+  EXPECT_EQ(formulant::testing::FileBytes(square), "x\\cdot x");
   QStringList eleven = {QStringLiteral("plot"), QStringLiteral("--to"), QStringLiteral("csv")};
   for (int i = 0; i < 11; ++i) eleven << sine;
   eleven << csv;
