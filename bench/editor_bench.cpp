@@ -20,14 +20,22 @@ namespace {
 
 using namespace formulant;
 
-void BM_TypeIntoLargeFormula(benchmark::State& state) {
+// A shown main window holding a sum of terms of about `elements` elements.
+struct LargeFormulaWindow {
+  explicit LargeFormulaWindow(int elements)
+      : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
+    window.resize(1000, 700);
+    window.show();
+    window.session().rebuild(bench::sumOfTerms((elements + 1 + 12) / 13));
+    window.paper()->refresh();
+  }
   QTemporaryDir dir;
-  app::MainWindow window(
-      std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini"))));
-  window.resize(1000, 700);
-  window.show();
-  window.session().rebuild(bench::sumOfTerms(int(state.range(0) + 1 + 12) / 13));
-  window.paper()->refresh();
+  app::MainWindow window;
+};
+
+void BM_TypeIntoLargeFormula(benchmark::State& state) {
+  LargeFormulaWindow large(int(state.range(0)));
+  app::MainWindow& window = large.window;
   // Editing the formula's first field.
   // The base "a" of the first term's numerator.
   const model::TEqbody& fraction = *model::RowFirst(window.session().root());
@@ -49,13 +57,8 @@ BENCHMARK(BM_TypeIntoLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond)->Mi
 // Where the paper puts the formula's corner, asked on every repaint, edit-box move and click: a
 // long formula's ink reaches out of the paper on the right, which must cost nothing.
 void BM_PanelOriginLargeFormula(benchmark::State& state) {
-  QTemporaryDir dir;
-  app::MainWindow window(
-      std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini"))));
-  window.resize(1000, 700);
-  window.show();
-  window.session().rebuild(bench::sumOfTerms(int(state.range(0) + 1 + 12) / 13));
-  window.paper()->refresh();
+  LargeFormulaWindow large(int(state.range(0)));
+  app::MainWindow& window = large.window;
   for (auto _ : state) benchmark::DoNotOptimize(window.paper()->panelOrigin());
   state.counters["elements"] = double(13 * ((state.range(0) + 1 + 12) / 13) - 1);
 }

@@ -343,26 +343,12 @@ void MainWindow::buildMenus() {
             m_paper->refresh();
           });
   editMenu->addSeparator();
-  // The value dialog is made once and keeps its places and its button's caption.
   connect(addEntry(editMenu, "EditDerive", QStringLiteral("&Oblicz"),
                    QStringLiteral("Oblicz wartość liczbową zaznaczonej części wzoru")),
-          &QAction::triggered, this, [this] {
-            auto* dialog = findChild<ValueDialog*>();
-            if (!dialog)
-              dialog = new ValueDialog(
-                  [this]() -> const model::TEqbody* { return m_session->active(); }, this);
-            dialog->exec();
-          });
-  // The plot window is made once and keeps its curves and settings.
+          &QAction::triggered, this, [this] { openOnce<ValueDialog>(); });
   connect(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
                    QStringLiteral("Narysuj wykres funkcji")),
-          &QAction::triggered, this, [this] {
-            auto* window = findChild<PlotWindow*>();
-            if (!window)
-              window = new PlotWindow(
-                  [this]() -> const model::TEqbody* { return m_session->active(); }, this);
-            window->exec();
-          });
+          &QAction::triggered, this, [this] { openOnce<PlotWindow>(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Widok"));
   auto* zoomGroup = new QActionGroup(this);
@@ -743,6 +729,16 @@ void MainWindow::buildStatusLine() {
     bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
   FitStatusPanels(m_panels, m_session->messages());
+}
+
+// The value dialog and the plot window are made once, on first use, and keep their state (the
+// places and the button's caption; the curves and settings); each works on the current element.
+template <class Dialog>
+void MainWindow::openOnce() {
+  auto* dialog = findChild<Dialog*>();
+  if (!dialog)
+    dialog = new Dialog([this]() -> const model::TEqbody* { return m_session->active(); }, this);
+  dialog->exec();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -73,6 +73,9 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  /// Opens the dialog of type Dialog, made on first use.
+  template <class Dialog>
+  void openOnce();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

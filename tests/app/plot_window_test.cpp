@@ -18,32 +18,14 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "message_boxes.h"
 #include "read_back.h"
 #include "shown_window.h"
 
 namespace formulant::app {
 namespace {
 
-// While it lives, every message box that shows is answered with OK; it keeps their titles and
-// main instructions.
-class Boxes {
- public:
-  Boxes() {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      titles << box->windowTitle();
-      instructions << box->text();
-      box->button(QMessageBox::Ok)->click();
-    });
-    m_timer.start();
-  }
-  QStringList titles, instructions;
-
- private:
-  QTimer m_timer;
-};
+using Boxes = testing::AnsweredBoxes;
 
 const QString kSine = QStringLiteral("\\sin \\MFRMplain{x}");
 

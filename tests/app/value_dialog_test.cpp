@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/paper.h"
+#include "locale_scope.h"
+#include "message_boxes.h"
 #include "model/numberrule.h"
 #include "read_back.h"
 #include "shown_window.h"
@@ -26,36 +28,9 @@
 namespace formulant::app {
 namespace {
 
-// Runs a test under a locale and puts the old one back.
-class LocaleScope {
- public:
-  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~LocaleScope() { QLocale::setDefault(m_old); }
+using testing::LocaleScope;
 
- private:
-  QLocale m_old;
-};
-
-// While it lives, every message box that shows is answered with OK; it keeps their titles and
-// main instructions.
-class Boxes {
- public:
-  Boxes() {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      titles << box->windowTitle();
-      instructions << box->text();
-      box->button(QMessageBox::Ok)->click();
-    });
-    m_timer.start();
-  }
-  QStringList titles, instructions;
-
- private:
-  QTimer m_timer;
-};
+using Boxes = testing::AnsweredBoxes;
 
 // The value cell of `letter` in `grid`.
 QTableWidgetItem* Cell(ValueGrid* grid, char16_t letter) {

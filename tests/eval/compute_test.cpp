@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "locale_scope.h"
 #include "read_back.h"
 
 namespace formulant::eval {
@@ -16,15 +17,7 @@ namespace {
 
 using testing::Read;
 
-// Runs a test under a locale and puts the old one back.
-class LocaleScope {
- public:
-  explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~LocaleScope() { QLocale::setDefault(m_old); }
-
- private:
-  QLocale m_old;
-};
+using testing::LocaleScope;
 
 struct Case {
   const char* name;
