@@ -97,7 +97,7 @@ bool StartOrTell(const std::function<void()>& start) {
     qWarning("start: %s", e.what());
     why = QStringLiteral("Nieoczekiwany błąd.");
   }
-  QMessageBox::critical(nullptr, QStringLiteral("Formulant 2014"),
+  QMessageBox::critical(nullptr, kProgramTitle,
                         QStringLiteral("Nie można uruchomić programu.\n\n%1").arg(why));
   return false;
 }
@@ -128,8 +128,7 @@ QPixmap ProgramPicture(QSize size) {
   title.setBold(true);
   p.setFont(title);
   p.setPen(Qt::white);
-  p.drawText(QRect(0, 8, size.width(), size.height() / 4), Qt::AlignCenter,
-             QStringLiteral("Formulant 2014"));
+  p.drawText(QRect(0, 8, size.width(), size.height() / 4), Qt::AlignCenter, kProgramTitle);
   // A formula of the editor's own making, on white.
   const render::FontMeasurer measurer;
   model::Formula formula(measurer);
@@ -169,7 +168,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   picture->setPixmap(ProgramPicture(QSize(279, 150)));
   layout->addWidget(picture);
   auto* name = new QLabel(
-      QStringLiteral("Formulant 2014 wersja ") + QStringLiteral(FORMULANT_VERSION), this);
+      kProgramTitle + QStringLiteral(" wersja ") + QStringLiteral(FORMULANT_VERSION), this);
   name->setObjectName(QStringLiteral("Label1"));
   QFont bold = name->font();
   bold.setBold(true);

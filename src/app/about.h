@@ -8,6 +8,9 @@
 
 namespace formulant::app {
 
+/// The program's name as its windows and message boxes show it.
+inline const QString kProgramTitle = QStringLiteral("Formulant 2014");
+
 /// The icon of a question box.
 enum class QuestionIcon { None, Information, Warning, Error, Question };
 

@@ -24,8 +24,6 @@ namespace formulant::app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Formulant 2014");
-
 // A save dialog whose question about replacing a file is asked about the name that will really
 // be written: the commands add an ending to what the user types, and the dialog alone would
 // compare the typed name and quietly let an existing file with that ending be replaced.
@@ -50,7 +48,7 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
 bool MainWindow::checkFileSave() {
   if (!m_session->modified()) return true;
   switch (AskQuestion(
-      this, kTitle + QStringLiteral(" - Pytanie"),
+      this, kProgramTitle + QStringLiteral(" - Pytanie"),
       m_session->messages().MsgSaveChanges + m_session->fileName() + QStringLiteral(" ?"),
       QuestionIcon::Question, QuestionButtons::YesNoCancel,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
@@ -119,10 +117,11 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
       break;
     case document::WriteStatus::NoPicture:
       QMessageBox::warning(
-          this, kTitle, type == document::DocType::Gif ? m_session->messages().MsgGifError : error);
+          this, kProgramTitle,
+          type == document::DocType::Gif ? m_session->messages().MsgGifError : error);
       return false;
     case document::WriteStatus::NoFile:
-      QMessageBox::warning(this, kTitle, error);
+      QMessageBox::warning(this, kProgramTitle, error);
       return false;
   }
   // Only a save that happened names the document and the type the next Save writes.
@@ -141,7 +140,7 @@ void MainWindow::saveSymbolList() {
   if (path.isEmpty()) return;
   QString error;
   if (!render::SaveSymbolList(m_session->root(), path, &error))
-    QMessageBox::warning(this, kTitle, error);
+    QMessageBox::warning(this, kProgramTitle, error);
 }
 
 void MainWindow::saveBraille() {
@@ -154,20 +153,20 @@ void MainWindow::saveBraille() {
   QString badText, error;
   const std::optional<QString> text = convert::BrailleDocument(m_session->root(), &badText);
   if (!text) {
-    QMessageBox::warning(this, kTitle,
+    QMessageBox::warning(this, kProgramTitle,
                          QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(badText));
     return;
   }
   if (!markup::WriteFileBytes(path, model::cp1250::encode(*text), &error))
-    QMessageBox::warning(this, kTitle, error);
+    QMessageBox::warning(this, kProgramTitle, error);
 }
 
 void MainWindow::speak() {
   const QString description = convert::EqSpeak(m_session->root());
-  QMessageBox::warning(this, kTitle, description);
+  QMessageBox::warning(this, kProgramTitle, description);
   QString error;
   if (!description.isEmpty() && !platform::Speech::instance().speak(description, &error))
-    QMessageBox::warning(this, kTitle, error);
+    QMessageBox::warning(this, kProgramTitle, error);
 }
 
 QString MainWindow::fileFilters() {

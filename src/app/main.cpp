@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Formulant 2014"));
+  QApplication::setApplicationName(formulant::app::kProgramTitle);
   // The program speaks Polish, and so do the dialogs Qt makes for it (file dialogs, buttons).
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   if (!formulant::platform::PrepareDataFolder(
           formulant::platform::UserDataDir(),
           QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
-    QMessageBox::warning(nullptr, QStringLiteral("Formulant 2014"), error);
+    QMessageBox::warning(nullptr, formulant::app::kProgramTitle, error);
   // The splash window stands while the windows are made. A font the editor cannot do without
   // ends it here, with the reason told.
   std::unique_ptr<formulant::app::MainWindow> made;

@@ -38,8 +38,6 @@ namespace formulant::app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Formulant 2014");
-
 edit::Session::Key keyOf(int key) {
   switch (key) {
     case Qt::Key_Return:
@@ -219,7 +217,7 @@ void MainWindow::openFile(const QString& path) {
   if (m_session->open(path, &error))
     m_saveFileName = path;  // Save writes the opened file again, in its own type
   else
-    QMessageBox::warning(this, kTitle, error);
+    QMessageBox::warning(this, kProgramTitle, error);
   showCaption();
   m_paper->refresh();
   ShowCurrent(*m_scroll, *m_paper, *m_session);
@@ -227,7 +225,7 @@ void MainWindow::openFile(const QString& path) {
 
 void MainWindow::showCaption() {
   setWindowTitle(
-      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->fileName()).fileName(), kTitle));
+      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->fileName()).fileName(), kProgramTitle));
 }
 
 MainWindow::~MainWindow() {

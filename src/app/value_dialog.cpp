@@ -25,8 +25,6 @@
 namespace formulant::app {
 namespace {
 
-const QString kTitle = QStringLiteral("Formulant 2014");
-
 // The rows of the letters: A to Z, then a to z, below the header.
 constexpr int kLetterRows = 52;
 
@@ -225,7 +223,8 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
       m_pages->setCurrentWidget(&grid);
       grid.setCurrentItem(grid.item(row, 1));
       grid.scrollToItem(grid.item(row, 1));
-      AskQuestion(parentWidget() ? parentWidget() : this, kTitle + QStringLiteral(" - Ostrzeżenie"),
+      AskQuestion(parentWidget() ? parentWidget() : this,
+                  kProgramTitle + QStringLiteral(" - Ostrzeżenie"),
                   QStringLiteral("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning,
                   QuestionButtons::Ok,
                   QStringLiteral("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
@@ -250,7 +249,7 @@ void ValueDialog::compute() {
     const double value = eval::Compute(*element, &LatinValues(), &GreekValues(), separator);
     m_result->setText(eval::FormatResult(value, m_places->value(), separator));
   } catch (const eval::EvalError&) {
-    AskQuestion(parentWidget() ? parentWidget() : this, kTitle + QStringLiteral(" - Błąd"),
+    AskQuestion(parentWidget() ? parentWidget() : this, kProgramTitle + QStringLiteral(" - Błąd"),
                 QStringLiteral("Zapis wzoru uniemożliwia obliczenie wartości!"),
                 QuestionIcon::Error, QuestionButtons::Ok,
                 QStringLiteral("Można obliczyć wartość wyrażenia. Program nie liczy równań itp."));
