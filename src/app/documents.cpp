@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "convert/braille.h"
@@ -79,7 +80,7 @@ void MainWindow::fileOpen() {
   if (!checkFileSave()) return;
   QString selected =
       QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.openFilter)).filter);
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz wzór"), QString(),
+  const QString path = QFileDialog::getOpenFileName(this, m_openTitle->text(), QString(),
                                                     document::FileFilters(), &selected);
   if (path.isEmpty()) return;
   m_config.openFilter = document::PositionOf(document::DocTypeOfFilter(selected));
@@ -98,7 +99,7 @@ bool MainWindow::fileSaveAs() {
   QString selected =
       QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.saveFilter)).filter);
   const QString path =
-      askSaveName(this, QStringLiteral("Zapisz wzór jako"), document::FileFilters(), &selected,
+      askSaveName(this, m_saveTitle->text(), document::FileFilters(), &selected,
                   [&selected](const QString& chosen) {
                     return document::WithEnding(chosen, document::DocTypeOfFilter(selected));
                   });
@@ -109,7 +110,7 @@ bool MainWindow::fileSaveAs() {
 bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafile) {
   path = document::WithEnding(path, type);
   document::WriteOptions options;
-  options.transparentWhite = m_actions["ZapisujprzezroczystePNG1"]->isChecked();
+  options.transparentWhite = act("ZapisujprzezroczystePNG1")->isChecked();
   options.classicMetafile = classicMetafile;
   QString error;
   switch (document::WriteDocument(path, m_session->root(), type, options, &error)) {

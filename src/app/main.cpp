@@ -1,12 +1,11 @@
 // Formulant: the formula editor.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <memory>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "platform/archive.h"
@@ -15,16 +14,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(formulant::app::kProgramTitle);
   // The program speaks Polish, and so do the dialogs Qt makes for it (file dialogs, buttons).
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  formulant::app::UseQtPolish(true);
   // At the first start the data folder is made and filled with the tips and the formula library;
   // a failure is told and the program goes on without them.
   QString error;
   if (!formulant::platform::PrepareDataFolder(
           formulant::platform::UserDataDir(),
-          QApplication::applicationDirPath() + QStringLiteral("/fmlt.zip"), &error))
+          formulant::platform::ProgramDir() + QStringLiteral("/fmlt.zip"), &error))
     QMessageBox::warning(nullptr, formulant::app::kProgramTitle, error);
   // The splash window stands while the windows are made. A font the editor cannot do without
   // ends it here, with the reason told.

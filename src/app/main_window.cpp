@@ -27,11 +27,15 @@
 #include "app/about.h"
 #include "app/help_window.h"
 #include "app/icons.h"
+#include "app/language.h"
+#include "app/library_window.h"
 #include "app/palette.h"
 #include "app/paper.h"
 #include "app/plot_window.h"
+#include "app/tip_dialog.h"
 #include "app/value_dialog.h"
 #include "document/clipboard.h"
+#include "platform/archive.h"
 #include "platform/clipboard.h"
 
 namespace formulant::app {
@@ -145,7 +149,11 @@ void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* parent)
-    : QMainWindow(parent), m_store(std::move(store)) {
+    : QMainWindow(parent),
+      m_store(std::move(store)),
+      m_language(std::make_unique<LanguageSwitch>()),
+      m_programDir(platform::ProgramDir()),
+      m_dataDir(platform::UserDataDir()) {
   edit::Environment env;
   env.ctrlHeld = [] { return QApplication::queryKeyboardModifiers() & Qt::ControlModifier; };
   env.clipboardHasText = [] { return platform::ClipboardHasText(); };
@@ -154,7 +162,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) {
-    m_actions["Wklej1"]->setEnabled(m_session->uiState().pasteEnabled);
+    act("Wklej1")->setEnabled(m_session->uiState().pasteEnabled);
     const QPoint corner =
         m_paper->panelOrigin() + QPoint(element.Left + element.Width, element.Top + element.Height);
     m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
@@ -162,6 +170,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
+  m_openTitle = new DialogTitle(QStringLiteral("Otwórz wzór"), this);
+  m_saveTitle = new DialogTitle(QStringLiteral("Zapisz wzór jako"), this);
   setMinimumSize(530, 320);
   resize(594, 467 + 33 + 23 + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -186,12 +196,12 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_config = platform::ReadConfig(*m_store);
   m_session->setAutoInsert(m_config.autoInsert);
   m_session->setNegCursor(m_config.negCursor);
-  m_actions["Kursorwnegatywie1"]->setChecked(m_config.negCursor);
-  m_actions["Pamitajtypyplikw1"]->setChecked(m_config.rememberFileTypes);
-  m_actions["Automatycznewstawianie1"]->setChecked(m_config.autoInsert);
-  m_actions["Grekakursyw1"]->setChecked(m_config.greekItalic);
+  act("Kursorwnegatywie1")->setChecked(m_config.negCursor);
+  act("Pamitajtypyplikw1")->setChecked(m_config.rememberFileTypes);
+  act("Automatycznewstawianie1")->setChecked(m_config.autoInsert);
+  act("Grekakursyw1")->setChecked(m_config.greekItalic);
   m_session->setGreekItalic(m_config.greekItalic);
-  m_actions["ZapisujprzezroczystePNG1"]->setChecked(m_config.transparentPng);
+  act("ZapisujprzezroczystePNG1")->setChecked(m_config.transparentPng);
 
   m_blink.setInterval(1000);
   connect(&m_blink, &QTimer::timeout, this, [this] {
@@ -244,321 +254,302 @@ QAction* MainWindow::action(const QString& name) const {
   return found == m_actions.end() ? nullptr : found->second;
 }
 
-QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption,
-                              const QString& hint, const QKeySequence& shortcut) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  a->setStatusTip(hint);
-  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-  m_actions[name] = a;
-  return a;
+QAction* MainWindow::act(const char* name) const {
+  const auto found = m_actions.find(QLatin1String(name));
+  // Every name the window looks up is one of its own tables': a slip is a programming error.
+  if (found == m_actions.end()) qFatal("No menu entry or button named %s", name);
+  return found->second;
+}
+
+void MainWindow::addRows(QWidget* menu, std::span<const MenuRow> rows) {
+  // The menu each depth adds to: the menu bar (or the pop-up menu) first, then the submenu
+  // a row opened.
+  std::vector<QWidget*> into{menu};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const MenuRow& row = rows[i];
+    into.resize(size_t(row.depth) + 1);
+    const auto addAction = [&](QAction* a) { into.back()->addAction(a); };
+    if (!row.name) {
+      auto* separator = new QAction(into.back());
+      separator->setSeparator(true);
+      addAction(separator);
+      continue;
+    }
+    const QString name = QLatin1String(row.name);
+    const QString caption = QString::fromUtf8(row.caption);
+    if (i + 1 < rows.size() && rows[i + 1].depth > row.depth) {
+      auto* sub = new QMenu(caption, into.back());
+      sub->setObjectName(name);
+      if (auto* bar = qobject_cast<QMenuBar*>(into.back()))
+        bar->addMenu(sub);
+      else
+        static_cast<QMenu*>(into.back())->addMenu(sub);
+      m_actions[name] = sub->menuAction();
+      into.push_back(sub);
+      continue;
+    }
+    auto* a = new QAction(caption, into.back());
+    a->setObjectName(name);
+    a->setStatusTip(QString::fromUtf8(row.hint));
+    if (row.shortcut) a->setShortcut(QKeySequence(row.shortcut));
+    a->setCheckable(row.flags & (kCheckable | kChecked | kZoomChoice | kLanguage));
+    a->setChecked(row.flags & kChecked);
+    // Entries whose commands come later are shown disabled.
+    if (row.flags & kLater) a->setEnabled(false);
+    if (row.flags & kZoomChoice) a->setActionGroup(m_zoomGroup);
+    if (row.flags & kZoomPopup) m_zoomPopup->addAction(a);
+    if (row.flags & kLanguage) a->setActionGroup(m_languageGroup);
+    if (row.flags & kInsertEntry) m_insertEntries.push_back(a);
+    const Command command = row.command;
+    connect(a, &QAction::triggered, this, [this, command] { run(command); });
+    addAction(a);
+    m_actions[name] = a;
+  }
 }
 
 void MainWindow::buildMenus() {
-  // Entries whose commands come later are shown disabled.
-  const auto later = [](QAction* a) { a->setEnabled(false); };
-
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-  connect(addEntry(file, "FileNewItem", QStringLiteral("&Nowy"), QStringLiteral("Nowy wzór")),
-          &QAction::triggered, this, &MainWindow::fileNew);
-  connect(addEntry(file, "FileOpenItem", QStringLiteral("&Otwórz..."),
-                   QStringLiteral("Otwórz wzór"), QKeySequence(Qt::CTRL | Qt::Key_O)),
-          &QAction::triggered, this, &MainWindow::fileOpen);
-  connect(addEntry(file, "FileSaveItem", QStringLiteral("&Zapisz"), QStringLiteral("Zapisz wzór"),
-                   QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, this, &MainWindow::fileSave);
-  connect(addEntry(file, "FileSaveAsItem", QStringLiteral("Z&apisz jako..."),
-                   QStringLiteral("Zapisz wzór pod nową nazwą")),
-          &QAction::triggered, this, &MainWindow::fileSaveAs);
-  QMenu* exchange = file->addMenu(QStringLiteral("E&xport/Import"));
-  later(addEntry(exchange, "WklejdoMSWord1", QStringLiteral("&Wklej do MS Word"),
-                 QStringLiteral("Wklej wzór do dokumentu MS Word")));
-  later(addEntry(exchange, "PobierzzMSWord1", QStringLiteral("&Pobierz z MS Word"),
-                 QStringLiteral("Pobierz wzór z dokumentu MS Word")));
-  connect(addEntry(exchange, "Zapiszwformaciedrukarki1",
-                   QStringLiteral("Zapisz w formacie drukarki brailowskiej"),
-                   QStringLiteral("Zapisz wzór dla drukarki brailowskiej")),
-          &QAction::triggered, this, &MainWindow::saveBraille);
-  connect(addEntry(exchange, "ZapiszlistNIVRA1",
-                   QStringLiteral("Zapisz listę symboli dla programu NIVRA"),
-                   QStringLiteral("Zapisz listę symboli dla programu NIVRA")),
-          &QAction::triggered, this, &MainWindow::saveSymbolList);
-  connect(addEntry(exchange, "Wypowiedz1", QStringLiteral("Wypowiedz"),
-                   QStringLiteral("Odczytaj wzór na głos")),
-          &QAction::triggered, this, &MainWindow::speak);
-  file->addSeparator();
-  later(addEntry(file, "FilePrintItem", QStringLiteral("&Drukuj"), QStringLiteral("Drukuj wzór")));
-  later(addEntry(file, "FilePrintSetupItem", QStringLiteral("&Ustawienia wydruku..."),
-                 QStringLiteral("Ustawienia drukarki")));
-  file->addSeparator();
-  connect(addEntry(file, "FileExitItem", QStringLiteral("&Koniec"),
-                   QStringLiteral("Zakończ pracę z programem")),
-          &QAction::triggered, this, &QWidget::close);
-
-  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edycja"));
-  const auto command = [this](QAction* a, std::function<void()> run) {
-    connect(a, &QAction::triggered, this, [this, run] {
-      run();
-      m_paper->refresh();
-    });
-    return a;
-  };
-  command(addEntry(editMenu, "EditUndoItem", QStringLiteral("&Cofnij"),
-                   QStringLiteral("Cofnij ostatnią czynność"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
-          [this] { m_session->undo(); });
-  command(addEntry(editMenu, "EditRedoItem", QStringLiteral("&Ponów"),
-                   QStringLiteral("Ponów cofniętą czynność"), QKeySequence(Qt::CTRL | Qt::Key_Y)),
-          [this] { m_session->redo(); });
-  editMenu->addSeparator();
-  command(addEntry(editMenu, "EditCutItem", QStringLiteral("&Wytnij"),
-                   QStringLiteral("Wytnij zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-          [this] { cutToClipboard(); });
-  command(addEntry(editMenu, "EditCopyItem", QStringLiteral("&Kopiuj"),
-                   QStringLiteral("Kopiuj zaznaczony obiekt"), QKeySequence(Qt::CTRL | Qt::Key_C)),
-          [this] { copyToClipboard(); });
-  QMenu* asPicture = editMenu->addMenu(QStringLiteral("Kop&iuj jako rysunek"));
-  later(addEntry(asPicture, "CopyAsBmp1", QStringLiteral("BMP"),
-                 QStringLiteral("Kopiuj wzór jako mapę bitową - BMP")));
-  later(addEntry(asPicture, "CopyAsWmf1", QStringLiteral("WMF"),
-                 QStringLiteral("Windows Metafile - WMF")));
-  command(addEntry(editMenu, "EditPasteItem", QStringLiteral("Wkl&ej"),
-                   QStringLiteral("Wklej obiekt"), QKeySequence(Qt::CTRL | Qt::Key_V)),
-          [this] { m_session->paste(platform::ClipboardText()); });
-  QMenu* wizard = editMenu->addMenu(QStringLiteral("Kre&ator"));
-  later(addEntry(wizard, "Wklejzkreatora1", QStringLiteral("Wklej z kreator&a"),
-                 QStringLiteral("Wklej z kreatora")));
-  later(addEntry(wizard, "Dodaj1", QStringLiteral("&Dodaj"),
-                 QStringLiteral("Dodaj wzór do kreatora")));
-  command(addEntry(editMenu, "EditClearItem", QStringLiteral("W&yczyść"),
-                   QStringLiteral("Usuń zaznaczony obiekt"), QKeySequence(Qt::Key_Delete)),
-          [this] { m_session->clear(); });
-  connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::showState);
-  editMenu->addSeparator();
-  connect(addEntry(editMenu, "Zaznaczwzr1", QStringLiteral("&Zaznacz wzór"),
-                   QStringLiteral("Zaznacz cały wzór"), QKeySequence(Qt::CTRL | Qt::Key_A)),
-          &QAction::triggered, this, [this] {
-            m_session->selectAll();
-            m_paper->refresh();
-          });
-  editMenu->addSeparator();
-  connect(addEntry(editMenu, "EditDerive", QStringLiteral("&Oblicz"),
-                   QStringLiteral("Oblicz wartość liczbową zaznaczonej części wzoru")),
-          &QAction::triggered, this, [this] { openOnce<ValueDialog>(); });
-  connect(addEntry(editMenu, "EditGraph", QStringLiteral("Wykre&sy"),
-                   QStringLiteral("Narysuj wykres funkcji")),
-          &QAction::triggered, this, [this] { openOnce<PlotWindow>(); });
-
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&Widok"));
-  auto* zoomGroup = new QActionGroup(this);
-  auto* zoomPopup = new QMenu(this);
-  const auto zoomEntry = [&](const char* name, const QString& caption, const QString& hint,
-                             std::function<void()> command) {
-    QAction* a = addEntry(view, QLatin1String(name), caption, hint);
-    a->setCheckable(true);
-    a->setActionGroup(zoomGroup);
-    connect(a, &QAction::triggered, this, [this, a, command] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      a->setChecked(true);
-      command();
-      m_paper->refresh();
-      QApplication::restoreOverrideCursor();
-    });
-    return a;
-  };
-  // Every zoom shows the desk from its top left corner, then scrolls to the current element
-  // if that corner does not show it.
-  const auto zoomTo = [this](int percent) {
-    m_session->setZoom(percent);
-    m_paper->refresh();
-    m_scroll->horizontalScrollBar()->setValue(0);
-    m_scroll->verticalScrollBar()->setValue(0);
-    ShowCurrent(*m_scroll, *m_paper, *m_session);
-  };
-  for (int percent : {50, 100, 150, 200}) {
-    const QString caption = QString::number(percent) + u'%';
-    QAction* a = zoomEntry(percent == 100   ? "Msk100"
-                           : percent == 50  ? "msk50"
-                           : percent == 150 ? "msk150"
-                                            : "msk200",
-                           caption, QStringLiteral("Skala podglądu ") + caption,
-                           [zoomTo, percent] { zoomTo(percent); });
-    a->setChecked(percent == 100);
-    zoomPopup->addAction(a);
-  }
-  // The fits scroll the paper so that what they fit is in view (and the current element in it).
-  const auto fit = [this, zoomTo](const model::TEqbody* element) {
-    if (!element) return;
-    zoomTo(m_session->fitZoom(*element, frameGeometry().size()));
-    const QPoint at = m_paper->panelOrigin() + QPoint(element->Left, element->Top);
-    m_scroll->horizontalScrollBar()->setValue(at.x());
-    m_scroll->verticalScrollBar()->setValue(at.y());
-    ShowCurrent(*m_scroll, *m_paper, *m_session);
-  };
-  zoomPopup->addAction(zoomEntry("Cao1", QStringLiteral("Całość"), QStringLiteral("Cały wzór"),
-                                 [this, fit] { fit(&m_session->root()); }));
-  zoomPopup->addAction(zoomEntry("Zaznaczenie1", QStringLiteral("Zaznaczenie"),
-                                 QStringLiteral("Zaznaczony fragment wzoru"),
-                                 [this, fit] { fit(m_session->active()); }));
-  zoomEntry("mskdow", QStringLiteral("&Dowolna skala..."),
-            QStringLiteral("Dowolna skala podglądu od 25 do 400%"), [this, zoomTo] {
-              if (const std::optional<int> percent = askZoom()) zoomTo(*percent);
-            });
-  m_actions["SButScaleMenu"] = zoomPopup->menuAction();
+  m_zoomGroup = new QActionGroup(this);
+  m_languageGroup = new QActionGroup(this);
+  m_zoomPopup = new QMenu(this);
+  addRows(menuBar(), MainMenuRows());
+  m_actions[QStringLiteral("SButScaleMenu")] = m_zoomPopup->menuAction();
+  connect(act("Edycja1")->menu(), &QMenu::aboutToShow, this, &MainWindow::showState);
   // While a field is edited the fixed and the arbitrary zoom wait.
-  connect(view, &QMenu::aboutToShow, this, [this] {
+  connect(act("Widok1")->menu(), &QMenu::aboutToShow, this, [this] {
     const bool editing = m_session->editedField() != nullptr;
     for (const char* name : {"msk50", "Msk100", "msk150", "msk200", "mskdow"})
-      m_actions[QLatin1String(name)]->setEnabled(!editing);
+      act(name)->setEnabled(!editing);
   });
-  view->addSeparator();
-  for (const auto& [name, caption, hint, key] :
-       {std::tuple{"Wzorce1", "&Wzorce", "Włącz/wyłącz paletę ze wzorcami", Qt::Key_W},
-        std::tuple{"Greka1", "&Greka", "Włącz/wyłącz paletę z alfabetem greckim", Qt::Key_G},
-        std::tuple{"Symbole1", "&Symbole", "Włącz/wyłącz paletę z symbolami", Qt::Key_M},
-        std::tuple{"Daszkiityldy1", "D&aszki i tyldy", "Włącz/wyłącz paletę z daszkami i tyldami",
-                   Qt::Key_D}}) {
-    QAction* a = addEntry(view, QLatin1String(name), QString::fromUtf8(caption),
-                          QString::fromUtf8(hint), QKeySequence(Qt::CTRL | key));
-    a->setCheckable(true);
-  }
-  view->addSeparator();
-  QAction* toolbar = addEntry(view, "Paseknarzdzi1", QStringLiteral("Pasek narzędzi"),
-                              QStringLiteral("Pokaż lub ukryj pasek narzędzi"));
-  toolbar->setCheckable(true);
-  toolbar->setChecked(true);
-  connect(toolbar, &QAction::toggled, this, [this](bool on) { m_toolbar->setVisible(on); });
+  connect(act("Paseknarzdzi1"), &QAction::toggled, this,
+          [this](bool on) { m_toolbar->setVisible(on); });
+}
 
-  QMenu* insert = menuBar()->addMenu(QStringLiteral("W&staw"));
-  insert->setObjectName(QStringLiteral("wstaw"));
-  QAction* insertObject = addEntry(insert, "MInsObj", QStringLiteral("&Obiekt"),
-                                   QStringLiteral("Wstaw obiekt wybrany na palecie"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_T));
-  connect(insertObject, &QAction::triggered, this, &MainWindow::insertFromPalette);
-  m_insertEntries.push_back(insertObject);
-  QMenu* templates = insert->addMenu(QStringLiteral("&Wzorzec"));
-  templates->setObjectName(QStringLiteral("Wzorzec1"));
-  struct Template {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    QKeySequence shortcut;
-    model::TTemplate kind;
-    const char* left = "";
-    const char* right = "";
+void MainWindow::buildPopupRight() {
+  m_popupRight = new QMenu(this);
+  m_popupRight->setObjectName(QStringLiteral("PopupRight"));
+  addRows(m_popupRight, PopupRightRows());
+}
+
+void MainWindow::buildToolbar() {
+  m_toolbar = addToolBar(QStringLiteral("SpeedBar"));
+  m_toolbar->setMovable(false);
+  m_toolbar->setIconSize(QSize(20, 20));
+  m_toolbar->setFixedHeight(33);
+  for (const ToolbarRow& b : ToolbarRows()) {
+    if (!b.name) {
+      m_toolbar->addSeparator();
+      continue;
+    }
+    if (b.atRightEdge) {
+      auto* spacer = new QWidget(m_toolbar);
+      spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      m_toolbar->addWidget(spacer);
+    }
+    // The short part of the hint shows as the tooltip, the long part in the status line.
+    const QString hint = QString::fromUtf8(b.hint);
+    QAction* a = m_toolbar->addAction(
+        ToolbarIcon(QLatin1String(*b.icon ? b.icon : b.name), QString::fromUtf8(b.text)),
+        QString::fromUtf8(b.text));
+    a->setObjectName(QLatin1String(b.name));
+    a->setToolTip(hint.section(u'|', 0, 0));
+    a->setStatusTip(hint.section(u'|', 1));
+    const Command command = b.command;
+    connect(a, &QAction::triggered, this, [this, command] { run(command); });
+    m_actions[QLatin1String(b.name)] = a;
+  }
+  // The buttons start as their entries do; showState and the palettes enable them.
+  for (const char* name : {"SBNew", "SBOpen", "SBSave", "SButScale", "SBHelp"})
+    act(name)->setEnabled(true);
+  for (const char* name : {"SBPrint", "SBcut", "SBcopy", "SBpaste", "SBWiz", "SBUndo", "SBRedo",
+                           "SBit"})
+    act(name)->setEnabled(false);
+  act("SBit")->setCheckable(true);
+  // The zoom button opens the zoom entries under it.
+  QAction* scale = act("SButScale");
+  scale->setMenu(m_zoomPopup);
+  if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(scale)))
+    button->setPopupMode(QToolButton::InstantPopup);
+}
+
+void MainWindow::zoomTo(int percent) {
+  // Every zoom shows the desk from its top left corner, then scrolls to the current element
+  // if that corner does not show it.
+  m_session->setZoom(percent);
+  m_paper->refresh();
+  m_scroll->horizontalScrollBar()->setValue(0);
+  m_scroll->verticalScrollBar()->setValue(0);
+  ShowCurrent(*m_scroll, *m_paper, *m_session);
+}
+
+void MainWindow::fitZoom(const model::TEqbody* element) {
+  // The fits scroll the paper so that what they fit is in view (and the current element in it).
+  if (!element) return;
+  zoomTo(m_session->fitZoom(*element, frameGeometry().size()));
+  const QPoint at = m_paper->panelOrigin() + QPoint(element->Left, element->Top);
+  m_scroll->horizontalScrollBar()->setValue(at.x());
+  m_scroll->verticalScrollBar()->setValue(at.y());
+  ShowCurrent(*m_scroll, *m_paper, *m_session);
+}
+
+void MainWindow::run(Command command) {
+  // A command that changes the formula shows it anew afterwards.
+  const auto change = [this](const std::function<void()>& edit) {
+    edit();
+    m_paper->refresh();
   };
-  const Template kinds[] = {
-      {"Uamek1", "&Ułamek", "Wstaw ułamek", QKeySequence(Qt::CTRL | Qt::Key_F), model::TEfrac},
-      {"Pierwiastek1", "&Pierwiastek", "Wstaw pierwiastek", QKeySequence(Qt::CTRL | Qt::Key_R),
-       model::TEroot},
-      {"Caka1", "&Całka", "Wstaw całkę", QKeySequence(Qt::CTRL | Qt::Key_I), model::TEint},
-      {"Suma1", "Indeks &górny", "Wstaw indeks górny", QKeySequence(Qt::CTRL | Qt::Key_H),
-       model::TEindH},
-      {"Indeksdolny1", "Indeks &dolny", "Wstaw indeks dolny", QKeySequence(Qt::CTRL | Qt::Key_L),
-       model::TEindL},
-      {"Obaindeksy1", "&Oba indeksy", "Wstaw oba indeksy", QKeySequence(Qt::CTRL | Qt::Key_J),
-       model::TEindJ},
+  // The zoom entries run under the busy cursor, checked as the one chosen.
+  const auto zoom = [this](const char* name, const std::function<void()>& apply) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    act(name)->setChecked(true);
+    apply();
+    m_paper->refresh();
+    QApplication::restoreOverrideCursor();
   };
-  const auto bind = [this](QAction* a, model::TTemplate kind, QString left, QString right) {
-    connect(a, &QAction::triggered, this, [this, kind, left, right] {
-      m_session->applyTemplate(kind, left, right);
-      m_paper->refresh();
+  const auto templateOf = [this, change](model::TTemplate kind, const char* left = "",
+                                         const char* right = "") {
+    change([=, this] {
+      m_session->applyTemplate(kind, QLatin1String(left), QLatin1String(right));
     });
-    m_insertEntries.push_back(a);
   };
-  for (const Template& t : kinds)
-    bind(addEntry(templates, QLatin1String(t.name), QString::fromUtf8(t.caption),
-                  QString::fromUtf8(t.hint), t.shortcut),
-         t.kind, {}, {});
-  QMenu* brackets = templates->addMenu(QStringLiteral("&Nawiasy"));
-  const Template pairs[] = {
-      {"Kwadratowe1", "&Kwadratowe   [  ]", "Wstaw nawiasy kwadratowe",
-       QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), model::TEbrack, "[", "]"},
-      {"Okrge1", "&Okrągłe   (  )", "Wstaw nawiasy okrągłe", QKeySequence(Qt::CTRL | Qt::Key_9),
-       model::TEbrack, "(", ")"},
-      {"Kla1", "K&lamrowe   {  }", "Wstaw nawiasy klamrowe",
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), model::TEbrack, "{", "}"},
-  };
-  for (const Template& t : pairs)
-    bind(addEntry(brackets, QLatin1String(t.name), QString::fromUtf8(t.caption),
-                  QString::fromUtf8(t.hint), t.shortcut),
-         t.kind, QLatin1String(t.left), QLatin1String(t.right));
-  insert->addSeparator();
-  connect(addEntry(insert, "MAddLeft", QStringLiteral("Pole na &lewo"),
-                   QStringLiteral("Dodaj puste pole na lewo"), QKeySequence(Qt::CTRL | Qt::Key_E)),
-          &QAction::triggered, this, [this] {
-            m_session->addFieldLeft();
-            m_paper->refresh();
-          });
-  connect(addEntry(insert, "MAddRight", QStringLiteral("Pole na &prawo"),
-                   QStringLiteral("Dodaj puste pole na prawo"), QKeySequence(Qt::CTRL | Qt::Key_P)),
-          &QAction::triggered, this, [this] {
-            m_session->addFieldRight();
-            m_paper->refresh();
-          });
-
-  QMenu* options = menuBar()->addMenu(QStringLiteral("Op&cje"));
-  QAction* negative =
-      addEntry(options, "Kursorwnegatywie1", QStringLiteral("&Kursor w negatywie"),
-               QStringLiteral("Zaznaczony obiekt wypełniony zamiast migającego kursora"));
-  negative->setCheckable(true);
-  connect(negative, &QAction::triggered, this, [this](bool on) {
-    m_session->setNegCursor(on);
-    if (on)
-      m_blink.stop();
-    else
-      m_blink.start(1000);
-    m_paper->refresh();
-  });
-  for (const auto& [name, caption, hint] :
-       {std::tuple{"Pamitajtypyplikw1", "Pamiętaj typy plików",
-                   "Zapamiętaj typy plików wybrane w oknach otwierania i zapisu"},
-        std::tuple{"Automatycznewstawianie1", "Automatyczne wstawianie",
-                   "Przyciski palet wstawiają od razu"},
-        std::tuple{"Grekakursyw1", "Greka kursywą", "Litery greckie pisane kursywą"},
-        std::tuple{"ZapisujprzezroczystePNG1", "Zapisuj przezroczyste PNG",
-                   "Białe tło obrazków PNG przezroczyste"}}) {
-    QAction* a =
-        addEntry(options, QLatin1String(name), QString::fromUtf8(caption), QString::fromUtf8(hint));
-    a->setCheckable(true);
+  switch (command) {
+    case Command::None:
+    case Command::ZoomMenu:
+    case Command::WordPaste:
+    case Command::WordFetch:
+    case Command::Print:
+    case Command::PrintSetup:
+    case Command::CopyBmp:
+    case Command::CopyWmf:
+      return;
+    case Command::FileNew:
+      return fileNew();
+    case Command::FileOpen:
+      return fileOpen();
+    case Command::FileSave:
+      fileSave();
+      return;
+    case Command::FileSaveAs:
+      fileSaveAs();
+      return;
+    case Command::SaveBraille:
+      return saveBraille();
+    case Command::SaveSymbolList:
+      return saveSymbolList();
+    case Command::Speak:
+      return speak();
+    case Command::Exit:
+      close();
+      return;
+    case Command::Undo:
+      return change([this] { m_session->undo(); });
+    case Command::Redo:
+      return change([this] { m_session->redo(); });
+    case Command::Cut:
+      return change([this] { cutToClipboard(); });
+    case Command::Copy:
+      return change([this] { copyToClipboard(); });
+    case Command::Paste:
+      return change([this] { m_session->paste(platform::ClipboardText()); });
+    case Command::LibraryPaste:
+      return pasteFromLibrary();
+    case Command::LibraryAdd:
+      return addToLibrary();
+    case Command::Clear:
+      return change([this] { m_session->clear(); });
+    case Command::SelectAll:
+      return change([this] { m_session->selectAll(); });
+    case Command::Value:
+      return openOnce<ValueDialog>();
+    case Command::Plot:
+      return openOnce<PlotWindow>();
+    case Command::Zoom50:
+      return zoom("msk50", [this] { zoomTo(50); });
+    case Command::Zoom100:
+      return zoom("Msk100", [this] { zoomTo(100); });
+    case Command::Zoom150:
+      return zoom("msk150", [this] { zoomTo(150); });
+    case Command::Zoom200:
+      return zoom("msk200", [this] { zoomTo(200); });
+    case Command::FitWhole:
+      return zoom("Cao1", [this] { fitZoom(&m_session->root()); });
+    case Command::FitSelection:
+      return zoom("Zaznaczenie1", [this] { fitZoom(m_session->active()); });
+    case Command::ZoomAsk:
+      return zoom("mskdow", [this] {
+        if (const std::optional<int> percent = askZoom()) zoomTo(*percent);
+      });
+    case Command::PaletteTemplates:
+      return togglePalette(edit::PaletteId::Templates);
+    case Command::PaletteGreek:
+      return togglePalette(edit::PaletteId::Greek);
+    case Command::PaletteSymbols:
+      return togglePalette(edit::PaletteId::Symbols);
+    case Command::PaletteAccents:
+      return togglePalette(edit::PaletteId::Accents);
+    case Command::Toolbar:
+      return;  // the entry's own check mark shows and hides the toolbar
+    case Command::InsertObject:
+      return insertFromPalette();
+    case Command::Fraction:
+      return templateOf(model::TEfrac);
+    case Command::Root:
+      return templateOf(model::TEroot);
+    case Command::Integral:
+      return templateOf(model::TEint);
+    case Command::IndexHigh:
+      return templateOf(model::TEindH);
+    case Command::IndexLow:
+      return templateOf(model::TEindL);
+    case Command::IndexBoth:
+      return templateOf(model::TEindJ);
+    case Command::SquareBrackets:
+      return templateOf(model::TEbrack, "[", "]");
+    case Command::RoundBrackets:
+      return templateOf(model::TEbrack, "(", ")");
+    case Command::CurlyBrackets:
+      return templateOf(model::TEbrack, "{", "}");
+    case Command::AddLeft:
+      return change([this] { m_session->addFieldLeft(); });
+    case Command::AddRight:
+      return change([this] { m_session->addFieldRight(); });
+    case Command::NegCursor: {
+      const bool on = act("Kursorwnegatywie1")->isChecked();
+      m_session->setNegCursor(on);
+      if (on)
+        m_blink.stop();
+      else
+        m_blink.start(1000);
+      m_paper->refresh();
+      return;
+    }
+    case Command::RememberTypes:
+    case Command::TransparentPng:
+      return;  // read from their check marks when they are needed
+    case Command::AutoInsert:
+      m_session->setAutoInsert(act("Automatycznewstawianie1")->isChecked());
+      return;
+    case Command::GreekItalic:
+      return change([this] { m_session->setGreekItalic(act("Grekakursyw1")->isChecked()); });
+    case Command::English:
+      return switchLanguage(QStringLiteral("pol"), QStringLiteral("ang"));
+    case Command::Polish:
+      return switchLanguage(QStringLiteral("ang"), QStringLiteral("pol"));
+    case Command::TipOfDay:
+      return showTip();
+    case Command::HelpContents:
+      return helpWindow()->showContents();
+    case Command::HelpSearch:
+      return helpWindow()->showSearch();
+    case Command::HelpHowToUse:
+      return helpWindow()->showHowToUse();
+    case Command::About: {
+      AboutBox about(this);
+      about.exec();
+      return;
+    }
+    case Command::Italic:
+      return change([this] { m_session->toggleItalic(); });
   }
-  connect(m_actions["Automatycznewstawianie1"], &QAction::toggled, this,
-          [this](bool on) { m_session->setAutoInsert(on); });
-  connect(m_actions["Grekakursyw1"], &QAction::triggered, this, [this](bool on) {
-    m_session->setGreekItalic(on);
-    m_paper->refresh();
-  });
-  options->addSeparator();
-  auto* languages = new QActionGroup(this);
-  for (const auto& [name, caption] :
-       {std::pair{"Angielski1", "Angielski"}, std::pair{"Polski1", "Polski"}}) {
-    QAction* a = addEntry(options, QLatin1String(name), QString::fromUtf8(caption),
-                          QStringLiteral("Język programu"));
-    a->setCheckable(true);
-    a->setActionGroup(languages);
-    a->setChecked(QLatin1String(name) == u"Polski1");
-    later(a);
-  }
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
-  later(addEntry(help, "Poradadnia1", QStringLiteral("Porada &dnia..."),
-                 QStringLiteral("Porada dnia")));
-  help->addSeparator();
-  connect(addEntry(help, "HelpContentsItem", QStringLiteral("&Spis treści"),
-                   QStringLiteral("Spis treści pomocy")),
-          &QAction::triggered, this, [this] { helpWindow()->showContents(); });
-  connect(addEntry(help, "HelpSearchItem", QStringLiteral("Pomoc na &temat..."),
-                   QStringLiteral("Szukaj w pomocy")),
-          &QAction::triggered, this, [this] { helpWindow()->showSearch(); });
-  connect(addEntry(help, "HelpHowToUseItem", QStringLiteral("&O pomocy"),
-                   QStringLiteral("Jak korzystać z pomocy")),
-          &QAction::triggered, this, [this] { helpWindow()->showHowToUse(); });
-  help->addSeparator();
-  connect(addEntry(help, "o_progr", QStringLiteral("O &programie..."),
-                   QStringLiteral("Informacje o programie")),
-          &QAction::triggered, this, [this] {
-            AboutBox about(this);
-            about.exec();
-          });
 }
 
 bool MainWindow::clipboardHasText() const {
@@ -578,122 +569,6 @@ void MainWindow::copyToClipboard() {
 void MainWindow::cutToClipboard() {
   copyToClipboard();
   m_session->clear();
-}
-
-void MainWindow::buildPopupRight() {
-  m_popupRight = new QMenu(this);
-  m_popupRight->setObjectName(QStringLiteral("PopupRight"));
-  connect(addEntry(m_popupRight, "Dodajnalewo1", QStringLiteral("Dodaj pole na lewo"),
-                   QStringLiteral("Dodaj puste pole na lewo")),
-          &QAction::triggered, this, [this] {
-            m_session->addFieldLeft();
-            m_paper->refresh();
-          });
-  connect(addEntry(m_popupRight, "Dodajnaprawo1", QStringLiteral("Dodaj pole na prawo"),
-                   QStringLiteral("Dodaj puste pole na prawo")),
-          &QAction::triggered, this, [this] {
-            m_session->addFieldRight();
-            m_paper->refresh();
-          });
-  connect(addEntry(m_popupRight, "Wstawzpalety1", QStringLiteral("Wstaw z palety"),
-                   QStringLiteral("Wstaw obiekt z palety")),
-          &QAction::triggered, this, &MainWindow::insertFromPalette);
-  m_popupRight->addSeparator();
-  // The clipboard commands of the Edit menu, for the element the menu was opened on.
-  const std::pair<const char*, std::function<void()>> clipboard[] = {
-      {"Wytnij", [this] { cutToClipboard(); }},
-      {"Kopiuj", [this] { copyToClipboard(); }},
-      {"Wklej", [this] { m_session->paste(platform::ClipboardText()); }},
-      {"Wyczyść", [this] { m_session->clear(); }}};
-  for (const auto& [caption, run] : clipboard) {
-    const QString text = QString::fromUtf8(caption);
-    const QString name = text == u"Wyczyść" ? QStringLiteral("Wyczy1") : text + u'1';
-    connect(addEntry(m_popupRight, name, text, text), &QAction::triggered, this, [this, run] {
-      run();
-      m_paper->refresh();
-    });
-  }
-}
-
-void MainWindow::buildToolbar() {
-  m_toolbar = addToolBar(QStringLiteral("SpeedBar"));
-  m_toolbar->setMovable(false);
-  m_toolbar->setIconSize(QSize(20, 20));
-  m_toolbar->setFixedHeight(33);
-  // Each button: its name, the theme icon, its caption when there is no icon, and its hint
-  // (the short part shows as the tooltip, the long part in the status line).
-  struct Button {
-    const char* name;
-    const char* icon;
-    const char* text;
-    const char* hint;
-  };
-  const Button groups[][6] = {
-      {{"SBNew", "document-new", "N", "Nowy|Nowy wzór"},
-       {"SBOpen", "document-open", "O", "Otwórz|Otwórz wzór"},
-       {"SBSave", "document-save", "Z", "Zapisz|Zapisz wzór"},
-       {"SBPrint", "document-print", "D", "Drukuj|Drukuj wzór"}},
-      {{"SBcut", "edit-cut", "✂", "Wytnij|Wytnij zaznaczony obiekt"},
-       {"SBcopy", "edit-copy", "K", "Kopiuj|Kopiuj zaznaczony obiekt"},
-       {"SBpaste", "edit-paste", "W", "Wklej|Wklej obiekt"},
-       {"SBWiz", "tools-wizard", "Kr", "Kreator|Wklej z kreatora"}},
-      {{"SBUndo", "edit-undo", "↶", "Cofnij|Cofnij ostatnią czynność"},
-       {"SBRedo", "edit-redo", "↷", "Ponów|Ponów cofniętą czynność"}},
-      {{"wlacz_narz", "", "√", "Wzorce|Paleta ze wzorcami"},
-       {"SBGreek", "", "αβ", "Greka|Paleta z alfabetem greckim"},
-       {"SBSymb", "", "∃±", "Symbole|Paleta z symbolami"},
-       {"SBHat", "", "â", "Daszki i tyldy|Paleta z daszkami, tyldami i innymi ozdobnikami"},
-       {"SButScale", "zoom-in", "%", "Skala|Szybki wybór skali podglądu"}},
-      {{"SBit", "format-text-italic", "K", "Kursywa|Włącza lub wyłącza pisanie kursywą"}},
-  };
-  bool first = true;
-  for (const auto& group : groups) {
-    if (!first) m_toolbar->addSeparator();
-    first = false;
-    for (const Button& b : group) {
-      if (!b.name) break;
-      const QString hint = QString::fromUtf8(b.hint);
-      QAction* a = m_toolbar->addAction(
-          ToolbarIcon(QLatin1String(*b.icon ? b.icon : b.name), QString::fromUtf8(b.text)),
-          QString::fromUtf8(b.text));
-      a->setObjectName(QLatin1String(b.name));
-      a->setToolTip(hint.section(u'|', 0, 0));
-      a->setStatusTip(hint.section(u'|', 1));
-      a->setEnabled(false);
-      m_actions[QLatin1String(b.name)] = a;
-    }
-  }
-  m_actions["SBit"]->setCheckable(true);
-  // The file, clipboard and history buttons run the menus' commands.
-  for (const auto& [button, entry] :
-       {std::pair{"SBNew", "FileNewItem"}, std::pair{"SBOpen", "FileOpenItem"},
-        std::pair{"SBSave", "FileSaveItem"}, std::pair{"SBcut", "EditCutItem"},
-        std::pair{"SBcopy", "EditCopyItem"}, std::pair{"SBpaste", "EditPasteItem"},
-        std::pair{"SBUndo", "EditUndoItem"}, std::pair{"SBRedo", "EditRedoItem"}}) {
-    QAction* original = m_actions[QLatin1String(entry)];
-    connect(m_actions[QLatin1String(button)], &QAction::triggered, original, &QAction::trigger);
-    m_actions[QLatin1String(button)]->setEnabled(original->isEnabled());
-  }
-  connect(m_actions["SBit"], &QAction::triggered, this, [this] {
-    m_session->toggleItalic();
-    m_paper->refresh();
-  });
-  // The zoom button opens the zoom entries under it.
-  QAction* scale = m_actions["SButScale"];
-  scale->setEnabled(true);
-  scale->setMenu(m_actions["SButScaleMenu"]->menu());
-  if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(scale)))
-    button->setPopupMode(QToolButton::InstantPopup);
-  auto* spacer = new QWidget(m_toolbar);
-  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  m_toolbar->addWidget(spacer);
-  QAction* help =
-      m_toolbar->addAction(ToolbarIcon(QStringLiteral("help-contents")), QStringLiteral("?"));
-  help->setObjectName(QStringLiteral("SBHelp"));
-  help->setToolTip(QStringLiteral("Pomoc"));
-  help->setStatusTip(QStringLiteral("Spis treści pomocy"));
-  connect(help, &QAction::triggered, this, [this] { helpWindow()->showContents(); });
-  m_actions["SBHelp"] = help;
 }
 
 std::optional<int> MainWindow::askZoom() {
@@ -726,6 +601,10 @@ void MainWindow::buildStatusLine() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
+  fitStatusPanels();
+}
+
+void MainWindow::fitStatusPanels() {
   FitStatusPanels(m_panels, m_session->messages());
 }
 
@@ -753,37 +632,34 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::showState() {
   const edit::UiState ui = m_session->uiState();
-  // The buttons follow the session; the library paste waits for its command.
-  const auto show = [this](const char* name, bool enabled) {
-    m_actions[QLatin1String(name)]->setEnabled(enabled && QLatin1String(name) != u"SBWiz");
-  };
-  show("SBit", ui.italicEnabled);
-  m_actions["SBit"]->setChecked(ui.italicDown);
-  show("SBcut", ui.cutEnabled);
-  show("SBcopy", ui.copyEnabled);
-  // Paste: one rule for the button, the Edit menu's entry and its shortcut.
-  show("SBpaste", ui.pasteEnabled);
-  show("SBWiz", ui.wizardEnabled);
-  show("SBUndo", ui.edit.undo);
-  show("SBRedo", ui.edit.redo);
+  act("SBit")->setEnabled(ui.italicEnabled);
+  act("SBit")->setChecked(ui.italicDown);
+  act("SBcut")->setEnabled(ui.cutEnabled);
+  act("SBcopy")->setEnabled(ui.copyEnabled);
+  // Paste and the library paste: one rule for the button, the Edit menu's entry and its
+  // shortcut.
+  act("SBpaste")->setEnabled(ui.pasteEnabled);
+  act("SBWiz")->setEnabled(ui.edit.wizardPaste);
+  act("SBUndo")->setEnabled(ui.edit.undo);
+  act("SBRedo")->setEnabled(ui.edit.redo);
   // The Edit menu's entries, shortcuts included.
-  m_actions["EditUndoItem"]->setEnabled(ui.edit.undo);
-  m_actions["EditRedoItem"]->setEnabled(ui.edit.redo);
-  m_actions["EditCutItem"]->setEnabled(ui.edit.cut);
-  m_actions["EditCopyItem"]->setEnabled(ui.edit.copy);
-  m_actions["EditDerive"]->setEnabled(ui.edit.copy);
-  m_actions["EditPasteItem"]->setEnabled(ui.pasteEnabled);
-  m_actions["EditClearItem"]->setEnabled(ui.edit.cut);
-  m_actions["Zaznaczwzr1"]->setEnabled(ui.edit.selectAll);
+  act("EditUndoItem")->setEnabled(ui.edit.undo);
+  act("EditRedoItem")->setEnabled(ui.edit.redo);
+  act("EditCutItem")->setEnabled(ui.edit.cut);
+  act("EditCopyItem")->setEnabled(ui.edit.copy);
+  act("EditDerive")->setEnabled(ui.edit.copy);
+  act("EditPasteItem")->setEnabled(ui.pasteEnabled);
+  act("Wklejzkreatora1")->setEnabled(ui.edit.wizardPaste);
+  act("Dodaj1")->setEnabled(ui.edit.copy);
+  act("EditClearItem")->setEnabled(ui.edit.cut);
+  act("Zaznaczwzr1")->setEnabled(ui.edit.selectAll);
   // The Insert menu's entries, shortcuts included, as the current element allows; all of them
   // wait while a field is edited.
   for (QAction* a : m_insertEntries) a->setEnabled(ui.insertMenuEnabled && ui.insert.object);
-  m_actions["MAddLeft"]->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
-  m_actions["MAddRight"]->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
-  if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("wstaw")))
-    menu->menuAction()->setEnabled(ui.insertMenuEnabled);
-  if (QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("Wzorzec1")))
-    menu->menuAction()->setEnabled(ui.insertMenuEnabled && ui.insert.object);
+  act("MAddLeft")->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
+  act("MAddRight")->setEnabled(ui.insertMenuEnabled && ui.insert.addField);
+  act("wstaw")->setEnabled(ui.insertMenuEnabled);
+  act("Wzorzec1")->setEnabled(ui.insertMenuEnabled && ui.insert.object);
   m_panels[1]->setText(ui.zoom);
   m_panels[2]->setText(ui.editMode);
   m_panels[3]->setText(ui.selection);
@@ -875,23 +751,20 @@ void MainWindow::buildPalettes() {
   m_palettes = new Palettes(this, [this] { return m_session->autoInsert(); });
   connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
   connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
-  for (int i = 0; i < edit::kPaletteCount; ++i) {
-    const auto id = edit::PaletteId(i);
-    for (const char* name : {kPaletteSwitches[i].button, kPaletteSwitches[i].entry}) {
-      QAction* a = m_actions[QLatin1String(name)];
-      a->setCheckable(true);
-      a->setEnabled(true);
-      connect(a, &QAction::triggered, this, [this, id] { togglePalette(id); });
+  // Their toolbar buttons and "Widok" entries run togglePalette.
+  for (const PaletteSwitch& names : kPaletteSwitches)
+    for (const char* name : {names.button, names.entry}) {
+      act(name)->setCheckable(true);
+      act(name)->setEnabled(true);
     }
-  }
 }
 
 void MainWindow::togglePalette(edit::PaletteId id) {
   bool& shown = m_paletteShown[int(id)];
   shown = !shown;
   m_palettes->window(id)->setVisible(shown);
-  m_actions[QLatin1String(kPaletteSwitches[int(id)].button)]->setChecked(shown);
-  m_actions[QLatin1String(kPaletteSwitches[int(id)].entry)]->setChecked(shown);
+  act(kPaletteSwitches[int(id)].button)->setChecked(shown);
+  act(kPaletteSwitches[int(id)].entry)->setChecked(shown);
   // A field being edited is finished first.
   if (m_session->editedField()) m_paper->finishEditing();
 }
@@ -910,10 +783,14 @@ void MainWindow::activationState() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) activationState();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    activationState();
+    // The first activation shows a tip when the settings ask for it (once the window is up).
+    if (std::exchange(m_firstActivate, false) && m_config.showTips)
+      QTimer::singleShot(0, this, [this] { showTip(true); });
+  }
   // Another desktop font: the status panels take their texts' new widths.
-  if (event->type() == QEvent::FontChange && m_panels[0])
-    FitStatusPanels(m_panels, m_session->messages());
+  if (event->type() == QEvent::FontChange && m_panels[0]) fitStatusPanels();
   QMainWindow::changeEvent(event);
 }
 
@@ -931,10 +808,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The palettes go with the window (they would keep the program running on their own).
   for (int i = 0; i < edit::kPaletteCount; ++i) m_palettes->window(edit::PaletteId(i))->hide();
   m_config.negCursor = m_session->negCursor();
-  m_config.rememberFileTypes = m_actions["Pamitajtypyplikw1"]->isChecked();
+  m_config.rememberFileTypes = act("Pamitajtypyplikw1")->isChecked();
   m_config.autoInsert = m_session->autoInsert();
-  m_config.greekItalic = m_actions["Grekakursyw1"]->isChecked();
-  m_config.transparentPng = m_actions["ZapisujprzezroczystePNG1"]->isChecked();
+  m_config.greekItalic = act("Grekakursyw1")->isChecked();
+  m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
   platform::SaveConfig(*m_store, m_config);
   event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -8,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "app/menus.h"
 #include "document/writer.h"
 #include "edit/session.h"
 #include "platform/settings.h"
@@ -17,7 +20,10 @@
 
 namespace formulant::app {
 
+class DialogTitle;
 class HelpWindow;
+class LanguageSwitch;
+class LibraryWindow;
 class Paper;
 class Palettes;
 
@@ -70,6 +76,18 @@ class MainWindow : public QMainWindow {
   bool paletteShown(edit::PaletteId id) const { return m_paletteShown[int(id)]; }
   /// "Obiekt": what the palettes hold chosen, applied to the current element.
   void insertFromPalette();
+  /// Runs what a menu entry or toolbar button does.
+  void run(Command command);
+  /// Where the language files are read, and the per-user data folder (the formula library and
+  /// the tips); tests point them at folders of their own.
+  void setProgramDir(const QString& folder) { m_programDir = folder; }
+  void setDataDir(const QString& folder) { m_dataDir = folder; }
+  const QString& dataDir() const { return m_dataDir; }
+  /// The language switch: every caption the language file `source` lists becomes the line of
+  /// `target` at the same place, and the window's message texts become `target`'s. A file that
+  /// cannot be read, or is too short, is told in a message box.
+  void switchLanguage(const QString& source, const QString& target);
+  LanguageSwitch& language() { return *m_language; }
 
  protected:
   bool event(QEvent* event) override;
@@ -84,6 +102,22 @@ class MainWindow : public QMainWindow {
   void buildMenus();
   void buildToolbar();
   void buildPopupRight();
+  /// Adds the entries of a menu table to a menu bar or a menu.
+  void addRows(QWidget* menu, std::span<const MenuRow> rows);
+  /// The entry or button of that name (one of the tables').
+  QAction* act(const char* name) const;
+  void zoomTo(int percent);
+  /// Zooms so that `element` fills the window, and scrolls to it.
+  void fitZoom(const model::TEqbody* element);
+  /// The formula library: a chosen entry pasted at the current element, the current element
+  /// added under a description the user gives.
+  LibraryWindow* library();
+  void pasteFromLibrary();
+  void addToLibrary();
+  /// The tip dialog, on demand, and at the first activation when the settings ask for it.
+  void showTip(bool atStart = false);
+  /// The status panels fitted to the longest texts they show in the current language.
+  void fitStatusPanels();
   bool clipboardHasText() const;
   /// Copy and cut: the active element onto the clipboard as markup, MathML and a picture.
   void copyToClipboard();
@@ -100,8 +134,6 @@ class MainWindow : public QMainWindow {
   void activationState();
   /// The zoom dialog: a percentage from 25 to 400, or nothing when cancelled.
   std::optional<int> askZoom();
-  QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
-                    const QKeySequence& shortcut = {});
 
   render::FontMeasurer m_measurer;
   std::unique_ptr<edit::Session> m_session;
@@ -111,6 +143,16 @@ class MainWindow : public QMainWindow {
   QScrollArea* m_scroll = nullptr;
   QToolBar* m_toolbar = nullptr;
   QMenu* m_popupRight = nullptr;
+  QMenu* m_zoomPopup = nullptr;
+  QActionGroup* m_zoomGroup = nullptr;
+  QActionGroup* m_languageGroup = nullptr;
+  std::unique_ptr<LanguageSwitch> m_language;
+  QString m_programDir;
+  QString m_dataDir;
+  // The titles of the open and save dialogs.
+  DialogTitle* m_openTitle = nullptr;
+  DialogTitle* m_saveTitle = nullptr;
+  bool m_firstActivate = true;
   HelpWindow* m_help = nullptr;
   Palettes* m_palettes = nullptr;
   bool m_paletteShown[edit::kPaletteCount] = {};

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "chart/plot.h"
 #include "chart/sampling.h"
 
@@ -91,6 +92,7 @@ void ColoursDialog::chooseColour() {
 PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* parent)
     : QDialog(parent), m_current(std::move(current)) {
   setWindowTitle(kTitle);
+  m_saveTitle = new DialogTitle(QStringLiteral("Zapisz wykres"), this);
   setMinimumSize(600, 400);
   m_chooser = [](const QColor& start, QWidget* owner) {
     return QColorDialog::getColor(start, owner);
@@ -197,7 +199,7 @@ void PlotWindow::clearAll() {
 }
 
 void PlotWindow::saveAs() {
-  QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wykres"), {},
+  QString name = QFileDialog::getSaveFileName(this, m_saveTitle->text(), {},
                                               QStringLiteral("Windows  Enhanced Metafile (*.emf)"));
   if (name.isEmpty()) return;
   // The file holds an enhanced metafile, so a name without an extension gets that one.

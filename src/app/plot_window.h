@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace formulant::app {
 
+class DialogTitle;
+
 /// The chart as a widget: drawn into an image of the widget's size and copied onto it.
 class ChartView : public QWidget {
  public:
@@ -104,6 +106,7 @@ class PlotWindow : public QDialog {
   chart::TxyGraph m_graph;
   int m_curves = 0;
   ColourChooser m_chooser;
+  DialogTitle* m_saveTitle = nullptr;  // of the dialog that saves the chart
   ChartView* m_view = nullptr;
   QSpinBox *m_xmin = nullptr, *m_xmax = nullptr, *m_ymin = nullptr, *m_ymax = nullptr;
   QSpinBox* m_prec = nullptr;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "eval/numbers.h"
 #include "model/numberrule.h"
 #include "render/glyphs.h"
@@ -236,7 +237,7 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
 }
 
 void ValueDialog::compute() {
-  m_close->setText(QStringLiteral("Zamknij"));
+  m_close->setText(Translated(QStringLiteral("Zamknij")));
   // The last result goes: after a warning none is shown, as it came from other values.
   m_result->clear();
   const QChar separator = model::LocaleDecimalSeparator();

@@ -93,6 +93,20 @@ void Session::showCursorAnew(TEqbody& element) {
   PaintCursor(element, m_negCursor);
 }
 
+void Session::setMessages(const Messages& messages) {
+  const bool wasUntitled = untitled();
+  m_messages = messages;
+  if (wasUntitled) m_fileName = m_messages.MsgUntitled;
+  if (editedField()) {
+    m_ui.editMode = m_messages.MsgEditText;  // the editing goes on
+  } else if (TEqbody* e = active()) {
+    showCursorAnew(*e);
+  } else {
+    m_ui.editMode = m_messages.MsgEditObjects;
+    m_ui.selection = m_messages.MsgNoSelection;
+  }
+}
+
 UiState Session::uiState() const {
   UiState state = m_ui;
   state.edit = editState(call(m_env.clipboardHasText));

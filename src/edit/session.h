@@ -90,6 +90,9 @@ class Session {
   UiState uiState() const;
   /// The window's message texts.
   const Messages& messages() const { return m_messages; }
+  /// Another language's message texts: the status line shows them at once (the active element
+  /// is shown anew), and an untitled document takes the new untitled name.
+  void setMessages(const Messages& messages);
   /// The document's file, or the untitled name.
   const QString& fileName() const { return m_fileName; }
   /// Whether the document has no file yet (it bears the untitled name).

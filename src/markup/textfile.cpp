@@ -29,6 +29,39 @@ bool ReadAnsiFile(const QString& path, QString* text, QString* error) {
   return true;
 }
 
+QStringList TextLines(QStringView text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines << text.mid(start, i - start).toString();
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines << text.mid(start).toString();
+  return lines;
+}
+
+bool ReadTextLines(const QString& path, QStringList* lines, QString* error) {
+  QByteArray bytes;
+  if (!ReadFileBytes(path, &bytes, error)) return false;
+  QString text;
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    text = QString::fromUtf8(bytes.mid(3));
+  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    const bool little = bytes[0] == '\xFF';
+    text.reserve((bytes.size() - 2) / 2);
+    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+      const auto low = uchar(bytes[little ? i : i + 1]), high = uchar(bytes[little ? i + 1 : i]);
+      text += QChar(char16_t(high << 8 | low));
+    }
+  } else {
+    text = model::cp1250::decode(bytes);
+  }
+  *lines = TextLines(text);
+  return true;
+}
+
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace formulant::markup {
 
@@ -12,6 +13,12 @@ namespace formulant::markup {
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error);
 /// The whole file as Windows-1250 text.
 bool ReadAnsiFile(const QString& path, QString* text, QString* error);
+/// The lines of a text: each ends with CR LF, a lone CR or a lone LF (or the end of the text); a
+/// break at the very end opens no further line.
+QStringList TextLines(QStringView text);
+/// The lines of a text file that a byte-order mark marks as UTF-8 or UTF-16 (either order), and
+/// is Windows-1250 without one.
+bool ReadTextLines(const QString& path, QStringList* lines, QString* error);
 /// Replaces the file with `bytes`: written to a temporary file in the same folder, then renamed
 /// over the target, so that a failed write leaves the old file as it was.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error);

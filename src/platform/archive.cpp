@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -111,6 +112,12 @@ bool PrepareDataFolder(const QString& folder, const QString& archive, QString* e
     return false;
   }
   return ExtractArchive(archive, folder, error);
+}
+
+QString ProgramDir() {
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString installed = QDir::cleanPath(program + QStringLiteral("/../share/formulant"));
+  return QFileInfo::exists(installed + QStringLiteral("/pol.lng")) ? installed : program;
 }
 
 QString UserDataDir() {

@@ -16,6 +16,11 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
 /// was created but could not be filled; it stays, so the next start does not try again.
 bool PrepareDataFolder(const QString& folder, const QString& archive, QString* error);
 
+/// The folder of the program's support files (the language files and the support archive):
+/// "share/formulant" beside the folder of the program when it is installed under a prefix
+/// (bin/formulant and share/formulant), otherwise the program's own folder (the build tree).
+QString ProgramDir();
+
 /// The per-user data folder of the editor ("Formulant" in the user's data location).
 QString UserDataDir();
 

@@ -1,0 +1,199 @@
+// The switch between the program's languages: the two language files are parallel lists of
+// texts, and a caption that equals a line of the file of the language on screen (letter case
+// aside, the first such line deciding) becomes the line at the same place in the other file.
+
+#include "app/language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTranslator>
+#include <QWidget>
+
+#include "markup/textfile.h"
+
+namespace formulant::app {
+
+namespace {
+
+// How many switches a window has been through.
+constexpr char kStepsSeen[] = "formulantLanguageSteps";
+// Set on a control whose text is data.
+constexpr char kShowsData[] = "formulantShowsData";
+
+bool IsProgramWindow(const QWidget* w) {
+  if (!w->isWindow() || w->windowType() == Qt::Desktop) return false;
+  const Qt::WindowType type = w->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip) return false;
+  return !qobject_cast<const QMessageBox*>(w) && !qobject_cast<const QFileDialog*>(w);
+}
+
+void Collect(QObject* object, std::vector<Caption>& captions) {
+  for (QObject* child : object->children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child)) {
+      // Another window of the program has captions of its own; the toolbar and the status
+      // line keep their texts, and so does a control that shows data.
+      if (IsProgramWindow(widget) || qobject_cast<QToolBar*>(widget) ||
+          qobject_cast<QStatusBar*>(widget) || widget->property(kShowsData).toBool())
+        continue;
+      // A message box or file dialog open over the window is Qt's: its texts follow Qt's
+      // translation.
+      if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QFileDialog*>(widget)) continue;
+    }
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      if (!label->text().isEmpty())
+        captions.push_back({label->text(), [label](const QString& t) { label->setText(t); }});
+    } else if (auto* button = qobject_cast<QPushButton*>(child)) {
+      if (!button->text().isEmpty())
+        captions.push_back({button->text(), [button](const QString& t) { button->setText(t); }});
+    } else if (auto* action = qobject_cast<QAction*>(child)) {
+      if (!action->isSeparator() && !action->text().isEmpty())
+        captions.push_back({action->text(), [action](const QString& t) { action->setText(t); }});
+    } else if (auto* title = qobject_cast<DialogTitle*>(child)) {
+      captions.push_back({title->text(), [title](const QString& t) { title->setText(t); }});
+    }
+    Collect(child, captions);
+  }
+}
+
+QString Folded(const QString& text) {
+  return text.toCaseFolded();
+}
+
+// The program's switch (there is one main window).
+const LanguageSwitch* g_switch = nullptr;
+
+}  // namespace
+
+void ShowsData(QWidget* widget) {
+  widget->setProperty(kShowsData, true);
+}
+
+std::vector<Caption> CaptionsOf(QWidget* window) {
+  std::vector<Caption> captions;
+  if (!window->windowTitle().isEmpty())
+    captions.push_back(
+        {window->windowTitle(), [window](const QString& t) { window->setWindowTitle(t); }});
+  Collect(window, captions);
+  return captions;
+}
+
+std::vector<QWidget*> ProgramWindows() {
+  std::vector<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsProgramWindow(w)) windows.push_back(w);
+  return windows;
+}
+
+void UseQtPolish(bool on) {
+  static QTranslator* polish = nullptr;
+  if (!polish) {
+    polish = new QTranslator(qApp);
+    if (!polish->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      return;
+  }
+  if (on)
+    QApplication::installTranslator(polish);
+  else
+    QApplication::removeTranslator(polish);
+}
+
+QString Translated(const QString& text) {
+  return g_switch ? g_switch->translated(text) : text;
+}
+
+LanguageSwitch::LanguageSwitch(QObject* parent) : QObject(parent) {
+  qApp->installEventFilter(this);
+  g_switch = this;
+}
+
+LanguageSwitch::~LanguageSwitch() {
+  qApp->removeEventFilter(this);
+  if (g_switch == this) g_switch = nullptr;
+}
+
+bool LanguageSwitch::switchTo(const QString& folder, const QString& source, const QString& target,
+                              QStringList* messages, QString* error) {
+  const auto path = [&folder](const QString& name) {
+    return folder + u'/' + name + QStringLiteral(".lng");
+  };
+  QStringList targetLines, sourceLines;
+  if (!markup::ReadTextLines(path(target), &targetLines, error) ||
+      !markup::ReadTextLines(path(source), &sourceLines, error))
+    return false;
+  // The twelve messages are lines 2 to 13.
+  messages->clear();
+  for (qsizetype i = 1; i <= 12 && i < targetLines.size(); ++i) messages->append(targetLines[i]);
+  if (targetLines.size() < 13) {
+    *error = QStringLiteral("Plik %1 ma za mało wierszy: %2, a powinien mieć co najmniej 13.")
+                 .arg(path(target))
+                 .arg(targetLines.size());
+    return false;
+  }
+  Step step;
+  step.target = std::move(targetLines);
+  // Inserted from the last line up, so that of two equal lines the first one wins.
+  for (qsizetype i = sourceLines.size() - 1; i >= 0; --i)
+    step.source.insert(Folded(sourceLines[i]), i);
+  m_steps.push_back(std::move(step));
+  for (QWidget* window : ProgramWindows()) {
+    if (!catchUp(window, error)) {
+      // The switch stops here; the windows it did not reach keep their captions.
+      for (QWidget* other : ProgramWindows())
+        other->setProperty(kStepsSeen, qulonglong(m_steps.size()));
+      return false;
+    }
+  }
+  return true;
+}
+
+QString LanguageSwitch::translated(const QString& text) const {
+  QString result = text;
+  for (const Step& step : m_steps) {
+    const auto found = step.source.constFind(Folded(result));
+    if (found != step.source.cend() && *found < step.target.size()) result = step.target[*found];
+  }
+  return result;
+}
+
+bool LanguageSwitch::catchUp(QWidget* window, QString* error) {
+  const size_t seen = window->property(kStepsSeen).toULongLong();
+  for (size_t s = seen; s < m_steps.size(); ++s) {
+    const Step& step = m_steps[s];
+    window->setProperty(kStepsSeen, qulonglong(s + 1));
+    for (const Caption& caption : CaptionsOf(window)) {
+      const auto found = step.source.constFind(Folded(caption.text));
+      if (found == step.source.cend()) continue;
+      if (*found >= step.target.size()) {
+        if (!error) continue;  // a window made later: what the file has is translated
+        *error = QStringLiteral("Indeks listy poza zakresem (%1): brak wiersza %2 w pliku języka.")
+                     .arg(*found)
+                     .arg(*found + 1);
+        return false;
+      }
+      caption.set(step.target[*found]);
+    }
+  }
+  return true;
+}
+
+bool LanguageSwitch::eventFilter(QObject* watched, QEvent* event) {
+  // A window shown for the first time since a switch is brought up to date before it paints.
+  if (event->type() == QEvent::Show && !m_steps.empty()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && IsProgramWindow(widget)) catchUp(widget, nullptr);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace formulant::app

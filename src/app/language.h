@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace formulant::app {
+
+/// The title of a file dialog that is made when it is needed: kept by its window as one of the
+/// window's captions, so that the language switch translates it with them.
+class DialogTitle : public QObject {
+  Q_OBJECT
+
+ public:
+  DialogTitle(const QString& text, QObject* owner) : QObject(owner), m_text(text) {}
+  const QString& text() const { return m_text; }
+  void setText(const QString& text) { m_text = text; }
+
+ private:
+  QString m_text;
+};
+
+/// One caption of a window the language switch can translate, and how to set it.
+struct Caption {
+  QString text;
+  std::function<void(const QString&)> set;
+};
+
+/// The captions of `window` the language switch translates, in order: the window's own caption,
+/// then, in the order they were made, the captions of its labels, menu entries (its menus and
+/// their submenus alike), push buttons and file dialog titles. Hints, check boxes, radio
+/// buttons, list entries, tabs and the toolbar keep their texts.
+std::vector<Caption> CaptionsOf(QWidget* window);
+
+/// Marks a label whose text is data (a result, a date, a version): no language translates it.
+void ShowsData(QWidget* widget);
+
+/// The windows of the program whose captions are translated: every window but menus, tooltips,
+/// message boxes and Qt's own file dialogs.
+std::vector<QWidget*> ProgramWindows();
+
+/// `text` through every language switch so far: for a caption a window sets after it was made.
+QString Translated(const QString& text);
+
+/// Whether Qt's own texts (file dialogs, standard buttons) are Polish: they follow the program's
+/// language.
+void UseQtPolish(bool on);
+
+/// The language switch. The switch itself reads the two files and translates the windows there
+/// are; a window made later is translated through every switch before it is first shown, so it
+/// shows what it would had it been there all along.
+class LanguageSwitch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LanguageSwitch(QObject* parent = nullptr);
+  ~LanguageSwitch() override;
+
+  /// Switches from the language file `source` to `target` (base names, ".lng" in `folder`).
+  /// `messages` receives the target's lines 2 to 13 (as many as it has). False, with the
+  /// reason, when a file cannot be read (nothing changed then), when the target has fewer than
+  /// 13 lines (the messages it has are given, no caption changed), or when a caption found in
+  /// the source has no line in the target (the captions before it are translated).
+  bool switchTo(const QString& folder, const QString& source, const QString& target,
+                QStringList* messages, QString* error);
+  /// `text` through every switch so far: for a caption a window sets after it was shown.
+  QString translated(const QString& text) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Step {
+    QHash<QString, qsizetype> source;  // case-folded line -> its first index
+    QStringList target;
+  };
+  /// Brings `window` through the steps it has not seen yet; false (with the reason) when a
+  /// caption's line is missing in the target.
+  bool catchUp(QWidget* window, QString* error);
+
+  std::vector<Step> m_steps;
+};
+
+}  // namespace formulant::app

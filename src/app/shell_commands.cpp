@@ -1,0 +1,80 @@
+// The main window's formula library commands, the tip of the day and the language switch.
+
+#include <QMessageBox>
+#include <QRandomGenerator>
+
+#include "app/about.h"
+#include "app/language.h"
+#include "app/library_window.h"
+#include "app/main_window.h"
+#include "app/paper.h"
+#include "app/tip_dialog.h"
+#include "markup/writer.h"
+
+namespace formulant::app {
+
+LibraryWindow* MainWindow::library() {
+  // Made on first use: loading it tells what is wrong with the library file, if anything.
+  auto* window = findChild<LibraryWindow*>();
+  if (!window) window = new LibraryWindow(m_dataDir + QStringLiteral("/wzory.wiz"), this);
+  return window;
+}
+
+void MainWindow::pasteFromLibrary() {
+  if (!m_session->uiState().edit.wizardPaste) return;
+  const std::optional<QString> markup = library()->choose();
+  if (!markup || !m_session->active()) return;
+  m_session->pasteFromLibrary(*markup);
+  m_paper->refresh();
+}
+
+void MainWindow::addToLibrary() {
+  const model::TEqbody* element = m_session->active();
+  if (!element || !m_session->uiState().edit.copy) return;
+  auto* dialog = findChild<AddToLibraryDialog*>();
+  if (!dialog) dialog = new AddToLibraryDialog(this);
+  const std::optional<QString> description = dialog->ask();
+  if (!description) return;
+  library()->add(markup::EqToLaTeX(*element), *description);
+}
+
+void MainWindow::showTip(bool atStart) {
+  // One dialog for the whole run: its counter goes on from tip to tip.
+  auto* tips = findChild<TipDialog*>();
+  if (!tips) tips = new TipDialog(m_dataDir + QStringLiteral("/_tipsy.dat"), this);
+  if (atStart) {
+    // At the start a random tip comes first, with the check box checked.
+    tips->setShowAtStart(true);
+    tips->setCounter(QRandomGenerator::global()->bounded(1000));
+  }
+  tips->exec();
+  m_config.showTips = tips->showAtStart();
+}
+
+void MainWindow::switchLanguage(const QString& source, const QString& target) {
+  QStringList lines;
+  QString error;
+  const bool done = m_language->switchTo(m_programDir, source, target, &lines, &error);
+  if (done || !lines.isEmpty()) {
+    // The message texts, as many as the file has, in their order.
+    edit::Messages messages = m_session->messages();
+    QString* const texts[] = {&messages.MsgSaveChanges,    &messages.MsgUntitled,
+                              &messages.MsgGifError,       &messages.MsgEditText,
+                              &messages.MsgEditObjects,    &messages.MsgNoSelection,
+                              &messages.MsgObjectSelected, &messages.MsgWholeSelected,
+                              &messages.MsgPrintError,     &messages.MsgScale,
+                              &messages.MsgWordError,      &messages.MsgWordNotRunning};
+    for (qsizetype i = 0; i < lines.size(); ++i) *texts[i] = lines[i];
+    m_session->setMessages(messages);
+    UseQtPolish(target == u"pol");
+    fitStatusPanels();
+    showCaption();
+    showState();
+  } else {
+    // Nothing changed: the entry of the language on screen stays checked.
+    act(target == u"pol" ? "Angielski1" : "Polski1")->setChecked(true);
+  }
+  if (!done) QMessageBox::warning(this, kProgramTitle, error);
+}
+
+}  // namespace formulant::app
