@@ -43,4 +43,26 @@ bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {
   return WriteFileBytes(path, model::cp1250::encode(text), error);
 }
 
+QStringList SplitLines(QStringView text) {
+  QStringList lines;
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = text.indexOf(u'\n', start);
+    const bool broken = end >= 0;
+    if (!broken) end = text.size();
+    qsizetype length = end - start;
+    if (broken && length > 0 && text[end - 1] == u'\r') --length;
+    lines.append(text.sliced(start, length).toString());
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool ReadAnsiLines(const QString& path, QStringList* lines, QString* error) {
+  QString text;
+  if (!ReadAnsiFile(path, &text, error)) return false;
+  *lines = SplitLines(text);
+  return true;
+}
+
 }  // namespace formulant::markup

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace formulant::markup {
 
@@ -17,5 +19,12 @@ bool ReadAnsiFile(const QString& path, QString* text, QString* error);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 /// Replaces the file with `text` encoded as Windows-1250.
 bool WriteAnsiFile(const QString& path, const QString& text, QString* error);
+
+/// The lines of `text`: each ends at CR LF or at a lone LF (files edited on other systems), which
+/// is not part of it. A last line without its line break counts; nothing after the last break
+/// makes no line.
+QStringList SplitLines(QStringView text);
+/// The whole Windows-1250 file as its lines (see SplitLines).
+bool ReadAnsiLines(const QString& path, QStringList* lines, QString* error);
 
 }  // namespace formulant::markup
