@@ -6,6 +6,7 @@
 #include "convert/import.h"
 #include "convert/mathml_import.h"
 #include "markup/document.h"
+#include "markup/library.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -452,7 +453,7 @@ void Session::paste(const QString& text) {
 
 void Session::pasteFromLibrary(const QString& markup) {
   if (!active()) return;
-  readAtActive(markup);
+  readAtActive(markup::ReadableEntryMarkup(markup));
 }
 
 void Session::readAtActive(const QString& markup) {

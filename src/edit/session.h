@@ -174,8 +174,8 @@ class Session {
   /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
   void paste(const QString& text);
-  /// Reads an entry of the formula library (native markup) into the active element's place, as
-  /// paste does; nothing happens without an active element.
+  /// Reads an entry of the formula library (native markup, ending with the entry's "@") into the
+  /// active element's place, as paste does; nothing happens without an active element.
   void pasteFromLibrary(const QString& markup);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.

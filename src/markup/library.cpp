@@ -68,6 +68,10 @@ bool storable(const QString& text, const QString& what, QString* error) {
 
 }  // namespace
 
+QString ReadableEntryMarkup(const QString& markup) {
+  return markup.endsWith(kEntryEnd) ? markup.chopped(1) : markup;
+}
+
 std::vector<LibraryEntry> DefaultLibraryEntries() {
   // Ended with "@" as the entries of the file are, so that every entry reads alike.
   return {{QStringLiteral("Całka"), QStringLiteral("\\MFRMint{}{}{}@")},

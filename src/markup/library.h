@@ -28,6 +28,11 @@ struct LibraryContents {
 /// The first line of every library file.
 inline const QString kLibraryHeader = QStringLiteral("@MFRMWIZ@");
 
+/// The markup the reader is given for an entry: its markup without the terminating "@". The
+/// reader ends a last command without groups at the end of the text; an "@" still there would
+/// join its name ("\\alpha@" is no Greek letter).
+QString ReadableEntryMarkup(const QString& markup);
+
 /// The entries used when the file gives none: integral, sum and product, each with empty fields.
 std::vector<LibraryEntry> DefaultLibraryEntries();
 
