@@ -1,7 +1,9 @@
 #include "library.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QThread>
 
 #include "markup/textfile.h"
 #include "model/cp1250.h"
@@ -116,7 +118,14 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
 
   QLockFile lock(path + QStringLiteral(".lock"));
   lock.setStaleLockTime(kStaleLock);
-  if (!lock.tryLock(kLockWait)) {
+  // Polled in short steps: another editor holds the lock only for one write.
+  const QDeadlineTimer deadline(kLockWait);
+  bool locked = lock.tryLock(0);
+  while (!locked && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+    QThread::msleep(5);
+    locked = lock.tryLock(0);
+  }
+  if (!locked) {
     if (lock.error() != QLockFile::LockFailedError) return failed(QFileDevice::OpenError);
     *error =
         QStringLiteral("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");

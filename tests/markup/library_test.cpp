@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files.h"
+#include "printers.h"
 
 namespace formulant::markup {
 namespace {
@@ -200,7 +201,7 @@ TEST(Library, EditorsAddingAtOnceLoseNothingAndMixNothing) {
   // entry stands whole, its description followed by its own markup.
   constexpr int kEditors = 4;
   constexpr int kEntries = 10;
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wzory.wiz"));
@@ -229,6 +230,17 @@ TEST(Library, EditorsAddingAtOnceLoseNothingAndMixNothing) {
       seen.insert(entry.description);
     }
     EXPECT_EQ(seen.size(), kEditors * kEntries);
+  }
+}
+
+TEST(Library, TheShippedLibraryReadsCleanly) {
+  const LibraryContents contents = LoadLibrary(QStringLiteral(FORMULANT_RESOURCES "/wzory.wiz"));
+  EXPECT_TRUE(contents.messages.isEmpty()) << contents.messages.join(u' ').toStdString();
+  EXPECT_GT(contents.entries.size(), 3u);
+  for (const LibraryEntry& entry : contents.entries) {
+    SCOPED_TRACE(entry.description.toStdString());
+    EXPECT_FALSE(entry.description.startsWith(u'\\')) << "a markup line read as a description";
+    EXPECT_TRUE(entry.markup.startsWith(u'\\') && entry.markup.endsWith(u'@'));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "files.h"
+#include "printers.h"
 
 namespace formulant::markup {
 namespace {
@@ -50,6 +51,23 @@ TEST(Tips, CounterPicksTheTipAndBadFilesGiveNone) {
     }
     EXPECT_EQ(ReadTip(path, c.counter), c.tip);
   }
+}
+
+TEST(Tips, EveryShippedTipHasText) {
+  const QString path = QStringLiteral(FORMULANT_RESOURCES "/_tipsy.dat");
+  const std::optional<QStringList> first = ReadTip(path, 0);
+  ASSERT_TRUE(first);
+  QStringList seen;
+  for (int counter = 0;; ++counter) {
+    const std::optional<QStringList> tip = ReadTip(path, counter);
+    ASSERT_TRUE(tip);
+    if (counter > 0 && *tip == *first) break;  // round again
+    ASSERT_LT(counter, 1000);
+    EXPECT_FALSE(tip->join(QString()).trimmed().isEmpty()) << "tip " << counter;
+    EXPECT_FALSE(seen.contains(tip->join(u'\n'))) << "tip " << counter << " repeats an earlier one";
+    seen << tip->join(u'\n');
+  }
+  EXPECT_GT(seen.size(), 1);
 }
 
 }  // namespace
