@@ -6,6 +6,7 @@
 #include "convert/import.h"
 #include "convert/mathml_import.h"
 #include "markup/document.h"
+#include "markup/library.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -459,13 +460,22 @@ QString Session::copy() {
 
 void Session::paste(const QString& text) {
   if (!active()) return;
+  // Composed first: a letter and its combining accent become the one letter the documents can
+  // store ("z" and U+0307 the Polish "ż").
+  readAtActive(convert::ImportText(cp1250::composed(text)));
+}
+
+void Session::pasteFromLibrary(const QString& markup) {
+  if (!active()) return;
+  readAtActive(markup::ReadableEntryMarkup(markup));
+}
+
+void Session::readAtActive(const QString& markup) {
   cp1250::LeftOut leftOut;
   {
     const HiddenPaper hidden(m_env);
     SaveUndoStep();
-    // Composed first: a letter and its combining accent become the one letter the documents
-    // can store ("z" and U+0307 the Polish "ż").
-    markup::LaTeXToEq(convert::ImportText(cp1250::composed(text)), m_activeSlot, &leftOut);
+    markup::LaTeXToEq(markup, m_activeSlot, &leftOut);
     showChange(*active(), m_activeSlot);
   }
   if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);

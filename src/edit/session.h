@@ -177,6 +177,9 @@ class Session {
   /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
   void paste(const QString& text);
+  /// Reads an entry of the formula library (native markup, ending with the entry's "@") into the
+  /// active element's place, as paste does; nothing happens without an active element.
+  void pasteFromLibrary(const QString& markup);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.
   void clear();
@@ -218,6 +221,9 @@ class Session {
   void showCursorAnew(model::TEqbody& element);
   void addField(bool right);
   void readMatrix(int size);
+  /// Reads `markup` into the active element's place with the paper covered, after an undo
+  /// step; a notice names the characters no field could keep.
+  void readAtActive(const QString& markup);
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
 

@@ -76,4 +76,11 @@ bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {
   return WriteFileBytes(path, model::cp1250::encode(text), error);
 }
 
+bool ReadAnsiLines(const QString& path, QStringList* lines, QString* error) {
+  QString text;
+  if (!ReadAnsiFile(path, &text, error)) return false;
+  *lines = TextLines(text);
+  return true;
+}
+
 }  // namespace formulant::markup

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace formulant::markup {
 
@@ -24,5 +25,8 @@ bool ReadTextLines(const QString& path, QStringList* lines, QString* error);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error);
 /// Replaces the file with `text` encoded as Windows-1250.
 bool WriteAnsiFile(const QString& path, const QString& text, QString* error);
+
+/// The whole Windows-1250 file as its lines (see TextLines).
+bool ReadAnsiLines(const QString& path, QStringList* lines, QString* error);
 
 }  // namespace formulant::markup

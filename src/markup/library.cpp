@@ -1,0 +1,161 @@
+#include "library.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+
+#include "markup/textfile.h"
+#include "model/cp1250.h"
+#include "model/file_failure.h"
+
+namespace formulant::markup {
+
+namespace {
+
+const QString kEntryEnd = QStringLiteral("@");
+const QString kNoFormula = QStringLiteral("Kreator wzoru nie zawiera żadnego wzoru!");
+
+// How long an editor waits for another one to finish its entry, and after how long a lock left
+// behind by an editor that ended without removing it counts as abandoned (milliseconds).
+constexpr int kLockWait = 10000;
+constexpr int kStaleLock = 30000;
+
+// The entries of the library's lines after the first one, the messages added to `messages`.
+std::vector<LibraryEntry> readEntries(const QStringList& lines, QStringList* messages) {
+  std::vector<LibraryEntry> entries;
+  qsizetype i = 1;
+  while (i < lines.size()) {
+    const QString& description = lines[i++];
+    if (description.isEmpty()) {
+      messages->append(kNoFormula);
+      continue;
+    }
+    // The file ends after the description: the entry lost its markup, and no other entry's
+    // markup may stand in for it.
+    if (i == lines.size() && description != kEntryEnd) {
+      messages->append(kNoFormula);
+      break;
+    }
+    QString markup;
+    QString last = description;
+    while (i < lines.size() && last != kEntryEnd) {
+      last = lines[i++];
+      markup += last;
+    }
+    // A last entry cut before its "@" keeps its markup, ended as every other.
+    if (last != kEntryEnd && !markup.endsWith(kEntryEnd)) markup += kEntryEnd;
+    entries.push_back({description, markup});
+  }
+  return entries;
+}
+
+QByteArray lineBreaksAsCrLf(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  while (text.endsWith(u'\n')) text.chop(1);
+  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return model::cp1250::encode(text);
+}
+
+// Whether the text's characters all have a byte; the reason in `error` if not.
+bool storable(const QString& text, const QString& what, QString* error) {
+  model::cp1250::LeftOut leftOut;
+  model::cp1250::encodablePart(text, &leftOut);
+  if (leftOut.isEmpty()) return true;
+  *error = QStringLiteral("%1 zawiera znaki, których Kreator wzoru nie może zapisać: %2")
+               .arg(what, leftOut.characters().join(u' '));
+  return false;
+}
+
+}  // namespace
+
+QString ReadableEntryMarkup(const QString& markup) {
+  return markup.endsWith(kEntryEnd) ? markup.chopped(1) : markup;
+}
+
+std::vector<LibraryEntry> DefaultLibraryEntries() {
+  // Ended with "@" as the entries of the file are, so that every entry reads alike.
+  return {{QStringLiteral("Całka"), QStringLiteral("\\MFRMint{}{}{}@")},
+          {QStringLiteral("Suma"), QStringLiteral("\\MFRMsum{}{}{}@")},
+          {QStringLiteral("Iloczyn"), QStringLiteral("\\MFRMprod{}{}{}@")}};
+}
+
+LibraryContents LoadLibrary(const QString& path) {
+  LibraryContents contents;
+  QStringList lines;
+  QString error;
+  if (!ReadAnsiLines(path, &lines, &error)) {
+    contents.messages.append(QStringLiteral("Nie można otworzyć Kreatora wzoru!"));
+  } else if (lines.isEmpty() || lines.first() != kLibraryHeader) {
+    contents.messages.append(QStringLiteral("Błędny format Kreatora wzoru!"));
+  } else {
+    contents.entries = readEntries(lines, &contents.messages);
+  }
+  if (contents.entries.empty()) contents.entries = DefaultLibraryEntries();
+  return contents;
+}
+
+bool AppendToLibrary(const QString& path, const QString& markup, const QString& description,
+                     QString* error) {
+  if (description.isEmpty() || description == kEntryEnd) {
+    *error = description.isEmpty() ? QStringLiteral("Podaj nazwę wzoru.")
+                                   : QStringLiteral("Nazwą wzoru nie może być sam znak @.");
+    return false;
+  }
+  if (description.contains(u'\n') || description.contains(u'\r')) {
+    *error = QStringLiteral("Nazwa wzoru musi się mieścić w jednym wierszu.");
+    return false;
+  }
+  if (!storable(description, QStringLiteral("Nazwa wzoru"), error) ||
+      !storable(markup, QStringLiteral("Wzór"), error))
+    return false;
+  const auto failed = [&](QFileDevice::FileError cause) {
+    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: %2")
+                 .arg(path, model::WriteFailure(path, cause));
+    return false;
+  };
+
+  QLockFile lock(path + QStringLiteral(".lock"));
+  lock.setStaleLockTime(kStaleLock);
+  // Polled in short steps: another editor holds the lock only for one write.
+  const QDeadlineTimer deadline(kLockWait);
+  bool locked = lock.tryLock(0);
+  while (!locked && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+    QThread::msleep(5);
+    locked = lock.tryLock(0);
+  }
+  if (!locked) {
+    if (lock.error() != QLockFile::LockFailedError) return failed(QFileDevice::OpenError);
+    *error =
+        QStringLiteral("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");
+    return false;
+  }
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    return failed(file.error());
+  const qint64 oldSize = file.size();
+  QByteArray bytes;
+  if (oldSize == 0) {
+    // A library that is not there yet (or was left empty) begins with its first line.
+    bytes = kLibraryHeader.toLatin1() + "\r\n";
+  } else {
+    // Without a line break after its last line, the new description would join that line.
+    char last = 0;
+    if (!file.seek(oldSize - 1) || !file.getChar(&last)) return failed(file.error());
+    if (last != '\n') bytes = "\r\n";
+  }
+  bytes += model::cp1250::encode(description) + "\r\n";
+  bytes += lineBreaksAsCrLf(markup) + "\r\n";
+  bytes += "@\r\n";
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const QFileDevice::FileError cause = file.error();
+    // Part of the entry may have gone in: the library is left as it was.
+    file.resize(oldSize);
+    return failed(cause);
+  }
+  return true;
+}
+
+}  // namespace formulant::markup
