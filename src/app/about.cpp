@@ -12,6 +12,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/language.h"
 #include "markup/reader.h"
 #include "model/formula.h"
 #include "render/fonts.h"
@@ -177,6 +178,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   layout->addWidget(new QLabel(QStringLiteral("Edytor wzorów matematycznych"), this));
   auto* date = new QLabel(BuildDateText(), this);
   date->setObjectName(QStringLiteral("CompDate"));
+  // The name with the version and the date are the program's data: no language changes them.
+  ShowsData(name);
+  ShowsData(date);
   layout->addWidget(date);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);

@@ -80,7 +80,8 @@ void ShowsData(QWidget* widget) {
 
 std::vector<Caption> CaptionsOf(QWidget* window) {
   std::vector<Caption> captions;
-  if (!window->windowTitle().isEmpty())
+  // A window whose caption shows data (the document's name) keeps it.
+  if (!window->windowTitle().isEmpty() && !window->property(kShowsData).toBool())
     captions.push_back(
         {window->windowTitle(), [window](const QString& t) { window->setWindowTitle(t); }});
   Collect(window, captions);

@@ -37,7 +37,8 @@ struct Caption {
 /// buttons, list entries, tabs and the toolbar keep their texts.
 std::vector<Caption> CaptionsOf(QWidget* window);
 
-/// Marks a label whose text is data (a result, a date, a version): no language translates it.
+/// Marks a label whose text is data (a result, a date, a version), or a window whose caption is
+/// (the document's name): no language translates it.
 void ShowsData(QWidget* widget);
 
 /// The windows of the program whose captions are translated: every window but menus, tooltips,

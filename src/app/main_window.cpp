@@ -170,6 +170,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
+  setObjectName(QStringLiteral("MainForm"));
+  ShowsData(this);  // the caption names the document
   m_openTitle = new DialogTitle(QStringLiteral("Otwórz wzór"), this);
   m_saveTitle = new DialogTitle(QStringLiteral("Zapisz wzór jako"), this);
   setMinimumSize(530, 320);
@@ -360,8 +362,8 @@ void MainWindow::buildToolbar() {
   // The buttons start as their entries do; showState and the palettes enable them.
   for (const char* name : {"SBNew", "SBOpen", "SBSave", "SButScale", "SBHelp"})
     act(name)->setEnabled(true);
-  for (const char* name : {"SBPrint", "SBcut", "SBcopy", "SBpaste", "SBWiz", "SBUndo", "SBRedo",
-                           "SBit"})
+  for (const char* name :
+       {"SBPrint", "SBcut", "SBcopy", "SBpaste", "SBWiz", "SBUndo", "SBRedo", "SBit"})
     act(name)->setEnabled(false);
   act("SBit")->setCheckable(true);
   // The zoom button opens the zoom entries under it.
@@ -407,9 +409,8 @@ void MainWindow::run(Command command) {
   };
   const auto templateOf = [this, change](model::TTemplate kind, const char* left = "",
                                          const char* right = "") {
-    change([=, this] {
-      m_session->applyTemplate(kind, QLatin1String(left), QLatin1String(right));
-    });
+    change(
+        [=, this] { m_session->applyTemplate(kind, QLatin1String(left), QLatin1String(right)); });
   };
   switch (command) {
     case Command::None:

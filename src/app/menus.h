@@ -76,11 +76,11 @@ enum class Command {
 enum MenuFlag : unsigned {
   kCheckable = 1,
   kChecked = 2,
-  kLater = 4,          ///< shown disabled: its command comes in a later version
-  kZoomChoice = 8,     ///< one of the zoom radio entries
-  kZoomPopup = 16,     ///< also on the toolbar zoom button's menu
-  kLanguage = 32,      ///< one of the two language radio entries
-  kInsertEntry = 64,   ///< an Insert entry that turns the current element
+  kLater = 4,         ///< shown disabled: its command comes in a later version
+  kZoomChoice = 8,    ///< one of the zoom radio entries
+  kZoomPopup = 16,    ///< also on the toolbar zoom button's menu
+  kLanguage = 32,     ///< one of the two language radio entries
+  kInsertEntry = 64,  ///< an Insert entry that turns the current element
 };
 
 /// One row of a menu table. A row followed by rows one level deeper is a menu holding them; a

@@ -58,12 +58,11 @@ void MainWindow::switchLanguage(const QString& source, const QString& target) {
   if (done || !lines.isEmpty()) {
     // The message texts, as many as the file has, in their order.
     edit::Messages messages = m_session->messages();
-    QString* const texts[] = {&messages.MsgSaveChanges,    &messages.MsgUntitled,
-                              &messages.MsgGifError,       &messages.MsgEditText,
-                              &messages.MsgEditObjects,    &messages.MsgNoSelection,
-                              &messages.MsgObjectSelected, &messages.MsgWholeSelected,
-                              &messages.MsgPrintError,     &messages.MsgScale,
-                              &messages.MsgWordError,      &messages.MsgWordNotRunning};
+    QString* const texts[] = {
+        &messages.MsgSaveChanges,    &messages.MsgUntitled,      &messages.MsgGifError,
+        &messages.MsgEditText,       &messages.MsgEditObjects,   &messages.MsgNoSelection,
+        &messages.MsgObjectSelected, &messages.MsgWholeSelected, &messages.MsgPrintError,
+        &messages.MsgScale,          &messages.MsgWordError,     &messages.MsgWordNotRunning};
     for (qsizetype i = 0; i < lines.size(); ++i) *texts[i] = lines[i];
     m_session->setMessages(messages);
     UseQtPolish(target == u"pol");

@@ -144,11 +144,19 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   setWindowTitle(QStringLiteral("Oblicz"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Obliczanie wartości zaznaczonego \nfragmentu wzoru"));
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  layout->addWidget(heading);
+  // The heading's two lines, each a label of its own (each has its own line in the language
+  // files).
+  auto* heading = new QVBoxLayout;
+  heading->setSpacing(0);
+  for (const QString& line :
+       {QStringLiteral("Obliczanie wartości zaznaczonego "), QStringLiteral("fragmentu wzoru")}) {
+    auto* label = new QLabel(line);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    heading->addWidget(label);
+  }
+  layout->addLayout(heading);
   layout->addWidget(new QLabel(QStringLiteral("Podaj wartości parametrów:")));
 
   auto* pages = m_pages = new QTabWidget;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "markup/textfile.h"
@@ -58,6 +60,14 @@ void Add(Captions& all, QWidget* window, const QString& key) {
   for (const Caption& caption : CaptionsOf(window)) texts << caption.text;
 }
 
+// The captions as lines "window: caption", for messages that can be read.
+std::string Listed(const Captions& all) {
+  QString listed;
+  for (const auto& [window, texts] : all)
+    for (const QString& text : texts) listed += window + QStringLiteral(": ") + text + u'\n';
+  return listed.toStdString();
+}
+
 Captions AllCaptions(MainWindow& m) {
   Captions all;
   // The windows kept once made: opened once so that they exist.
@@ -74,12 +84,14 @@ Captions AllCaptions(MainWindow& m) {
                             [&](QWidget* dialog) { Add(all, dialog, QStringLiteral("Kolory")); });
                });
   }
-  m.helpWindow();
+  // The help window, as it shows.
+  m.helpWindow()->show();
   for (const char* name : {"mskdow", "o_progr"})
     WhileModal([&] { m.action(QLatin1String(name))->trigger(); },
                [&](QWidget* window) { Add(all, window, QLatin1String(name)); });
   for (QWidget* window : ProgramWindows())
     if (window->isVisible() || window->parent() == &m) Add(all, window, window->objectName());
+  m.helpWindow()->hide();
   return all;
 }
 
@@ -89,7 +101,8 @@ class Language : public ShownWindow, public ::testing::Test {
     window.setProgramDir(kResources);
     window.setDataDir(dir.path());
     // The formula library and the tips of the program, as the first start puts them there.
-    QFile::copy(kResources + QStringLiteral("/wzory.wiz"), dir.filePath(QStringLiteral("wzory.wiz")));
+    QFile::copy(kResources + QStringLiteral("/wzory.wiz"),
+                dir.filePath(QStringLiteral("wzory.wiz")));
     QFile::copy(kResources + QStringLiteral("/_tipsy.dat"),
                 dir.filePath(QStringLiteral("_tipsy.dat")));
   }
@@ -125,9 +138,110 @@ TEST_F(Language, EveryCaptionHasItsLineInBothFilesAndComesBackAfterEnglish) {
     }
   EXPECT_EQ(window.statusText(1), QStringLiteral("Scale 100%"));
 
+  // Qt's own texts (standard buttons, file dialogs) follow: Polish again only with Polish.
+  const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+
   window.action(QStringLiteral("Polski1"))->trigger();
-  EXPECT_EQ(AllCaptions(window), before);
+  EXPECT_EQ(Listed(AllCaptions(window)), Listed(before));
   EXPECT_EQ(window.statusText(1), QStringLiteral("Skala 100%"));
+  EXPECT_EQ(qtCancel(), QStringLiteral("Anuluj"));
+}
+
+TEST_F(Language, EnglishTwiceChangesOnlyTheMessagesAndAMissingFileChangesNothing) {
+  window.action(QStringLiteral("Angielski1"))->trigger();
+  const Captions english = AllCaptions(window);
+  window.action(QStringLiteral("Angielski1"))->trigger();
+  EXPECT_EQ(Listed(AllCaptions(window)), Listed(english));
+  EXPECT_EQ(window.statusText(3), QStringLiteral("Object selected"));
+
+  // Back to Polish from a folder without the files: told, and nothing changes.
+  QTemporaryDir empty;
+  window.setProgramDir(empty.path());
+  testing::AnsweredBoxes boxes;
+  window.action(QStringLiteral("Polski1"))->trigger();
+  ASSERT_EQ(boxes.instructions.size(), 1);
+  EXPECT_TRUE(boxes.instructions[0].contains(QStringLiteral("pol.lng")))
+      << boxes.instructions[0].toStdString();
+  EXPECT_EQ(Listed(AllCaptions(window)), Listed(english));
+  EXPECT_TRUE(window.action(QStringLiteral("Angielski1"))->isChecked());
+  EXPECT_EQ(window.statusText(1), QStringLiteral("Scale 100%"));
+}
+
+// The rules of the switch on a small window and small files: lines 2 to 13 are the messages
+// ("m2".."m13"), the captions follow.
+struct SwitchCase {
+  const char* name;
+  QStringList source, target;  // from line 14 on
+  int targetMessages;          // how many of the twelve message lines the target has
+  QStringList captions;        // the window's title, a label, a push button, a check box
+  QStringList expected;
+  bool done;
+};
+
+QStringList WithMessages(const QStringList& captions, int messages = 12) {
+  QStringList lines{QStringLiteral("header")};
+  for (int i = 0; i < messages; ++i) lines << QStringLiteral("m%1").arg(i + 2);
+  return messages == 12 ? lines + captions : lines;
+}
+
+TEST(LanguageSwitch, FollowsTheRulesOfTheFiles) {
+  const SwitchCase cases[] = {
+      {"a caption that differs in letter case is translated",
+       {"Okno", "&plik", "ok"},
+       {"Window", "&File", "OK"},
+       12,
+       {"okno", "&Plik", "OK", "Plik"},
+       {"Window", "&File", "OK", "Plik"},
+       true},
+      {"of two equal lines the first decides",
+       {"Okno", "Plik", "plik"},
+       {"Window", "File", "Other"},
+       12,
+       {"Okno", "Plik", "x", "y"},
+       {"Window", "File", "x", "y"},
+       true},
+      {"a target without all the messages changes no caption",
+       {"Okno"},
+       {"Window"},
+       5,
+       {"Okno", "a", "b", "c"},
+       {"Okno", "a", "b", "c"},
+       false},
+      {"a target shorter than a matched line stops at that caption",
+       {"Okno", "Etykieta", "Przycisk"},
+       {"Window", "Label"},
+       12,
+       {"Okno", "Etykieta", "Przycisk", "z"},
+       {"Window", "Label", "Przycisk", "z"},
+       false},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QStringList& lines) {
+      QFile file(folder.filePath(QLatin1String(name)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(lines.join(QStringLiteral("\r\n")).toUtf8().prepend("\xEF\xBB\xBF"));
+    };
+    write("src.lng", WithMessages(c.source));
+    write("dst.lng", WithMessages(c.target, c.targetMessages));
+    QWidget window;
+    window.setWindowTitle(c.captions[0]);
+    auto* label = new QLabel(c.captions[1], &window);
+    auto* button = new QPushButton(c.captions[2], &window);
+    auto* check = new QCheckBox(c.captions[3], &window);
+    LanguageSwitch languages;
+    QStringList messages;
+    QString error;
+    EXPECT_EQ(languages.switchTo(folder.path(), QStringLiteral("src"), QStringLiteral("dst"),
+                                 &messages, &error),
+              c.done);
+    EXPECT_EQ(error.isEmpty(), c.done) << error.toStdString();
+    EXPECT_EQ(messages.size(), std::min(c.targetMessages, 12));
+    EXPECT_EQ((QStringList{window.windowTitle(), label->text(), button->text(), check->text()}),
+              c.expected);
+  }
 }
 
 }  // namespace
