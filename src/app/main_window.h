@@ -112,6 +112,7 @@ class MainWindow : public QMainWindow {
   /// The formula library: a chosen entry pasted at the current element, the current element
   /// added under a description the user gives.
   LibraryWindow* library();
+  QString libraryPath() const;
   void pasteFromLibrary();
   void addToLibrary();
   /// The tip dialog, on demand, and at the first activation when the settings ask for it.

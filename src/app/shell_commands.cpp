@@ -9,14 +9,19 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "app/tip_dialog.h"
+#include "markup/library.h"
 #include "markup/writer.h"
 
 namespace formulant::app {
 
+QString MainWindow::libraryPath() const {
+  return m_dataDir + QStringLiteral("/wzory.wiz");
+}
+
 LibraryWindow* MainWindow::library() {
   // Made on first use: loading it tells what is wrong with the library file, if anything.
   auto* window = findChild<LibraryWindow*>();
-  if (!window) window = new LibraryWindow(m_dataDir + QStringLiteral("/wzory.wiz"), this);
+  if (!window) window = new LibraryWindow(libraryPath(), this);
   return window;
 }
 
@@ -35,7 +40,16 @@ void MainWindow::addToLibrary() {
   if (!dialog) dialog = new AddToLibraryDialog(this);
   const std::optional<QString> description = dialog->ask();
   if (!description) return;
-  library()->add(markup::EqToLaTeX(*element), *description);
+  const QString markup = markup::EqToLaTeX(*element);
+  // The library window, once made, shows the new entry; before, the entry is only added (the
+  // window reads the library when it is first opened).
+  if (auto* window = findChild<LibraryWindow*>()) {
+    window->add(markup, *description);
+    return;
+  }
+  QString error;
+  if (!markup::AppendToLibrary(libraryPath(), markup, *description, &error))
+    QMessageBox::warning(this, kProgramTitle, error);
 }
 
 void MainWindow::showTip(bool atStart) {

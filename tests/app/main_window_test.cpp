@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,9 +37,12 @@
 
 #include "app/about.h"
 #include "app/help_window.h"
+#include "app/library_window.h"
 #include "app/paper.h"
+#include "app/tip_dialog.h"
 #include "files.h"
 #include "markup/document.h"
+#include "markup/library.h"
 #include "markup/writer.h"
 #include "render/symbol_list.h"
 #include "shown_window.h"
@@ -602,6 +608,82 @@ TEST(MainWindow, SettingsSurviveARestart) {
   EXPECT_FALSE(second.session().negCursor());
   EXPECT_TRUE(second.session().autoInsert());
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
+}
+
+TEST(MainWindow, TheLibraryKeepsTheCurrentElementAndPastesItBack) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMfrac{\\MFRMplain{x}}{\\MFRMnplain{2}}"));
+  const QString fraction = w.markup();
+  m.session().setActive(PEqBodyOf(m, 0));
+  // Added under "Ułamek": the library, not there yet, is made with it.
+  whenShown<AddToLibraryDialog>([](AddToLibraryDialog* dialog) {
+    dialog->nameEdit()->setText(QStringLiteral("Ułamek"));
+    dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  });
+  m.action(QStringLiteral("Dodaj1"))->trigger();
+  const markup::LibraryContents library =
+      markup::LoadLibrary(m.dataDir() + QStringLiteral("/wzory.wiz"));
+  EXPECT_TRUE(library.messages.isEmpty()) << library.messages.join(u' ').toStdString();
+  ASSERT_EQ(library.entries.size(), 1u);
+  EXPECT_EQ(library.entries[0].description, QStringLiteral("Ułamek"));
+
+  // Pasted back after the fraction, which is current.
+  EXPECT_TRUE(m.action(QStringLiteral("SBWiz"))->isEnabled());
+  QStringList listed;
+  whenShown<LibraryWindow>([&listed](LibraryWindow* window) {
+    listed = window->descriptions();
+    window->findChild<QPushButton*>(QStringLiteral("PasteButton"))->click();
+  });
+  m.action(QStringLiteral("SBWiz"))->trigger();
+  EXPECT_EQ(listed, QStringList{QStringLiteral("Ułamek")});
+  EXPECT_EQ(w.markup(), fraction + fraction);
+  m.session().undo();
+  EXPECT_EQ(w.markup(), fraction);
+
+  // With the whole formula selected there is nothing to paste after.
+  m.action(QStringLiteral("Zaznaczwzr1"))->trigger();
+  EXPECT_FALSE(m.action(QStringLiteral("SBWiz"))->isEnabled());
+  EXPECT_FALSE(m.action(QStringLiteral("Wklejzkreatora1"))->isEnabled());
+}
+
+TEST(MainWindow, ATipAtTheFirstStartWhenAskedAndTheCheckBoxDecidesTheNext) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("QM3.ini"));
+  {
+    platform::SettingsStore store(path);
+    store.setValue(QStringLiteral("PokPor"), QStringLiteral("tak"));
+    store.sync();
+  }
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FORMULANT_RESOURCES "/_tipsy.dat"),
+                          dir.filePath(QStringLiteral("_tipsy.dat"))));
+  {
+    // The first start: a tip chosen at random, with the check box checked; the user clears it.
+    MainWindow m(std::make_unique<platform::SettingsStore>(path));
+    m.setDataDir(dir.path());
+    bool shown = false;
+    whenShown<TipDialog>([&shown](TipDialog* tips) {
+      shown = true;
+      auto* atStart = tips->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+      EXPECT_TRUE(atStart->isChecked());
+      EXPECT_FALSE(tips->memo()->toPlainText().isEmpty());
+      atStart->setChecked(false);
+      tips->closeButton()->click();
+    });
+    m.show();
+    QApplication::setActiveWindow(&m);
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 3000));
+    m.close();
+  }
+  EXPECT_EQ(platform::SettingsStore(path).value(QStringLiteral("PokPor")), QStringLiteral("nie"));
+  // The next start shows none.
+  MainWindow m(std::make_unique<platform::SettingsStore>(path));
+  m.setDataDir(dir.path());
+  m.show();
+  QApplication::setActiveWindow(&m);
+  QTest::qWait(50);
+  EXPECT_EQ(m.findChild<TipDialog*>(), nullptr);
+  m.close();
 }
 
 TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {

@@ -12,11 +12,13 @@
 
 namespace formulant::app {
 
-/// A main window shown offscreen, with its settings in a folder of its own.
+/// A main window shown offscreen, with its settings and its data folder (the formula library,
+/// the tips) in a folder of its own.
 class ShownWindow {
  public:
   ShownWindow()
       : window(std::make_unique<platform::SettingsStore>(dir.filePath(QStringLiteral("QM3.ini")))) {
+    window.setDataDir(dir.path());
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }

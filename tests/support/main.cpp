@@ -1,4 +1,5 @@
-// Test main: Qt runs headless, with a private runtime folder, for every test program.
+// Test main: Qt runs headless, with a private runtime folder and a private data folder (the
+// editor's support files), for every test program.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  QTemporaryDir data;
+  if (data.isValid()) qputenv("XDG_DATA_HOME", data.path().toUtf8());
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
