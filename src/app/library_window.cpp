@@ -14,19 +14,11 @@
 
 #include "app/about.h"
 #include "app/paper.h"
+#include "app/wait_cursor.h"
 
 namespace formulant::app {
 
 namespace {
-
-// The busy cursor while it lives.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -126,7 +118,7 @@ bool LibraryWindow::fileChanged() const {
 void LibraryWindow::showSelected() {
   const int row = m_list->currentRow();
   if (row < 0 || row >= int(m_entries.size())) return;
-  const BusyCursor busy;
+  const WaitCursor busy;
   // The panel under the preview shows at once, before the work begins.
   m_previewStack->setCurrentWidget(m_waitPanel);
   if (m_waitPanel->isVisible()) m_waitPanel->repaint();

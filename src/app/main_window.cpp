@@ -34,6 +34,7 @@
 #include "app/plot_window.h"
 #include "app/tip_dialog.h"
 #include "app/value_dialog.h"
+#include "app/wait_cursor.h"
 #include "document/clipboard.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
@@ -401,11 +402,10 @@ void MainWindow::run(Command command) {
   };
   // The zoom entries run under the busy cursor, checked as the one chosen.
   const auto zoom = [this](const char* name, const std::function<void()>& apply) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     act(name)->setChecked(true);
     apply();
     m_paper->refresh();
-    QApplication::restoreOverrideCursor();
   };
   const auto templateOf = [this, change](model::TTemplate kind, const char* left = "",
                                          const char* right = "") {

@@ -17,6 +17,7 @@
 
 #include "app/about.h"
 #include "app/language.h"
+#include "app/wait_cursor.h"
 #include "chart/plot.h"
 #include "chart/sampling.h"
 
@@ -33,15 +34,6 @@ QSpinBox* Spin(int minimum, int maximum, int value, int step = 1) {
   spin->setValue(value);
   return spin;
 }
-
-// The mouse cursor is the hourglass while it lives.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
