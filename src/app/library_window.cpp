@@ -148,6 +148,13 @@ bool LibraryWindow::add(const QString& markup, const QString& description) {
   return true;
 }
 
+void LibraryWindow::setGreekItalic(bool on) {
+  // The preview's elements are made with the setting of the row they are read into.
+  if (m_preview->root().FGreekItalic == on) return;
+  m_preview->root().SetGreekItalic(on);
+  showSelected();
+}
+
 QStringList LibraryWindow::descriptions() const {
   QStringList list;
   for (int i = 0; i < m_list->count(); ++i) list << m_list->item(i)->text();

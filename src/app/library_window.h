@@ -44,6 +44,8 @@ class LibraryWindow : public QDialog {
   bool add(const QString& markup, const QString& description);
   /// The descriptions in the list, in its order.
   QStringList descriptions() const;
+  /// Greek letters in the preview upright or in italic, as the main window shows them.
+  void setGreekItalic(bool on);
 
   QListWidget* list() const { return m_list; }
   /// The preview's formula and the paper that shows it.

@@ -27,7 +27,9 @@ LibraryWindow* MainWindow::library() {
 
 void MainWindow::pasteFromLibrary() {
   if (!m_session->uiState().edit.wizardPaste) return;
-  const std::optional<QString> markup = library()->choose();
+  LibraryWindow* window = library();
+  window->setGreekItalic(act("Grekakursyw1")->isChecked());
+  const std::optional<QString> markup = window->choose();
   if (!markup || !m_session->active()) return;
   m_session->pasteFromLibrary(*markup);
   m_paper->refresh();

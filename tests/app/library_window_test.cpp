@@ -83,6 +83,14 @@ TEST(LibraryWindow, ListsTheEntriesAndPreviewsTheSelectedOne) {
   EXPECT_EQ(markupOf(window.preview().root()), markupOf(testing::Read("\\alpha").root()));
   EXPECT_EQ(window.preview().active(), nullptr);
   EXPECT_TRUE(inked(*window.previewPaper()));
+  // Greek letters as the main window shows them.
+  for (const bool italic : {false, true}) {
+    window.setGreekItalic(italic);
+    const model::TEqbody* alpha = model::RowFirst(window.preview().root());
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->FGreekItalic, italic);
+    EXPECT_EQ(window.preview().active(), nullptr);
+  }
 }
 
 TEST(LibraryWindow, WaitPanelIsPaintedBeforeThePreviewIsBuilt) {
