@@ -150,8 +150,7 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
   for (QWidget* window : ProgramWindows()) {
     if (!catchUp(window, error)) {
       // The switch stops here; the windows it did not reach keep their captions.
-      for (QWidget* other : ProgramWindows())
-        other->setProperty(kStepsSeen, qulonglong(m_steps.size()));
+      m_steps.back().complete = false;
       return false;
     }
   }
@@ -161,6 +160,7 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
 QString LanguageSwitch::translated(const QString& text) const {
   QString result = text;
   for (const Step& step : m_steps) {
+    if (!step.complete) continue;
     const auto found = step.source.constFind(Folded(result));
     if (found != step.source.cend() && *found < step.target.size()) result = step.target[*found];
   }
@@ -172,11 +172,15 @@ bool LanguageSwitch::catchUp(QWidget* window, QString* error) {
   for (size_t s = seen; s < m_steps.size(); ++s) {
     const Step& step = m_steps[s];
     window->setProperty(kStepsSeen, qulonglong(s + 1));
+    if (!step.complete) continue;
+    // Only the switch being made stops at a missing line; a window that catches up with an
+    // earlier one keeps the captions that switch's target has no line for.
+    const bool last = s + 1 == m_steps.size();
     for (const Caption& caption : CaptionsOf(window)) {
       const auto found = step.source.constFind(Folded(caption.text));
       if (found == step.source.cend()) continue;
       if (*found >= step.target.size()) {
-        if (!error) continue;  // a window made later: what the file has is translated
+        if (!error || !last) continue;
         *error = QStringLiteral("Indeks listy poza zakresem (%1): brak wiersza %2 w pliku języka.")
                      .arg(*found)
                      .arg(*found + 1);

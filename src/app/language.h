@@ -79,9 +79,12 @@ class LanguageSwitch : public QObject {
   struct Step {
     QHash<QString, qsizetype> source;  // case-folded line -> its first index
     QStringList target;
+    /// False for a switch that stopped at a caption its target has no line for: the windows
+    /// it did not reach, those made later included, keep their captions.
+    bool complete = true;
   };
-  /// Brings `window` through the steps it has not seen yet; false (with the reason) when a
-  /// caption's line is missing in the target.
+  /// Brings `window` through the steps it has not seen yet; false (with the reason, when
+  /// `error` is given) when a caption's line is missing in the target of the last step.
   bool catchUp(QWidget* window, QString* error);
 
   std::vector<Step> m_steps;

@@ -150,6 +150,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<LanguageSwitch> m_language;
   QString m_programDir;
   QString m_dataDir;
+  QString m_shownLanguage = QStringLiteral("pol");  // the language file the captions come from
   // The titles of the open and save dialogs.
   DialogTitle* m_openTitle = nullptr;
   DialogTitle* m_saveTitle = nullptr;

@@ -85,9 +85,10 @@ void MainWindow::switchLanguage(const QString& source, const QString& target) {
     fitStatusPanels();
     showCaption();
     showState();
+    m_shownLanguage = target;
   } else {
     // Nothing changed: the entry of the language on screen stays checked.
-    act(target == u"pol" ? "Angielski1" : "Polski1")->setChecked(true);
+    act(m_shownLanguage == u"ang" ? "Angielski1" : "Polski1")->setChecked(true);
   }
   if (!done) QMessageBox::warning(this, kProgramTitle, error);
 }

@@ -241,6 +241,48 @@ TEST(LanguageSwitch, FollowsTheRulesOfTheFiles) {
     EXPECT_EQ(messages.size(), std::min(c.targetMessages, 12));
     EXPECT_EQ((QStringList{window.windowTitle(), label->text(), button->text(), check->text()}),
               c.expected);
+    // A window made after the switch shows what it would had it been there: a switch that
+    // stopped reaches it no more than the windows after its stop.
+    QWidget later;
+    later.setWindowTitle(c.captions[0]);
+    later.show();
+    EXPECT_EQ(later.windowTitle(), c.done ? c.expected[0] : c.captions[0]);
+    EXPECT_EQ(Translated(c.captions[1]), c.done ? c.expected[1] : c.captions[1]);
+  }
+}
+
+TEST_F(Language, EveryMenuHasDistinctAccessKeysInBothLanguages) {
+  const auto check = [this](const char* language) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+      std::map<QChar, QString> keys;
+      for (QAction* entry : menu->actions()) {
+        const QString text = entry->text();
+        const qsizetype mark = text.indexOf(u'&');
+        if (mark < 0 || mark + 1 >= text.size()) continue;
+        const auto [where, fresh] = keys.emplace(text[mark + 1].toLower(), text);
+        EXPECT_TRUE(fresh) << language << ": " << text.toStdString() << " and "
+                           << where->second.toStdString();
+      }
+    }
+  };
+  check("pol");
+  window.action(QStringLiteral("Angielski1"))->trigger();
+  check("ang");
+}
+
+TEST_F(Language, AFailedSwitchKeepsTheEntryOfTheLanguageOnScreenChecked) {
+  // Only the Polish file: a click on either entry is told and changes nothing.
+  QTemporaryDir half;
+  ASSERT_TRUE(QFile::copy(kResources + QStringLiteral("/pol.lng"),
+                          half.filePath(QStringLiteral("pol.lng"))));
+  window.setProgramDir(half.path());
+  for (const char* clicked : {"Polski1", "Angielski1"}) {
+    SCOPED_TRACE(clicked);
+    testing::AnsweredBoxes boxes;
+    window.action(QLatin1String(clicked))->trigger();
+    EXPECT_EQ(boxes.instructions.size(), 1);
+    EXPECT_TRUE(window.action(QStringLiteral("Polski1"))->isChecked());
+    EXPECT_EQ(window.statusText(1), QStringLiteral("Skala 100%"));
   }
 }
 
