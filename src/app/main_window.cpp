@@ -415,13 +415,19 @@ void MainWindow::run(Command command) {
   switch (command) {
     case Command::None:
     case Command::ZoomMenu:
-    case Command::WordPaste:
-    case Command::WordFetch:
-    case Command::Print:
-    case Command::PrintSetup:
-    case Command::CopyBmp:
-    case Command::CopyWmf:
       return;
+    case Command::WordPaste:
+      return pasteIntoWriter();
+    case Command::WordFetch:
+      return fetchFromWriter();
+    case Command::Print:
+      return print();
+    case Command::PrintSetup:
+      return printSetup();
+    case Command::CopyBmp:
+      return copyAsBitmap();
+    case Command::CopyWmf:
+      return copyAsMetafile();
     case Command::FileNew:
       return fileNew();
     case Command::FileOpen:
@@ -566,6 +572,10 @@ void MainWindow::copyToClipboard() {
   const document::ClipboardContent content = document::ClipboardContentOf(*element);
   platform::PutOnClipboard(content.markup, content.mathml, content.picture);
 }
+
+void MainWindow::copyAsBitmap() {}
+
+void MainWindow::copyAsMetafile() {}
 
 void MainWindow::cutToClipboard() {
   copyToClipboard();

@@ -78,6 +78,16 @@ class MainWindow : public QMainWindow {
   void insertFromPalette();
   /// Runs what a menu entry or toolbar button does.
   void run(Command command);
+  /// Copy as picture: the formula as a bitmap, or as a classic metafile (offered with SVG and
+  /// PNG for the programs that paste no metafile).
+  void copyAsBitmap();
+  void copyAsMetafile();
+  /// Printing: the print dialog, then the formula on one page (print_commands.cpp).
+  void print();
+  void printSetup();
+  /// The link with a running LibreOffice Writer (writer_commands.cpp).
+  void pasteIntoWriter();
+  void fetchFromWriter();
   /// Where the language files are read, and the per-user data folder (the formula library and
   /// the tips); tests point them at folders of their own.
   void setProgramDir(const QString& folder) { m_programDir = folder; }
@@ -166,6 +176,10 @@ class MainWindow : public QMainWindow {
   bool m_ctrlAtPress = false;
   int m_noticeCount = 0;  // the session's notices shown so far
   std::map<QString, QAction*> m_actions;
+  // Printing (print_commands.cpp).
+
+  // The link with LibreOffice Writer (writer_commands.cpp).
+
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
 };
 

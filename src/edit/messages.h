@@ -16,8 +16,8 @@ struct Messages {
   QString MsgWholeSelected = QStringLiteral("Zaznaczony CAŁY wzór");
   QString MsgPrintError = QStringLiteral("Błąd w czasie drukowania...");
   QString MsgScale = QStringLiteral("Skala ");
-  QString MsgWordError = QStringLiteral("Błąd współpracy z MSWord!");
-  QString MsgWordNotRunning = QStringLiteral("MSWord nie jest uruchomiony!");
+  QString MsgWordError = QStringLiteral("Błąd współpracy z LibreOffice Writer!");
+  QString MsgWordNotRunning = QStringLiteral("LibreOffice Writer nie jest uruchomiony!");
   /// Characters typed or pasted into a text field that the documents cannot store; %1 names them.
   QString MsgCharRefused = QStringLiteral("Nie do zapisania: %1");
   /// Characters a paste left out because the documents cannot store them; %1 names them.

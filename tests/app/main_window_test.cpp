@@ -293,7 +293,7 @@ TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
   for (const char* caption : {"Nowy",
                               "Otwórz",
                               "Zapisz jako",
-                              "Wklej do MS Word",
+                              "Wklej do LibreOffice Writer",
                               "NIVRA",
                               "Wypowiedz",
                               "Cofnij",
