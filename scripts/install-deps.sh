@@ -22,11 +22,32 @@ packages=(
   libmuparser-dev
   # outside readers of classic and enhanced metafiles, which the tests run
   libwmf-bin emf2svg
+  # printing and its tests: a private print server with a file queue, readers of the printed job
+  cups-daemon cups-client ghostscript poppler-utils
+  # the clipboard round trip the tests make
+  xclip
+  # the link with LibreOffice Writer (through UNO, from Debian's own Python)
+  python3-uno
 )
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Writer for the link and its tests. Its two variants replace each other, so a Writer the user
+# has is kept; without one, the variant that matches the office installed, or the one without a
+# desktop front end.
+if ! installed libreoffice-writer && ! installed libreoffice-writer-nogui; then
+  if installed libreoffice-core; then
+    packages+=(libreoffice-writer)
+  else
+    packages+=(libreoffice-writer-nogui)
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! installed "$p"; then
     missing+=("$p")
   fi
 done

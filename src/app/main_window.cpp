@@ -573,9 +573,23 @@ void MainWindow::copyToClipboard() {
   platform::PutOnClipboard(content.markup, content.mathml, content.picture);
 }
 
-void MainWindow::copyAsBitmap() {}
+void MainWindow::copyAsBitmap() {
+  platform::PutPictureOnClipboard(
+      document::PictureContentOf(m_session->root(), false, nullptr).bitmap);
+  // The clipboard holds no text now: Paste waits.
+  activationState();
+}
 
-void MainWindow::copyAsMetafile() {}
+void MainWindow::copyAsMetafile() {
+  QString error;
+  const document::PictureContent picture =
+      document::PictureContentOf(m_session->root(), true, &error);
+  // A formula too large for a classic metafile still goes as SVG and as a picture; why the
+  // metafile is missing is told.
+  platform::PutPictureOnClipboard(picture.bitmap, picture.metafile, picture.svg);
+  if (picture.metafile.isEmpty()) QMessageBox::warning(this, kProgramTitle, error);
+  activationState();
+}
 
 void MainWindow::cutToClipboard() {
   copyToClipboard();
@@ -658,6 +672,7 @@ void MainWindow::showState() {
   act("EditRedoItem")->setEnabled(ui.edit.redo);
   act("EditCutItem")->setEnabled(ui.edit.cut);
   act("EditCopyItem")->setEnabled(ui.edit.copy);
+  act("Kopiujjakorysunek1")->setEnabled(ui.edit.copy);
   act("EditDerive")->setEnabled(ui.edit.copy);
   act("EditPasteItem")->setEnabled(ui.pasteEnabled);
   act("Wklejzkreatora1")->setEnabled(ui.edit.wizardPaste);

@@ -1,10 +1,13 @@
 #include "clipboard.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include "convert/mathml_export.h"
 #include "markup/writer.h"
 #include "model/eqbody.h"
+#include "platform/pictures.h"
 #include "render/symbol_list.h"
 
 namespace formulant::document {
@@ -24,6 +27,26 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
     QPainter painter(&content.picture);
     render::PaintPicture(painter, element, frame);
   }
+  return content;
+}
+
+PictureContent PictureContentOf(const model::TEqbody& root, bool metafile, QString* error) {
+  PictureContent content;
+  content.bitmap = render::FormulaPicture(root);
+  if (!metafile) return content;
+  const QRect frame = render::PictureFrame(root);
+  const platform::Painting paint = [&root, &frame](QPainter& canvas) {
+    render::PaintPicture(canvas, root, frame);
+  };
+  content.metafile = platform::PictureFile(platform::PictureFormat::Wmf, frame.size(), paint,
+                                           /*transparentWhite=*/false, error);
+  QBuffer svg(&content.svg);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&svg);
+  generator.setSize(frame.size());
+  generator.setViewBox(QRect(QPoint(0, 0), frame.size()));
+  QPainter painter(&generator);
+  paint(painter);
   return content;
 }
 

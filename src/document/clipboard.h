@@ -19,4 +19,17 @@ struct ClipboardContent {
 
 ClipboardContent ClipboardContentOf(const model::TEqbody& element);
 
+/// What Copy as picture puts on the clipboard: the whole formula whose root is `root`, at the
+/// zoom it is laid out at, the size of its picture (see render::PictureFrame), without dotted
+/// boxes.
+struct PictureContent {
+  QByteArray metafile;  ///< the classic metafile (placeable header), for the "WMF" copy
+  QByteArray svg;       ///< the same drawing as SVG, for programs that paste no metafile
+  QImage bitmap;        ///< the picture on white
+};
+
+/// The bitmap alone ("BMP"), or with the metafile and the SVG ("WMF"). The metafile is empty,
+/// with the reason in `error`, when the formula is too large for a classic metafile.
+PictureContent PictureContentOf(const model::TEqbody& root, bool metafile, QString* error);
+
 }  // namespace formulant::document

@@ -14,6 +14,15 @@ void PutOnClipboard(const QString& text, const QByteArray& mathml, const QImage&
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
+void PutPictureOnClipboard(const QImage& bitmap, const QByteArray& metafile,
+                           const QByteArray& svg) {
+  auto* data = new QMimeData;
+  if (!metafile.isEmpty()) data->setData(QStringLiteral("image/x-wmf"), metafile);
+  if (!svg.isEmpty()) data->setData(QStringLiteral("image/svg+xml"), svg);
+  if (!bitmap.isNull()) data->setImageData(bitmap);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
 bool ClipboardHasText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   return data && data->hasText();

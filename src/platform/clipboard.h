@@ -11,6 +11,12 @@ namespace formulant::platform {
 /// a picture. An empty MathML or picture is left out.
 void PutOnClipboard(const QString& text, const QByteArray& mathml, const QImage& picture);
 
+/// Puts a picture on the clipboard in place of what it held: `bitmap` as an image (offered as PNG,
+/// BMP and the other image types), and, when given, a classic metafile as `image/x-wmf` and an
+/// SVG as `image/svg+xml`. No text: Paste has nothing to read afterwards.
+void PutPictureOnClipboard(const QImage& bitmap, const QByteArray& metafile = {},
+                           const QByteArray& svg = {});
+
 /// Whether the clipboard holds plain text, and that text.
 bool ClipboardHasText();
 QString ClipboardText();

@@ -21,11 +21,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -489,6 +491,69 @@ TEST(MainWindow, PasteFollowsTheClipboard) {
   EXPECT_TRUE(m.action(QStringLiteral("SBpaste"))->isEnabled());
   QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{y}");
+}
+
+TEST(MainWindow, CopyAsPictureTakesTheWholeFormulaAtItsZoom) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMfrac{\\MFRMplain{x}}{\\MFRMnplain{2}}"));
+  m.session().setActive(PEqBodyOf(m, 0));
+  QApplication::clipboard()->setText(QStringLiteral("y"));
+  ASSERT_TRUE(m.action(QStringLiteral("SBpaste"))->isEnabled());
+  const QSize atFull = render::PictureFrame(m.session().root()).size();
+
+  // "WMF": the classic metafile, the same drawing as SVG, and a picture; no text any more.
+  m.action(QStringLiteral("CopyAsWmf1"))->trigger();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->data(QStringLiteral("image/x-wmf")).startsWith("\xD7\xCD\xC6\x9A"))
+      << "a metafile with its placeable header";
+  EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_FALSE(data->hasText());
+  EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), atFull);
+  EXPECT_FALSE(m.action(QStringLiteral("SBpaste"))->isEnabled()) << "nothing to paste";
+  EXPECT_TRUE(m.action(QStringLiteral("SBWiz"))->isEnabled());
+
+  // "BMP" at 200 %: the picture twice as large (the layout's rounding aside).
+  m.action(QStringLiteral("msk200"))->trigger();
+  m.action(QStringLiteral("CopyAsBmp1"))->trigger();
+  data = QApplication::clipboard()->mimeData();
+  EXPECT_FALSE(data->hasFormat(QStringLiteral("image/x-wmf")));
+  const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+  EXPECT_NEAR(bitmap.width(), 2 * atFull.width(), 0.05 * 2 * atFull.width());
+  EXPECT_NEAR(bitmap.height(), 2 * atFull.height(), 0.05 * 2 * atFull.height());
+  EXPECT_EQ(m.session().zoom(), 200) << "no change of zoom";
+}
+
+// Another program reads the clipboard: xclip, under an X server (ctest runs this test once more
+// under xvfb-run with the xcb platform; offscreen it is skipped).
+QByteArray ReadWithXclip(const QStringList& arguments) {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"),
+              QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments +
+                  QStringList{QStringLiteral("-o")});
+  // The editor answers the request while xclip waits: its events go on.
+  EXPECT_TRUE(QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 5000));
+  return xclip.readAllStandardOutput();
+}
+
+TEST(ClipboardUnderX11, OtherProgramsGetTheMetafileTheSvgAndThePicture) {
+  if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs an X server";
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+    GTEST_SKIP() << "xclip is not installed";
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMroot{\\MFRMplain{}}{\\MFRMplain{x}}"));
+  m.action(QStringLiteral("CopyAsWmf1"))->trigger();
+  const QByteArray targets = ReadWithXclip({QStringLiteral("-t"), QStringLiteral("TARGETS")});
+  for (const char* type : {"image/x-wmf", "image/svg+xml", "image/png"})
+    EXPECT_TRUE(targets.contains(type)) << type << " in " << targets.toStdString();
+  EXPECT_EQ(ReadWithXclip({QStringLiteral("-t"), QStringLiteral("image/x-wmf")}),
+            QApplication::clipboard()->mimeData()->data(QStringLiteral("image/x-wmf")));
+  const QImage png =
+      QImage::fromData(ReadWithXclip({QStringLiteral("-t"), QStringLiteral("image/png")}), "PNG");
+  EXPECT_EQ(png.size(), render::PictureFrame(m.session().root()).size());
 }
 
 // Types `text` into `widget` as one key press, as an input method delivers a character that has
