@@ -361,10 +361,9 @@ void MainWindow::buildToolbar() {
     m_actions[QLatin1String(b.name)] = a;
   }
   // The buttons start as their entries do; showState and the palettes enable them.
-  for (const char* name : {"SBNew", "SBOpen", "SBSave", "SButScale", "SBHelp"})
+  for (const char* name : {"SBNew", "SBOpen", "SBSave", "SBPrint", "SButScale", "SBHelp"})
     act(name)->setEnabled(true);
-  for (const char* name :
-       {"SBPrint", "SBcut", "SBcopy", "SBpaste", "SBWiz", "SBUndo", "SBRedo", "SBit"})
+  for (const char* name : {"SBcut", "SBcopy", "SBpaste", "SBWiz", "SBUndo", "SBRedo", "SBit"})
     act(name)->setEnabled(false);
   act("SBit")->setCheckable(true);
   // The zoom button opens the zoom entries under it.
