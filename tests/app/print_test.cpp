@@ -66,7 +66,8 @@ struct Expected {
 };
 Expected ExpectedInk(const model::TEqbody& root, const QPoint& corner, int dpi) {
   const QRect frame = render::PictureFrame(root);
-  const QSize printed = PrintedSize(frame.size(), dpi, dpi);
+  // The paper counts as a screen of 145 dots per inch.
+  const QSize printed(qRound(frame.width() * dpi / 145.0), qRound(frame.height() * dpi / 145.0));
   const QRect ink = InkBox(render::FormulaPicture(root));
   const double sx = double(printed.width()) / frame.width();
   const double sy = double(printed.height()) / frame.height();

@@ -76,7 +76,10 @@ class PrivateCups {
     const QString filter = root.filePath(QStringLiteral("passthrough"));
     const QString ppd = root.filePath(QStringLiteral("file.ppd"));
     WriteBytes(conf, QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\n"
-                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n")
+                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                    // Anyone may add the queue: the server is the test's alone.
+                                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                    "  </Limit>\n</Policy>\n")
                          .arg(socket)
                          .toUtf8());
     // Running as root the server insists on another user; otherwise it runs as the caller.
