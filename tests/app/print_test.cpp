@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -241,6 +243,37 @@ TEST(PrintCommand, PrintToFileFromDialog) {
   ExpectNear(InkBox(page),
              ExpectedInk(window.session().root(),
                          dialog.printer->pageLayout().paintRectPixels(dpi).topLeft(), dpi));
+}
+
+// The set-up dialog's choices stay for the next print.
+TEST(PrintCommand, SetUpIsKeptForPrint) {
+  QTemporaryDir dir;
+  const testing::CupsServerScope nowhere(dir.filePath(QStringLiteral("no-server.sock")));
+  ShownWindow shown;
+  MainWindow& window = shown.window;
+  bool setUp = false;
+  QTimer setUpTimer;
+  setUpTimer.setInterval(10);
+  QObject::connect(&setUpTimer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    setUpTimer.stop();
+    if (auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))) {
+      landscape->click();
+      setUp = true;
+    }
+    dialog->accept();
+  });
+  setUpTimer.start();
+  window.printSetup();
+  ASSERT_TRUE(setUp) << "no set-up dialog with the page's orientation";
+
+  QPageLayout::Orientation seen = QPageLayout::Portrait;
+  AcceptedPrintDialog dialog([&](QPrinter& printer) { seen = printer.pageLayout().orientation(); });
+  testing::AnsweredBoxes boxes;
+  window.print();
+  ASSERT_TRUE(dialog.shown);
+  EXPECT_EQ(seen, QPageLayout::Landscape);
 }
 
 // A printer that cannot start the job (no print server to reach) is told in the warning box,
