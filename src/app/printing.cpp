@@ -16,24 +16,20 @@ int RoundHalfEven(double value) {
   return int(std::nearbyint(value));
 }
 
-// Puts the session back at its zoom when it goes, also when printing fails on the way.
-class ZoomKept {
+// Lays the formula out at `percent` while it lives and at its own zoom again when it goes, also
+// when printing fails on the way.
+class ZoomFor {
  public:
-  explicit ZoomKept(edit::Session& session) : m_session(session), m_zoom(session.zoom()) {}
-  ~ZoomKept() {
-    if (m_session.zoom() != m_zoom || m_changed) m_session.setZoom(m_zoom);
-  }
-  ZoomKept(const ZoomKept&) = delete;
-  ZoomKept& operator=(const ZoomKept&) = delete;
-  void setZoom(int percent) {
-    m_changed = true;
+  ZoomFor(edit::Session& session, int percent) : m_session(session), m_zoom(session.zoom()) {
     m_session.setZoom(percent);
   }
+  ~ZoomFor() { m_session.setZoom(m_zoom); }
+  ZoomFor(const ZoomFor&) = delete;
+  ZoomFor& operator=(const ZoomFor&) = delete;
 
  private:
   edit::Session& m_session;
   int m_zoom;
-  bool m_changed = false;
 };
 
 }  // namespace
@@ -49,8 +45,7 @@ bool PrintFormula(edit::Session& session, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   {
-    ZoomKept zoom(session);
-    zoom.setZoom(100);
+    const ZoomFor atFull(session, 100);
     const model::TEqbody& root = session.root();
     // The picture's frame, grown where a tall bracket reaches out of the margin, stretched
     // from the printable area's corner: the same drawing the picture files and the clipboard
