@@ -177,6 +177,11 @@ class MainWindow : public QMainWindow {
   int m_noticeCount = 0;  // the session's notices shown so far
   std::map<QString, QAction*> m_actions;
   // Printing (print_commands.cpp).
+  // The printer, made on first use and kept, so that the set-up and the last job's choices stay
+  // (shared: the type is complete only there).
+  struct Printing;
+  std::shared_ptr<Printing> m_printing;
+  Printing& printing();
 
   // The link with LibreOffice Writer (writer_commands.cpp).
 
