@@ -1,6 +1,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ class Office {
     QString output;
     run({QStringLiteral("terminate")}, &output);
     if (!m_process.waitForFinished(10000)) {
-      ::kill(-pid_t(m_process.processId()), SIGKILL);  // the office and its launcher
+      m_process.kill();
       m_process.waitForFinished(3000);
     }
   }
@@ -72,13 +73,26 @@ class Office {
     if (!check.waitForFinished(30000) || check.exitCode() != 0)
       return QStringLiteral("/usr/bin/python3 has no UNO module (python3-uno is not installed)");
     if (!m_profile.isValid()) return QStringLiteral("no temporary folder for the office's profile");
-    // In a process group of its own, so that the launcher and the office go together.
-    m_process.setChildProcessModifier([] { setsid(); });
-    m_process.start(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                             QStringLiteral("--nodefault"),
-                             QStringLiteral("-env:UserInstallation=file://") + m_profile.path(),
-                             QStringLiteral("--accept=pipe,name=%1;urp;").arg(m_pipe)});
+    // The office itself rather than its launcher, so that it ends with the test program even
+    // when that crashes.
+    const QString binary = QFileInfo(QFileInfo(office).canonicalFilePath())
+                               .dir()
+                               .filePath(QStringLiteral("soffice.bin"));
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    const QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                QStringLiteral("--nodefault"),
+                                QStringLiteral("-env:UserInstallation=file://") + m_profile.path(),
+                                QStringLiteral("--accept=pipe,name=%1;urp;").arg(m_pipe)};
+    const QString program = QFileInfo(binary).isExecutable() ? binary : office;
+    m_process.start(program, arguments);
     if (!m_process.waitForStarted(30000)) return QStringLiteral("soffice does not start");
+    // The office ends at once with 81 after making a new profile, asking to be started again
+    // (its launcher would do that).
+    if (m_process.waitForFinished(10000)) {
+      if (m_process.exitCode() != 81) return QStringLiteral("soffice ended at its start");
+      m_process.start(program, arguments);
+      if (!m_process.waitForStarted(30000)) return QStringLiteral("soffice does not start");
+    }
     QString output;
     if (!run({QStringLiteral("ready")}, &output))
       return QStringLiteral("the test's office does not answer: ") + output;
