@@ -25,7 +25,7 @@ class WordProcessor {
   struct Neighbour {
     bool picture = false;  ///< a picture (otherwise text, or the edge of the text)
     /// The file the picture is linked to, relative to the document's folder (an absolute name
-    /// for a document never saved), as the document's link keeps it: "#" is written "%23".
+    /// for a document never saved), with "#" written "%23" as the document's link writes it.
     /// Empty for a picture the document holds itself.
     QString link;
   };

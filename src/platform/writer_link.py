@@ -18,8 +18,8 @@
 #                                           character, at its true size, and left selected
 #   ["quit"]            -> (the helper ends)
 # A selected picture counts as the character before the cursor (and after it). The link of a
-# picture is its file's URL relative to the document's folder (for a document never saved, the
-# URL's path), with the URL's escapes kept: Writer writes "#" as "%23".
+# picture is its file's name relative to the document's folder (for a document never saved, the
+# whole name), with "#" written "%23" as Writer's link writes it.
 
 import json
 import os
@@ -100,13 +100,14 @@ class Link:
             url = ""
         if not url:
             return ""
+        # Compared as names: the picture's URL and the document's may escape differently
+        # (one keeps "ó", the other writes "%C3%B3").
+        path = urllib.parse.unquote(urllib.parse.urlsplit(url).path)
         folder = self.folder_url(doc)
-        if folder and url.startswith(folder):
-            return url[len(folder):]
-        path = urllib.parse.urlsplit(url).path
         if folder:
-            return posixpath.relpath(path, urllib.parse.urlsplit(folder).path)
-        return path
+            path = posixpath.relpath(path, urllib.parse.unquote(urllib.parse.urlsplit(folder).path))
+        # "#" stays as the link writes it.
+        return path.replace("#", "%23")
 
     @staticmethod
     def selected_picture(controller):

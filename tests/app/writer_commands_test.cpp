@@ -113,7 +113,7 @@ TEST(WriterCommands, AFailedPasteRestoresTheEditorAndTellsIt) {
 }
 
 struct Picture {
-  QString url;
+  QString file;  // the linked file
   QSize size;
 };
 
@@ -123,7 +123,7 @@ class WriterRoundTrip : public ::testing::Test {
     QString skip;
     office = testing::Office::Shared(QStringLiteral(FORMULANT_WRITER_DRIVER), &skip);
     if (!office) GTEST_SKIP() << skip.toStdString();
-    folder = w.dir.path() + QStringLiteral("/dokument/");
+    folder = w.dir.path() + QStringLiteral("/mój dokument/");
     ASSERT_TRUE(QDir().mkpath(folder));
     drive({QStringLiteral("closeall")});
     drive({QStringLiteral("new"), QStringLiteral("Ala ma kota")});
@@ -147,12 +147,12 @@ class WriterRoundTrip : public ::testing::Test {
       const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
       EXPECT_TRUE(o[u"linked"].toBool());
       EXPECT_EQ(o[u"anchor"].toString(), u"AS_CHARACTER");
-      all.push_back({o[u"url"].toString(), QSize(o[u"width"].toInt(), o[u"height"].toInt())});
+      all.push_back({QUrl(o[u"url"].toString()).toLocalFile(),
+                     QSize(o[u"width"].toInt(), o[u"height"].toInt())});
     }
     return all;
   }
   QString file(int n) const { return folder + QStringLiteral("_#eq%1.wmf").arg(n); }
-  QString url(int n) const { return QUrl::fromLocalFile(file(n)).toString(QUrl::FullyEncoded); }
 
   ShownWindow w;
   testing::Office* office = nullptr;
@@ -188,7 +188,7 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   }
   std::vector<Picture> shown = pictures();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].url, url(1));
+  EXPECT_EQ(shown[0].file, file(1));
   EXPECT_EQ(shown[0].size, HeaderSize(first));
 
   // After more text, with _#eq1.wmf there: _#eq2.wmf.
@@ -225,7 +225,7 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   shown = pictures();
   ASSERT_EQ(shown.size(), 2u);
   const auto it = std::find_if(shown.begin(), shown.end(),
-                               [this](const Picture& p) { return p.url == url(1); });
+                               [this](const Picture& p) { return p.file == file(1); });
   ASSERT_NE(it, shown.end());
   EXPECT_EQ(it->size, HeaderSize(replaced));
   EXPECT_GT(it->size.width(), HeaderSize(first).width());

@@ -101,7 +101,9 @@ TEST(WriterLink, InsertsLinkedPicturesAsCharactersAtTheirTrueSize) {
   testing::Office* office = testing::Office::Shared(QStringLiteral(FORMULANT_WRITER_DRIVER), &skip);
   if (!office) GTEST_SKIP() << skip.toStdString();
   QTemporaryDir dir;
-  const QString folder = dir.path() + u'/';
+  // A folder whose name the document's URL writes with escapes.
+  const QString folder = dir.path() + QStringLiteral("/mój folder/");
+  ASSERT_TRUE(QDir().mkpath(folder));
   // Smaller than 96 units on both sides: the size Writer would show it at on its own is larger.
   const QString small = folder + QStringLiteral("_#eq1.wmf");
   WriteMetafile(small, QSize(53, 65));
@@ -133,7 +135,7 @@ TEST(WriterLink, InsertsLinkedPicturesAsCharactersAtTheirTrueSize) {
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_TRUE(pictures[0].linked);
   EXPECT_EQ(pictures[0].anchor, u"AS_CHARACTER");
-  EXPECT_EQ(pictures[0].url, QUrl::fromLocalFile(small).toString(QUrl::FullyEncoded));
+  EXPECT_EQ(QUrl(pictures[0].url).toLocalFile(), small);
   EXPECT_EQ(pictures[0].width, Hundredths(53));
   EXPECT_EQ(pictures[0].height, Hundredths(65));
   // Left selected, it counts as the picture before the cursor; for a document never saved its
@@ -141,7 +143,7 @@ TEST(WriterLink, InsertsLinkedPicturesAsCharactersAtTheirTrueSize) {
   n = link.before(&error);
   ASSERT_TRUE(n);
   EXPECT_TRUE(n->picture);
-  EXPECT_EQ(n->link, QUrl::fromLocalFile(small).path(QUrl::FullyEncoded));
+  EXPECT_EQ(n->link, QString(small).replace(u'#', QStringLiteral("%23")));
   link.disconnect();
   std::printf("[ link latency ] connect %lld ms, folder %lld ms, before %lld ms, insert %lld ms\n",
               connectMs, folderMs, beforeMs, insertMs);
