@@ -72,6 +72,7 @@ bool MainWindow::checkFileSave() {
 void MainWindow::fileNew() {
   if (!checkFileSave()) return;
   m_session->newFormula();
+  m_lastWordFile.clear();
   showCaption();
   m_paper->refresh();
 }

@@ -227,10 +227,12 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 
 void MainWindow::openFile(const QString& path) {
   QString error;
-  if (m_session->open(path, &error))
+  if (m_session->open(path, &error)) {
     m_saveFileName = path;  // Save writes the opened file again, in its own type
-  else
+    m_lastWordFile.clear();
+  } else {
     QMessageBox::warning(this, kProgramTitle, error);
+  }
   showCaption();
   m_paper->refresh();
   ShowCurrent(*m_scroll, *m_paper, *m_session);

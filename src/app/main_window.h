@@ -16,6 +16,7 @@
 #include "document/writer.h"
 #include "edit/session.h"
 #include "platform/settings.h"
+#include "platform/word_processor.h"
 #include "render/fonts.h"
 
 namespace formulant::app {
@@ -93,6 +94,12 @@ class MainWindow : public QMainWindow {
   void setProgramDir(const QString& folder) { m_programDir = folder; }
   void setDataDir(const QString& folder) { m_dataDir = folder; }
   const QString& dataDir() const { return m_dataDir; }
+  /// The word processor the link with LibreOffice Writer talks to (by default the Writer the
+  /// user started, reached through the helper in the program's folder); tests give their own.
+  void setWordProcessor(std::unique_ptr<platform::WordProcessor> link);
+  /// The picture file fetched last from the word processor (empty when none, or when a formula
+  /// was made new or opened since).
+  const QString& lastWordFile() const { return m_lastWordFile; }
   /// The language switch: every caption the language file `source` lists becomes the line of
   /// `target` at the same place, and the window's message texts become `target`'s. A file that
   /// cannot be read, or is too short, is told in a message box.
@@ -184,6 +191,10 @@ class MainWindow : public QMainWindow {
   Printing& printing();
 
   // The link with LibreOffice Writer (writer_commands.cpp).
+  platform::WordProcessor& wordProcessor();
+  void wordWarning(const QString& text, const QString& reason = {});
+  QString m_lastWordFile;  // the picture file fetched last, which a paste over it replaces
+  std::unique_ptr<platform::WordProcessor> m_wordProcessor;
 
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
 };

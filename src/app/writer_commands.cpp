@@ -1,12 +1,163 @@
 // The main window's link with a running LibreOffice Writer: the formula pasted into the document
 // as a picture linked to a file beside it, and such a picture fetched back as the formula.
 
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "app/about.h"
 #include "app/main_window.h"
+#include "app/paper.h"
+#include "app/wait_cursor.h"
+#include "document/writer.h"
+#include "platform/recent.h"
 
 namespace formulant::app {
 
-void MainWindow::pasteIntoWriter() {}
+namespace {
 
-void MainWindow::fetchFromWriter() {}
+// The picture's file from its link: the document's folder before it, and "#", which the link
+// writes "%23", as itself.
+QString LinkedFile(const QString& folder, const QString& link) {
+  QString name = link;
+  name.replace(QStringLiteral("%23"), QStringLiteral("#"), Qt::CaseInsensitive);
+  return folder + name;
+}
+
+// The first free name "_#eqN.wmf" (N from 1) in `folder`, taken at once by an empty file so that
+// nothing else takes it meanwhile. A file of that name is never replaced, even one that cannot be
+// read. Empty, with the reason, when no file can be made there.
+QString ReserveFile(const QString& folder, QString* error) {
+  for (int n = 1;; ++n) {
+    const QString name = folder + QStringLiteral("_#eq%1.wmf").arg(n);
+    if (QFileInfo::exists(name)) continue;
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+    if (file.exists()) continue;  // made by someone else a moment ago
+    *error = QStringLiteral("%1: %2").arg(name, file.errorString());
+    return {};
+  }
+}
+
+}  // namespace
+
+void MainWindow::setWordProcessor(std::unique_ptr<platform::WordProcessor> link) {
+  m_wordProcessor = std::move(link);
+}
+
+platform::WordProcessor& MainWindow::wordProcessor() {
+  if (!m_wordProcessor)
+    m_wordProcessor =
+        std::make_unique<platform::WriterLink>(m_programDir + QStringLiteral("/writer_link.py"));
+  return *m_wordProcessor;
+}
+
+void MainWindow::wordWarning(const QString& text, const QString& reason) {
+  QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, this);
+  box.setInformativeText(reason);
+  box.exec();
+}
+
+void MainWindow::pasteIntoWriter() {
+  platform::WordProcessor& link = wordProcessor();
+  QString reason;
+  switch (link.connect(&reason)) {
+    case platform::WordProcessor::Connection::Running:
+      break;
+    case platform::WordProcessor::Connection::NotRunning:
+      return wordWarning(m_session->messages().MsgWordNotRunning);
+    case platform::WordProcessor::Connection::NoBridge:
+      return wordWarning(reason);
+  }
+  const auto fail = [this, &link, &reason] {
+    link.disconnect();
+    wordWarning(m_session->messages().MsgWordError, reason);
+  };
+
+  const std::optional<QString> folder = link.documentFolder(&reason);
+  if (!folder) return fail();
+  const std::optional<platform::WordProcessor::Neighbour> before = link.before(&reason);
+  if (!before) return fail();
+  // After text the formula is a new one; a picture before the cursor is a formula placed
+  // earlier, which the new picture replaces (the link left it selected). A picture the document
+  // holds itself is never one (the link always links its pictures): it stays, and the formula
+  // goes in after it.
+  const bool replacing = before->picture && !before->link.isEmpty();
+  QString path = replacing ? LinkedFile(*folder, before->link) : QStringLiteral("new eq");
+  // The formula fetched last is written again under its own name (the complete new file takes
+  // the old one's place, so a failed write leaves the old picture); any other gets a new file.
+  if (path != m_lastWordFile) {
+    path = ReserveFile(*folder, &reason);
+    if (path.isEmpty()) return fail();
+  }
+
+  // The picture at 100 %, as a classic metafile with the formula's markup, without changing
+  // the document's name, its Modified state or the type the next Save writes.
+  bool written = false;
+  {
+    const WaitCursor wait;
+    const int zoom = m_session->zoom();
+    if (zoom != 100) m_session->setZoom(100);
+    document::WriteOptions options;
+    options.transparentWhite = act("ZapisujprzezroczystePNG1")->isChecked();
+    options.classicMetafile = true;
+    written = document::WriteDocument(path, m_session->root(), document::DocType::Wmf, options,
+                                      &reason) == document::WriteStatus::Written;
+    if (zoom != 100) m_session->setZoom(zoom);
+    m_paper->refresh();
+  }
+  if (!written) return fail();
+  platform::AddRecentDocument(path, m_recentStore);
+
+  if (!link.insertPicture(path, &reason)) return fail();
+  link.disconnect();
+}
+
+void MainWindow::fetchFromWriter() {
+  platform::WordProcessor& link = wordProcessor();
+  QString reason;
+  switch (link.connect(&reason)) {
+    case platform::WordProcessor::Connection::Running:
+      break;
+    case platform::WordProcessor::Connection::NotRunning:
+      return wordWarning(m_session->messages().MsgWordNotRunning);
+    case platform::WordProcessor::Connection::NoBridge:
+      return wordWarning(reason);
+  }
+  const auto fail = [this, &link, &reason] {
+    link.disconnect();
+    wordWarning(m_session->messages().MsgWordError, reason);
+  };
+
+  // New: the question about a changed formula (Cancel ends the fetch), then an empty formula.
+  if (!checkFileSave()) return link.disconnect();
+  m_session->newFormula();
+  m_lastWordFile.clear();
+  showCaption();
+  m_paper->refresh();
+
+  const std::optional<QString> folder = link.documentFolder(&reason);
+  if (!folder) return fail();
+  const std::optional<platform::WordProcessor::Neighbour> after = link.after(&reason);
+  if (!after) return fail();
+  if (!after->picture || after->link.isEmpty()) {
+    reason = after->picture ? QStringLiteral("Rysunek za kursorem nie jest połączony z plikiem.")
+                            : QStringLiteral("Za kursorem w dokumencie nie ma rysunku.");
+    return fail();
+  }
+  const QString path = LinkedFile(*folder, after->link);
+  link.disconnect();
+  if (!m_session->open(path, &reason)) {
+    m_paper->refresh();
+    return wordWarning(m_session->messages().MsgWordError, reason);
+  }
+  // The fetched formula is untitled: Save asks for a name; a paste puts it back in its file.
+  m_saveFileName = path;
+  m_lastWordFile = path;
+  m_session->markSaved(m_session->messages().MsgUntitled);
+  showCaption();
+  m_paper->refresh();
+}
 
 }  // namespace formulant::app

@@ -1,0 +1,219 @@
+#include "platform/word_processor.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstring>
+
+#include "platform/archive.h"
+
+namespace formulant::platform {
+
+namespace {
+
+// How long the helper may take to answer one request: Writer lays out a long document anew
+// after an insertion.
+constexpr int kAnswerMs = 30000;
+// How long a running office may take to open the pipe it was asked for.
+constexpr double kPipeWaitSeconds = 5.0;
+
+// The office's sockets live in /tmp, named after the user.
+QString OfficeSocket(const QString& name) {
+  return QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(getuid()).arg(name);
+}
+
+// Whether something listens on the Unix socket `path`: a connection is made (a socket left
+// behind by an office that was killed refuses it) and closed at once, which does the office no
+// harm.
+bool SocketAnswers(const QString& path) {
+  const QByteArray name = path.toLocal8Bit();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (size_t(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answers =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return answers;
+}
+
+}  // namespace
+
+WriterLink::WriterLink(QString helper, QString pipe)
+    : m_helper(std::move(helper)), m_pipe(std::move(pipe)) {}
+
+WriterLink::~WriterLink() {
+  disconnect();
+}
+
+QString WriterLink::DefaultHelper() {
+  return ProgramDir() + QStringLiteral("/writer_link.py");
+}
+
+QString WriterLink::Python() {
+  // The UNO module comes with the system's Python; a python3 earlier on the PATH (a virtual
+  // environment, a Python of one's own) usually lacks it.
+  const QString system = QStringLiteral("/usr/bin/python3");
+  if (QFileInfo(system).isExecutable()) return system;
+  return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+bool WriterLink::OfficeRuns() {
+  // A running office listens on a socket named after its profile folder: the MD5 of the
+  // folder's URL in UTF-16LE, each byte in hex without its leading zero.
+  const QString profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          QStringLiteral("/libreoffice/4");
+  const QString url = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
+  QByteArray utf16;
+  for (const QChar c : url) {
+    utf16.append(char(c.unicode() & 0xff));
+    utf16.append(char(c.unicode() >> 8));
+  }
+  QString hash;
+  for (const char byte : QCryptographicHash::hash(utf16, QCryptographicHash::Md5))
+    hash += QString::number(uchar(byte), 16);
+  return SocketAnswers(OfficeSocket(QStringLiteral("SingleOfficeIPC_") + hash));
+}
+
+WordProcessor::Connection WriterLink::connect(QString* reason) {
+  disconnect();
+  const QString python = Python();
+  if (python.isEmpty()) {
+    *reason = QStringLiteral(
+        "Nie znaleziono interpretera Python 3, przez który program łączy się z LibreOffice "
+        "(zainstaluj pakiet python3-uno).");
+    return Connection::NoBridge;
+  }
+  if (!QFileInfo(m_helper).isFile()) {
+    *reason =
+        QStringLiteral("Brak pliku %1, przez który program łączy się z LibreOffice.").arg(m_helper);
+    return Connection::NoBridge;
+  }
+  QString pipe = m_pipe;
+  double wait = 0;
+  if (pipe.isEmpty()) {
+    // The office the user started: asked to listen on a pipe of this user's (a second office
+    // started with --accept hands the option to the running one and ends).
+    pipe = QStringLiteral("formulant_link_%1").arg(getuid());
+    if (!SocketAnswers(OfficeSocket(pipe))) {
+      const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+      if (office.isEmpty() || !OfficeRuns()) {
+        *reason = QStringLiteral("LibreOffice nie jest uruchomiony.");
+        return Connection::NotRunning;
+      }
+      QProcess forward;
+      forward.start(
+          office,
+          {QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe)});
+      if (!forward.waitForFinished(10000)) forward.kill();
+      wait = kPipeWaitSeconds;
+    }
+  }
+  m_process = std::make_unique<QProcess>();
+  m_process->setProcessChannelMode(QProcess::SeparateChannels);
+  m_process->start(python, {m_helper, pipe, QString::number(wait)});
+  const auto failed = [this, reason](Connection status, const QString& why) {
+    *reason = why;
+    disconnect();
+    return status;
+  };
+  if (!m_process->waitForStarted(10000))
+    return failed(
+        Connection::NoBridge,
+        QStringLiteral("Nie można uruchomić %1: %2").arg(python, m_process->errorString()));
+  while (!m_process->canReadLine()) {
+    if (!m_process->waitForReadyRead(int(wait * 1000) + kAnswerMs)) {
+      const QString error = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+      return failed(Connection::NoBridge,
+                    QStringLiteral("Program pomocniczy %1 nie odpowiada. %2").arg(m_helper, error));
+    }
+  }
+  const QJsonArray first = QJsonDocument::fromJson(m_process->readLine()).array();
+  const QString status = first.at(0).toString();
+  const QString detail = first.at(1).toString();
+  if (status == QLatin1String("running")) return Connection::Running;
+  if (status == QLatin1String("nobridge"))
+    return failed(Connection::NoBridge,
+                  QStringLiteral("Python nie ma modułu UNO, przez który program łączy się z "
+                                 "LibreOffice: zainstaluj pakiet python3-uno (%1).")
+                      .arg(detail));
+  if (status == QLatin1String("notrunning")) return failed(Connection::NotRunning, detail);
+  return failed(Connection::NoBridge,
+                QStringLiteral("Program pomocniczy %1 odpowiedział niezrozumiale.").arg(m_helper));
+}
+
+void WriterLink::disconnect() {
+  if (!m_process) return;
+  if (m_process->state() == QProcess::Running) {
+    m_process->write("[\"quit\"]\n");
+    m_process->closeWriteChannel();
+    if (!m_process->waitForFinished(3000)) {
+      m_process->kill();
+      m_process->waitForFinished(1000);
+    }
+  }
+  m_process.reset();
+}
+
+std::optional<QStringList> WriterLink::ask(const QStringList& request, QString* error) {
+  if (!m_process || m_process->state() != QProcess::Running) {
+    *error = QStringLiteral("Połączenie z LibreOffice zostało przerwane.");
+    return std::nullopt;
+  }
+  m_process->write(
+      QJsonDocument(QJsonArray::fromStringList(request)).toJson(QJsonDocument::Compact) + '\n');
+  while (!m_process->canReadLine()) {
+    if (!m_process->waitForReadyRead(kAnswerMs)) {
+      *error = QStringLiteral("LibreOffice nie odpowiada.");
+      disconnect();
+      return std::nullopt;
+    }
+  }
+  QStringList answer;
+  for (const QJsonValue& value : QJsonDocument::fromJson(m_process->readLine()).array())
+    answer.append(value.toString());
+  if (answer.value(0) == QLatin1String("ok")) {
+    answer.removeFirst();
+    return answer;
+  }
+  *error = answer.value(0) == QLatin1String("error")
+               ? answer.value(1)
+               : QStringLiteral("Program pomocniczy odpowiedział niezrozumiale.");
+  return std::nullopt;
+}
+
+std::optional<QString> WriterLink::documentFolder(QString* error) {
+  const std::optional<QStringList> answer = ask({QStringLiteral("folder")}, error);
+  if (!answer) return std::nullopt;
+  return answer->value(0);
+}
+
+std::optional<WordProcessor::Neighbour> WriterLink::neighbour(const char* request, QString* error) {
+  const std::optional<QStringList> answer = ask({QLatin1String(request)}, error);
+  if (!answer) return std::nullopt;
+  return Neighbour{answer->value(0) == QLatin1String("picture"), answer->value(1)};
+}
+
+std::optional<WordProcessor::Neighbour> WriterLink::before(QString* error) {
+  return neighbour("before", error);
+}
+
+std::optional<WordProcessor::Neighbour> WriterLink::after(QString* error) {
+  return neighbour("after", error);
+}
+
+bool WriterLink::insertPicture(const QString& path, QString* error) {
+  return ask({QStringLiteral("insert"), QFileInfo(path).absoluteFilePath()}, error).has_value();
+}
+
+}  // namespace formulant::platform
