@@ -1,7 +1,6 @@
 // The main window's link with a running LibreOffice Writer: the formula pasted into the document
 // as a picture linked to a file beside it, and such a picture fetched back as the formula.
 
-#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -100,7 +99,6 @@ void MainWindow::pasteIntoWriter() {
     const int zoom = m_session->zoom();
     if (zoom != 100) m_session->setZoom(100);
     document::WriteOptions options;
-    options.transparentWhite = act("ZapisujprzezroczystePNG1")->isChecked();
     options.classicMetafile = true;
     written = document::WriteDocument(path, m_session->root(), document::DocType::Wmf, options,
                                       &reason) == document::WriteStatus::Written;
