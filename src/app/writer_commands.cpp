@@ -1,6 +1,7 @@
 // The main window's link with a running LibreOffice Writer: the formula pasted into the document
 // as a picture linked to a file beside it, and such a picture fetched back as the formula.
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -53,12 +54,17 @@ platform::WordProcessor& MainWindow::wordProcessor() {
 }
 
 void MainWindow::wordWarning(const QString& text, const QString& reason) {
+  // The arrow over the box, whatever the work around it shows.
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
   QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, this);
   box.setInformativeText(reason);
   box.exec();
+  QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::pasteIntoWriter() {
+  // The calls into the other program take a moment each.
+  const WaitCursor wait;
   platform::WordProcessor& link = wordProcessor();
   QString reason;
   switch (link.connect(&reason)) {
@@ -81,7 +87,7 @@ void MainWindow::pasteIntoWriter() {
   // After text the formula is a new one; a picture before the cursor is a formula placed
   // earlier, which the new picture replaces (the link left it selected). A picture the document
   // holds itself is never one (the link always links its pictures): it stays, and the formula
-  // goes in after it.
+  // goes in after it (a selected one the link refuses to replace, with the reason).
   const bool replacing = before->picture && !before->link.isEmpty();
   QString path = replacing ? LinkedFile(*folder, before->link) : QStringLiteral("new eq");
   // The formula fetched last is written again under its own name (the complete new file takes
@@ -95,7 +101,6 @@ void MainWindow::pasteIntoWriter() {
   // the document's name, its Modified state or the type the next Save writes.
   bool written = false;
   {
-    const WaitCursor wait;
     const int zoom = m_session->zoom();
     if (zoom != 100) m_session->setZoom(100);
     document::WriteOptions options;
@@ -113,6 +118,7 @@ void MainWindow::pasteIntoWriter() {
 }
 
 void MainWindow::fetchFromWriter() {
+  const WaitCursor wait;
   platform::WordProcessor& link = wordProcessor();
   QString reason;
   switch (link.connect(&reason)) {
@@ -129,7 +135,10 @@ void MainWindow::fetchFromWriter() {
   };
 
   // New: the question about a changed formula (Cancel ends the fetch), then an empty formula.
-  if (!checkFileSave()) return link.disconnect();
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const bool asked = checkFileSave();
+  QApplication::restoreOverrideCursor();
+  if (!asked) return link.disconnect();
   m_session->newFormula();
   m_lastWordFile.clear();
   showCaption();

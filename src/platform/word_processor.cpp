@@ -121,6 +121,10 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
   }
   m_process = std::make_unique<QProcess>();
   m_process->setProcessChannelMode(QProcess::SeparateChannels);
+  // The requests are UTF-8 (folder names in any language) whatever the locale says.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("PYTHONUTF8"), QStringLiteral("1"));
+  m_process->setProcessEnvironment(environment);
   m_process->start(python, {m_helper, pipe, QString::number(wait)});
   const auto failed = [this, reason](Connection status, const QString& why) {
     *reason = why;

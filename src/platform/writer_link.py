@@ -179,13 +179,26 @@ class Link:
         undo.enterUndoContext("Formulant")
         try:
             # A selected picture is replaced in its own frame, which stays where it is. A new
-            # picture goes in anchored to the character and is made a character afterwards,
-            # which moves it to the start of its paragraph: the paragraph is split at the cursor
-            # for that, and joined again.
-            split = self.selected_picture(controller) is None
+            # picture goes in bound to its paragraph and is made a character afterwards, which
+            # moves it to the end of that paragraph: it goes in into an empty paragraph of its
+            # own, made at the cursor (a selected text stays: the cursor is its end), and the
+            # two paragraph breaks around it go again afterwards.
+            selected = self.selected_picture(controller)
+            if selected is not None and not self.link_of(doc, selected):
+                # A picture the document holds itself is the user's, never a formula: it is not
+                # replaced.
+                raise RuntimeError("Zaznaczony rysunek należy do dokumentu i nie jest wzorem. "
+                                   "Ustaw kursor za nim i wklej wzór ponownie.")
+            split = selected is None
             if split:
                 view = controller.getViewCursor()
-                view.getText().insertControlCharacter(view.getEnd(), PARAGRAPH_BREAK, False)
+                view.collapseToEnd()
+                text = view.getText()
+                place = text.createTextCursorByRange(view.getEnd())
+                text.insertControlCharacter(place, PARAGRAPH_BREAK, False)
+                text.insertControlCharacter(place, PARAGRAPH_BREAK, False)
+                place.gotoPreviousParagraph(False)
+                view.gotoRange(place, False)
             # Linking a picture asks, in a dialog, whether to embed it instead (and embeds it
             # with no window to ask in): the question is off while the picture goes in.
             warning = ("/org.openoffice.Office.Common/Misc", "ShowLinkWarningDialog")
@@ -196,14 +209,22 @@ class Link:
             finally:
                 self.set_option(*warning, old_warning)
             picture = self.selected_picture(controller)
-            if picture is None:
+            # The picture selected now must be the one just linked, not one that was there.
+            if picture is None or not same_file(picture.Graphic.OriginURL or "", url):
                 raise RuntimeError("LibreOffice Writer nie wstawił rysunku %s." % path)
             # (Setting the anchor again, even to the same kind, would move the picture.)
             if picture.AnchorType != AS_CHARACTER:
                 picture.AnchorType = AS_CHARACTER
             if split:
+                # The picture's paragraph joined with the ones around it: the break at its end
+                # and the break before its start go.
                 anchor = picture.getAnchor()
-                join = anchor.getText().createTextCursorByRange(anchor.getStart())
+                join = anchor.getText().createTextCursorByRange(anchor)
+                join.gotoEndOfParagraph(False)
+                if join.goRight(1, True):
+                    join.setString("")
+                join = anchor.getText().createTextCursorByRange(anchor)
+                join.gotoStartOfParagraph(False)
                 if join.goLeft(1, True):
                     join.setString("")
             size = true_size(path)
@@ -213,6 +234,13 @@ class Link:
         finally:
             undo.leaveUndoContext()
         return ["ok"]
+
+
+def same_file(first, second):
+    """Whether two file URLs name one file (they may escape their characters differently)."""
+    def path(url):
+        return urllib.parse.unquote(urllib.parse.urlsplit(url).path)
+    return bool(first) and path(first) == path(second)
 
 
 def true_size(path):

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 
 #include "files.h"
 
@@ -103,6 +105,8 @@ class PrivateCups {
     WriteBytes(ppd, PpdText(filter));
 
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with the test program, also when that crashes or is killed.
+    m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_daemon.start(cupsd,
                    {QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files});
     if (!m_daemon.waitForStarted(5000)) {

@@ -199,5 +199,40 @@ TEST(WriterLink, InsertsLinkedPicturesAsCharactersAtTheirTrueSize) {
   Drive(*office, {QStringLiteral("closeall")});
 }
 
+TEST(WriterLink, InsertsAtTheCursorAndKeepsTheTextAround) {
+  QString skip;
+  testing::Office* office = testing::Office::Shared(QStringLiteral(FORMULANT_WRITER_DRIVER), &skip);
+  if (!office) GTEST_SKIP() << skip.toStdString();
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("_#eq1.wmf"));
+  WriteMetafile(picture, QSize(120, 40));
+  struct Case {
+    const char* name;
+    const char* at;  // the cursor's offset and how many characters are selected
+    const char* text;
+  };
+  const Case cases[] = {
+      {"in the middle of a word", "5 0", "Ala m[PIC]a kota"},
+      {"after a word", "3 0", "Ala[PIC] ma kota"},
+      {"at the start", "0 0", "[PIC]Ala ma kota"},
+      {"at the end", "11 0", "Ala ma kota[PIC]"},
+      {"a selected word stays", "4 2", "Ala ma[PIC] kota"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drive(*office, {QStringLiteral("closeall")});
+    Drive(*office, {QStringLiteral("new"), QStringLiteral("Ala ma kota")});
+    Drive(*office, {QStringLiteral("at"), QLatin1String(c.at)});
+    WriterLink link(kHelper, office->pipe());
+    QString error;
+    ASSERT_EQ(link.connect(&error), WordProcessor::Connection::Running) << error.toStdString();
+    EXPECT_TRUE(link.insertPicture(picture, &error)) << error.toStdString();
+    QString text;
+    EXPECT_TRUE(office->run({QStringLiteral("text")}, &text));
+    EXPECT_EQ(text.trimmed(), QLatin1String(c.text));
+    link.disconnect();
+  }
+}
+
 }  // namespace
 }  // namespace formulant::platform

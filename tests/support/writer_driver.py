@@ -8,6 +8,9 @@
 #   type TEXT       TEXT added at the end of the document, the cursor after it
 #   end             the cursor (no selection) at the end of the document
 #   left N          the cursor N characters to the left, no selection
+#   at N M          the cursor N characters from the start of the text, M characters selected
+#                   to its right
+#   text            the text, a picture written [PIC], paragraphs a line each
 #   save PATH       the document saved as an .odt file at PATH
 #   pdf PATH        the document exported as PDF to PATH
 #   pictures        one JSON line per picture: link URL, width and height (1/100 mm), anchor,
@@ -90,6 +93,22 @@ def main():
         doc.getCurrentController().select(doc.getText().getEnd())
         view.gotoEnd(False)
         view.goLeft(int(argument), False)
+    elif command == "at":
+        start, selected = (int(value) for value in argument.split())
+        doc.getCurrentController().select(doc.getText().getStart())
+        view.gotoStart(False)
+        view.goRight(start, False)
+        view.goRight(selected, True)
+    elif command == "text":
+        paragraphs = doc.getText().createEnumeration()
+        while paragraphs.hasMoreElements():
+            line = ""
+            portions = paragraphs.nextElement().createEnumeration()
+            while portions.hasMoreElements():
+                portion = portions.nextElement()
+                line += "[PIC]" if portion.TextPortionType == "Frame" else portion.getString()
+            print(line)
+        return
     elif command == "save":
         doc.storeAsURL(uno.systemPathToFileUrl(argument), ())
     elif command == "pdf":
