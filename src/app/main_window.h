@@ -192,6 +192,9 @@ class MainWindow : public QMainWindow {
 
   // The link with LibreOffice Writer (writer_commands.cpp).
   platform::WordProcessor& wordProcessor();
+  /// The word processor connected, or null after telling why it is not (not running, or the
+  /// means to reach it missing).
+  platform::WordProcessor* connectWordProcessor();
   void wordWarning(const QString& text, const QString& reason = {});
   QString m_lastWordFile;  // the picture file fetched last, which a paste over it replaces
   std::unique_ptr<platform::WordProcessor> m_wordProcessor;

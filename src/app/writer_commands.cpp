@@ -62,19 +62,29 @@ void MainWindow::wordWarning(const QString& text, const QString& reason) {
   QApplication::restoreOverrideCursor();
 }
 
-void MainWindow::pasteIntoWriter() {
-  // The calls into the other program take a moment each.
-  const WaitCursor wait;
+platform::WordProcessor* MainWindow::connectWordProcessor() {
   platform::WordProcessor& link = wordProcessor();
   QString reason;
   switch (link.connect(&reason)) {
     case platform::WordProcessor::Connection::Running:
-      break;
+      return &link;
     case platform::WordProcessor::Connection::NotRunning:
-      return wordWarning(m_session->messages().MsgWordNotRunning);
+      wordWarning(m_session->messages().MsgWordNotRunning);
+      return nullptr;
     case platform::WordProcessor::Connection::NoBridge:
-      return wordWarning(reason);
+      wordWarning(reason);
+      return nullptr;
   }
+  return nullptr;
+}
+
+void MainWindow::pasteIntoWriter() {
+  // The calls into the other program take a moment each.
+  const WaitCursor wait;
+  platform::WordProcessor* connected = connectWordProcessor();
+  if (!connected) return;
+  platform::WordProcessor& link = *connected;
+  QString reason;
   const auto fail = [this, &link, &reason] {
     link.disconnect();
     wordWarning(m_session->messages().MsgWordError, reason);
@@ -119,16 +129,10 @@ void MainWindow::pasteIntoWriter() {
 
 void MainWindow::fetchFromWriter() {
   const WaitCursor wait;
-  platform::WordProcessor& link = wordProcessor();
+  platform::WordProcessor* connected = connectWordProcessor();
+  if (!connected) return;
+  platform::WordProcessor& link = *connected;
   QString reason;
-  switch (link.connect(&reason)) {
-    case platform::WordProcessor::Connection::Running:
-      break;
-    case platform::WordProcessor::Connection::NotRunning:
-      return wordWarning(m_session->messages().MsgWordNotRunning);
-    case platform::WordProcessor::Connection::NoBridge:
-      return wordWarning(reason);
-  }
   const auto fail = [this, &link, &reason] {
     link.disconnect();
     wordWarning(m_session->messages().MsgWordError, reason);
