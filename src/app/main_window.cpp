@@ -358,6 +358,9 @@ void MainWindow::buildToolbar() {
     a->setObjectName(QLatin1String(b.name));
     a->setToolTip(hint.section(u'|', 0, 0));
     a->setStatusTip(hint.section(u'|', 1));
+    // A screen reader names the button by the short hint, not by its one-letter caption.
+    if (QWidget* button = m_toolbar->widgetForAction(a))
+      button->setAccessibleName(hint.section(u'|', 0, 0));
     const Command command = b.command;
     connect(a, &QAction::triggered, this, [this, command] { run(command); });
     m_actions[QLatin1String(b.name)] = a;

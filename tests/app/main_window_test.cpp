@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -673,6 +674,26 @@ TEST(MainWindow, SettingsSurviveARestart) {
   EXPECT_FALSE(second.session().negCursor());
   EXPECT_TRUE(second.session().autoInsert());
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
+}
+
+TEST(MainWindow, ToolbarButtonsHaveDistinctNamesForScreenReaders) {
+  Window w;
+  auto* toolbar = w.window.findChild<QToolBar*>();
+  ASSERT_NE(toolbar, nullptr);
+  QStringList names;
+  for (const ToolbarRow& row : ToolbarRows()) {
+    if (!row.name) continue;
+    QWidget* button = toolbar->widgetForAction(w.window.action(QLatin1String(row.name)));
+    ASSERT_NE(button, nullptr) << row.name;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    const QString name = accessible->text(QAccessible::Name);
+    EXPECT_EQ(name, QString::fromUtf8(row.hint).section(u'|', 0, 0)) << row.name;
+    names << name;
+  }
+  const qsizetype buttons = names.size();
+  names.removeDuplicates();
+  EXPECT_EQ(names.size(), buttons) << names.join(u", ").toStdString();
 }
 
 TEST(MainWindow, TheLibraryKeepsTheCurrentElementAndPastesItBack) {
