@@ -38,6 +38,7 @@
 #include "document/clipboard.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
+#include "render/symbol_list.h"
 
 namespace formulant::app {
 
@@ -578,16 +579,14 @@ void MainWindow::copyToClipboard() {
 }
 
 void MainWindow::copyAsBitmap() {
-  platform::PutPictureOnClipboard(
-      document::PictureContentOf(m_session->root(), false, nullptr).bitmap);
+  platform::PutPictureOnClipboard(render::FormulaPicture(m_session->root()));
   // The clipboard holds no text now: Paste waits.
   activationState();
 }
 
 void MainWindow::copyAsMetafile() {
   QString error;
-  const document::PictureContent picture =
-      document::PictureContentOf(m_session->root(), true, &error);
+  const document::PictureContent picture = document::PictureContentOf(m_session->root(), &error);
   // A formula too large for a classic metafile still goes as SVG and as a picture; why the
   // metafile is missing is told.
   platform::PutPictureOnClipboard(picture.bitmap, picture.metafile, picture.svg);

@@ -196,6 +196,8 @@ class MainWindow : public QMainWindow {
   /// means to reach it missing).
   platform::WordProcessor* connectWordProcessor();
   void wordWarning(const QString& text, const QString& reason = {});
+  /// A call into the word processor failed: the connection ends and `reason` is told.
+  void wordFailed(platform::WordProcessor& link, const QString& reason);
   QString m_lastWordFile;  // the picture file fetched last, which a paste over it replaces
   std::unique_ptr<platform::WordProcessor> m_wordProcessor;
 

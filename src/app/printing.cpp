@@ -16,22 +16,6 @@ int RoundHalfEven(double value) {
   return int(std::nearbyint(value));
 }
 
-// Lays the formula out at `percent` while it lives and at its own zoom again when it goes, also
-// when printing fails on the way.
-class ZoomFor {
- public:
-  ZoomFor(edit::Session& session, int percent) : m_session(session), m_zoom(session.zoom()) {
-    m_session.setZoom(percent);
-  }
-  ~ZoomFor() { m_session.setZoom(m_zoom); }
-  ZoomFor(const ZoomFor&) = delete;
-  ZoomFor& operator=(const ZoomFor&) = delete;
-
- private:
-  edit::Session& m_session;
-  int m_zoom;
-};
-
 }  // namespace
 
 QSize PrintedSize(QSize picture, int dpiX, int dpiY) {
@@ -45,7 +29,7 @@ bool PrintFormula(edit::Session& session, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   {
-    const ZoomFor atFull(session, 100);
+    const edit::ZoomFor atFull(session, 100);
     const model::TEqbody& root = session.root();
     // The picture's frame, grown where a tall bracket reaches out of the margin, stretched
     // from the printable area's corner: the same drawing the picture files and the clipboard

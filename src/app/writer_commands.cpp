@@ -78,22 +78,22 @@ platform::WordProcessor* MainWindow::connectWordProcessor() {
   return nullptr;
 }
 
+void MainWindow::wordFailed(platform::WordProcessor& link, const QString& reason) {
+  link.disconnect();
+  wordWarning(m_session->messages().MsgWordError, reason);
+}
+
 void MainWindow::pasteIntoWriter() {
   // The calls into the other program take a moment each.
   const WaitCursor wait;
-  platform::WordProcessor* connected = connectWordProcessor();
-  if (!connected) return;
-  platform::WordProcessor& link = *connected;
+  platform::WordProcessor* link = connectWordProcessor();
+  if (!link) return;
   QString reason;
-  const auto fail = [this, &link, &reason] {
-    link.disconnect();
-    wordWarning(m_session->messages().MsgWordError, reason);
-  };
 
-  const std::optional<QString> folder = link.documentFolder(&reason);
-  if (!folder) return fail();
-  const std::optional<platform::WordProcessor::Neighbour> before = link.before(&reason);
-  if (!before) return fail();
+  const std::optional<QString> folder = link->documentFolder(&reason);
+  if (!folder) return wordFailed(*link, reason);
+  const std::optional<platform::WordProcessor::Neighbour> before = link->before(&reason);
+  if (!before) return wordFailed(*link, reason);
   // After text the formula is a new one; a picture before the cursor is a formula placed
   // earlier, which the new picture replaces (the link left it selected). A picture the document
   // holds itself is never one (the link always links its pictures): it stays, and the formula
@@ -104,61 +104,54 @@ void MainWindow::pasteIntoWriter() {
   // the old one's place, so a failed write leaves the old picture); any other gets a new file.
   if (path != m_lastWordFile) {
     path = ReserveFile(*folder, &reason);
-    if (path.isEmpty()) return fail();
+    if (path.isEmpty()) return wordFailed(*link, reason);
   }
 
   // The picture at 100 %, as a classic metafile with the formula's markup, without changing
   // the document's name, its Modified state or the type the next Save writes.
   bool written = false;
   {
-    const int zoom = m_session->zoom();
-    if (zoom != 100) m_session->setZoom(100);
+    const edit::ZoomFor atFull(*m_session, 100);
     document::WriteOptions options;
     options.classicMetafile = true;
     written = document::WriteDocument(path, m_session->root(), document::DocType::Wmf, options,
                                       &reason) == document::WriteStatus::Written;
-    if (zoom != 100) m_session->setZoom(zoom);
-    m_paper->refresh();
   }
-  if (!written) return fail();
+  m_paper->refresh();
+  if (!written) return wordFailed(*link, reason);
   platform::AddRecentDocument(path, m_recentStore);
 
-  if (!link.insertPicture(path, &reason)) return fail();
-  link.disconnect();
+  if (!link->insertPicture(path, &reason)) return wordFailed(*link, reason);
+  link->disconnect();
 }
 
 void MainWindow::fetchFromWriter() {
   const WaitCursor wait;
-  platform::WordProcessor* connected = connectWordProcessor();
-  if (!connected) return;
-  platform::WordProcessor& link = *connected;
+  platform::WordProcessor* link = connectWordProcessor();
+  if (!link) return;
   QString reason;
-  const auto fail = [this, &link, &reason] {
-    link.disconnect();
-    wordWarning(m_session->messages().MsgWordError, reason);
-  };
 
   // New: the question about a changed formula (Cancel ends the fetch), then an empty formula.
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const bool asked = checkFileSave();
   QApplication::restoreOverrideCursor();
-  if (!asked) return link.disconnect();
+  if (!asked) return link->disconnect();
   m_session->newFormula();
   m_lastWordFile.clear();
   showCaption();
   m_paper->refresh();
 
-  const std::optional<QString> folder = link.documentFolder(&reason);
-  if (!folder) return fail();
-  const std::optional<platform::WordProcessor::Neighbour> after = link.after(&reason);
-  if (!after) return fail();
+  const std::optional<QString> folder = link->documentFolder(&reason);
+  if (!folder) return wordFailed(*link, reason);
+  const std::optional<platform::WordProcessor::Neighbour> after = link->after(&reason);
+  if (!after) return wordFailed(*link, reason);
   if (!after->picture || after->link.isEmpty()) {
     reason = after->picture ? QStringLiteral("Rysunek za kursorem nie jest połączony z plikiem.")
                             : QStringLiteral("Za kursorem w dokumencie nie ma rysunku.");
-    return fail();
+    return wordFailed(*link, reason);
   }
   const QString path = LinkedFile(*folder, after->link);
-  link.disconnect();
+  link->disconnect();
   if (!m_session->open(path, &reason)) {
     m_paper->refresh();
     return wordWarning(m_session->messages().MsgWordError, reason);

@@ -30,10 +30,9 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
   return content;
 }
 
-PictureContent PictureContentOf(const model::TEqbody& root, bool metafile, QString* error) {
+PictureContent PictureContentOf(const model::TEqbody& root, QString* error) {
   PictureContent content;
   content.bitmap = render::FormulaPicture(root);
-  if (!metafile) return content;
   const QRect frame = render::PictureFrame(root);
   const platform::Painting paint = [&root, &frame](QPainter& canvas) {
     render::PaintPicture(canvas, root, frame);

@@ -23,13 +23,13 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element);
 /// zoom it is laid out at, the size of its picture (see render::PictureFrame), without dotted
 /// boxes.
 struct PictureContent {
-  QByteArray metafile;  ///< the classic metafile (placeable header), for the "WMF" copy
+  QByteArray metafile;  ///< the classic metafile (placeable header)
   QByteArray svg;       ///< the same drawing as SVG, for programs that paste no metafile
   QImage bitmap;        ///< the picture on white
 };
 
-/// The bitmap alone ("BMP"), or with the metafile and the SVG ("WMF"). The metafile is empty,
-/// with the reason in `error`, when the formula is too large for a classic metafile.
-PictureContent PictureContentOf(const model::TEqbody& root, bool metafile, QString* error);
+/// The picture of the "WMF" copy ("BMP" takes render::FormulaPicture alone). The metafile is
+/// empty, with the reason in `error`, when the formula is too large for a classic metafile.
+PictureContent PictureContentOf(const model::TEqbody& root, QString* error);
 
 }  // namespace formulant::document

@@ -245,4 +245,23 @@ class Session {
   model::Formula m_formula;
 };
 
+/// Lays the session's formula out at `percent` while it lives, and at the zoom it had again when
+/// it goes (also when the work it covers fails): pictures for the printer and the word processor
+/// are drawn at 100 %.
+class ZoomFor {
+ public:
+  ZoomFor(Session& session, int percent) : m_session(session), m_zoom(session.zoom()) {
+    if (percent != m_zoom) m_session.setZoom(percent);
+  }
+  ~ZoomFor() {
+    if (m_session.zoom() != m_zoom) m_session.setZoom(m_zoom);
+  }
+  ZoomFor(const ZoomFor&) = delete;
+  ZoomFor& operator=(const ZoomFor&) = delete;
+
+ private:
+  Session& m_session;
+  int m_zoom;
+};
+
 }  // namespace formulant::edit

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <optional>
 
 #include "model/cp1250.h"
 #include "model/file_failure.h"
@@ -45,19 +47,10 @@ QStringList TextLines(QStringView text) {
 bool ReadTextLines(const QString& path, QStringList* lines, QString* error) {
   QByteArray bytes;
   if (!ReadFileBytes(path, &bytes, error)) return false;
-  QString text;
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    text = QString::fromUtf8(bytes.mid(3));
-  } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    const bool little = bytes[0] == '\xFF';
-    text.reserve((bytes.size() - 2) / 2);
-    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
-      const auto low = uchar(bytes[little ? i : i + 1]), high = uchar(bytes[little ? i + 1 : i]);
-      text += QChar(char16_t(high << 8 | low));
-    }
-  } else {
-    text = model::cp1250::decode(bytes);
-  }
+  // Qt reads the byte-order marks (and leaves the mark out of the text).
+  const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+  const QString text =
+      marked ? QString(QStringDecoder(*marked)(bytes)) : model::cp1250::decode(bytes);
   *lines = TextLines(text);
   return true;
 }
