@@ -1,14 +1,13 @@
 #include "speech_text.h"
 
+#include "convert/sign_names.h"
+#include "markup/tables.h"
+
 namespace formulant::convert {
 
 using namespace model;
 
 namespace {
-
-QString describe(const PEqBody& slot) {
-  return slot && slot.element() ? EqSpeak(*slot) : QString();
-}
 
 // A power: "squared" for a one-character base raised to 2, otherwise the exponent in words.
 QString power(const QString& base, const QString& exponent) {
@@ -20,64 +19,147 @@ QString subscript(const QString& index) {
   return QStringLiteral(" z indeksem: ") + index + QStringLiteral(" koniec indeksu, ");
 }
 
+// The spoken description, of the kinds it covers only or (for a screen reader) of every kind.
+class Describer {
+ public:
+  explicit Describer(bool everyKind) : m_everyKind(everyKind) {}
+
+  QString operator()(const TEqbody& e) const {
+    switch (e.FTemplate) {
+      case TEplain: {
+        if (!e.FInside) return {};
+        const QString t = e.FInside->AText();
+        return t == u"+" ? QStringLiteral(" plus ") : t;
+      }
+      case TEfrac:
+        return QStringLiteral("ułamek: w liczniku: ") + of(e.IndH) +
+               QStringLiteral(", w mianowniku: ") + of(e.IndL) + QStringLiteral(", koniec ułamka");
+      case TEroot: {
+        const QString degree = of(e.IndH);
+        const QString radicand = of(e.Body);
+        if (degree.isEmpty())
+          return QStringLiteral("pierwiastek z ") + radicand +
+                 QStringLiteral(", koniec pierwiastka, ");
+        return QStringLiteral("pierwiastek stopnia: ") + degree +
+               QStringLiteral(" pod pierwiaskiem: ") + radicand +
+               QStringLiteral(", koniec pierwiastka, ");
+      }
+      case TEindH: {
+        const QString base = of(e.Body);
+        return base + power(base, of(e.IndH));
+      }
+      case TEindL:
+        return of(e.Body) + subscript(of(e.IndL));
+      case TEindJ: {
+        const QString base = of(e.Body);
+        return base + subscript(of(e.IndL)) + power(base, of(e.IndH));
+      }
+      case TElist: {
+        QString out;
+        // Walked in a loop: a row may hold any number of elements.
+        for (const TEqbody* item = RowFirst(e); item; item = item->List.element())
+          out += (*this)(*item);
+        return out;
+      }
+      case TENone:
+      case TEmore:
+      case TEstackrel:
+        return {};
+      case TEint:
+      case TEsum:
+      case TEmult:
+      case TEbrack:
+      case TEover:
+      case TEtover:
+      case TEchoose:
+      case TEgreek:
+      case TEsymb:
+      case TEfunc:
+      case TElim:
+      case TEhat:
+        return m_everyKind ? beyondSpeech(e) : QString();
+    }
+    return {};
+  }
+
+ private:
+  // The description of the row in `slot`; a screen reader passes over a hidden one (an
+  // integral's missing upper limit).
+  QString of(const PEqBody& slot) const {
+    if (!slot || !slot.element() || (m_everyKind && !slot->Visible)) return {};
+    return (*this)(*slot);
+  }
+
+  // The kinds the spoken description passes over, named for a screen reader.
+  QString beyondSpeech(const TEqbody& e) const {
+    switch (e.FTemplate) {
+      case TEint:
+        return bigOperator(e, "całka", "całki");
+      case TEsum:
+        return bigOperator(e, "suma", "sumy");
+      case TEmult:
+        return bigOperator(e, "iloczyn", "iloczynu");
+      case TElim: {
+        const QString word = e.Char ? e.Char->text() : QString();
+        const QString name = word == u"lim" ? QStringLiteral("granica") : word;
+        return name + QStringLiteral(" przy: ") + of(e.IndL) + QStringLiteral(" z: ") +
+               of(e.Body) + QStringLiteral(", koniec granicy, ");
+      }
+      case TEbrack:
+        return BracketPairName(e.CharL ? QStringView(e.CharL->text()) : QStringView(),
+                               e.CharR ? QStringView(e.CharR->text()) : QStringView()) +
+               QStringLiteral(": ") + of(e.Body) + QStringLiteral(", koniec nawiasu, ");
+      case TEover:
+        return QStringLiteral("dwa pola: ") + of(e.IndH) + QStringLiteral(", pod nim: ") +
+               of(e.IndL) + QStringLiteral(", koniec pól, ");
+      case TEtover:
+        return QStringLiteral("trzy pola: ") + of(e.IndH) + QStringLiteral(", pod nim: ") +
+               of(e.IndL) + QStringLiteral(", pod nim: ") + of(e.Body) +
+               QStringLiteral(", koniec pól, ");
+      case TEchoose: {
+        // The two rows of the stack inside the parentheses.
+        const TEqbody* stack = e.Body && e.Body.element() ? RowFirst(*e.Body) : nullptr;
+        if (!stack) return QStringLiteral("symbol Newtona, ");
+        return QStringLiteral("symbol Newtona: ") + of(stack->IndH) + QStringLiteral(" po ") +
+               of(stack->IndL) + QStringLiteral(", koniec symbolu Newtona, ");
+      }
+      case TEgreek:
+      case TEsymb:
+        return e.FInside ? QStringLiteral(" ") + SignNames(e.FInside->AText()) +
+                               QStringLiteral(" ")
+                         : QString();
+      case TEfunc:
+        return e.FInside ? QStringLiteral(" ") + e.FInside->AText() + QStringLiteral(" ")
+                         : QString();
+      case TEhat:
+        return markup::AccentSpokenName(e.Char ? QStringView(e.Char->text()) : QStringView()) +
+               QStringLiteral(" nad: ") + of(e.Body) + QStringLiteral(", koniec akcentu, ");
+      default:
+        return {};
+    }
+  }
+
+  // An integral, sum or product: its limits where they are given, then what it is taken of.
+  QString bigOperator(const TEqbody& e, const char* name, const char* ofName) const {
+    QString out = QString::fromUtf8(name);
+    if (const QString from = of(e.IndL); !from.isEmpty()) out += QStringLiteral(" od: ") + from;
+    if (const QString to = of(e.IndH); !to.isEmpty()) out += QStringLiteral(" do: ") + to;
+    return out + QStringLiteral(" z: ") + of(e.Body) + QStringLiteral(", koniec ") +
+           QString::fromUtf8(ofName) + QStringLiteral(", ");
+  }
+
+  bool m_everyKind;
+};
+
 }  // namespace
 
 QString EqSpeak(const TEqbody& e) {
-  switch (e.FTemplate) {
-    case TEplain: {
-      if (!e.FInside) return {};
-      const QString t = e.FInside->AText();
-      return t == u"+" ? QStringLiteral(" plus ") : t;
-    }
-    case TEfrac:
-      return QStringLiteral("ułamek: w liczniku: ") + describe(e.IndH) +
-             QStringLiteral(", w mianowniku: ") + describe(e.IndL) +
-             QStringLiteral(", koniec ułamka");
-    case TEroot: {
-      const QString degree = describe(e.IndH);
-      const QString radicand = describe(e.Body);
-      if (degree.isEmpty())
-        return QStringLiteral("pierwiastek z ") + radicand +
-               QStringLiteral(", koniec pierwiastka, ");
-      return QStringLiteral("pierwiastek stopnia: ") + degree +
-             QStringLiteral(" pod pierwiaskiem: ") + radicand +
-             QStringLiteral(", koniec pierwiastka, ");
-    }
-    case TEindH: {
-      const QString base = describe(e.Body);
-      return base + power(base, describe(e.IndH));
-    }
-    case TEindL:
-      return describe(e.Body) + subscript(describe(e.IndL));
-    case TEindJ: {
-      const QString base = describe(e.Body);
-      return base + subscript(describe(e.IndL)) + power(base, describe(e.IndH));
-    }
-    case TElist: {
-      QString out;
-      // Walked in a loop: a row may hold any number of elements.
-      for (const TEqbody* item = RowFirst(e); item; item = item->List.element())
-        out += EqSpeak(*item);
-      return out;
-    }
-    case TENone:
-    case TEint:
-    case TEsum:
-    case TEmult:
-    case TEmore:
-    case TEbrack:
-    case TEover:
-    case TEtover:
-    case TEchoose:
-    case TEgreek:
-    case TEsymb:
-    case TEfunc:
-    case TElim:
-    case TEhat:
-    case TEstackrel:
-      return {};
-  }
-  return {};
+  return Describer(false)(e);
+}
+
+QString ScreenReaderText(const TEqbody& e) {
+  // The phrases end in blanks, and so do the names of letters and signs.
+  return Describer(true)(e).simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
 }
 
 }  // namespace formulant::convert

@@ -11,4 +11,9 @@ namespace formulant::convert {
 /// and everything inside it, says nothing.
 QString EqSpeak(const model::TEqbody& element);
 
+/// What a screen reader says for `element`: the spoken description's phrases, and for the kinds
+/// it passes over (integrals, brackets, Greek letters, symbols, …) phrases that name them, all
+/// in one line without doubled blanks.
+QString ScreenReaderText(const model::TEqbody& element);
+
 }  // namespace formulant::convert

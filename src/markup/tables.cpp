@@ -142,19 +142,20 @@ struct AccentName {
   const char16_t* text;  // the label text
   const char16_t* command;
   const char16_t* font;
+  const char* spoken;  // its Polish name
 };
 
 constexpr std::array<AccentName, 10> kAccents = {{
-    {u"-", u"\\bar", model::kSymbolFont},
-    {u"`", u"\\grave", model::kTimesFont},
-    {u"~", u"\\tilde", model::kSymbolFont},
-    {u"\u00AE", u"\\vec", model::kSymbolFont},
-    {u"\u00D7", u"\\dot", model::kSymbolFont},
-    {u"\u00D7\u00D7", u"\\ddot", model::kSymbolFont},
-    {u"\u00DA", u"\\check", model::kSymbolFont},
-    {u"\u010C", u"\\breve", model::kSymbolFont},
-    {u"\u016E", u"\\hat", model::kSymbolFont},
-    {u"\u02D8", u"\\acute", model::kSymbolFont},
+    {u"-", u"\\bar", model::kSymbolFont, "kreska"},
+    {u"`", u"\\grave", model::kTimesFont, "akcent słaby"},
+    {u"~", u"\\tilde", model::kSymbolFont, "tylda"},
+    {u"\u00AE", u"\\vec", model::kSymbolFont, "strzałka wektora"},
+    {u"\u00D7", u"\\dot", model::kSymbolFont, "kropka"},
+    {u"\u00D7\u00D7", u"\\ddot", model::kSymbolFont, "dwie kropki"},
+    {u"\u00DA", u"\\check", model::kSymbolFont, "haczek"},
+    {u"\u010C", u"\\breve", model::kSymbolFont, "łuk"},
+    {u"\u016E", u"\\hat", model::kSymbolFont, "daszek"},
+    {u"\u02D8", u"\\acute", model::kSymbolFont, "akcent ostry"},
 }};
 
 // Polish letters and the ASCII letters that stand for them after a "/".
@@ -212,13 +213,29 @@ char16_t BracketForName(QStringView name, QStringView prefix) {
   return 0;
 }
 
-QString AccentCommand(QStringView s) {
-  if (s == QStringView(u"\u00D7\u00D7")) return QStringLiteral("\\ddot");
-  if (s.isEmpty()) return {};
+namespace {
+
+// The accent of the label text `s`: the two dots, or the accent of its first character.
+const AccentName* accentOf(QStringView s) {
+  if (s.isEmpty()) return nullptr;
+  const bool twoDots = s == QStringView(u"\u00D7\u00D7");
   for (const AccentName& a : kAccents)
-    if (QStringView(a.text).size() == 1 && a.text[0] == s.front().unicode())
-      return QString::fromUtf16(a.command);
-  return {};
+    if (twoDots ? QStringView(a.text) == s
+                : QStringView(a.text).size() == 1 && a.text[0] == s.front().unicode())
+      return &a;
+  return nullptr;
+}
+
+}  // namespace
+
+QString AccentCommand(QStringView s) {
+  const AccentName* a = accentOf(s);
+  return a ? QString::fromUtf16(a->command) : QString();
+}
+
+QString AccentSpokenName(QStringView s) {
+  const AccentName* a = accentOf(s);
+  return a ? QString::fromUtf8(a->spoken) : QStringLiteral("akcent");
 }
 
 bool AccentForCommand(QStringView name, QString* accent, QString* fontName) {

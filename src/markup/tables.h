@@ -37,6 +37,8 @@ char16_t BracketForName(QStringView name, QStringView prefix);
 
 /// The accent command for the accent label text `s` ("\vec" for "®"), or empty.
 QString AccentCommand(QStringView s);
+/// The Polish name of the accent whose label text is `s` ("daszek"); "akcent" for any other.
+QString AccentSpokenName(QStringView s);
 /// The accent text and its font for the accent command `name` ("\hat"); false when `name` is no
 /// accent command.
 bool AccentForCommand(QStringView name, QString* accent, QString* fontName);

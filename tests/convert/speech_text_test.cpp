@@ -43,5 +43,44 @@ TEST(SpokenDescription, DescribesEachKind) {
         << c.name;
 }
 
+// What a screen reader says names every kind, the ones the spoken description passes over too,
+// in one line.
+TEST(ScreenReaderText, NamesEveryKind) {
+  struct Case {
+    const char* name;
+    const char16_t* markup;
+    const char16_t* said;
+  };
+  const Case cases[] = {
+      {"the spoken phrases, blanks made single", u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}",
+       u"x plus 1"},
+      {"Greek letters and signs by name", u"\\alpha \\leq \\Omega \\pm \\varphi ",
+       u"alfa mniejsze lub równe wielka omega plus minus fi (odmiana)"},
+      {"integral with its limits",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}",
+       u"całka od: 0 do: 1 z: x, koniec całki,"},
+      {"sum without limits", u"\\MFRMsum{}{}{\\MFRMplain{a}}", u"suma z: a, koniec sumy,"},
+      {"brackets and what they hold, a power of them",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMbrackets{\\left(}{\\MFRMplain{a}\\MFRMplain{+}"
+       u"\\MFRMplain{b}}{\\right)}}",
+       u"nawias okrągły: a plus b, koniec nawiasu, do potęgi: 2 koniec potęgi,"},
+      {"absolute value", u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{x}}{\\right\\|}",
+       u"wartość bezwzględna: x, koniec nawiasu,"},
+      {"a Greek letter inside a fraction", u"\\MFRMfrac{\\pi }{\\MFRMnplain{2}}",
+       u"ułamek: w liczniku: pi, w mianowniku: 2, koniec ułamka"},
+      {"limit", u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\infty }{\\MFRMplain{f}}",
+       u"granica przy: x strzałka w prawo nieskończoność z: f, koniec granicy,"},
+      {"accent", u"\\hat{\\MFRMplain{a}}", u"daszek nad: a, koniec akcentu,"},
+      {"binomial", u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}",
+       u"symbol Newtona: n po k, koniec symbolu Newtona,"},
+      {"function", u"\\sin \\MFRMplain{x}", u"sin x"},
+      {"empty formula", u"", u""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScreenReaderText(testing::Read(QString::fromUtf16(c.markup)).root()),
+              QString::fromUtf16(c.said))
+        << c.name;
+}
+
 }  // namespace
 }  // namespace formulant::convert
