@@ -1,7 +1,7 @@
 #include "sign_names.h"
 
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
@@ -17,12 +17,11 @@ struct Named {
 
 // The Greek letters: a capital is "wielka" and the name of its small letter.
 constexpr Named kGreek[] = {
-    {U'α', "alfa"},    {U'β', "beta"},    {U'γ', "gamma"},   {U'δ', "delta"},
-    {U'ε', "epsilon"}, {U'ζ', "dzeta"},   {U'η', "eta"},     {U'θ', "theta"},
-    {U'ι', "jota"},    {U'κ', "kappa"},   {U'λ', "lambda"},  {U'μ', "mi"},
-    {U'ν', "ni"},      {U'ξ', "ksi"},     {U'ο', "omikron"}, {U'π', "pi"},
-    {U'ρ', "rho"},     {U'σ', "sigma"},   {U'τ', "tau"},     {U'υ', "ypsilon"},
-    {U'φ', "fi"},      {U'χ', "chi"},     {U'ψ', "psi"},     {U'ω', "omega"},
+    {U'α', "alfa"},   {U'β', "beta"}, {U'γ', "gamma"}, {U'δ', "delta"}, {U'ε', "epsilon"},
+    {U'ζ', "dzeta"},  {U'η', "eta"},  {U'θ', "theta"}, {U'ι', "jota"},  {U'κ', "kappa"},
+    {U'λ', "lambda"}, {U'μ', "mi"},   {U'ν', "ni"},    {U'ξ', "ksi"},   {U'ο', "omikron"},
+    {U'π', "pi"},     {U'ρ', "rho"},  {U'σ', "sigma"}, {U'τ', "tau"},   {U'υ', "ypsilon"},
+    {U'φ', "fi"},     {U'χ', "chi"},  {U'ψ', "psi"},   {U'ω', "omega"},
 };
 
 // The letters' variants and the signs, sorted by character.
@@ -200,8 +199,8 @@ QString BracketName(QChar stored, bool right) {
   if (stored == QChar(kEmptySet)) return QStringLiteral("bez nawiasu");
   const BracketKind* kind = bracketKind(stored);
   if (!kind) return SignName(stored);
-  const char* side = right ? (kind->feminine ? " prawa" : " prawy")
-                           : (kind->feminine ? " lewa" : " lewy");
+  const char* side =
+      right ? (kind->feminine ? " prawa" : " prawy") : (kind->feminine ? " lewa" : " lewy");
   return QString::fromUtf8(kind->name) + QLatin1String(side);
 }
 

@@ -102,8 +102,8 @@ class Describer {
       case TElim: {
         const QString word = e.Char ? e.Char->text() : QString();
         const QString name = word == u"lim" ? QStringLiteral("granica") : word;
-        return name + QStringLiteral(" przy: ") + of(e.IndL) + QStringLiteral(" z: ") +
-               of(e.Body) + QStringLiteral(", koniec granicy, ");
+        return name + QStringLiteral(" przy: ") + of(e.IndL) + QStringLiteral(" z: ") + of(e.Body) +
+               QStringLiteral(", koniec granicy, ");
       }
       case TEbrack:
         return BracketPairName(e.CharL ? QStringView(e.CharL->text()) : QStringView(),
@@ -125,8 +125,7 @@ class Describer {
       }
       case TEgreek:
       case TEsymb:
-        return e.FInside ? QStringLiteral(" ") + SignNames(e.FInside->AText()) +
-                               QStringLiteral(" ")
+        return e.FInside ? QStringLiteral(" ") + SignNames(e.FInside->AText()) + QStringLiteral(" ")
                          : QString();
       case TEfunc:
         return e.FInside ? QStringLiteral(" ") + e.FInside->AText() + QStringLiteral(" ")
