@@ -29,7 +29,7 @@ packages=(
   # the link with LibreOffice Writer (through UNO, from Debian's own Python)
   python3-uno
   # screen-reader access and its tests: the accessibility bus, its reader from Python, Orca
-  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils orca
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils xdotool orca
 )
 
 installed() {

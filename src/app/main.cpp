@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,
                      Qt::QueuedConnection);
   window.show();
+  // The editor starts as the active window, also where no window manager makes it so.
+  window.activateWindow();
   // A formula file named on the command line opens at once, without a dialog.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.openFile(arguments.at(1));

@@ -366,6 +366,9 @@ void MainWindow::buildToolbar() {
     connect(a, &QAction::triggered, this, [this, command] { run(command); });
     m_actions[QLatin1String(b.name)] = a;
   }
+  // The button that shows the buttons a narrow window has no room for.
+  if (auto* more = m_toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(QStringLiteral("Więcej przycisków"));
   // The buttons start as their entries do; showState and the palettes enable them.
   for (const char* name : {"SBNew", "SBOpen", "SBSave", "SBPrint", "SButScale", "SBHelp"})
     act(name)->setEnabled(true);
@@ -738,6 +741,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // is swallowed then is kept from the focused control too. Presses a control passes on to its
   // parent (Enter from the edit box) are not judged again.
   if (event->type() == QEvent::ShortcutOverride) {
+    // With a screen reader the platform's bridge holds each key press until the reader has
+    // seen it, and then sends it once more, offered again as a possible shortcut: the press
+    // was judged already (judged twice, Enter would start editing a field and end it at once).
+    const int combination = k->key() | int(k->modifiers());
+    if (!event->spontaneous() && combination == m_judgedPress) {
+      if (!m_swallowPress) return false;
+      event->accept();
+      return true;
+    }
+    m_judgedPress = combination;
     // Ctrl held when an arrow goes down counts for its release too, whichever key is let go
     // first.
     m_ctrlAtPress = ctrl;
@@ -756,6 +769,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const bool swallow = m_swallowPress;
     m_swallowPress = false;
+    m_judgedPress = 0;
     return swallow;
   }
   const edit::Session::Key arrow = keyOf(k->key());

@@ -178,6 +178,8 @@ class MainWindow : public QMainWindow {
   QLabel* m_panels[4] = {};
   QTimer m_blink;
   bool m_swallowPress = false;
+  /// The key combination whose press was judged and has not arrived yet (0: none).
+  int m_judgedPress = 0;
   QString m_saveFileName;  // the save dialog's file name
   QString m_recentStore;
   bool m_ctrlAtPress = false;

@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
+#include "app/paper_accessible.h"
 #include "edit/hittest.h"
 #include "model/cp1250.h"
 #include "model/round.h"
@@ -156,6 +158,7 @@ Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_sessi
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
   m_edit->setFrame(false);
+  m_edit->setAccessibleName(QStringLiteral("Pole wzoru"));
   m_edit->hide();
   m_edit->setTextMargins(0, 0, 0, 0);
   m_edit->setContentsMargins(0, 0, 0, 0);
@@ -208,6 +211,22 @@ void Paper::refresh() {
   placeEditBox();
   update();
   emit changed();
+  announceCurrent();
+}
+
+void Paper::announceCurrent(bool evenIfSame) {
+  if (!QAccessible::isActive()) return;
+  auto* paper = dynamic_cast<PaperAccessible*>(QAccessible::queryAccessibleInterface(this));
+  if (!paper) return;
+  if (evenIfSame) paper->forgetAnnounced();
+  paper->announceCurrent();
+}
+
+void Paper::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Back on the paper (from the edit box, a palette or another window): the current element is
+  // told again, after the paper itself (named by the whole formula) has been.
+  QTimer::singleShot(0, this, [this] { announceCurrent(true); });
 }
 
 void Paper::finishEditing() {

@@ -32,6 +32,7 @@ class Paper : public QWidget {
   void refresh();
   /// The edit box (visible while a field is edited).
   QLineEdit* editBox() const { return m_edit; }
+  edit::Session& session() const { return m_session; }
   /// Ends the editing of the field in the edit box, as Enter does.
   void finishEditing();
 
@@ -45,10 +46,13 @@ class Paper : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
   void placeEditBox();
+  /// Tells a screen reader, if one listens, which element is current now.
+  void announceCurrent(bool evenIfSame = false);
 
   edit::Session& m_session;
   QLineEdit* m_edit;

@@ -157,8 +157,10 @@ QString EqSpeak(const TEqbody& e) {
 }
 
 QString ScreenReaderText(const TEqbody& e) {
-  // The phrases end in blanks, and so do the names of letters and signs.
-  return Describer(true)(e).simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+  // The phrases end in blanks and commas, and so do the names of letters and signs.
+  QString said = Describer(true)(e).simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+  if (said.endsWith(u',')) said.chop(1);
+  return said;
 }
 
 }  // namespace formulant::convert

@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""What a screen reader hears from the editor, read through the accessibility tree (AT-SPI).
+
+Run by run.sh (its own X server and session bus): atspi_check.py CHECK PROGRAM, where CHECK is
+one of the functions named in CHECKS below. Exit status 0 when the check holds; the reason on
+standard error otherwise.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# A formula with an element of every kind the arrows can reach: a fraction, a plain sign, an
+# index, a root, a Greek letter, a symbol, an integral, brackets, a function, a limit, an accent,
+# a sum, a binomial and a stack of two fields.
+FORMULA = (
+    "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}\\MFRMplain{+}"
+    "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMroot{}{\\MFRMplain{a}}\\alpha \\leq "
+    "\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{t}}"
+    "\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}\\sin "
+    "\\MFRMlim{\\lim}{\\MFRMplain{n}}{\\MFRMplain{a}}\\hat{\\MFRMplain{v}}"
+    "\\MFRMsum{\\MFRMplain{k}}{\\MFRMplain{n}}{\\MFRMplain{k}}"
+    "\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}"
+)
+
+# The keys of the walk through it and what each move must name: into the numerator and out, into
+# the exponent and out, along the main row, and the whole formula.
+WALK = [
+    ("Up", "1"),
+    ("Left", "ułamek: w liczniku: 1, w mianowniku: 2, koniec ułamka"),
+    ("Right", "plus"),
+    ("Right", "x do kwadratu"),
+    ("Up", "2"),
+    ("Left", "x do kwadratu"),
+    ("Right", "pierwiastek z a, koniec pierwiastka"),
+    ("Right", "alfa"),
+    ("Right", "mniejsze lub równe"),
+    ("Right", "całka od: 0 do: 1 z: t, koniec całki"),
+    ("Right", "nawias okrągły: a, koniec nawiasu"),
+    ("Right", "sin"),
+    ("Right", "granica przy: n z: a, koniec granicy"),
+    ("Right", "daszek nad: v, koniec akcentu"),
+    ("Right", "suma od: k do: n z: k, koniec sumy"),
+    ("Right", "symbol Newtona: n po k, koniec symbolu Newtona"),
+    ("Right", "dwa pola: a, pod nim: b, koniec pól"),
+    # The whole formula chosen: the paper, named by all of it.
+    (
+        "ctrl+a",
+        "Wzór: ułamek: w liczniku: 1, w mianowniku: 2, koniec ułamka plus x do kwadratu "
+        "pierwiastek z a, koniec pierwiastka, alfa mniejsze lub równe całka od: 0 do: 1 z: t, "
+        "koniec całki, nawias okrągły: a, koniec nawiasu, sin granica przy: n z: a, koniec "
+        "granicy, daszek nad: v, koniec akcentu, suma od: k do: n z: k, koniec sumy, symbol "
+        "Newtona: n po k, koniec symbolu Newtona, dwa pola: a, pod nim: b, koniec pól",
+    ),
+]
+
+# The elements of the formula's main row, in order.
+MAIN_ROW = [WALK[1][1]] + [name for key, name in WALK[2:-1] if key == "Right"]
+
+class Failure(Exception):
+    pass
+
+
+def pump(seconds, until=None):
+    """Lets the events in for `seconds`, or until `until()` holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until and until():
+            return True
+        time.sleep(0.01)
+    return bool(until and until())
+
+
+class Editor:
+    """The editor started on a formula file, with the focus events it sends recorded."""
+
+    def __init__(self, program, formula=FORMULA):
+        self.home = tempfile.mkdtemp(prefix="formulant-a11y-")
+        self.focused = []  # (role name, name) of each object that got the focus
+        # Qt sends only the events someone listens for: listen before the program starts.
+        self.listener = Atspi.EventListener.new(self._on_focus)
+        self.listener.register("object:state-changed:focused")
+        path = os.path.join(self.home, "formula.tex")
+        with open(path, "w", encoding="cp1250", newline="") as f:
+            f.write(formula)
+        env = dict(os.environ)
+        env.update(
+            {
+                "HOME": self.home,
+                "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+                "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+                "QT_QPA_PLATFORM": "xcb",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_ACCESSIBILITY": "1",
+            }
+        )
+        self.process = subprocess.Popen([program, path], env=env)
+        self.app = None
+        if not pump(20, self._find_app):
+            raise Failure("the editor did not appear on the accessibility bus")
+
+    def _on_focus(self, event):
+        if event.detail1 != 1:
+            return
+        try:
+            self.focused.append((event.source.get_role_name(), event.source.get_name()))
+        except GLib.Error:
+            pass
+
+    def _find_app(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    self.app = app
+                    return self.frame() is not None
+            except GLib.Error:
+                continue
+        return False
+
+    def frame(self):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is not None and child.get_role() == Atspi.Role.FRAME:
+                return child
+        return None
+
+    def find(self, root, test):
+        """Every object under `root` for which `test` holds."""
+        found = []
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            try:
+                if test(node):
+                    found.append(node)
+                stack.extend(
+                    c for c in (node.get_child_at_index(i) for i in range(node.get_child_count()))
+                    if c is not None
+                )
+            except GLib.Error:
+                continue
+        return found
+
+    def paper(self):
+        found = self.find(self.frame(), lambda n: n.get_name().startswith("Wzór"))
+        if not found:
+            raise Failure("the paper is not in the window's tree")
+        return found[0]
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", text], check=True)
+
+    def wait_focus(self, count, seconds=5):
+        return pump(seconds, lambda: len(self.focused) >= count)
+
+    def wait_start(self):
+        """Waits until the editor has told its current element, as it does at the start."""
+        if not pump(5, lambda: self.focused and self.focused[-1][0] == "list item"):
+            raise Failure(f"the current element was not told at the start: {self.focused}")
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        self.listener.deregister("object:state-changed:focused")
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def walk_keys(editor):
+    """The arrow keys of WALK; each move must name the element it reaches."""
+    editor.wait_start()
+    for key, expected in WALK:
+        before = len(editor.focused)
+        editor.key(key)
+        if not editor.wait_focus(before + 1):
+            raise Failure(f"{key}: no focus event (the focus went to {editor.focused[-1:]})")
+        role, name = editor.focused[-1]
+        if name != expected:
+            raise Failure(f"{key}: the focus names {name!r} ({role}), expected {expected!r}")
+
+
+def check_arrows(program):
+    editor = Editor(program)
+    try:
+        walk_keys(editor)
+    finally:
+        editor.close()
+
+
+def check_tree(program):
+    editor = Editor(program)
+    try:
+        paper = editor.paper()
+        name = paper.get_name()
+        if name != WALK[-1][1]:
+            raise Failure(f"the paper is named {name!r}")
+        names = [paper.get_child_at_index(i).get_name() for i in range(paper.get_child_count())]
+        expected = MAIN_ROW
+        if names != expected:
+            raise Failure(f"the paper's children are {names}, expected {expected}")
+        fraction = paper.get_child_at_index(0)
+        rows = [fraction.get_child_at_index(i).get_name() for i in range(fraction.get_child_count())]
+        if rows != ["licznik: 1", "mianownik: 2"]:
+            raise Failure(f"the fraction's rows are {rows}")
+        # Every button of the toolbar has a name of its own.
+        buttons = editor.find(
+            editor.frame(),
+            lambda n: n.get_role()
+            in (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX)
+            and n.get_parent() is not None
+            and n.get_parent().get_role() == Atspi.Role.TOOL_BAR,
+        )
+        toolbar = [b.get_name() for b in buttons]
+        if len(toolbar) < 17 or len(set(toolbar)) != len(toolbar) or "" in toolbar:
+            raise Failure(f"the toolbar's buttons are named {toolbar}")
+    finally:
+        editor.close()
+
+
+def check_typing(program):
+    editor = Editor(program, "\\MFRMplain{x}")
+    try:
+        editor.wait_start()
+        before = len(editor.focused)
+        editor.key("Return")
+        if not editor.wait_focus(before + 1):
+            raise Failure("Enter on a field: the edit box did not get the focus")
+        role, name = editor.focused[-1]
+        if role != "text":
+            raise Failure(f"Enter on a field: the focus went to {name!r} ({role})")
+        editor.type_text("yz")
+        box = editor.find(editor.paper(), lambda n: n.get_role() == Atspi.Role.TEXT)
+        if not box:
+            raise Failure("the edit box is not in the paper's tree")
+        box = box[0]
+
+        def typed():
+            return Atspi.Text.get_text(box, 0, -1) == "xyz"
+
+        if not pump(5, typed):
+            raise Failure(f"the edit box shows {Atspi.Text.get_text(box, 0, -1)!r}, expected 'xyz'")
+    finally:
+        editor.close()
+
+
+class Orca:
+    """The screen reader itself, started before the editor. Without a speech synthesizer it
+    still logs every utterance in its debug log, which is complete once it has ended."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="formulant-orca-")
+        self.log = os.path.join(self.home, "orca.log")
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   XDG_DATA_HOME=os.path.join(self.home, ".local/share"))
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--debug-file=" + self.log], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not pump(20, self._listening):
+            raise Failure("Orca did not start")
+
+    def _listening(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return True
+            except GLib.Error:
+                continue
+        return False
+
+    def stop(self):
+        """Ends Orca and returns everything it said."""
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        said = []
+        marker = "SPEECH OUTPUT: '"
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if marker in line:
+                    text = line.split(marker, 1)[1]
+                    # The utterance, then its voice settings: 'plus.'{'established': False}
+                    said.append(text[: text.rfind("'{")])
+        shutil.rmtree(self.home, ignore_errors=True)
+        return said
+
+
+def check_orca(program):
+    orca = Orca()
+    editor = Editor(program)
+    try:
+        editor.wait_start()
+        # Orca tells the window and the current element; then each move, at a reader's pace
+        # (moves faster than Orca speaks are dropped by it as stale, as they should be).
+        pump(1.0)
+        for key, _ in WALK:
+            before = len(editor.focused)
+            editor.key(key)
+            editor.wait_focus(before + 1)
+            pump(0.25)
+    finally:
+        editor.close()
+        said = orca.stop()
+    print("Orca said:", said)
+    # Each move's element, in order, among what Orca said (it ends a sentence with a full stop).
+    expected = [name for _, name in WALK]
+    position = 0
+    for utterance in said:
+        if position < len(expected) and utterance.removesuffix(".") == expected[position]:
+            position += 1
+    if position < len(expected):
+        raise Failure(f"Orca never said {expected[position]!r} in its place; it said {said}")
+
+
+CHECKS = {"arrows": check_arrows, "tree": check_tree, "typing": check_typing, "orca": check_orca}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in CHECKS:
+        print(f"usage: {sys.argv[0]} {{{'|'.join(CHECKS)}}} PROGRAM", file=sys.stderr)
+        return 2
+    Atspi.init()
+    try:
+        CHECKS[sys.argv[1]](sys.argv[2])
+    except Failure as failure:
+        print(f"{sys.argv[1]}: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
