@@ -7,10 +7,12 @@ standard error otherwise.
 """
 
 import os
+import pty
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 import gi
@@ -263,47 +265,66 @@ def check_typing(program):
 
 class Orca:
     """The screen reader itself, started before the editor. Without a speech synthesizer it
-    still logs every utterance in its debug log, which is complete once it has ended."""
+    still logs every utterance in its debug log. The log goes to a terminal, so that Orca writes
+    it line by line, and is read as Orca goes."""
+
+    MARKER = "SPEECH OUTPUT: '"
 
     def __init__(self):
         self.home = tempfile.mkdtemp(prefix="formulant-orca-")
-        self.log = os.path.join(self.home, "orca.log")
+        self.said = []
+        self.lock = threading.Lock()
+        master, terminal = pty.openpty()
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    XDG_DATA_HOME=os.path.join(self.home, ".local/share"))
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--debug-file=" + self.log], env=env,
+            ["orca", "--replace", "--debug-file=" + os.ttyname(terminal)], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not pump(20, self._listening):
+        # Kept open while Orca runs: a terminal nobody holds reads as an error until Orca opens it.
+        self.terminal = terminal
+        self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.reader.start()
+        if not self.wait_for(lambda said: bool(said), 20):
             raise Failure("Orca did not start")
 
-    def _listening(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
+    def _read(self, master):
+        pending = b""
+        while True:
             try:
-                if app is not None and app.get_process_id() == self.process.pid:
-                    return True
-            except GLib.Error:
-                continue
-        return False
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                text = line.decode("utf-8", "replace")
+                if self.MARKER in text:
+                    # The utterance, then its voice settings: 'plus.'{'established': False}
+                    text = text.split(self.MARKER, 1)[1]
+                    with self.lock:
+                        self.said.append(text[: text.rfind("'{")])
+        os.close(master)
+
+    def wait_for(self, test, seconds=10):
+        """Waits until `test` holds for everything said so far."""
+
+        def holds():
+            with self.lock:
+                return test(list(self.said))
+
+        return pump(seconds, holds)
 
     def stop(self):
-        """Ends Orca and returns everything it said."""
         self.process.terminate()
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-        said = []
-        marker = "SPEECH OUTPUT: '"
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            for line in f:
-                if marker in line:
-                    text = line.split(marker, 1)[1]
-                    # The utterance, then its voice settings: 'plus.'{'established': False}
-                    said.append(text[: text.rfind("'{")])
+        os.close(self.terminal)
+        self.reader.join(10)
         shutil.rmtree(self.home, ignore_errors=True)
-        return said
 
 
 def check_orca(program):
@@ -311,26 +332,22 @@ def check_orca(program):
     editor = Editor(program)
     try:
         editor.wait_start()
-        # Orca tells the window and the current element; then each move, at a reader's pace
-        # (moves faster than Orca speaks are dropped by it as stale, as they should be).
-        pump(1.0)
-        for key, _ in WALK:
-            before = len(editor.focused)
+        # Orca tells the window first.
+        if not orca.wait_for(lambda said: any("Formulant" in s for s in said)):
+            raise Failure(f"Orca did not tell the window: {orca.said}")
+        for key, expected in WALK:
+            heard = len(orca.said)
             editor.key(key)
-            editor.wait_focus(before + 1)
-            pump(0.25)
+            # Each move is told, at a reader's pace: moves faster than Orca speaks are dropped
+            # by it as stale, as they should be.
+            if not orca.wait_for(
+                lambda said: any(s.removesuffix(".") == expected for s in said[heard:])
+            ):
+                raise Failure(f"{key}: Orca said {orca.said[heard:]}, expected {expected!r}")
     finally:
         editor.close()
-        said = orca.stop()
-    print("Orca said:", said)
-    # Each move's element, in order, among what Orca said (it ends a sentence with a full stop).
-    expected = [name for _, name in WALK]
-    position = 0
-    for utterance in said:
-        if position < len(expected) and utterance.removesuffix(".") == expected[position]:
-            position += 1
-    if position < len(expected):
-        raise Failure(f"Orca never said {expected[position]!r} in its place; it said {said}")
+        orca.stop()
+    print("Orca said:", orca.said)
 
 
 CHECKS = {"arrows": check_arrows, "tree": check_tree, "typing": check_typing, "orca": check_orca}
