@@ -64,6 +64,10 @@ WALK = [
     ),
 ]
 
+# The toolbar's switches of the four palettes, and the palettes' own names.
+PALETTES = ["Wzorce", "Greka", "Symbole", "Daszki i tyldy"]
+PALETTE_WINDOWS = ["Wzorce", "Alfabet grecki", "Symbole", "Daszki i tyldy"]
+
 # The elements of the formula's main row, in order.
 MAIN_ROW = [WALK[1][1]] + [name for key, name in WALK[2:-1] if key == "Right"]
 
@@ -156,6 +160,15 @@ class Editor:
                 continue
         return found
 
+    def palettes(self):
+        """The palette windows shown."""
+        shown = []
+        for i in range(self.app.get_child_count()):
+            window = self.app.get_child_at_index(i)
+            if window is not None and window.get_name() in PALETTE_WINDOWS:
+                shown.append(window)
+        return shown
+
     def paper(self):
         found = self.find(self.frame(), lambda n: n.get_name().startswith("Wzór"))
         if not found:
@@ -233,6 +246,26 @@ def check_tree(program):
         toolbar = [b.get_name() for b in buttons]
         if len(toolbar) < 17 or len(set(toolbar)) != len(toolbar) or "" in toolbar:
             raise Failure(f"the toolbar's buttons are named {toolbar}")
+        # The toolbar's palette switches open the palettes for a screen reader too; every
+        # button of a palette has a name of its own there.
+        for switch in PALETTES:
+            toggle = [b for b in buttons if b.get_name() == switch][0]
+            count = Atspi.Action.get_n_actions(toggle)
+            actions = [Atspi.Action.get_name(toggle, i) for i in range(count)]
+            Atspi.Action.do_action(toggle, actions.index("Toggle") if "Toggle" in actions else 0)
+        if not pump(5, lambda: len(editor.palettes()) == len(PALETTES)):
+            raise Failure(f"the palette switches opened {len(editor.palettes())} palettes")
+        for palette in editor.palettes():
+            named = [
+                b.get_name()
+                for b in editor.find(palette, lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON)
+            ]
+            if len(set(named)) != len(named) or "" in named or len(named) < 10:
+                raise Failure(f"the buttons of {palette.get_name()!r} are named {named}")
+        symbols = [p for p in editor.palettes() if p.get_name() == "Symbole"][0]
+        names = {b.get_name() for b in editor.find(symbols, lambda n: True)}
+        if not {"mniejsze lub równe", "plus minus", "nieskończoność"} <= names:
+            raise Failure(f"the symbols are named {sorted(names)}")
     finally:
         editor.close()
 
@@ -332,9 +365,10 @@ def check_orca(program):
     editor = Editor(program)
     try:
         editor.wait_start()
-        # Orca tells the window first.
-        if not orca.wait_for(lambda said: any("Formulant" in s for s in said)):
-            raise Failure(f"Orca did not tell the window: {orca.said}")
+        # Orca tells the window, then the current element.
+        start = WALK[1][1]
+        if not orca.wait_for(lambda said: any(s.removesuffix(".") == start for s in said)):
+            raise Failure(f"Orca did not tell the window and the current element: {orca.said}")
         for key, expected in WALK:
             heard = len(orca.said)
             editor.key(key)
