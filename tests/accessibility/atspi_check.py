@@ -14,6 +14,7 @@ import sys
 import tempfile
 import threading
 import time
+import warnings
 
 import gi
 
@@ -251,7 +252,10 @@ def check_tree(program):
         for switch in PALETTES:
             toggle = [b for b in buttons if b.get_name() == switch][0]
             count = Atspi.Action.get_n_actions(toggle)
-            actions = [Atspi.Action.get_name(toggle, i) for i in range(count)]
+            with warnings.catch_warnings():
+                # Deprecated for the localized name, but the one that does not change with it.
+                warnings.simplefilter("ignore", DeprecationWarning)
+                actions = [Atspi.Action.get_action_name(toggle, i) for i in range(count)]
             Atspi.Action.do_action(toggle, actions.index("Toggle") if "Toggle" in actions else 0)
         if not pump(5, lambda: len(editor.palettes()) == len(PALETTES)):
             raise Failure(f"the palette switches opened {len(editor.palettes())} palettes")
