@@ -163,6 +163,8 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("To_programie"));
   setFixedSize(299, 298);
+  // The box has no title bar: a screen reader names it by the Help menu's entry.
+  setAccessibleName(QStringLiteral("O programie"));
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));

@@ -159,20 +159,26 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   layout->addLayout(heading);
   layout->addWidget(new QLabel(QStringLiteral("Podaj wartości parametrów:")));
 
+  // A screen reader names each grid by the letters it holds; the number fields by their labels.
+
   auto* pages = m_pages = new QTabWidget;
   m_latin = new ValueGrid(99);
   m_latin->setObjectName(QStringLiteral("VarValAz"));
   m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
+  m_latin->setAccessibleName(QStringLiteral("Wartości liter A..Z, a..z"));
   pages->addTab(m_latin, QStringLiteral("A..Z, a..z"));
   m_greek = new ValueGrid(54);
   m_greek->setObjectName(QStringLiteral("VarValGr"));
   m_greek->setItemDelegateForColumn(0, new SymbolLetters(m_greek));
+  m_greek->setAccessibleName(QStringLiteral("Wartości liter greckich"));
   pages->addTab(m_greek, QStringLiteral("greckie"));
   layout->addWidget(pages, 1);
 
   auto* placesRow = new QHBoxLayout;
-  placesRow->addWidget(new QLabel(QStringLiteral("Ilość miejsc po przecinku:")));
+  auto* placesLabel = new QLabel(QStringLiteral("Ilość miejsc po przecinku:"));
+  placesRow->addWidget(placesLabel);
   m_places = new QSpinBox;
+  placesLabel->setBuddy(m_places);
   m_places->setObjectName(QStringLiteral("NDigits"));
   m_places->setRange(0, 20);
   m_places->setValue(2);
@@ -183,8 +189,10 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   layout->addLayout(placesRow);
 
   auto* resultRow = new QHBoxLayout;
-  resultRow->addWidget(new QLabel(QStringLiteral("Wynik:")));
+  auto* resultLabel = new QLabel(QStringLiteral("Wynik:"));
+  resultRow->addWidget(resultLabel);
   m_result = new QLineEdit;
+  resultLabel->setBuddy(m_result);
   m_result->setObjectName(QStringLiteral("EqResult"));
   m_result->setReadOnly(true);
   resultRow->addWidget(m_result, 1);
