@@ -40,8 +40,6 @@ LibraryWindow::LibraryWindow(QString libraryPath, QWidget* parent)
   m_list->setObjectName(QStringLiteral("ListBox1"));
   m_list->setMaximumHeight(140);
   listLabel->setBuddy(m_list);
-  // A list takes no name from its label: a screen reader says what the list holds.
-  m_list->setAccessibleName(QStringLiteral("Wzory"));
 
   auto* previewLabel = new QLabel(QStringLiteral("Podgląd wzoru"), this);
   previewLabel->setObjectName(QStringLiteral("PreviewLabel"));
@@ -85,6 +83,7 @@ LibraryWindow::LibraryWindow(QString libraryPath, QWidget* parent)
   layout->addWidget(m_previewStack, 1);
   layout->addLayout(buttons);
 
+  NameByLabels(this);
   connect(m_list, &QListWidget::currentRowChanged, this, &LibraryWindow::showSelected);
   load();
 }

@@ -152,6 +152,8 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   grids->addWidget(colours);
   grids->addStretch();
 
+  NameByLabels(this);
+
   m_view = new ChartView(m_graph);
   m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   m_graph.SetOnRedraw([this] { m_view->update(); });

@@ -114,6 +114,8 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setHorizontalHeaderLabels({QString(), QString()});
+  // Tab goes on to the next control, not through the grid's two hundred cells.
+  setTabKeyNavigation(false);
   // Column 0 holds the letters and is fixed; the rows after the letters stay empty.
   for (int row = 0; row < rows; ++row) {
     auto* letter =
@@ -129,6 +131,13 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
   }
   resizeColumnToContents(0);
   setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(u'W') * 3));
+}
+
+void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
+                   hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableWidget::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
+  if (tab) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 void ValueGrid::finishEditing() {

@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -70,9 +73,9 @@ QString Describe(const QWidget* w) {
   return QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName();
 }
 
-// The controls of `window` that have no name, or that Tab does not reach, one line each.
-QStringList Offenders(QWidget* window) {
-  QStringList found;
+// The controls of `window` a user works with or reads by keys.
+std::vector<QWidget*> Controls(QWidget* window) {
+  std::vector<QWidget*> controls;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     // A spin box's or combo box's own edit is part of it; another window is checked alone.
     if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
@@ -80,8 +83,16 @@ QStringList Offenders(QWidget* window) {
         MeantForTheMouse(w) || OnPaper(w))
       continue;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    if (!face || !IsControlRole(face->role())) continue;
-    if (face->text(QAccessible::Name).trimmed().isEmpty())
+    if (face && IsControlRole(face->role())) controls.push_back(w);
+  }
+  return controls;
+}
+
+// The controls of `window` that have no name, or that Tab does not reach, one line each.
+QStringList Offenders(QWidget* window) {
+  QStringList found;
+  for (QWidget* w : Controls(window)) {
+    if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed().isEmpty())
       found << Describe(w) + QStringLiteral(": no name");
     if (!(w->focusPolicy() & Qt::TabFocus)) found << Describe(w) + QStringLiteral(": no Tab");
   }
@@ -127,6 +138,23 @@ TEST(AccessibleNames, EveryControlOfEveryWindowIsNamedAndReachedByTab) {
     EXPECT_FALSE(window->accessibleName().isEmpty() && window->windowTitle().isEmpty())
         << "the window has a name";
     EXPECT_EQ(Offenders(window.get()).join(u'\n').toStdString(), "");
+    // Tab goes round every control on view.
+    std::vector<QWidget*> cycle;
+    for (int step = 0; step < 100; ++step) {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus || (!cycle.empty() && focus == cycle.front())) break;
+      cycle.push_back(focus);
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QStringList unreached;
+    for (QWidget* w : Controls(window.get()))
+      if (w->isVisible() && w->isEnabled() &&
+          std::find(cycle.begin(), cycle.end(), w) == cycle.end())
+        unreached << Describe(w);
+    EXPECT_EQ(unreached.join(u'\n').toStdString(), "");
+    if (qEnvironmentVariableIsSet("SHOW_TAB_CYCLE"))
+      for (QWidget* w : cycle)
+        qInfo() << Describe(w) << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     QString defaultButton;
     for (const QPushButton* b : window->findChildren<QPushButton*>())
       if (b->isDefault()) defaultButton = b->text();
@@ -137,8 +165,8 @@ TEST(AccessibleNames, EveryControlOfEveryWindowIsNamedAndReachedByTab) {
   }
 }
 
-// The tip and the help text are read by keys: Tab reaches them.
-TEST(AccessibleNames, TheTipAndTheHelpTextAreReachedByTab) {
+// The tip is read by keys: Tab reaches it, Enter still closes the dialog.
+TEST(AccessibleNames, TheTipIsReadByKeysAndTabLeavesTheValueGrid) {
   const QString tips = QStringLiteral(FORMULANT_RESOURCES "/_tipsy.dat");
   TipDialog tip(tips);
   tip.show();
@@ -149,9 +177,28 @@ TEST(AccessibleNames, TheTipAndTheHelpTextAreReachedByTab) {
     reached = QApplication::focusWidget() == tip.memo();
   }
   EXPECT_TRUE(reached);
+  QTest::keyClick(tip.memo(), Qt::Key_Return);
+  EXPECT_FALSE(tip.isVisible()) << "Enter closes the tip from its text";
   EXPECT_FALSE(
       QAccessible::queryAccessibleInterface(tip.memo())->text(QAccessible::Value).isEmpty())
       << "the tip is the text's content";
+
+  // Tab leaves a value grid, the value being typed taken, instead of walking its cells.
+  ValueDialog values(nullptr);
+  values.show();
+  QApplication::setActiveWindow(&values);
+  ValueGrid* grid = values.latinGrid();
+  grid->setFocus();
+  grid->setCurrentCell(1, 1);
+  grid->editItem(grid->item(1, 1));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("7"));
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), values.places());
+  EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("7"));
+  QTest::keyClick(values.places(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 // Acts on the next modal dialog as soon as it shows.
