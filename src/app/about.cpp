@@ -195,7 +195,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   setObjectName(QStringLiteral("To_programie"));
   setFixedSize(299, 298);
   // The box has no title bar: a screen reader names it by the Help menu's entry.
-  setAccessibleName(QStringLiteral("O programie"));
+  QString title = Translated(QStringLiteral("O &programie..."));
+  title.remove(u'&');
+  if (title.endsWith(QStringLiteral("..."))) title.chop(3);
+  setAccessibleName(title);
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));

@@ -165,8 +165,9 @@ TEST(AccessibleNames, EveryControlOfEveryWindowIsNamedAndReachedByTab) {
   }
 }
 
-// The tip is read by keys: Tab reaches it, Enter still closes the dialog.
-TEST(AccessibleNames, TheTipIsReadByKeysAndTabLeavesTheValueGrid) {
+// The tip is read by keys (Tab reaches it, Enter still closes the dialog), Tab leaves a value
+// grid, Enter opens a help page.
+TEST(AccessibleNames, TheTipTheValueGridAndTheHelpByKeys) {
   const QString tips = QStringLiteral(FORMULANT_RESOURCES "/_tipsy.dat");
   TipDialog tip(tips);
   tip.show();
@@ -199,6 +200,17 @@ TEST(AccessibleNames, TheTipIsReadByKeysAndTabLeavesTheValueGrid) {
   EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("7"));
   QTest::keyClick(values.places(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), grid);
+
+  // Enter on an entry of the help's contents opens its page.
+  HelpWindow help;
+  help.show();
+  QApplication::setActiveWindow(&help);
+  auto* contents = help.findChild<QTreeWidget*>();
+  contents->setFocus();
+  contents->setCurrentItem(contents->topLevelItem(2));
+  QTest::keyClick(contents, Qt::Key_Return);
+  EXPECT_TRUE(help.browser()->source().toString().endsWith(
+      contents->topLevelItem(2)->data(0, Qt::UserRole).toString()));
 }
 
 // Acts on the next modal dialog as soon as it shows.
