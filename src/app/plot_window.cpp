@@ -99,10 +99,10 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   auto* menu = new QMenuBar(this);
   // Alt+P opens the menus from the keyboard (the arrows go on to "Rysowanie").
   QMenu* file = menu->addMenu(QStringLiteral("&Plik"));
-  file->addAction(QStringLiteral("Zapisz jako..."), this, &PlotWindow::saveAs);
-  file->addAction(QStringLiteral("Koniec"), this, &QDialog::reject);
+  file->addAction(QStringLiteral("Z&apisz jako..."), this, &PlotWindow::saveAs);
+  file->addAction(QStringLiteral("&Koniec"), this, &QDialog::reject);
   QMenu* drawing = menu->addMenu(QStringLiteral("Rysowanie"));
-  drawing->addAction(QStringLiteral("Dodaj"), this, &PlotWindow::add);
+  drawing->addAction(QStringLiteral("&Dodaj"), this, &PlotWindow::add);
   drawing->addAction(QStringLiteral("Wyczyść wszystko"), this, &PlotWindow::clearAll);
 
   // Whole numbers; the x range is bounded so that a curve has at most chart::kMaxSamples

@@ -209,7 +209,8 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_compute = new QPushButton(QStringLiteral("Oblicz"));
+  // Alt+O presses it (the Edit menu's entry has the same access key).
+  m_compute = new QPushButton(QStringLiteral("&Oblicz"));
   m_compute->setObjectName(QStringLiteral("Button1"));
   m_close = new QPushButton(QStringLiteral("Anuluj"));
   m_close->setObjectName(QStringLiteral("Button2"));

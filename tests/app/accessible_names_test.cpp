@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -157,7 +158,7 @@ TEST(AccessibleNames, EveryControlOfEveryWindowIsNamedAndReachedByTab) {
         qInfo() << Describe(w) << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     QString defaultButton;
     for (const QPushButton* b : window->findChildren<QPushButton*>())
-      if (b->isDefault()) defaultButton = b->text();
+      if (b->isDefault()) defaultButton = b->text().remove(u'&');
     EXPECT_EQ(defaultButton, c.enter ? QString::fromUtf8(c.enter) : QString());
     QWidget* focus = window->focusWidget() ? window->focusWidget() : window.get();
     QTest::keyClick(focus, Qt::Key_Escape);
@@ -211,6 +212,34 @@ TEST(AccessibleNames, TheTipTheValueGridAndTheHelpByKeys) {
   QTest::keyClick(contents, Qt::Key_Return);
   EXPECT_TRUE(help.browser()->source().toString().endsWith(
       contents->topLevelItem(2)->data(0, Qt::UserRole).toString()));
+}
+
+// Access keys where the captions have them in both languages: Alt+E pastes from the formula
+// library, Alt+P opens the plot window's menus.
+TEST(AccessibleNames, AccessKeysOfTheLibraryAndThePlotWindow) {
+  QTemporaryDir dir;
+  const QString library = dir.filePath(QStringLiteral("wzory.wiz"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FORMULANT_RESOURCES "/wzory.wiz"), library));
+  LibraryWindow window(library);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.list()->setFocus();
+  QTest::keyClick(window.list(), Qt::Key_E, Qt::AltModifier);
+  // The button shows itself pressed for a moment before it acts.
+  for (int wait = 0; wait < 100 && window.isVisible(); ++wait) QTest::qWait(10);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+
+  PlotWindow plot(nullptr);
+  plot.show();
+  QApplication::setActiveWindow(&plot);
+  plot.xmin()->setFocus();
+  QTest::keyClick(plot.xmin(), Qt::Key_P, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), QStringLiteral("&Plik"));
+  menu->close();
 }
 
 // Acts on the next modal dialog as soon as it shows.
