@@ -1,6 +1,8 @@
 #include "about.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -57,7 +59,36 @@ QMessageBox::StandardButtons boxButtons(QuestionButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// Calls its action each time the window it watches shows (after the language switch has
+// brought the window's captions up to date).
+class OnShow : public QObject {
+ public:
+  OnShow(QWidget* window, std::function<void()> action)
+      : QObject(window), m_action(std::move(action)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) m_action();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_action;
+};
+
 }  // namespace
+
+void NameByLabels(QWidget* window) {
+  const auto name = [window] {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      QWidget* control = label->buddy();
+      if (qobject_cast<QAbstractItemView*>(control))
+        control->setAccessibleName(QString(label->text()).remove(u'&').trimmed());
+    }
+  };
+  name();
+  new OnShow(window, name);
+}
 
 Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruction,
                    QuestionIcon icon, QuestionButtons buttons, const QString& content) {
@@ -163,6 +194,11 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("To_programie"));
   setFixedSize(299, 298);
+  // The box has no title bar: a screen reader names it by the Help menu's entry.
+  QString title = Translated(QStringLiteral("O &programie..."));
+  title.remove(u'&');
+  if (title.endsWith(QStringLiteral("..."))) title.chop(3);
+  setAccessibleName(title);
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));

@@ -37,6 +37,11 @@ QString DateInWords(const QDate& date);
 /// The date of the program's own file, in words.
 QString BuildDateText();
 
+/// Names the lists and tables of `window` by their labels (a screen reader takes other controls'
+/// names from their labels itself; a combo box's name is its text, its label told apart): now,
+/// and each time the window shows, so that the names follow the language switch.
+void NameByLabels(QWidget* window);
+
 /// The picture of the splash window and the about box: the program's name over a formula.
 QPixmap ProgramPicture(QSize size);
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -42,33 +43,43 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   m_tabs = new QTabWidget(this);
   m_contents = new QTreeWidget(m_tabs);
   m_contents->setHeaderHidden(true);
+  m_contents->setAccessibleName(QStringLiteral("Spis treści"));
   for (const Page& page : m_pages) {
     auto* item = new QTreeWidgetItem(m_contents, {page.title});
     item->setData(0, Qt::UserRole, page.file);
   }
-  connect(m_contents, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { open(item->data(0, Qt::UserRole).toString()); });
+  // A page opens on a click, and by keys on Enter.
+  const auto openEntry = [this](QTreeWidgetItem* item) {
+    open(item->data(0, Qt::UserRole).toString());
+  };
+  connect(m_contents, &QTreeWidget::itemClicked, this, openEntry);
+  connect(m_contents, &QTreeWidget::itemActivated, this, openEntry);
   m_tabs->addTab(m_contents, QStringLiteral("Spis treści"));
 
   auto* searchPage = new QWidget(m_tabs);
   auto* searchLayout = new QVBoxLayout(searchPage);
   m_word = new QLineEdit(searchPage);
   m_word->setPlaceholderText(QStringLiteral("Wpisz szukane słowo"));
+  m_word->setAccessibleName(QStringLiteral("Szukane słowo"));
   m_found = new QListWidget(searchPage);
+  m_found->setAccessibleName(QStringLiteral("Znalezione strony"));
   searchLayout->addWidget(m_word);
   searchLayout->addWidget(m_found);
   connect(m_word, &QLineEdit::textChanged, this, [this](const QString& word) {
     m_found->clear();
     for (const QString& title : search(word)) m_found->addItem(title);
   });
-  connect(m_found, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  const auto openFound = [this](QListWidgetItem* item) {
     for (const Page& page : m_pages)
       if (page.title == item->text()) open(page.file);
-  });
+  };
+  connect(m_found, &QListWidget::itemClicked, this, openFound);
+  connect(m_found, &QListWidget::itemActivated, this, openFound);
   m_tabs->addTab(searchPage, QStringLiteral("Szukaj"));
 
   m_browser = new QTextBrowser(this);
   m_browser->setSearchPaths({QStringLiteral(":/help")});
+  m_browser->setAccessibleName(QStringLiteral("Treść pomocy"));
   auto* back = new QPushButton(QStringLiteral("Wstecz"), this);
   auto* forward = new QPushButton(QStringLiteral("Dalej"), this);
   connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -92,6 +103,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   splitter->setStretchFactor(1, 3);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(splitter);
+
+  // Tab goes from the lists to the buttons, then to the page; Escape closes the window.
+  setTabOrder(m_found, back);
+  setTabOrder(back, forward);
+  setTabOrder(forward, m_browser);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::open(const QString& file) {

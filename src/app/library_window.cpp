@@ -66,7 +66,8 @@ LibraryWindow::LibraryWindow(QString libraryPath, QWidget* parent)
   m_previewStack->addWidget(m_scroll);
   m_previewStack->addWidget(m_waitPanel);
 
-  QPushButton* paste = button(QStringLiteral("Wklej"), "PasteButton", this);
+  // Alt+E pastes, with the access key of the Edit menu's "Wklej".
+  QPushButton* paste = button(QStringLiteral("Wkl&ej"), "PasteButton", this);
   QPushButton* cancel = button(QStringLiteral("Anuluj"), "CancelButton", this);
   paste->setDefault(true);
   connect(paste, &QPushButton::clicked, this, &QDialog::accept);
@@ -83,6 +84,7 @@ LibraryWindow::LibraryWindow(QString libraryPath, QWidget* parent)
   layout->addWidget(m_previewStack, 1);
   layout->addLayout(buttons);
 
+  NameByLabels(this);
   connect(m_list, &QListWidget::currentRowChanged, this, &LibraryWindow::showSelected);
   load();
 }

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +148,64 @@ void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
     panel->setFixedWidth(width);
   }
   panels[0]->setMinimumWidth(panels[0]->fontMetrics().averageCharWidth() * 10);
+}
+
+// Marks the labels of the status line for StatusPanelAccessible.
+constexpr char kStatusPanel[] = "formulantStatusPanel";
+
+// A status panel as a screen reader sees it: named by what it shows, its text the content (a
+// plain label with a name of its own would hide its text).
+class StatusPanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit StatusPanelAccessible(QLabel* panel)
+      : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
+  }
+
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return int(shown().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QString shown() const { return static_cast<const QLabel*>(object())->text(); }
+};
+
+QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object) {
+  auto* label = qobject_cast<QLabel*>(object);
+  if (className != u"QLabel" || !label || !label->property(kStatusPanel).toBool()) return nullptr;
+  return new StatusPanelAccessible(label);
+}
+
+// The panels' names for a screen reader, in the language on screen: the scale and the selection
+// are the View menu's words, which the language switch translates; the hint and the editing mode
+// have no line in the language files and take the word of the language the switch shows.
+void NameStatusPanels(QLabel* const (&panels)[4]) {
+  const bool polish = Translated(QStringLiteral("Polski")) == QStringLiteral("Polski");
+  const QString names[4] = {polish ? QStringLiteral("Podpowiedź") : QStringLiteral("Hint"),
+                            Translated(QStringLiteral("Skala")),
+                            polish ? QStringLiteral("Tryb edycji") : QStringLiteral("Editing mode"),
+                            Translated(QStringLiteral("Zaznaczenie"))};
+  for (int i = 0; i < 4; ++i) panels[i]->setAccessibleName(names[i]);
 }
 
 }  // namespace
@@ -606,8 +666,10 @@ std::optional<int> MainWindow::askZoom() {
   QDialog dialog(this);
   dialog.setWindowTitle(QStringLiteral("Skala"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("Podaj skalę podglądu [%]"), &dialog));
+  auto* label = new QLabel(QStringLiteral("Podaj skalę podglądu [%]"), &dialog);
+  layout->addWidget(label);
   auto* spin = new ZoomSpinBox(&dialog);
+  label->setBuddy(spin);
   spin->setObjectName(QStringLiteral("NewScale"));
   spin->setRange(25, 400);
   spin->setSingleStep(5);
@@ -627,8 +689,10 @@ std::optional<int> MainWindow::askZoom() {
 void MainWindow::buildStatusLine() {
   QStatusBar* bar = statusBar();
   bar->setFixedHeight(23);
+  QAccessible::installFactory(StatusPanelFactory);
   for (QLabel*& panel : m_panels) {
     panel = new QLabel(bar);
+    panel->setProperty(kStatusPanel, true);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
   }
@@ -637,6 +701,7 @@ void MainWindow::buildStatusLine() {
 
 void MainWindow::fitStatusPanels() {
   FitStatusPanels(m_panels, m_session->messages());
+  NameStatusPanels(m_panels);
 }
 
 // The value dialog and the plot window are made once, on first use, and keep their state (the

@@ -58,8 +58,12 @@ ColoursDialog::ColoursDialog(chart::TxyGraph& graph, ColourChooser chooser, QWid
   m_swatch = new QToolButton;
   m_swatch->setIconSize(QSize(48, 24));
   m_swatch->setToolTip(QStringLiteral("Zmień kolor"));
+  // The swatch shows only a colour: a screen reader says what it does.
+  m_swatch->setAccessibleName(m_swatch->toolTip());
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Nr wykresu")));
+  auto* numberLabel = new QLabel(QStringLiteral("Nr wykresu"));
+  numberLabel->setBuddy(m_number);
+  layout->addWidget(numberLabel);
   layout->addWidget(m_number);
   layout->addWidget(m_swatch);
   connect(m_number, &QSpinBox::valueChanged, this, &ColoursDialog::showColour);
@@ -93,11 +97,12 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   chart::PreparePlot(m_graph);
 
   auto* menu = new QMenuBar(this);
-  QMenu* file = menu->addMenu(QStringLiteral("Plik"));
-  file->addAction(QStringLiteral("Zapisz jako..."), this, &PlotWindow::saveAs);
-  file->addAction(QStringLiteral("Koniec"), this, &QDialog::reject);
+  // Alt+P opens the menus from the keyboard (the arrows go on to "Rysowanie").
+  QMenu* file = menu->addMenu(QStringLiteral("&Plik"));
+  file->addAction(QStringLiteral("Z&apisz jako..."), this, &PlotWindow::saveAs);
+  file->addAction(QStringLiteral("&Koniec"), this, &QDialog::reject);
   QMenu* drawing = menu->addMenu(QStringLiteral("Rysowanie"));
-  drawing->addAction(QStringLiteral("Dodaj"), this, &PlotWindow::add);
+  drawing->addAction(QStringLiteral("&Dodaj"), this, &PlotWindow::add);
   drawing->addAction(QStringLiteral("Wyczyść wszystko"), this, &PlotWindow::clearAll);
 
   // Whole numbers; the x range is bounded so that a curve has at most chart::kMaxSamples
@@ -111,6 +116,9 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   m_gridX->setChecked(true);
   m_gridY = new QCheckBox(QStringLiteral("\u2261 Y"));
   m_gridY->setChecked(true);
+  // The boxes' captions are signs: a screen reader says what they switch.
+  m_gridX->setAccessibleName(QStringLiteral("Siatka X"));
+  m_gridY->setAccessibleName(QStringLiteral("Siatka Y"));
   m_gridStepX = Spin(-1000, 1000, 1);
   m_gridStepY = Spin(-1000, 1000, 1);
   m_decimals = new QComboBox;
@@ -143,6 +151,8 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
   labelled(grids, QStringLiteral("M. dzies."), m_decimals);
   grids->addWidget(colours);
   grids->addStretch();
+
+  NameByLabels(this);
 
   m_view = new ChartView(m_graph);
   m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -92,7 +92,11 @@ TipDialog::TipDialog(QString tipsPath, QWidget* parent)
   m_memo->setObjectName(QStringLiteral("Memo1"));
   m_memo->setReadOnly(true);
   m_memo->setFrameShape(QFrame::NoFrame);
-  m_memo->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the tip, for a screen reader to read it; a click leaves the keys with the
+  // buttons.
+  m_memo->setFocusPolicy(Qt::TabFocus);
+  m_memo->setTabChangesFocus(true);
+  heading->setBuddy(m_memo);
   m_memo->setPalette(white);
   m_memo->viewport()->setMouseTracking(true);
   m_memo->viewport()->installEventFilter(this);

@@ -114,6 +114,8 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setHorizontalHeaderLabels({QString(), QString()});
+  // Tab goes on to the next control, not through the grid's two hundred cells.
+  setTabKeyNavigation(false);
   // Column 0 holds the letters and is fixed; the rows after the letters stay empty.
   for (int row = 0; row < rows; ++row) {
     auto* letter =
@@ -129,6 +131,13 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
   }
   resizeColumnToContents(0);
   setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(u'W') * 3));
+}
+
+void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
+                   hint == QAbstractItemDelegate::EditPreviousItem;
+  QTableWidget::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
+  if (tab) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 void ValueGrid::finishEditing() {
@@ -159,20 +168,26 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   layout->addLayout(heading);
   layout->addWidget(new QLabel(QStringLiteral("Podaj wartości parametrów:")));
 
+  // A screen reader names each grid by the letters it holds; the number fields by their labels.
+
   auto* pages = m_pages = new QTabWidget;
   m_latin = new ValueGrid(99);
   m_latin->setObjectName(QStringLiteral("VarValAz"));
   m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
+  m_latin->setAccessibleName(QStringLiteral("Wartości liter A..Z, a..z"));
   pages->addTab(m_latin, QStringLiteral("A..Z, a..z"));
   m_greek = new ValueGrid(54);
   m_greek->setObjectName(QStringLiteral("VarValGr"));
   m_greek->setItemDelegateForColumn(0, new SymbolLetters(m_greek));
+  m_greek->setAccessibleName(QStringLiteral("Wartości liter greckich"));
   pages->addTab(m_greek, QStringLiteral("greckie"));
   layout->addWidget(pages, 1);
 
   auto* placesRow = new QHBoxLayout;
-  placesRow->addWidget(new QLabel(QStringLiteral("Ilość miejsc po przecinku:")));
+  auto* placesLabel = new QLabel(QStringLiteral("Ilość miejsc po przecinku:"));
+  placesRow->addWidget(placesLabel);
   m_places = new QSpinBox;
+  placesLabel->setBuddy(m_places);
   m_places->setObjectName(QStringLiteral("NDigits"));
   m_places->setRange(0, 20);
   m_places->setValue(2);
@@ -183,8 +198,10 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   layout->addLayout(placesRow);
 
   auto* resultRow = new QHBoxLayout;
-  resultRow->addWidget(new QLabel(QStringLiteral("Wynik:")));
+  auto* resultLabel = new QLabel(QStringLiteral("Wynik:"));
+  resultRow->addWidget(resultLabel);
   m_result = new QLineEdit;
+  resultLabel->setBuddy(m_result);
   m_result->setObjectName(QStringLiteral("EqResult"));
   m_result->setReadOnly(true);
   resultRow->addWidget(m_result, 1);
@@ -192,7 +209,8 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_compute = new QPushButton(QStringLiteral("Oblicz"));
+  // Alt+O presses it (the Edit menu's entry has the same access key).
+  m_compute = new QPushButton(QStringLiteral("&Oblicz"));
   m_compute->setObjectName(QStringLiteral("Button1"));
   m_close = new QPushButton(QStringLiteral("Anuluj"));
   m_close->setObjectName(QStringLiteral("Button2"));

@@ -31,6 +31,10 @@ class ValueGrid : public QTableWidget {
   ValueGrid(int rows, QWidget* parent = nullptr);
   /// A value being typed goes into its cell now.
   void finishEditing();
+
+ protected:
+  /// Tab leaves the grid, a value being typed taken: the arrows move between the cells.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 };
 
 /// "Oblicz": the numeric value of the current element, with values for its letters. Each
