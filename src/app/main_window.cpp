@@ -111,11 +111,13 @@ class ZoomSpinBox : public QSpinBox {
 struct PaletteSwitch {
   const char* button;
   const char* entry;
+  edit::PaletteId id;
 };
-constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", "Wzorce1"},
-                                                                 {"SBGreek", "Greka1"},
-                                                                 {"SBSymb", "Symbole1"},
-                                                                 {"SBHat", "Daszkiityldy1"}};
+constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {
+    {"wlacz_narz", "Wzorce1", edit::PaletteId::Templates},
+    {"SBGreek", "Greka1", edit::PaletteId::Greek},
+    {"SBSymb", "Symbole1", edit::PaletteId::Symbols},
+    {"SBHat", "Daszkiityldy1", edit::PaletteId::Accents}};
 
 // Calls `handle` with every event of the object it watches, before the object sees it; true
 // keeps the event from the object.
@@ -800,13 +802,17 @@ void MainWindow::buildPalettes() {
       act(name)->setCheckable(true);
       act(name)->setEnabled(true);
     }
-    // A button ticked without a click (a screen reader's Toggle action) works as a click: the
-    // palette follows, and the entry with it.
-    QAction* action = act(names.button);
-    if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
-      connect(button, &QToolButton::toggled, this, [action](bool on) {
-        if (on != action->isChecked()) action->trigger();
-      });
+    // A button ticked without a click (a screen reader's Toggle action ticks the button and its
+    // action, and runs no command): the palette follows, and the entry with it. Looked at once
+    // the tick is over, when a click's command has already shown or hidden the palette.
+    const edit::PaletteId id = names.id;
+    if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(act(names.button))))
+      connect(
+          button, &QToolButton::toggled, this,
+          [this, id, button] {
+            if (button->isChecked() != m_paletteShown[int(id)]) togglePalette(id);
+          },
+          Qt::QueuedConnection);
   }
 }
 
@@ -836,8 +842,9 @@ void MainWindow::togglePalette(edit::PaletteId id) {
   shown = !shown;
   PaletteWindow* palette = m_palettes->window(id);
   // A palette hidden while it has the keys gives them back to the formula.
-  if (!shown && palette->isActiveWindow()) keysToFormula();
+  const bool hadKeys = !shown && palette->isActiveWindow();
   palette->setVisible(shown);
+  if (hadKeys) keysToFormula();
   act(kPaletteSwitches[int(id)].button)->setChecked(shown);
   act(kPaletteSwitches[int(id)].entry)->setChecked(shown);
   // A field being edited is finished first.

@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -439,11 +440,17 @@ void PaletteWindow::press(int index) {
 bool PaletteWindow::event(QEvent* event) {
   // Some styles tell every tool window when its main window is activated: only this palette
   // becoming the active window counts.
-  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) activated();
-  // Another window took the keys: the palette's controls wait for them to come back (a click
-  // that activates the palette again leaves them with the formula).
-  if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() != this)
+  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) {
+    m_active = true;
+    activated();
+  }
+  // Another window took the keys from this one: the palette's controls wait for them to come
+  // back (a click that activates the palette again leaves them with the formula).
+  if (event->type() == QEvent::WindowDeactivate && m_active &&
+      QApplication::activeWindow() != this) {
+    m_active = false;
     setKeysReach(false);
+  }
   return QWidget::event(event);
 }
 
@@ -553,8 +560,15 @@ Palettes::Palettes(QWidget* owner, std::function<bool()> autoInsert) : QObject(o
 }
 
 void Palettes::buildTemplateExtras(PaletteWindow& templates) {
-  const auto list = [&templates](const QRect& where, const QStringList& entries) {
+  const auto list = [&templates](const QRect& where, const QStringList& entries,
+                                 const QString& name) {
     auto* combo = new PaletteList(&templates);
+    // Its name: on Linux a screen reader names a list by its label (a list's own name is the
+    // entry it shows); the palette has no room to show the label.
+    combo->setAccessibleName(name);
+    auto* label = new QLabel(name, &templates);
+    label->setBuddy(combo);
+    label->hide();
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::ClickFocus);
     combo->addItems(entries);
@@ -566,14 +580,12 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   QStringList functionNames;
   for (const model::FunctionName& f : model::kFunctionNames)
     functionNames << QStringView(f.name).toString();
-  m_functions = list(QRect(47, 38, 138, 23), functionNames);
+  m_functions = list(QRect(47, 38, 138, 23), functionNames, QStringLiteral("Lista funkcji"));
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
-  m_functions->setAccessibleName(QStringLiteral("Lista funkcji"));
   QStringList limitWords;
   for (std::u16string_view word : model::kLimitWords) limitWords << QStringView(word).toString();
-  m_limits = list(QRect(47, 63, 138, 23), limitWords);
+  m_limits = list(QRect(47, 63, 138, 23), limitWords, QStringLiteral("Lista granic"));
   m_limits->setObjectName(QStringLiteral("ComboLim"));
-  m_limits->setAccessibleName(QStringLiteral("Lista granic"));
 
   // The bracket chooser over columns 2 to 7: the left brackets above the right ones.
   auto* chooser = new QWidget(&templates);
@@ -604,6 +616,9 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
       PaletteButtonEntry entry;
       entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
       entry.spoken = convert::BracketName(entry.caption[0], right);
+      // "No bracket" is on both sides: the name says which.
+      if (entry.caption[0] == QChar(kEmptySet))
+        entry.spoken += right ? QStringLiteral(" z prawej") : QStringLiteral(" z lewej");
       entry.fontName = QString::fromUtf16(model::kSymbolFont);
       entry.cellHeight = 22;
       entry.geometry = QRect(2 + 34 * i, 4, 33, 28);

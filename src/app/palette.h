@@ -170,6 +170,7 @@ class PaletteWindow : public QWidget {
   PaletteButton* m_autoExpand = nullptr;
   PaletteButton* m_collapse = nullptr;
   bool m_placed = false;
+  bool m_active = false;  // the active window since it was told so
   bool drag = false;
   int startx = 0;
   int starty = 0;

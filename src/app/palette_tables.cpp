@@ -116,6 +116,9 @@ void signRow(PaletteLayout& p, int y, std::u16string_view captions, const int* x
     } else {
       b.hint = markup::SymbolCommand(b.caption).trimmed();
       b.spoken = convert::SignName(captions[i]);
+      // The cross and the dot are both read "razy" in a formula; on the palette the dot is
+      // named by what it shows.
+      if (b.caption == QStringLiteral("\u00D7")) b.spoken += QStringLiteral(" (kropka)");
     }
     p.buttons.push_back(b);
   }
