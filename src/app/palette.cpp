@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/language.h"
 #include "convert/sign_names.h"
 #include "model/function_names.h"
 #include "model/kinds.h"
@@ -400,7 +401,8 @@ bool PaletteWindow::moveFocus(QWidget* from, int key) {
                       : key == Qt::Key_Up    ? -d.y()
                                              : d.y();
     const int across = key == Qt::Key_Left || key == Qt::Key_Right ? d.y() : d.x();
-    if (along <= 0) continue;
+    // Only what lies that way, within 45 degrees of it.
+    if (along <= 0 || std::abs(across) > along) continue;
     const int score = along + 3 * std::abs(across);
     if (!best || score < bestScore) {
       best = w;
@@ -569,6 +571,9 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
     auto* label = new QLabel(name, &templates);
     label->setBuddy(combo);
     label->hide();
+    // Not a caption of the language files: it names the list as the palette's buttons are
+    // named.
+    ShowsData(label);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::ClickFocus);
     combo->addItems(entries);

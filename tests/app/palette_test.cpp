@@ -577,6 +577,9 @@ TEST(PaletteKeys, TabReachesTheListsAndTheBracketChooser) {
   PaletteButton* brackets = w.button(PaletteId::Templates, QStringLiteral("SpeedBBrackets"));
   PaletteButton* func = w.button(PaletteId::Templates, QStringLiteral("SpeedBFunc"));
   EXPECT_EQ(QApplication::focusWidget(), brackets);
+  w.key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), brackets)
+      << "nothing above it (the edge's buttons lie aside)";
   // The arrows pass the lists by; Tab reaches them, in reading order.
   w.key(Qt::Key_Down);
   EXPECT_EQ(QApplication::focusWidget(), func);
