@@ -111,13 +111,11 @@ class ZoomSpinBox : public QSpinBox {
 struct PaletteSwitch {
   const char* button;
   const char* entry;
-  edit::PaletteId id;
 };
-constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {
-    {"wlacz_narz", "Wzorce1", edit::PaletteId::Templates},
-    {"SBGreek", "Greka1", edit::PaletteId::Greek},
-    {"SBSymb", "Symbole1", edit::PaletteId::Symbols},
-    {"SBHat", "Daszkiityldy1", edit::PaletteId::Accents}};
+constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", "Wzorce1"},
+                                                                 {"SBGreek", "Greka1"},
+                                                                 {"SBSymb", "Symbole1"},
+                                                                 {"SBHat", "Daszkiityldy1"}};
 
 // Calls `handle` with every event of the object it watches, before the object sees it; true
 // keeps the event from the object.
@@ -797,7 +795,8 @@ void MainWindow::buildPalettes() {
   connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
   connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
   // Their toolbar buttons and "Widok" entries run togglePalette.
-  for (const PaletteSwitch& names : kPaletteSwitches) {
+  for (int i = 0; i < edit::kPaletteCount; ++i) {
+    const PaletteSwitch& names = kPaletteSwitches[i];
     for (const char* name : {names.button, names.entry}) {
       act(name)->setCheckable(true);
       act(name)->setEnabled(true);
@@ -805,7 +804,7 @@ void MainWindow::buildPalettes() {
     // A button ticked without a click (a screen reader's Toggle action ticks the button and its
     // action, and runs no command): the palette follows, and the entry with it. Looked at once
     // the tick is over, when a click's command has already shown or hidden the palette.
-    const edit::PaletteId id = names.id;
+    const auto id = edit::PaletteId(i);
     if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(act(names.button))))
       connect(
           button, &QToolButton::toggled, this,
