@@ -115,9 +115,9 @@ class PaletteWindow : public QWidget {
   /// The keys come to the palette: its window is activated, the focus on its button shown down,
   /// else on its first insertion button.
   void takeKeys();
-  /// The controls the keys reach (buttons and lists that show, are enabled and are not covered
-  /// by the bracket chooser), in reading order: the left edge's buttons, then line by line, left to
-  /// right.
+  /// The controls the keys reach (buttons and lists that show, are enabled and are not
+  /// covered by the bracket chooser), in reading order: the left edge's buttons, then line by
+  /// line, left to right.
   std::vector<QWidget*> keyStops() const;
   /// The focus from `from` to the nearest button in the direction of the arrow `key`; false
   /// when there is none that way.
