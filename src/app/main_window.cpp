@@ -793,12 +793,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key event travels from the focused control up through its parents: it is judged once,
   // where it starts.
   QWidget* focus = QApplication::focusWidget();
-  // On a palette the keys count as the main window's, but its two lists keep their own while
-  // the user works in one (a list takes the focus only from a click into it).
-  if (widget->window() != this && focus && focus->window() == widget->window())
+  auto* k = static_cast<QKeyEvent*>(event);
+  // F6 and Shift+F6 take the keys round the main window and the shown palettes, Escape on a
+  // palette back to the main window: judged where they start, before the formula's rules
+  // (which would take them as typing).
+  const bool onPalette = widget->window() != this;
+  const bool cycle = k->key() == Qt::Key_F6 && !(k->modifiers() & ~Qt::ShiftModifier);
+  const bool escape = onPalette && k->key() == Qt::Key_Escape && !k->modifiers();
+  if ((cycle || escape) && widget == (focus ? focus : widget->window())) {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (cycle)
+      cyclePaletteKeys(widget->window(), k->modifiers() & Qt::ShiftModifier);
+    else
+      keysToFormula();
+    return true;
+  }
+  // On a palette the keys count as the main window's, but a control that has the focus (a
+  // button reached by the keys, a list the user works in) keeps its own.
+  if (onPalette && focus && focus->window() == widget->window())
     return QMainWindow::eventFilter(watched, event);
   if (widget != (focus ? focus : widget->window())) return QMainWindow::eventFilter(watched, event);
-  auto* k = static_cast<QKeyEvent*>(event);
   if (k->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;
   const bool ctrl = k->modifiers() & Qt::ControlModifier;
   const bool alt = k->modifiers() & Qt::AltModifier;
@@ -860,17 +874,55 @@ void MainWindow::buildPalettes() {
   connect(m_palettes, &Palettes::insertNow, this, &MainWindow::insertFromPalette);
   connect(m_palettes, &Palettes::closeRequested, this, &MainWindow::togglePalette);
   // Their toolbar buttons and "Widok" entries run togglePalette.
-  for (const PaletteSwitch& names : kPaletteSwitches)
+  for (int i = 0; i < edit::kPaletteCount; ++i) {
+    const PaletteSwitch& names = kPaletteSwitches[i];
     for (const char* name : {names.button, names.entry}) {
       act(name)->setCheckable(true);
       act(name)->setEnabled(true);
     }
+    // A button ticked without a click (a screen reader's Toggle action ticks the button and its
+    // action, and runs no command): the palette follows, and the entry with it. Looked at once
+    // the tick is over, when a click's command has already shown or hidden the palette.
+    const auto id = edit::PaletteId(i);
+    if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(act(names.button))))
+      connect(
+          button, &QToolButton::toggled, this,
+          [this, id, button] {
+            if (button->isChecked() != m_paletteShown[int(id)]) togglePalette(id);
+          },
+          Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::cyclePaletteKeys(const QWidget* window, bool back) {
+  // The main window, then the shown palettes in their order.
+  std::vector<QWidget*> ring{this};
+  for (int i = 0; i < edit::kPaletteCount; ++i)
+    if (m_paletteShown[i]) ring.push_back(m_palettes->window(edit::PaletteId(i)));
+  if (ring.size() == 1) return;
+  const auto at = std::find(ring.begin(), ring.end(), window);
+  const int count = int(ring.size());
+  const int next =
+      (int(at == ring.end() ? 0 : at - ring.begin()) + (back ? -1 : 1) + count) % count;
+  if (next == 0) return keysToFormula();
+  // A field being edited is finished first, as a click on a palette does.
+  if (m_session->editedField()) m_paper->finishEditing();
+  static_cast<PaletteWindow*>(ring[size_t(next)])->takeKeys();
+}
+
+void MainWindow::keysToFormula() {
+  activateWindow();
+  m_paper->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::togglePalette(edit::PaletteId id) {
   bool& shown = m_paletteShown[int(id)];
   shown = !shown;
-  m_palettes->window(id)->setVisible(shown);
+  PaletteWindow* palette = m_palettes->window(id);
+  // A palette hidden while it has the keys gives them back to the formula.
+  const bool hadKeys = !shown && palette->isActiveWindow();
+  palette->setVisible(shown);
+  if (hadKeys) keysToFormula();
   act(kPaletteSwitches[int(id)].button)->setChecked(shown);
   act(kPaletteSwitches[int(id)].entry)->setChecked(shown);
   // A field being edited is finished first.

@@ -142,6 +142,11 @@ class MainWindow : public QMainWindow {
   void cutToClipboard();
   void buildStatusLine();
   void buildPalettes();
+  /// F6 (Shift+F6 back) from `window`, the main window or a palette: the keys go to the next
+  /// shown palette, after the last back to the main window. Nothing without a shown palette.
+  void cyclePaletteKeys(const QWidget* window, bool back);
+  /// The keys back to the main window: its formula takes them.
+  void keysToFormula();
   /// The main window or one of its palettes: the windows whose keys the session judges.
   bool ownWindow(const QWidget* window) const;
   /// The toolbar, menus and status line as the session's state says.

@@ -9,12 +9,17 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <iterator>
 
+#include "app/language.h"
+#include "convert/sign_names.h"
 #include "model/function_names.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
@@ -114,14 +119,16 @@ PaletteButtonEntry smallButton(const QString& name, const QRect& geometry, const
   return b;
 }
 
-// A list of the templates palette. It takes the keys only while the user works in it: it is
-// reached by a click (which opens its drop-down), and once the drop-down closes, or the palette
-// stops being the active window, the keys go back to the formula.
+// A list of the templates palette. It takes the keys only while the user works in it: reached
+// by a click (which opens its drop-down), it gives them back to the formula once the drop-down
+// closes; reached by Tab, it keeps them until the user leaves it (Tab, F6, Escape). When the
+// palette stops being the active window, the keys go back to the formula.
 class PaletteList : public QComboBox {
  public:
   using QComboBox::QComboBox;
   void hidePopup() override {
     QComboBox::hidePopup();
+    if (m_byKeys) return;
     // Picked or given up: the work in the list is over, in the drop-down too.
     if (QWidget* f = QApplication::focusWidget(); f && f->window() == view()->window())
       f->clearFocus();
@@ -129,13 +136,30 @@ class PaletteList : public QComboBox {
   }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    // The drop-down giving the focus back keeps the way the list was reached.
+    if (event->reason() != Qt::PopupFocusReason) m_byKeys = event->reason() != Qt::MouseFocusReason;
+    QComboBox::focusInEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    m_byKeys = false;
+    QComboBox::mousePressEvent(event);
+  }
   void focusOutEvent(QFocusEvent* event) override {
     QComboBox::focusOutEvent(event);
     // The palette stopped being the active window: the list does not take the focus again
     // when the palette is next activated.
     if (event->reason() == Qt::ActiveWindowFocusReason) clearFocus();
   }
+
+ private:
+  bool m_byKeys = false;
 };
+
+// Where a control stands on its palette: its centre in the palette's coordinates.
+QPoint centreOn(const QWidget* palette, const QWidget* control) {
+  return control->mapTo(palette, control->rect().center());
+}
 
 }  // namespace
 
@@ -146,7 +170,14 @@ PaletteButton::PaletteButton(const PaletteButtonEntry& entry, QWidget* parent, b
   setObjectName(entry.name);
   setGeometry(entry.geometry);
   setToolTip(entry.hint);
-  setAccessibleName(entry.hint.isEmpty() ? entry.caption : entry.hint);
+  if (!entry.spoken.isEmpty()) {
+    setAccessibleName(entry.spoken);
+    setAccessibleDescription(entry.hint);
+  } else {
+    setAccessibleName(entry.hint.isEmpty() ? entry.caption : entry.hint);
+  }
+  // Reached by the keys only, once they come to the palette: a click leaves the focus where it
+  // was.
   setFocusPolicy(Qt::NoFocus);
   if (radio) {
     setCheckable(true);
@@ -193,6 +224,42 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     drawPicture(p, m_entry.picture, area, ink);
   else
     drawCaption(p, m_entry, area, ink, font());
+  // The focus frame: a frame in the highlight colour around the whole button.
+  if (hasFocus()) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+}
+
+void PaletteButton::keyPressEvent(QKeyEvent* event) {
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  switch (plain ? event->key() : 0) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // Exactly what a click does; a held key presses once.
+      if (!event->isAutoRepeat()) click();
+      event->accept();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (auto* palette = qobject_cast<PaletteWindow*>(window()))
+        palette->moveFocus(this, event->key());
+      event->accept();
+      return;
+    default:
+      QAbstractButton::keyPressEvent(event);
+  }
+}
+
+void PaletteButton::focusOutEvent(QFocusEvent* event) {
+  QAbstractButton::focusOutEvent(event);
+  // The palette stopped being the active window: a click that activates it again leaves the
+  // keys with the formula, as the lists do.
+  if (event->reason() == Qt::ActiveWindowFocusReason) clearFocus();
 }
 
 void PaletteButton::mousePressEvent(QMouseEvent* event) {
@@ -265,6 +332,98 @@ void PaletteWindow::activated() {
   emit wasActivated();
 }
 
+void PaletteWindow::takeKeys() {
+  const std::vector<QWidget*> stops = keyStops();
+  if (stops.empty()) return;
+  const int down = m_states.down(id());
+  QWidget* target = m_buttons[size_t(std::max(down, 0))];
+  if (std::find(stops.begin(), stops.end(), target) == stops.end()) target = stops.front();
+  raise();
+  setKeysReach(true);
+  target->setFocus(Qt::OtherFocusReason);
+  activateWindow();
+}
+
+void PaletteWindow::setKeysReach(bool on) {
+  if (!on)
+    if (QWidget* focus = focusWidget()) focus->clearFocus();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (qobject_cast<PaletteButton*>(w))
+      w->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    else if (qobject_cast<QComboBox*>(w))
+      w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+std::vector<QWidget*> PaletteWindow::keyStops() const {
+  std::vector<QWidget*> edge;
+  std::vector<QWidget*> area;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!qobject_cast<PaletteButton*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    // Covered (by the bracket chooser) or outside a collapsed palette: not reached.
+    const QWidget* at = childAt(centreOn(this, w));
+    if (!at || (at != w && !w->isAncestorOf(at))) continue;
+    (w == m_close || w == m_autoExpand || w == m_collapse ? edge : area).push_back(w);
+  }
+  const auto byY = [this](const QWidget* a, const QWidget* b) {
+    return centreOn(this, a).y() < centreOn(this, b).y();
+  };
+  std::sort(edge.begin(), edge.end(), byY);
+  std::sort(area.begin(), area.end(), byY);
+  // Lines: a control whose centre lies within the height of a line's first control is on it.
+  std::vector<QWidget*> stops = edge;
+  for (size_t first = 0; first < area.size();) {
+    const QRect line(area[first]->mapTo(this, QPoint()), area[first]->size());
+    size_t end = first + 1;
+    while (end < area.size() && centreOn(this, area[end]).y() <= line.bottom()) ++end;
+    std::sort(area.begin() + qsizetype(first), area.begin() + qsizetype(end),
+              [this](const QWidget* a, const QWidget* b) {
+                return centreOn(this, a).x() < centreOn(this, b).x();
+              });
+    stops.insert(stops.end(), area.begin() + qsizetype(first), area.begin() + qsizetype(end));
+    first = end;
+  }
+  return stops;
+}
+
+bool PaletteWindow::moveFocus(QWidget* from, int key) {
+  // The nearest button that way, a step across the direction counting thrice a step along it;
+  // the lists take the arrows themselves and are reached by Tab.
+  const QPoint start = centreOn(this, from);
+  QWidget* best = nullptr;
+  int bestScore = 0;
+  for (QWidget* w : keyStops()) {
+    if (w == from || !qobject_cast<PaletteButton*>(w)) continue;
+    const QPoint d = centreOn(this, w) - start;
+    const int along = key == Qt::Key_Left    ? -d.x()
+                      : key == Qt::Key_Right ? d.x()
+                      : key == Qt::Key_Up    ? -d.y()
+                                             : d.y();
+    const int across = key == Qt::Key_Left || key == Qt::Key_Right ? d.y() : d.x();
+    // Only what lies that way, within 45 degrees of it.
+    if (along <= 0 || std::abs(across) > along) continue;
+    const int score = along + 3 * std::abs(across);
+    if (!best || score < bestScore) {
+      best = w;
+      bestScore = score;
+    }
+  }
+  if (best) best->setFocus(Qt::OtherFocusReason);
+  return best != nullptr;
+}
+
+bool PaletteWindow::focusNextPrevChild(bool next) {
+  const std::vector<QWidget*> stops = keyStops();
+  if (stops.empty()) return false;
+  const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+  const int count = int(stops.size());
+  int i = at == stops.end() ? (next ? -1 : 0) : int(at - stops.begin());
+  i = (i + (next ? 1 : -1) + count) % count;
+  stops[size_t(i)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void PaletteWindow::press(int index) {
   // A click on a palette makes it the active window, on any desktop; where the platform has
   // not said so yet, the palette takes it now, before the press counts.
@@ -272,7 +431,8 @@ void PaletteWindow::press(int index) {
     activateWindow();
     activated();
   }
-  leaveLists();
+  // A click ends the work in a list; a press by the keys leaves the focus on its button.
+  if (!m_buttons[size_t(index)]->hasFocus()) leaveLists();
   const bool insert = m_states.press(id(), index, m_layout.buttons[size_t(index)].insertsOnClick);
   showStates();
   emit buttonClicked(index);
@@ -282,7 +442,17 @@ void PaletteWindow::press(int index) {
 bool PaletteWindow::event(QEvent* event) {
   // Some styles tell every tool window when its main window is activated: only this palette
   // becoming the active window counts.
-  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) activated();
+  if (event->type() == QEvent::WindowActivate && QApplication::activeWindow() == this) {
+    m_active = true;
+    activated();
+  }
+  // Another window took the keys from this one: the palette's controls wait for them to come
+  // back (a click that activates the palette again leaves them with the formula).
+  if (event->type() == QEvent::WindowDeactivate && m_active &&
+      QApplication::activeWindow() != this) {
+    m_active = false;
+    setKeysReach(false);
+  }
   return QWidget::event(event);
 }
 
@@ -392,8 +562,18 @@ Palettes::Palettes(QWidget* owner, std::function<bool()> autoInsert) : QObject(o
 }
 
 void Palettes::buildTemplateExtras(PaletteWindow& templates) {
-  const auto list = [&templates](const QRect& where, const QStringList& entries) {
+  const auto list = [&templates](const QRect& where, const QStringList& entries,
+                                 const QString& name) {
     auto* combo = new PaletteList(&templates);
+    // Its name: on Linux a screen reader names a list by its label (a list's own name is the
+    // entry it shows); the palette has no room to show the label.
+    combo->setAccessibleName(name);
+    auto* label = new QLabel(name, &templates);
+    label->setBuddy(combo);
+    label->hide();
+    // Not a caption of the language files: it names the list as the palette's buttons are
+    // named.
+    ShowsData(label);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::ClickFocus);
     combo->addItems(entries);
@@ -405,16 +585,17 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   QStringList functionNames;
   for (const model::FunctionName& f : model::kFunctionNames)
     functionNames << QStringView(f.name).toString();
-  m_functions = list(QRect(47, 38, 138, 23), functionNames);
+  m_functions = list(QRect(47, 38, 138, 23), functionNames, QStringLiteral("Lista funkcji"));
   m_functions->setObjectName(QStringLiteral("ComboFunc"));
   QStringList limitWords;
   for (std::u16string_view word : model::kLimitWords) limitWords << QStringView(word).toString();
-  m_limits = list(QRect(47, 63, 138, 23), limitWords);
+  m_limits = list(QRect(47, 63, 138, 23), limitWords, QStringLiteral("Lista granic"));
   m_limits->setObjectName(QStringLiteral("ComboLim"));
 
   // The bracket chooser over columns 2 to 7: the left brackets above the right ones.
   auto* chooser = new QWidget(&templates);
   chooser->setObjectName(QStringLiteral("BPanel"));
+  chooser->setAccessibleName(QStringLiteral("Wybór nawiasów"));
   chooser->setGeometry(45, 10, 280, 79);
   chooser->setAutoFillBackground(true);
   // Presses on the chooser choose; they do not move the palette.
@@ -431,12 +612,18 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   for (bool right : {false, true}) {
     auto* group = new QWidget(chooser);
     group->setObjectName(right ? QStringLiteral("RBracket") : QStringLiteral("LBracket"));
+    group->setAccessibleName(right ? QStringLiteral("Nawiasy prawe")
+                                   : QStringLiteral("Nawiasy lewe"));
     group->setGeometry(2, right ? 40 : 2, 276, 36);
     group->setAttribute(Qt::WA_NoMousePropagation);
     std::vector<PaletteButton*>& items = right ? m_right : m_left;
     for (int i = 0; i < int(std::size(kLeft)); ++i) {
       PaletteButtonEntry entry;
       entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
+      entry.spoken = convert::BracketName(entry.caption[0], right);
+      // "No bracket" is on both sides: the name says which.
+      if (entry.caption[0] == QChar(kEmptySet))
+        entry.spoken += right ? QStringLiteral(" z prawej") : QStringLiteral(" z lewej");
       entry.fontName = QString::fromUtf16(model::kSymbolFont);
       entry.cellHeight = 22;
       entry.geometry = QRect(2 + 34 * i, 4, 33, 28);

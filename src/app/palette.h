@@ -27,8 +27,11 @@ struct PaletteButtonEntry {
   int cellHeight = 18;
   bool bold = false;
   ButtonPicture picture = ButtonPicture::None;
-  /// The tooltip and the name a screen reader gives the button.
+  /// The tooltip, and the name a screen reader gives the button unless it has a spoken name.
   QString hint;
+  /// The name a screen reader gives the button where the hint is no name ("mniejsze lub
+  /// równe" for the hint "\leq"); the hint then becomes its description.
+  QString spoken;
   /// On the templates palette, what the button inserts.
   std::optional<edit::TemplateChoice> kind;
   /// False for the buttons that need a choice in a list first: they never insert on a click.
@@ -70,6 +73,10 @@ class PaletteButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  /// Enter and Space press the button as a click does; the arrows move the focus to the
+  /// nearest control of the palette in their direction.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -105,6 +112,16 @@ class PaletteWindow : public QWidget {
   void showStates();
   /// What the window does when it becomes the active window.
   void activated();
+  /// The keys come to the palette: its window is activated, the focus on its button shown down,
+  /// else on its first insertion button.
+  void takeKeys();
+  /// The controls the keys reach (buttons and lists that show, are enabled and are not
+  /// covered by the bracket chooser), in reading order: the left edge's buttons, then line by
+  /// line, left to right.
+  std::vector<QWidget*> keyStops() const;
+  /// The focus from `from` to the nearest button in the direction of the arrow `key`; false
+  /// when there is none that way.
+  bool moveFocus(QWidget* from, int key);
 
  signals:
   /// A press that inserts at once (automatic insertion).
@@ -127,12 +144,17 @@ class PaletteWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  /// Tab and Shift+Tab go round the key stops.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void press(int index);
   /// A press on the palette outside its lists ends the work in a list: the keys go back to the
   /// formula.
   void leaveLists();
+  /// The keys reach the buttons and the lists (by Tab, the arrows) only after takeKeys; with
+  /// the palette no longer active they wait again, and a click keeps to the mouse's rules.
+  void setKeysReach(bool on);
   void collapseClicked();
   void autoExpandClicked();
   /// Full width or collapsed, with the collapse button's caption to match.
@@ -148,6 +170,7 @@ class PaletteWindow : public QWidget {
   PaletteButton* m_autoExpand = nullptr;
   PaletteButton* m_collapse = nullptr;
   bool m_placed = false;
+  bool m_active = false;  // the active window since it was told so
   bool drag = false;
   int startx = 0;
   int starty = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/palette.h"
+#include "convert/sign_names.h"
 #include "markup/tables.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
@@ -99,18 +100,26 @@ PaletteLayout templates() {
   return p;
 }
 
-// A row of 20 × 25 sign buttons: the stored characters at the given x positions.
+// A row of 20 × 25 sign buttons: the stored characters at the given x positions. A Greek
+// letter is hinted by its name ("alfa"); another sign by its markup command (\leq), with its
+// name for a screen reader.
 void signRow(PaletteLayout& p, int y, std::u16string_view captions, const int* xs,
-             const QString& font, const QStringList& hints = {}) {
+             const QString& font, bool named = false) {
   for (size_t i = 0; i < captions.size(); ++i) {
     PaletteButtonEntry b;
     b.geometry = QRect(xs ? xs[i] : 20 + 20 * int(i), y, 20, 25);
     b.caption = QString(QChar(captions[i]));
     b.fontName = font;
     b.name = QStringLiteral("Sign%1").arg(p.buttons.size() + 1);
-    // Without a name of its own a sign is hinted by its markup command (\leq).
-    b.hint = qsizetype(i) < hints.size() ? hints[qsizetype(i)]
-                                         : markup::SymbolCommand(b.caption).trimmed();
+    if (named) {
+      b.hint = convert::SignName(captions[i]);
+    } else {
+      b.hint = markup::SymbolCommand(b.caption).trimmed();
+      b.spoken = convert::SignName(captions[i]);
+      // The cross and the dot are both read "razy" in a formula; on the palette the dot is
+      // named by what it shows.
+      if (b.caption == QStringLiteral("\u00D7")) b.spoken += QStringLiteral(" (kropka)");
+    }
     p.buttons.push_back(b);
   }
 }
@@ -118,19 +127,8 @@ void signRow(PaletteLayout& p, int y, std::u16string_view captions, const int* x
 PaletteLayout greek() {
   PaletteLayout p = layout(PaletteId::Greek, "Alfabet grecki", QSize(585, 65), "SpeedButton66",
                            "SpeedButton65", "SpeedButton70");
-  const QStringList lower = QStringLiteral(
-                                "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
-                                "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
-                                "rho,sigma,sigma końcowa,tau,ypsilon,omega,ksi,psi,dzeta")
-                                .split(u',');
-  QStringList upper;
-  for (const char* name :
-       {"alfa", "beta",  "chi",    "delta",   "epsilon", "fi",      "gamma", "eta",
-        "jota", "kappa", "lambda", "mi",      "ni",      "omikron", "pi",    "theta",
-        "rho",  "sigma", "tau",    "ypsilon", "omega",   "ksi",     "psi",   "dzeta"})
-    upper << QStringLiteral("wielka ") + QLatin1String(name);
-  signRow(p, 7, u"abcdefjghiklmnopvqJrsVtuwxyz", nullptr, kSymbol, lower);
-  signRow(p, 33, u"ABCDEFGHIKLMNOPQRSTUWXYZ", nullptr, kSymbol, upper);
+  signRow(p, 7, u"abcdefjghiklmnopvqJrsVtuwxyz", nullptr, kSymbol, true);
+  signRow(p, 33, u"ABCDEFGHIKLMNOPQRSTUWXYZ", nullptr, kSymbol, true);
   return p;
 }
 
@@ -167,19 +165,18 @@ PaletteLayout accents() {
     const char16_t* caption;
     bool times;
     bool bold;
-    const char* hint;
   };
   static constexpr Accent rows[2][5] = {
-      {{"SpeedButton2", u"\u016E", false, false, "daszek"},
-       {"SpeedButton3", u"~", false, false, "tylda"},
-       {"SpeedButton58", u"\u02D8", false, false, "akcent ostry"},
-       {"SpeedButton4", u"\u00AE", false, false, "strzałka wektora"},
-       {"SpeedButton60", u"\u00D7", false, true, "kropka"}},
-      {{"SpeedButton1", u"\u00DA", false, false, "haczek"},
-       {"SpeedButton57", u"\u010C", false, false, "łuk"},
-       {"SpeedButton62", u"`", true, true, "akcent słaby"},
-       {"SpeedButton59", u"-", false, false, "kreska"},
-       {"SpeedButton6", u"\u00D7\u00D7", false, true, "dwie kropki"}},
+      {{"SpeedButton2", u"\u016E", false, false},
+       {"SpeedButton3", u"~", false, false},
+       {"SpeedButton58", u"\u02D8", false, false},
+       {"SpeedButton4", u"\u00AE", false, false},
+       {"SpeedButton60", u"\u00D7", false, true}},
+      {{"SpeedButton1", u"\u00DA", false, false},
+       {"SpeedButton57", u"\u010C", false, false},
+       {"SpeedButton62", u"`", true, true},
+       {"SpeedButton59", u"-", false, false},
+       {"SpeedButton6", u"\u00D7\u00D7", false, true}},
   };
   for (int row = 0; row < 2; ++row) {
     for (int column = 0; column < 5; ++column) {
@@ -190,7 +187,7 @@ PaletteLayout accents() {
       b.caption = QString::fromUtf16(a.caption);
       b.fontName = a.times ? kTimes : kSymbol;
       b.bold = a.bold;
-      b.hint = QString::fromUtf8(a.hint);
+      b.hint = markup::AccentSpokenName(b.caption);
       p.buttons.push_back(b);
     }
   }

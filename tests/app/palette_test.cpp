@@ -1,16 +1,21 @@
 // The palettes clicked offscreen: shown and hidden with their switches, pending choices applied
-// by "Obiekt" or at once, the bracket chooser and the lists, collapsing and auto-expanding.
+// by "Obiekt" or at once, the bracket chooser and the lists, collapsing and auto-expanding; the
+// names a screen reader gives their controls, and the palettes worked by keys alone.
 
 #include "app/palette.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <map>
+#include <set>
 
 #include "app/main_window.h"
 #include "app/paper.h"
@@ -45,7 +50,28 @@ class Window : public ShownWindow {
   }
   void insert() { window.action(QStringLiteral("MInsObj"))->trigger(); }
   // Keys where the platform sends them: the focused control, else the active window.
-  void key(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+  }
+  // Whether `active` became the active window (as the application sees it: the platform may
+  // have said so a moment before).
+  bool waitActive(QWidget* active) {
+    return QTest::qWaitFor([active] { return QApplication::activeWindow() == active; });
+  }
+  // The main window active, its formula with the keys (as at the start).
+  void activateMain() {
+    window.activateWindow();
+    ASSERT_TRUE(waitActive(&window));
+    QApplication::processEvents();  // the platform's word on it, when it was already active
+    window.paper()->setFocus();
+  }
+  // F6 (with Shift back), and the window that then has the keys.
+  QWidget* cycle(bool back = false) {
+    QWidget* before = QApplication::activeWindow();
+    key(Qt::Key_F6, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::qWaitFor([before] { return QApplication::activeWindow() != before; }, 1000);
+    return QApplication::activeWindow();
+  }
   void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
 };
 
@@ -347,6 +373,258 @@ TEST(Palettes, DraggedByTheBackground) {
   QTest::mousePress(p->button(3), Qt::RightButton);
   QApplication::sendEvent(p, &move);
   EXPECT_EQ(p->pos(), before + QPoint(40, 10));
+}
+
+// What a screen reader says for a control: a list by its label.
+QString spokenName(QWidget* control) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+  if (!a) return {};
+  if (qobject_cast<QComboBox*>(control)) {
+    const auto labels = a->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+  }
+  return a->text(QAccessible::Name);
+}
+
+TEST(PaletteNames, EveryControlHasANameOfItsOwn) {
+  Window w;
+  for (int p = 0; p < edit::kPaletteCount; ++p) {
+    PaletteWindow* palette = w.open(PaletteId(p));
+    SCOPED_TRACE(palette->windowTitle().toStdString());
+    std::set<QString> names;
+    int controls = 0;
+    for (QWidget* control : palette->findChildren<QWidget*>()) {
+      if (!qobject_cast<PaletteButton*>(control) && !qobject_cast<QComboBox*>(control)) continue;
+      ++controls;
+      const QString name = spokenName(control);
+      EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+      EXPECT_FALSE(name.startsWith(u'\\'))
+          << "a name, not a markup command: " << name.toStdString();
+      EXPECT_TRUE(names.insert(name).second) << "named twice: " << name.toStdString();
+    }
+    EXPECT_GT(controls, 3);
+  }
+
+  // Samples: the signs and brackets in Polish, the symbols' hints kept as their descriptions.
+  Palettes& palettes = *w.window.palettes();
+  struct Sample {
+    QWidget* control;
+    const char16_t* name;
+    const char16_t* tooltip;
+  };
+  for (const Sample& s : {
+           Sample{w.button(PaletteId::Symbols, QStringLiteral("\u0141")), u"mniejsze lub równe",
+                  u"\\leq"},
+           Sample{w.button(PaletteId::Symbols, QStringLiteral("\u00B1")), u"plus minus", u"\\pm"},
+           Sample{w.button(PaletteId::Greek, QStringLiteral("F")), u"wielka fi", u"wielka fi"},
+           Sample{w.button(PaletteId::Accents, QStringLiteral("~")), u"tylda", u"tylda"},
+           Sample{palettes.bracketItem(false, 0), u"nawias okrągły lewy", u""},
+           Sample{palettes.bracketItem(true, 3), u"kreska pionowa prawa", u""},
+           Sample{palettes.bracketItem(true, 7), u"bez nawiasu z prawej", u""},
+           Sample{palettes.functionList(), u"Lista funkcji", u""},
+           Sample{palettes.limitList(), u"Lista granic", u""},
+           Sample{palettes.bracketChooser(), u"Wybór nawiasów", u""},
+           Sample{palettes.bracketItem(false, 0)->parentWidget(), u"Nawiasy lewe", u""},
+           Sample{palettes.bracketItem(true, 0)->parentWidget(), u"Nawiasy prawe", u""},
+       }) {
+    EXPECT_EQ(spokenName(s.control), s.name);
+    EXPECT_EQ(s.control->toolTip(), s.tooltip) << s.control->objectName().toStdString();
+  }
+  QAccessibleInterface* leq =
+      QAccessible::queryAccessibleInterface(w.button(PaletteId::Symbols, QStringLiteral("\u0141")));
+  EXPECT_EQ(leq->text(QAccessible::Description), u"\\leq");
+}
+
+TEST(PaletteNames, GreekAndAccentHintsAsBefore) {
+  // The hints come from the names the formula's descriptions use; they read as they always did.
+  QStringList greek = QStringLiteral(
+                          "alfa,beta,chi,delta,epsilon,fi,fi (odmiana),gamma,eta,jota,"
+                          "kappa,lambda,mi,ni,omikron,pi,pi (odmiana),theta,theta (odmiana),"
+                          "rho,sigma,sigma końcowa,tau,ypsilon,omega,ksi,psi,dzeta")
+                          .split(u',');
+  for (const char* name :
+       {"alfa", "beta",  "chi",    "delta",   "epsilon", "fi",      "gamma", "eta",
+        "jota", "kappa", "lambda", "mi",      "ni",      "omikron", "pi",    "theta",
+        "rho",  "sigma", "tau",    "ypsilon", "omega",   "ksi",     "psi",   "dzeta"})
+    greek << QStringLiteral("wielka ") + QLatin1String(name);
+  const QStringList accents = QStringLiteral(
+                                  "daszek,tylda,akcent ostry,strzałka wektora,kropka,haczek,łuk,"
+                                  "akcent słaby,kreska,dwie kropki")
+                                  .split(u',');
+  for (const auto& [id, hints] :
+       {std::pair{PaletteId::Greek, greek}, {PaletteId::Accents, accents}}) {
+    QStringList now;
+    for (const PaletteButtonEntry& b : PaletteLayoutOf(id).buttons) now << b.hint;
+    EXPECT_EQ(now, hints);
+  }
+}
+
+TEST(Palettes, ToolbarTogglesAnswerAScreenReader) {
+  // A screen reader's Toggle and Press actions on a palette's toolbar button open and close
+  // the palette, with the button and the "Widok" entry in step.
+  Window w;
+  MainWindow& m = w.window;
+  auto* button = qobject_cast<QToolButton*>(
+      m.findChild<QToolBar*>()->widgetForAction(m.action(QStringLiteral("SBSymb"))));
+  ASSERT_NE(button, nullptr);
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(button)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  for (const QString& action :
+       {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+    SCOPED_TRACE(action.toStdString());
+    for (bool shown : {true, false}) {
+      actions->doAction(action);
+      QApplication::processEvents();
+      EXPECT_EQ(w.palette(PaletteId::Symbols)->isVisible(), shown);
+      EXPECT_EQ(m.paletteShown(PaletteId::Symbols), shown);
+      EXPECT_EQ(button->isChecked(), shown);
+      EXPECT_EQ(m.action(QStringLiteral("SBSymb"))->isChecked(), shown);
+      EXPECT_EQ(m.action(QStringLiteral("Symbole1"))->isChecked(), shown);
+    }
+  }
+}
+
+TEST(PaletteKeys, F6ArrowsAndEnterInsert) {
+  // F6 takes the keys to the palette, the arrows move among its buttons (the formula stays
+  // where it is), Enter or Space press the button as a click does, Escape goes back.
+  Window w;
+  MainWindow& m = w.window;
+  PaletteWindow* symbols = w.open(PaletteId::Symbols);
+  const auto onFirst = [&m] {
+    return m.session().active() == testing::RowItems(m.session().formula().root())[0];
+  };
+  for (bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic ? "inserting at once" : "waiting for Obiekt");
+    if (m.session().autoInsert() != automatic)
+      m.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+    m.session().rebuild(QStringLiteral("\\MFRMplain{}\\MFRMplain{b}"));
+    m.paper()->refresh();
+    w.activateMain();
+    ASSERT_TRUE(onFirst());
+    ASSERT_EQ(w.cycle(), symbols);
+    // No button down yet: the first one.
+    EXPECT_EQ(QApplication::focusWidget(), w.button(PaletteId::Symbols, QStringLiteral("\u0141")));
+    for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+      w.key(arrow);
+    PaletteButton* times = w.button(PaletteId::Symbols, QStringLiteral("\u00B4"));
+    EXPECT_EQ(QApplication::focusWidget(), times);
+    EXPECT_TRUE(onFirst()) << "the arrows moved in the palette, not in the formula";
+    w.key(automatic ? Qt::Key_Return : Qt::Key_Space);
+    EXPECT_TRUE(times->shownDown());
+    EXPECT_EQ(QApplication::focusWidget(), times) << "the button keeps the keys";
+    if (!automatic) {
+      EXPECT_EQ(w.markup(), u"\\MFRMplain{}\\MFRMplain{b}") << "chosen, not inserted";
+      w.key(Qt::Key_T, Qt::ControlModifier);  // Obiekt
+    }
+    EXPECT_EQ(w.markup(), u"\\times \\MFRMplain{b}");
+    w.key(Qt::Key_Escape);
+    ASSERT_TRUE(w.waitActive(&m));
+    EXPECT_EQ(QApplication::focusWidget(), m.paper());
+    // The button stays down: F6 comes back to it.
+    EXPECT_EQ(w.cycle(), symbols);
+    EXPECT_EQ(QApplication::focusWidget(), times);
+    w.key(Qt::Key_Escape);
+    ASSERT_TRUE(w.waitActive(&m));
+    w.key(Qt::Key_Space);  // up again: the next round starts with no button down
+    QTest::mouseClick(times, Qt::LeftButton);
+  }
+}
+
+TEST(PaletteKeys, F6GoesRoundTheShownPalettes) {
+  Window w;
+  MainWindow& m = w.window;
+  w.activateMain();
+  w.key(Qt::Key_F6);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &m) << "no palette shown: F6 stays";
+  EXPECT_EQ(QApplication::focusWidget(), m.paper());
+  PaletteWindow* greek = w.open(PaletteId::Greek);
+  PaletteWindow* accents = w.open(PaletteId::Accents);
+  QApplication::processEvents();  // the platform's word on the palettes shown
+  // A button down by a click is where the keys land.
+  w.click(PaletteId::Greek, QStringLiteral("b"));
+  w.activateMain();
+  EXPECT_EQ(w.cycle(), greek);
+  EXPECT_EQ(QApplication::focusWidget(), w.button(PaletteId::Greek, QStringLiteral("b")));
+  EXPECT_EQ(w.cycle(), accents);
+  EXPECT_EQ(QApplication::focusWidget(), accents->button(0));
+  EXPECT_EQ(w.cycle(), &m);
+  EXPECT_EQ(QApplication::focusWidget(), m.paper());
+  EXPECT_EQ(w.cycle(true), accents);
+  EXPECT_EQ(w.cycle(true), greek);
+  EXPECT_EQ(w.cycle(true), &m);
+  // A palette closed by its switch while it has the keys gives them back to the formula.
+  EXPECT_EQ(w.cycle(), greek);
+  m.togglePalette(PaletteId::Greek);
+  ASSERT_TRUE(w.waitActive(&m));
+  EXPECT_EQ(QApplication::focusWidget(), m.paper());
+  // A click on a palette after the keys left it keeps to the mouse's rules: no control takes
+  // the keys.
+  QTest::mouseClick(accents->button(1), Qt::LeftButton);
+  ASSERT_TRUE(w.waitActive(accents));
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST(PaletteKeys, TabReachesTheListsAndTheBracketChooser) {
+  Window w;
+  MainWindow& m = w.window;
+  Palettes& palettes = *m.palettes();
+  PaletteWindow* templates = w.open(PaletteId::Templates);
+  QComboBox* functions = palettes.functionList();
+  w.activateMain();
+  ASSERT_EQ(w.cycle(), templates);
+  PaletteButton* brackets = w.button(PaletteId::Templates, QStringLiteral("SpeedBBrackets"));
+  PaletteButton* func = w.button(PaletteId::Templates, QStringLiteral("SpeedBFunc"));
+  EXPECT_EQ(QApplication::focusWidget(), brackets);
+  w.key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), brackets)
+      << "nothing above it (the edge's buttons lie aside)";
+  // The arrows pass the lists by; Tab reaches them, in reading order.
+  w.key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), func);
+  w.key(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(),
+            w.button(PaletteId::Templates, QStringLiteral("SpeedBMult")));
+  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), functions);
+  // In the list the arrows choose, Alt+Down opens it; it keeps the keys after a pick.
+  w.key(Qt::Key_Down);
+  EXPECT_EQ(functions->currentText(), u"arcsin");
+  w.key(Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(functions->view()->isVisible());
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(functions->currentText(), u"sinh");
+  EXPECT_EQ(QApplication::focusWidget(), functions);
+  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), func);
+  w.key(Qt::Key_Return);
+  EXPECT_TRUE(func->shownDown());
+  w.key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\sinh");
+
+  // The bracket chooser: shown by its button, its items reached by Tab and the arrows.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+  m.paper()->refresh();
+  w.key(Qt::Key_Up);
+  ASSERT_EQ(QApplication::focusWidget(), brackets);
+  w.key(Qt::Key_Return);
+  ASSERT_TRUE(palettes.bracketChooser()->isVisible());
+  w.key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), palettes.bracketItem(false, 0));
+  for (int i = 0; i < 4; ++i) w.key(Qt::Key_Right);
+  w.key(Qt::Key_Space);
+  w.key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), palettes.bracketItem(true, 4));
+  w.key(Qt::Key_Return);
+  w.key(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMbrackets{\\left\\lceil}{\\MFRMplain{}}{\\right\\rceil}");
+  // Escape from anywhere in the palette goes back to the formula.
+  w.key(Qt::Key_Escape);
+  ASSERT_TRUE(w.waitActive(&m));
+  EXPECT_EQ(QApplication::focusWidget(), m.paper());
 }
 
 }  // namespace
