@@ -284,9 +284,10 @@ TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
       list << face->text(QAccessible::Name);
       // The panel's text stays what a screen reader reads as its content.
       EXPECT_TRUE(face->textInterface()) << list.back().toStdString();
-      if (face->textInterface())
+      if (face->textInterface()) {
         EXPECT_EQ(face->textInterface()->text(0, face->textInterface()->characterCount()),
                   panel->text());
+      }
     }
     return list;
   };

@@ -69,7 +69,9 @@ class Window : public ShownWindow {
   QWidget* cycle(bool back = false) {
     QWidget* before = QApplication::activeWindow();
     key(Qt::Key_F6, back ? Qt::ShiftModifier : Qt::NoModifier);
-    QTest::qWaitFor([before] { return QApplication::activeWindow() != before; }, 1000);
+    // The caller checks which window has the keys (F6 with no palette shown keeps them).
+    static_cast<void>(
+        QTest::qWaitFor([before] { return QApplication::activeWindow() != before; }, 1000));
     return QApplication::activeWindow();
   }
   void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
