@@ -223,12 +223,7 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.hidePaper = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
   // Ctrl + right click: the element's own menu, next to its lower right corner.
-  env.showContextMenu = [this](const model::TEqbody& element) {
-    act("Wklej1")->setEnabled(m_session->uiState().pasteEnabled);
-    const QPoint corner =
-        m_paper->panelOrigin() + QPoint(element.Left + element.Width, element.Top + element.Height);
-    m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
-  };
+  env.showContextMenu = [this](const model::TEqbody& element) { showElementMenu(element); };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
@@ -808,6 +803,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       keysToFormula();
     return true;
   }
+  // Shift+F10 and the menu key open the selected element's menu, as Ctrl and the right button
+  // do (while a field is edited, its edit box's own menu).
+  const bool menuKey =
+      k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier);
+  if (menuKey && widget == m_paper && focus == m_paper && m_session->active()) {
+    if (event->type() == QEvent::KeyPress) showElementMenu(*m_session->active());
+    if (event->type() != QEvent::KeyRelease) event->accept();
+    return event->type() != QEvent::ShortcutOverride;
+  }
   // On a palette the keys count as the main window's, but a control that has the focus (a
   // button reached by the keys, a list the user works in) keeps its own.
   if (onPalette && focus && focus->window() == widget->window())
@@ -913,6 +917,13 @@ void MainWindow::cyclePaletteKeys(const QWidget* window, bool back) {
 void MainWindow::keysToFormula() {
   activateWindow();
   m_paper->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showElementMenu(const model::TEqbody& element) {
+  act("Wklej1")->setEnabled(m_session->uiState().pasteEnabled);
+  const QPoint corner =
+      m_paper->panelOrigin() + QPoint(element.Left + element.Width, element.Top + element.Height);
+  m_popupRight->popup(m_paper->mapToGlobal(corner + QPoint(20, 20)));
 }
 
 void MainWindow::togglePalette(edit::PaletteId id) {

@@ -147,6 +147,8 @@ class MainWindow : public QMainWindow {
   void cyclePaletteKeys(const QWidget* window, bool back);
   /// The keys back to the main window: its formula takes them.
   void keysToFormula();
+  /// The element's menu, beside `element`.
+  void showElementMenu(const model::TEqbody& element);
   /// The main window or one of its palettes: the windows whose keys the session judges.
   bool ownWindow(const QWidget* window) const;
   /// The toolbar, menus and status line as the session's state says.

@@ -621,9 +621,6 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
       PaletteButtonEntry entry;
       entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
       entry.spoken = convert::BracketName(entry.caption[0], right);
-      // "No bracket" is on both sides: the name says which.
-      if (entry.caption[0] == QChar(kEmptySet))
-        entry.spoken += right ? QStringLiteral(" z prawej") : QStringLiteral(" z lewej");
       entry.fontName = QString::fromUtf16(model::kSymbolFont);
       entry.cellHeight = 22;
       entry.geometry = QRect(2 + 34 * i, 4, 33, 28);

@@ -196,7 +196,8 @@ const BracketKind* bracketKind(QChar c) {
 }  // namespace
 
 QString BracketName(QChar stored, bool right) {
-  if (stored == QChar(kEmptySet)) return QStringLiteral("bez nawiasu");
+  if (stored == QChar(kEmptySet))
+    return right ? QStringLiteral("bez nawiasu z prawej") : QStringLiteral("bez nawiasu z lewej");
   const BracketKind* kind = bracketKind(stored);
   if (!kind) return SignName(stored);
   const char* side =

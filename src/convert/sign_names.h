@@ -14,7 +14,7 @@ QString SignName(QChar stored);
 QString SignNames(QStringView stored);
 
 /// The name of one bracket of the bracket chooser, a stored Symbol-font character:
-/// "nawias okrągły lewy", "kreska pionowa prawa", "bez nawiasu".
+/// "nawias okrągły lewy", "kreska pionowa prawa", "bez nawiasu z lewej".
 QString BracketName(QChar stored, bool right);
 
 /// What a pair of brackets around a row is called: "nawias okrągły", "wartość bezwzględna",

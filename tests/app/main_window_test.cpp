@@ -68,6 +68,28 @@ class Window : public ShownWindow {
   }
 };
 
+// The element's menu without a mouse: Shift+F10 or the menu key, on a plain field too (where
+// other keys wait for Enter); while a field is edited the keys stay its edit box's.
+TEST(MainWindow, TheMenuKeysOpenTheElementsMenu) {
+  Window w;
+  MainWindow& m = w.window;
+  auto* menu = m.findChild<QMenu*>(QStringLiteral("PopupRight"));
+  ASSERT_NE(menu, nullptr);
+  m.activateWindow();
+  m.paper()->setFocus();
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    QTest::keyClick(m.paper(), key, modifiers);
+    EXPECT_TRUE(menu->isVisible()) << key;
+    menu->hide();
+  }
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}") << "the keys typed nothing";
+  QTest::keyClick(m.paper(), Qt::Key_Return);
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_FALSE(menu->isVisible());
+}
+
 TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   Window w;
   MainWindow& m = w.window;
