@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "app/about.h"
+#include "app/accessible_text.h"
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/language.h"
@@ -155,39 +156,12 @@ constexpr char kStatusPanel[] = "formulantStatusPanel";
 
 // A status panel as a screen reader sees it: named by what it shows, its text the content (a
 // plain label with a name of its own would hide its text).
-class StatusPanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class StatusPanelAccessible : public AccessibleText {
  public:
-  explicit StatusPanelAccessible(QLabel* panel)
-      : QAccessibleWidget(panel, QAccessible::StaticText) {}
+  explicit StatusPanelAccessible(QLabel* panel) : AccessibleText(panel, QAccessible::StaticText) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
-  }
-
-  QString text(int start, int end) const override { return shown().mid(start, end - start); }
-  int characterCount() const override { return int(shown().size()); }
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
-  }
-
- private:
-  QString shown() const { return static_cast<const QLabel*>(object())->text(); }
+ protected:
+  QString shown() const override { return static_cast<const QLabel*>(object())->text(); }
 };
 
 QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object) {
@@ -304,6 +278,10 @@ MainWindow::~MainWindow() {
   // QWidget's destructor closes the window after the session is gone; the focus that leaves the
   // edit box then must not finish an editing into it.
   m_paper->editBox()->disconnect(m_paper);
+  // The paper goes before the session it shows: a screen reader may still ask about it while
+  // the window closes.
+  delete m_paper;
+  m_paper = nullptr;
 }
 
 QString MainWindow::statusText(int panel) const {
@@ -825,20 +803,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // parent (Enter from the edit box) are not judged again.
   if (event->type() == QEvent::ShortcutOverride) {
     // With a screen reader the platform's bridge holds each key press until the reader has
-    // seen it, and then sends it once more, offered again as a possible shortcut: the press
-    // was judged already (judged twice, Enter would start editing a field and end it at once).
+    // seen it, and then sends a copy, offered again as a possible shortcut: that press was
+    // judged when it came, and keeps that judgement (judged again, Enter would start editing a
+    // field and end it at once, and letters typed before it would go into the field).
     const int combination = k->key() | int(k->modifiers());
-    if (!event->spontaneous() && combination == m_judgedPress) {
-      if (!m_swallowPress) return false;
-      event->accept();
-      return true;
+    if (!event->spontaneous()) {
+      if (const std::optional<bool> swallow = m_heldPresses.judgementOf(combination)) {
+        m_swallowPress = *swallow;
+        if (!m_swallowPress) return false;
+        event->accept();
+        return true;
+      }
     }
-    m_judgedPress = combination;
     // Ctrl held when an arrow goes down counts for its release too, whichever key is let go
     // first.
     m_ctrlAtPress = ctrl;
     const bool wasEditing = m_session->editedField() != nullptr;
     m_swallowPress = m_session->keyPress(keyOf(k->key()), ctrl, alt);
+    if (event->spontaneous()) m_heldPresses.judged(combination, m_swallowPress);
     if (!m_swallowPress) return false;
     if (!wasEditing && m_session->editedField()) {
       m_paper->refresh();
@@ -852,7 +834,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const bool swallow = m_swallowPress;
     m_swallowPress = false;
-    m_judgedPress = 0;
+    m_heldPresses.delivered(k->key() | int(k->modifiers()));
     return swallow;
   }
   const edit::Session::Key arrow = keyOf(k->key());

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "app/held_presses.h"
 #include "app/menus.h"
 #include "document/writer.h"
 #include "edit/session.h"
@@ -185,8 +186,7 @@ class MainWindow : public QMainWindow {
   QLabel* m_panels[4] = {};
   QTimer m_blink;
   bool m_swallowPress = false;
-  /// The key combination whose press was judged and has not arrived yet (0: none).
-  int m_judgedPress = 0;
+  HeldPresses m_heldPresses;
   QString m_saveFileName;  // the save dialog's file name
   QString m_recentStore;
   bool m_ctrlAtPress = false;

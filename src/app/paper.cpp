@@ -64,7 +64,12 @@ class StorableText : public QValidator {
 // the paper does, with the same glyphs in the same place, so that nothing moves when editing
 // starts and nothing of the neighbours is covered; the caret stands where typing goes, and a
 // click in the box puts it between the characters the paper shows there.
+}  // namespace
+
+// Its own class, so that a screen reader's view of it is ours (see paper_accessible.cpp).
 class EditBox : public QLineEdit {
+  Q_OBJECT
+
  public:
   EditBox(std::function<const model::TEqbox*()> field, QWidget* parent)
       : QLineEdit(parent), m_field(std::move(field)) {
@@ -150,8 +155,6 @@ class EditBox : public QLineEdit {
   std::function<const model::TEqbox*()> m_field;
   int m_anchor = 0;
 };
-
-}  // namespace
 
 Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_session(session) {
   m_edit = new EditBox([this] { return m_editedField; }, this);
@@ -330,3 +333,5 @@ void Paper::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace formulant::app
+
+#include "paper.moc"

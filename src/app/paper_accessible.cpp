@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "app/accessible_text.h"
 #include "app/paper.h"
 #include "convert/speech_text.h"
 
@@ -266,7 +267,7 @@ void PaperAccessible::dropLeftElements() {
 }
 
 void PaperAccessible::forgetAnnounced() {
-  m_announcedSlot = nullptr;
+  m_announcedSlot.reset();
   m_announcedName.clear();
 }
 
@@ -282,8 +283,8 @@ void PaperAccessible::announceCurrent() {
   const bool whole = session.activeSlot() == session.formula().root();
   QAccessibleInterface* current = whole ? this : node(session.activeSlot());
   const QString name = current->text(QAccessible::Name);
-  if (session.activeSlot().slot() == m_announcedSlot && name == m_announcedName) return;
-  m_announcedSlot = session.activeSlot().slot();
+  if (session.activeSlot() == m_announcedSlot && name == m_announcedName) return;
+  m_announcedSlot = session.activeSlot();
   m_announcedName = name;
   QAccessibleEvent event(current, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
@@ -291,8 +292,66 @@ void PaperAccessible::announceCurrent() {
 
 namespace {
 
-QAccessibleInterface* paperFactory(const QString&, QObject* object) {
+// The paper's edit box: an editable text with its caret and selection, read as the field's
+// text.
+class EditBoxAccessible : public AccessibleText, public QAccessibleEditableTextInterface {
+ public:
+  explicit EditBoxAccessible(QLineEdit* box) : AccessibleText(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return AccessibleText::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = AccessibleText::state();
+    s.editable = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  void selection(int, int* start, int* end) const override {
+    *start = *end = box()->cursorPosition();
+    if (box()->hasSelectedText()) {
+      *start = box()->selectionStart();
+      *end = box()->selectionEnd();
+    }
+  }
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override { box()->deselect(); }
+  void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+  int cursorPosition() const override { return box()->cursorPosition(); }
+  void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+  QRect characterRect(int offset) const override {
+    const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    (void)offset;
+    return QRect(box()->mapToGlobal(caret.topLeft()), caret.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+  }
+
+  // Changed as typing changes it: through the box, so that only what a field can hold goes in.
+  void deleteText(int start, int end) override { replaceText(start, end, {}); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override {
+    box()->setSelection(start, end - start);
+    box()->insert(text);
+  }
+
+ protected:
+  QString shown() const override { return box()->text(); }
+
+ private:
+  QLineEdit* box() const { return static_cast<QLineEdit*>(object()); }
+};
+
+QAccessibleInterface* paperFactory(const QString& className, QObject* object) {
   if (auto* paper = qobject_cast<Paper*>(object)) return new PaperAccessible(paper);
+  // The paper's edit box, by its class name: Qt's own view of a line edit would come first.
+  if (className == u"formulant::app::EditBox")
+    return new EditBoxAccessible(static_cast<QLineEdit*>(object));
   return nullptr;
 }
 

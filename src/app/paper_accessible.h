@@ -46,7 +46,7 @@ class PaperAccessible : public QAccessibleWidget {
     QAccessible::Id id;
   };
   mutable std::map<const model::Slot*, Node> m_nodes;
-  model::Slot* m_announcedSlot = nullptr;
+  model::PEqBody m_announcedSlot;  ///< held, so that its cell is not reused meanwhile
   QString m_announcedName;
 };
 

@@ -10,8 +10,8 @@ using namespace model;
 namespace {
 
 // A power: "squared" for a one-character base raised to 2, otherwise the exponent in words.
-QString power(const QString& base, const QString& exponent) {
-  if (exponent == u"2" && base.size() == 1) return QStringLiteral(" do kwadratu ");
+QString power(bool oneCharacter, const QString& exponent) {
+  if (exponent == u"2" && oneCharacter) return QStringLiteral(" do kwadratu ");
   return QStringLiteral(" do potęgi: ") + exponent + QStringLiteral(" koniec potęgi, ");
 }
 
@@ -28,8 +28,15 @@ class Describer {
     switch (e.FTemplate) {
       case TEplain: {
         if (!e.FInside) return {};
-        const QString t = e.FInside->AText();
-        return t == u"+" ? QStringLiteral(" plus ") : t;
+        QString t = e.FInside->AText();
+        if (t == u"+") return QStringLiteral(" plus ");
+        // A screen reader's speech passes over a minus sign, and over the dash a lone one is
+        // shown as.
+        if (m_everyKind) {
+          t.replace(u'\u2013', QStringLiteral(" minus "));
+          t.replace(u'-', QStringLiteral(" minus "));
+        }
+        return t;
       }
       case TEfrac:
         return QStringLiteral("ułamek: w liczniku: ") + of(e.IndH) +
@@ -41,24 +48,26 @@ class Describer {
           return QStringLiteral("pierwiastek z ") + radicand +
                  QStringLiteral(", koniec pierwiastka, ");
         return QStringLiteral("pierwiastek stopnia: ") + degree +
-               QStringLiteral(" pod pierwiaskiem: ") + radicand +
-               QStringLiteral(", koniec pierwiastka, ");
+               (m_everyKind ? QStringLiteral(" pod pierwiastkiem: ")
+                            : QStringLiteral(" pod pierwiaskiem: ")) +
+               radicand + QStringLiteral(", koniec pierwiastka, ");
       }
       case TEindH: {
         const QString base = of(e.Body);
-        return base + power(base, of(e.IndH));
+        return base + power(oneCharacter(e.Body, base), of(e.IndH));
       }
       case TEindL:
         return of(e.Body) + subscript(of(e.IndL));
       case TEindJ: {
         const QString base = of(e.Body);
-        return base + subscript(of(e.IndL)) + power(base, of(e.IndH));
+        return base + subscript(of(e.IndL)) + power(oneCharacter(e.Body, base), of(e.IndH));
       }
       case TElist: {
         QString out;
         // Walked in a loop: a row may hold any number of elements.
         for (const TEqbody* item = RowFirst(e); item; item = item->List.element())
-          out += (*this)(*item);
+          // For a screen reader the elements are words apart ("2 ułamek", not "2ułamek").
+          out += m_everyKind && !out.isEmpty() ? u' ' + (*this)(*item) : (*this)(*item);
         return out;
       }
       case TENone:
@@ -83,6 +92,17 @@ class Describer {
   }
 
  private:
+  // Whether the base of a power is one character: its description is, or, for a screen reader,
+  // its row holds one letter or sign (a Greek letter named by a word among them).
+  bool oneCharacter(const PEqBody& row, const QString& described) const {
+    if (!m_everyKind || !row || !row.element()) return described.size() == 1;
+    const TEqbody* first = RowFirst(*row);
+    return first && !first->List && first->FInside &&
+           (first->FTemplate == TEplain || first->FTemplate == TEgreek ||
+            first->FTemplate == TEsymb) &&
+           first->FInside->AText().size() == 1;
+  }
+
   // The description of the row in `slot`; a screen reader passes over a hidden one (an
   // integral's missing upper limit).
   QString of(const PEqBody& slot) const {
@@ -133,9 +153,19 @@ class Describer {
       case TEhat:
         return markup::AccentSpokenName(e.Char ? QStringView(e.Char->text()) : QStringView()) +
                QStringLiteral(" nad: ") + of(e.Body) + QStringLiteral(", koniec akcentu, ");
-      default:
+      case TENone:
+      case TEplain:
+      case TEfrac:
+      case TEmore:
+      case TEroot:
+      case TEindJ:
+      case TEindH:
+      case TEindL:
+      case TElist:
+      case TEstackrel:
         return {};
     }
+    return {};
   }
 
   // An integral, sum or product: its limits where they are given, then what it is taken of.

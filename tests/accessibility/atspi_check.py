@@ -95,6 +95,7 @@ class Editor:
     def __init__(self, program, formula=FORMULA):
         self.home = tempfile.mkdtemp(prefix="formulant-a11y-")
         self.focused = []  # (role name, name) of each object that got the focus
+        self.focus = None  # the last of them
         # Qt sends only the events someone listens for: listen before the program starts.
         self.listener = Atspi.EventListener.new(self._on_focus)
         self.listener.register("object:state-changed:focused")
@@ -115,6 +116,7 @@ class Editor:
         self.process = subprocess.Popen([program, path], env=env)
         self.app = None
         if not pump(20, self._find_app):
+            self.close()
             raise Failure("the editor did not appear on the accessibility bus")
 
     def _on_focus(self, event):
@@ -122,6 +124,7 @@ class Editor:
             return
         try:
             self.focused.append((event.source.get_role_name(), event.source.get_name()))
+            self.focus = event.source
         except GLib.Error:
             pass
 
@@ -274,11 +277,16 @@ def check_tree(program):
         editor.close()
 
 
-def check_typing(program):
-    editor = Editor(program, "\\MFRMplain{x}")
+def type_into_field(program):
+    """Enter on a field opens its edit box, whose text the tree shows as it is typed. Typing
+    waits for Enter, also when keys come faster than the accessibility bridge passes them on (it
+    holds each until a screen reader has seen it): the letters before Enter go nowhere."""
+    editor = None
     try:
+        editor = Editor(program, "\\MFRMplain{x}")
         editor.wait_start()
         before = len(editor.focused)
+        subprocess.run(["xdotool", "type", "--delay", "1", "ab"], check=True)
         editor.key("Return")
         if not editor.wait_focus(before + 1):
             raise Failure("Enter on a field: the edit box did not get the focus")
@@ -286,18 +294,34 @@ def check_typing(program):
         if role != "text":
             raise Failure(f"Enter on a field: the focus went to {name!r} ({role})")
         editor.type_text("yz")
-        box = editor.find(editor.paper(), lambda n: n.get_role() == Atspi.Role.TEXT)
-        if not box:
-            raise Failure("the edit box is not in the paper's tree")
-        box = box[0]
+        box = editor.focus
+        if box.get_parent() is None or not box.get_parent().get_name().startswith("Wzór"):
+            raise Failure("the edit box is not the paper's child")
 
-        def typed():
-            return Atspi.Text.get_text(box, 0, -1) == "xyz"
+        def text():
+            return Atspi.Text.get_text(box, 0, -1)
 
-        if not pump(5, typed):
-            raise Failure(f"the edit box shows {Atspi.Text.get_text(box, 0, -1)!r}, expected 'xyz'")
+        if not pump(5, lambda: text() == "xyz"):
+            raise Failure(f"the edit box shows {text()!r}, expected 'xyz'")
+        # A reader echoing words asks for the word at the caret, after the last letter: it is
+        # the last word (asked of a line edit as Qt makes it, the program would stop answering).
+        Atspi.set_timeout(2000, 2000)
+        for boundary in (Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.CHAR):
+            try:
+                with warnings.catch_warnings():
+                    warnings.simplefilter("ignore", DeprecationWarning)
+                    word = Atspi.Text.get_text_at_offset(box, 3, boundary).content
+            except GLib.Error as error:
+                raise Failure(f"the edit box does not answer at its end: {error}") from None
+            if word != ("xyz" if boundary == Atspi.TextBoundaryType.WORD_START else ""):
+                raise Failure(f"at the end of the edit box, the {boundary.value_nick} is {word!r}")
     finally:
-        editor.close()
+        if editor:
+            editor.close()
+
+
+def check_typing(program):
+    type_into_field(program)
 
 
 class Orca:
@@ -322,6 +346,7 @@ class Orca:
         self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self.reader.start()
         if not self.wait_for(lambda said: bool(said), 20):
+            self.stop()
             raise Failure("Orca did not start")
 
     def _read(self, master):
@@ -354,20 +379,23 @@ class Orca:
         return pump(seconds, holds)
 
     def stop(self):
+        # What it said is read already: it need not take its time to end.
         self.process.terminate()
         try:
-            self.process.wait(10)
+            self.process.wait(1)
         except subprocess.TimeoutExpired:
             self.process.kill()
+            self.process.wait()
         os.close(self.terminal)
         self.reader.join(10)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
 def check_orca(program):
-    orca = Orca()
-    editor = Editor(program)
+    orca = editor = None
     try:
+        orca = Orca()
+        editor = Editor(program)
         editor.wait_start()
         # Orca tells the window, then the current element.
         start = WALK[1][1]
@@ -382,10 +410,16 @@ def check_orca(program):
                 lambda said: any(s.removesuffix(".") == expected for s in said[heard:])
             ):
                 raise Failure(f"{key}: Orca said {orca.said[heard:]}, expected {expected!r}")
-    finally:
         editor.close()
-        orca.stop()
-    print("Orca said:", orca.said)
+        editor = None
+        print("Orca said:", orca.said)
+        # With Orca listening the bridge holds each key longer.
+        type_into_field(program)
+    finally:
+        if editor:
+            editor.close()
+        if orca:
+            orca.stop()
 
 
 CHECKS = {"arrows": check_arrows, "tree": check_tree, "typing": check_typing, "orca": check_orca}

@@ -242,22 +242,6 @@ TEST(AccessibleNames, AccessKeysOfTheLibraryAndThePlotWindow) {
   menu->close();
 }
 
-// Acts on the next modal dialog as soon as it shows.
-void WhenDialogShown(std::function<void(QDialog*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-    auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    const bool late = ++*ticks > 1000;
-    if (!late && (!shown || !shown->isVisible())) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!late) act(shown);
-  });
-  timer->start();
-}
-
 // The zoom dialog of the main window, and the status line: each panel named by what it shows,
 // its text still its content, in the language on screen.
 TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
@@ -265,7 +249,7 @@ TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
   MainWindow& m = w.window;
   QStringList offenders{QStringLiteral("not shown")};
   QString defaultButton;
-  WhenDialogShown([&](QDialog* dialog) {
+  WhenShown<QDialog>([&](QDialog* dialog) {
     offenders = Offenders(dialog);
     for (const QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->isDefault()) defaultButton = b->text();

@@ -407,23 +407,6 @@ TEST(MainWindow, SaveAndOpenThroughTheDialogs) {
   }
 }
 
-// Acts on the next modal window of type T as soon as it shows; gives up after five seconds.
-template <class T>
-void whenShown(std::function<void(T*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-    auto* shown = qobject_cast<T*>(QApplication::activeModalWidget());
-    const bool late = ++*ticks > 1000;
-    if (!late && (!shown || !shown->isVisible())) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!late) act(shown);
-  });
-  timer->start();
-}
-
 TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   // The user types "wzor" and the program writes wzor.png: the question is about wzor.png.
   Window w;
@@ -441,16 +424,16 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
     QMetaObject::invokeMethod(d, "accept");
   };
   const auto answer = [](QMessageBox::StandardButton b, std::function<void()> then) {
-    whenShown<QMessageBox>([b, then](QMessageBox* box) {
+    WhenShown<QMessageBox>([b, then](QMessageBox* box) {
       if (then) then();
       box->button(b)->click();
     });
   };
 
   // No: the dialog comes back; giving up there leaves the old file as it was.
-  whenShown<QFileDialog>([&](QFileDialog* d) {
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
     answer(QMessageBox::No,
-           [] { whenShown<QFileDialog>([](QFileDialog* again) { again->reject(); }); });
+           [] { WhenShown<QFileDialog>([](QFileDialog* again) { again->reject(); }); });
     chooseTyped(d);
   });
   m.fileSaveAs();
@@ -458,7 +441,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   EXPECT_NE(m.session().fileName(), written);
 
   // Yes: the file is replaced by the picture of the formula.
-  whenShown<QFileDialog>([&](QFileDialog* d) {
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
     answer(QMessageBox::Yes, nullptr);
     chooseTyped(d);
   });
@@ -492,9 +475,9 @@ TEST(MainWindow, TheSaveQuestionBeforeNew) {
     m.session().rebuild(QStringLiteral("\\MFRMplain{b}"));
     const bool writable = c.writable;
     const QMessageBox::StandardButton answer = c.answer;
-    whenShown<QMessageBox>([writable, answer](QMessageBox* question) {
+    WhenShown<QMessageBox>([writable, answer](QMessageBox* question) {
       if (!writable)  // the message that the file cannot be written
-        whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
       question->button(answer)->click();
     });
     m.fileNew();
@@ -725,7 +708,7 @@ TEST(MainWindow, TheLibraryKeepsTheCurrentElementAndPastesItBack) {
   const QString fraction = w.markup();
   m.session().setActive(PEqBodyOf(m, 0));
   // Added under "Ułamek": the library, not there yet, is made with it.
-  whenShown<AddToLibraryDialog>([](AddToLibraryDialog* dialog) {
+  WhenShown<AddToLibraryDialog>([](AddToLibraryDialog* dialog) {
     dialog->nameEdit()->setText(QStringLiteral("Ułamek"));
     dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
   });
@@ -739,7 +722,7 @@ TEST(MainWindow, TheLibraryKeepsTheCurrentElementAndPastesItBack) {
   // Pasted back after the fraction, which is current.
   EXPECT_TRUE(m.action(QStringLiteral("SBWiz"))->isEnabled());
   QStringList listed;
-  whenShown<LibraryWindow>([&listed](LibraryWindow* window) {
+  WhenShown<LibraryWindow>([&listed](LibraryWindow* window) {
     listed = window->descriptions();
     window->findChild<QPushButton*>(QStringLiteral("PasteButton"))->click();
   });
@@ -770,7 +753,7 @@ TEST(MainWindow, ATipAtTheFirstStartWhenAskedAndTheCheckBoxDecidesTheNext) {
     MainWindow m(std::make_unique<platform::SettingsStore>(path));
     m.setDataDir(dir.path());
     bool shown = false;
-    whenShown<TipDialog>([&shown](TipDialog* tips) {
+    WhenShown<TipDialog>([&shown](TipDialog* tips) {
       shown = true;
       auto* atStart = tips->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
       EXPECT_TRUE(atStart->isChecked());
@@ -798,7 +781,7 @@ TEST(MainWindow, AStartThatFailsTellsWhyAndGoesNoFurther) {
   // A font that is not installed: the reason, which names the package, stands in an error box.
   QString shown;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  whenShown<QMessageBox>([&shown, &icon](QMessageBox* box) {
+  WhenShown<QMessageBox>([&shown, &icon](QMessageBox* box) {
     shown = box->text();
     icon = box->icon();
     box->button(QMessageBox::Ok)->click();
@@ -948,7 +931,7 @@ TEST(MainWindow, TheZoomDialogTakesThreeDigitsAndClampsThem) {
   for (const Case& c : cases) {
     const QString typed = QLatin1String(c.typed);
     QString shown;
-    whenShown<QDialog>([typed, &shown](QDialog* dialog) {
+    WhenShown<QDialog>([typed, &shown](QDialog* dialog) {
       auto* spin = dialog->findChild<QSpinBox*>(QStringLiteral("NewScale"));
       spin->selectAll();
       QTest::keyClicks(spin, typed);
@@ -1085,7 +1068,7 @@ TEST(MainWindow, FileFailuresAreToldInPolish) {
   MainWindow& m = w.window;
   QString shown;
   const auto answer = [&shown] {
-    whenShown<QMessageBox>([&shown](QMessageBox* box) {
+    WhenShown<QMessageBox>([&shown](QMessageBox* box) {
       shown = box->text();
       box->button(QMessageBox::Ok)->click();
     });

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
@@ -28,5 +31,22 @@ class ShownWindow {
   QTemporaryDir dir;
   MainWindow window;
 };
+
+/// Acts on the next modal window of type T as soon as it shows; gives up after five seconds.
+template <class T>
+void WhenShown(std::function<void(T*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
+    auto* shown = qobject_cast<T*>(QApplication::activeModalWidget());
+    const bool late = ++*ticks > 1000;
+    if (!late && (!shown || !shown->isVisible())) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!late) act(shown);
+  });
+  timer->start();
+}
 
 }  // namespace formulant::app

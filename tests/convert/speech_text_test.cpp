@@ -73,6 +73,12 @@ TEST(ScreenReaderText, NamesEveryKind) {
       {"binomial", u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}",
        u"symbol Newtona: n po k, koniec symbolu Newtona"},
       {"function", u"\\sin \\MFRMplain{x}", u"sin x"},
+      {"minus said, elements words apart",
+       u"\\MFRMplain{x-1}\\MFRMnplain{2}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{3}}",
+       u"x minus 1 2 ułamek: w liczniku: 1, w mianowniku: 3, koniec ułamka"},
+      {"a Greek letter squared", u"\\MFRMhi{\\MFRMnplain{2}}{\\alpha }", u"alfa do kwadratu"},
+      {"root with a degree", u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{a}}",
+       u"pierwiastek stopnia: 3 pod pierwiastkiem: a, koniec pierwiastka"},
       {"empty formula", u"", u""},
   };
   for (const Case& c : cases)
