@@ -30,6 +30,10 @@ packages=(
   python3-uno
   # screen-reader access and its tests: the accessibility bus, its reader from Python, Orca
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils xdotool orca
+  # the installed program's desktop files and their tests: the validators, the file-type database
+  # and its lookup as a file manager makes it (xdg-mime through gio), and rsvg-convert, which
+  # draws the icon's PNG sizes (packaging/icons/render.sh)
+  desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin librsvg2-bin
 )
 
 installed() {
