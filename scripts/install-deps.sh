@@ -30,6 +30,9 @@ packages=(
   python3-uno
   # screen-reader access and its tests: the accessibility bus, its reader from Python, Orca
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils xdotool orca
+  # the Debian package and its test: its dependencies computed from the binaries (dpkg-shlibdeps,
+  # which CPack runs on what file(1) names a program), its check, and the manual pages' lookup
+  dpkg-dev file lintian man-db
 )
 
 installed() {
