@@ -36,8 +36,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"${apt[@]}" install "$deb"
+trap 'exit 130' INT TERM
+# Marked before the install, so that a half-done install is removed as well.
 installed=1
+"${apt[@]}" install "$deb"
 
 # What the package puts where. The desktop's files are checked where the package has them.
 listed=$(dpkg -L formulant)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package formulant_<version>_amd64.deb from a build folder (configured and built
-# as ./test.sh does; what is out of date is built first) and checks it with lintian.
+# Builds the Debian package formulant_<version>_amd64.deb from a build folder and checks it with
+# lintian. The folder is the one ./test.sh builds: what is out of date is built first, and on a
+# clean clone it is set up and built as ./test.sh does.
 #   scripts/package.sh [BUILD_DIR [OUT_DIR]]     (defaults: build, and the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-$build}
-[ -f "$build/CPackConfig.cmake" ] || {
-  echo "package.sh: $build is not a configured build folder (run ./test.sh first)" >&2
-  exit 1
-}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  scripts/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
 cmake --build "$build"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
