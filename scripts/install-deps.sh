@@ -34,6 +34,9 @@ packages=(
   # and its lookup as a file manager makes it (xdg-mime through gio), and rsvg-convert, which
   # draws the icon's PNG sizes (packaging/icons/render.sh)
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin librsvg2-bin
+  # the Debian package and its test: its dependencies computed from the binaries (dpkg-shlibdeps,
+  # which CPack runs on what file(1) names a program), its check, and the manual pages' lookup
+  dpkg-dev file lintian man-db
 )
 
 installed() {
