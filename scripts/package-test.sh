@@ -24,7 +24,6 @@ fail() {
   echo "package-test: FAIL: $*" >&2
   failures=$((failures + 1))
 }
-warn() { echo "package-test: warning: $*" >&2; }
 
 scripts/package.sh "$build"
 deb=$(cd "$build" && ls "$PWD"/formulant_*.deb)
@@ -41,19 +40,16 @@ trap 'exit 130' INT TERM
 installed=1
 "${apt[@]}" install "$deb"
 
-# What the package puts where. The desktop's files are checked where the package has them.
+# What the package puts where.
 listed=$(dpkg -L formulant)
-for file in /usr/bin/formulant /usr/share/formulant/pol.lng /usr/share/formulant/ang.lng \
-  /usr/share/formulant/fmlt.zip /usr/share/formulant/writer_link.py \
+for file in /usr/bin/formulant /usr/bin/formulant-cli /usr/share/formulant/pol.lng \
+  /usr/share/formulant/ang.lng /usr/share/formulant/fmlt.zip /usr/share/formulant/writer_link.py \
   /usr/share/man/man1/formulant.1.gz /usr/share/man/man1/formulant-cli.1.gz \
-  /usr/share/bash-completion/completions/formulant-cli /usr/share/doc/formulant/copyright; do
-  grep -qxF "$file" <<<"$listed" || fail "the package has no $file"
-done
-for file in /usr/bin/formulant-cli /usr/share/applications/formulant.desktop \
-  /usr/share/metainfo/formulant.metainfo.xml /usr/share/mime/packages/formulant.xml \
-  /usr/share/icons/hicolor/scalable/apps/formulant.svg \
+  /usr/share/bash-completion/completions/formulant-cli /usr/share/doc/formulant/copyright \
+  /usr/share/applications/formulant.desktop /usr/share/metainfo/formulant.metainfo.xml \
+  /usr/share/mime/packages/formulant.xml /usr/share/icons/hicolor/scalable/apps/formulant.svg \
   /usr/share/icons/hicolor/48x48/apps/formulant.png; do
-  grep -qxF "$file" <<<"$listed" || warn "the package has no $file"
+  grep -qxF "$file" <<<"$listed" || fail "the package has no $file"
 done
 # Nothing of the tests, benchmarks or fuzzers, and nothing outside /usr.
 if grep -E '(_tests|_bench|fuzz_|gtest|gmock|benchmark)' <<<"$listed"; then
@@ -62,22 +58,18 @@ fi
 if grep -vE '^(/\.|/usr(/.*)?)$' <<<"$listed"; then fail "the package installs outside /usr (above)"; fi
 
 # The command line: every sample converts to the same markup and MathML as the build's program.
-if [ -x /usr/bin/formulant-cli ]; then
-  for sample in tests/data/*.tex; do
-    for format in markup mathml; do
-      if ! /usr/bin/formulant-cli convert --to "$format" "$sample" >"$work/installed" ||
-        ! "$build/src/cli/formulant-cli" convert --to "$format" "$sample" >"$work/built" ||
-        ! cmp -s "$work/installed" "$work/built"; then
-        fail "/usr/bin/formulant-cli convert --to $format $sample differs from the build's"
-      fi
-    done
+for sample in tests/data/*.tex; do
+  for format in markup mathml; do
+    if ! /usr/bin/formulant-cli convert --to "$format" "$sample" >"$work/installed" ||
+      ! "$build/src/cli/formulant-cli" convert --to "$format" "$sample" >"$work/built" ||
+      ! cmp -s "$work/installed" "$work/built"; then
+      fail "/usr/bin/formulant-cli convert --to $format $sample differs from the build's"
+    fi
   done
-  if ! /usr/bin/formulant-cli convert --to png tests/data/every_kind.tex "$work/every_kind.png" ||
-    [ "$(head -c 8 "$work/every_kind.png" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
-    fail "/usr/bin/formulant-cli convert --to png wrote no PNG"
-  fi
-else
-  warn "no /usr/bin/formulant-cli: its checks are skipped"
+done
+if ! /usr/bin/formulant-cli convert --to png tests/data/every_kind.tex "$work/every_kind.png" ||
+  [ "$(head -c 8 "$work/every_kind.png" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+  fail "/usr/bin/formulant-cli convert --to png wrote no PNG"
 fi
 
 # The editor, as the desktop starts it (its entry's Exec line with %f, else formulant FILE), with a

@@ -1,6 +1,7 @@
 // Formulant: the formula editor.
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <memory>
 
@@ -13,6 +14,14 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(formulant::app::kProgramTitle);
+  // The desktop's entry for the program, and its icon on every window: the installed theme's,
+  // else the one built into the program's library.
+  QGuiApplication::setDesktopFileName(QStringLiteral("formulant"));
+  Q_INIT_RESOURCE(icons);
+  QIcon carried;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    carried.addFile(QStringLiteral(":/icons/%1x%1/formulant.png").arg(size));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("formulant"), carried));
   // The program speaks Polish, and so do the dialogs Qt makes for it (file dialogs, buttons).
   formulant::app::UseQtPolish(true);
   // At the first start the data folder is made and filled with the tips and the formula library;
