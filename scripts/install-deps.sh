@@ -65,16 +65,10 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  run_as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  run_as_root=(sudo)
-else
-  echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
-  exit 1
-fi
+# shellcheck source=scripts/as-root.sh
+source "$(dirname "$0")/as-root.sh" "install-deps: installing ${missing[*]}"
 
 echo "install-deps: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-"${run_as_root[@]}" apt-get update -qq
-"${run_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -9,14 +9,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 started=$(date +%s)
 
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
-else
-  echo "package-test: installing the package needs root or sudo" >&2
-  exit 1
-fi
+# shellcheck source=scripts/as-root.sh
+source scripts/as-root.sh "package-test: installing the package"
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=300)
 
 failures=0

@@ -89,6 +89,16 @@ def pump(seconds, until=None):
     return bool(until and until())
 
 
+def end(process, seconds):
+    """Ends `process`, killed when it takes longer than `seconds`."""
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Editor:
     """The editor started on a formula file, with the focus events it sends recorded."""
 
@@ -194,11 +204,7 @@ class Editor:
             raise Failure(f"the current element was not told at the start: {self.focused}")
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+        end(self.process, 10)
         self.listener.deregister("object:state-changed:focused")
         shutil.rmtree(self.home, ignore_errors=True)
 
@@ -380,12 +386,7 @@ class Orca:
 
     def stop(self):
         # What it said is read already: it need not take its time to end.
-        self.process.terminate()
-        try:
-            self.process.wait(1)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end(self.process, 1)
         os.close(self.terminal)
         self.reader.join(10)
         shutil.rmtree(self.home, ignore_errors=True)
