@@ -54,9 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from the binaries; the fonts and the voice are loaded by name at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, espeak-ng-data")
-# The link with LibreOffice Writer runs Debian's Python with UNO; Qt's dialogs speak Polish with
-# Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3-uno, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
+# Qt's dialogs speak Polish with Qt's translations. The link with LibreOffice Writer runs
+# Debian's Python with UNO, which brings the office with it: only suggested, with Writer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca, libreoffice-writer, python3-uno")
 
 include(CPack)

@@ -19,6 +19,13 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A package the machine has already is the user's: it is neither tested in place of the new one
+# (the same version would not be installed again) nor removed.
+if dpkg-query -W -f='${Status}' formulant 2>/dev/null | grep -q 'ok installed'; then
+  echo "package-test: formulant is installed on this machine; remove it first (apt-get remove formulant)" >&2
+  exit 1
+fi
+
 scripts/package.sh "$build"
 deb=$(cd "$build" && ls "$PWD"/formulant_*.deb)
 
@@ -80,9 +87,10 @@ if [ -f "$entry" ]; then
     fail "the desktop entry's Exec line ($exec_line) does not run /usr/bin/formulant"
 fi
 home=$work/home
-mkdir -p "$home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
 status=0
-env -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
   XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" FORMULANT_QUIT_AFTER_FIRST_PAINT=1 \
   timeout 120 xvfb-run -a -s '-screen 0 1280x900x24' "${command[@]}" >"$work/editor.log" 2>&1 ||
   status=$?
@@ -92,6 +100,15 @@ if [ "$status" -ne 0 ]; then
 fi
 for file in _tipsy.dat wzory.wiz; do
   [ -s "$home/.local/share/Formulant/$file" ] || fail "the editor did not unpack $file into XDG_DATA_HOME/Formulant"
+done
+
+# A formula document and plain LaTeX, told apart by the system's file-type database (through
+# GIO, as a file manager asks).
+printf '\\MFRMplain{x}' >"$work/formula.tex"
+printf '\\documentclass{article}\n' >"$work/article.tex"
+for pair in formula.tex:text/x-formulant article.tex:text/x-tex; do
+  found=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/${pair%%:*}" 2>/dev/null || true)
+  [ "$found" = "${pair#*:}" ] || fail "${pair%%:*} is '$found' in the system's database, not ${pair#*:}"
 done
 
 # The manual pages and the completion, where the system looks for them.
