@@ -178,8 +178,10 @@ TEST(RecoveryKeeper, AFailedWriteIsTold) {
 qint64 EndedPid() {
   QProcess ended;
   ended.start(QStringLiteral("true"), {});
+  ended.waitForStarted();
+  const qint64 pid = ended.processId();
   ended.waitForFinished();
-  return ended.processId() ? ended.processId() : 999999999;
+  return pid;
 }
 
 // The state letter of process `pid` ('Z' for one that has ended and is not yet reaped).
