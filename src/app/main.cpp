@@ -49,13 +49,14 @@ int main(int argc, char** argv) {
     QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,
                      Qt::QueuedConnection);
   window.show();
-  // The editor starts as the active window, also where no window manager makes it so.
-  window.activateWindow();
   // Crash recovery: this editor keeps its formula in a file of its own, and what an editor that
   // ended without closing left is offered back first.
   const QString recoveryDir = formulant::platform::RecoveryDir();
   window.keepRecovery(recoveryDir);
   window.offerRecovery(recoveryDir);
+  // The editor starts as the active window (after the question's box, if any), also where no
+  // window manager makes it so.
+  window.activateWindow();
   // A formula file named on the command line opens at once, without a dialog; a restored
   // formula is asked about first, as before any other opening.
   const QStringList arguments = QApplication::arguments();

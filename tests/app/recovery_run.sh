@@ -53,9 +53,7 @@ wait_for window_named "bez tytułu - Formulant 2014" || fail "the editor did not
 wait_for grep -q '{xy}' "$state/recovery-$second.fmlt" || fail "the formula did not come back"
 [[ ! -e $state/recovery-$first.fmlt ]] || fail "the ended editor's file stayed"
 
-# A normal end: File > Koniec, and the changes given up ("Nie"): no recovery file is left. (No
-# window manager gives the keys back to the editor after the question.)
-xdotool search --onlyvisible --name "^bez tytułu - Formulant 2014\$" windowfocus --sync
+# A normal end: File > Koniec, and the changes given up ("Nie"): no recovery file is left.
 xdotool key alt+p
 sleep 0.3
 xdotool key k
