@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <functional>
 
@@ -16,6 +17,7 @@
 #include "convert/speech_text.h"
 #include "document/writer.h"
 #include "markup/textfile.h"
+#include "markup/writer.h"
 #include "model/cp1250.h"
 #include "platform/recent.h"
 #include "platform/speech.h"
@@ -29,10 +31,12 @@ namespace {
 // be written: the commands add an ending to what the user types, and the dialog alone would
 // compare the typed name and quietly let an existing file with that ending be replaced.
 // `complete` turns the chosen name into the written one. Empty when the user gives up.
+// The dialog starts at `start` when given.
 QString askSaveName(QWidget* owner, const QString& title, const QString& filters, QString* selected,
-                    const std::function<QString(const QString&)>& complete) {
+                    const std::function<QString(const QString&)>& complete,
+                    const QString& start = {}) {
   for (;;) {
-    const QString chosen = QFileDialog::getSaveFileName(owner, title, QString(), filters, selected,
+    const QString chosen = QFileDialog::getSaveFileName(owner, title, start, filters, selected,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return {};
     const QString path = complete(chosen);
@@ -97,13 +101,19 @@ bool MainWindow::fileSave() {
 }
 
 bool MainWindow::fileSaveAs() {
-  QString selected =
-      QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.saveFilter)).filter);
-  const QString path =
-      askSaveName(this, m_saveTitle->text(), document::FileFilters(), &selected,
-                  [&selected](const QString& chosen) {
-                    return document::WithEnding(chosen, document::DocTypeOfFilter(selected));
-                  });
+  // A recovered formula bears the name of a file it was not saved to: the dialog starts at that
+  // name and its type, and replacing the file is asked about.
+  const QString start =
+      m_saveFileName.isEmpty() && !m_session->untitled() ? m_session->fileName() : QString();
+  document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
+  if (!start.isEmpty()) document::DocTypeOfName(start, &type);
+  QString selected = QString::fromUtf8(document::RowOf(type).filter);
+  const QString path = askSaveName(
+      this, m_saveTitle->text(), document::FileFilters(), &selected,
+      [&selected](const QString& chosen) {
+        return document::WithEnding(chosen, document::DocTypeOfFilter(selected));
+      },
+      start);
   if (path.isEmpty()) return false;
   return saveAs(path, document::DocTypeOfFilter(selected));
 }
@@ -169,6 +179,54 @@ void MainWindow::speak() {
   QString error;
   if (!description.isEmpty() && !platform::Speech::instance().speak(description, &error))
     QMessageBox::warning(this, kProgramTitle, error);
+}
+
+void MainWindow::keepRecovery(const QString& folder, int intervalMs) {
+  const qint64 pid = QCoreApplication::applicationPid();
+  m_recovery = std::make_unique<platform::RecoveryKeeper>(
+      platform::RecoveryPath(folder, pid), pid,
+      [this]() -> std::optional<platform::RecoveryRecord> {
+        // Nothing unsaved, nothing to keep: the file goes.
+        if (!m_session->modified()) return std::nullopt;
+        platform::RecoveryRecord record;
+        record.untitled = m_session->untitled();
+        if (!record.untitled) record.fileName = m_session->fileName();
+        record.markup = markup::EqToLaTeX(m_session->root());
+        return record;
+      },
+      intervalMs);
+}
+
+bool MainWindow::offerRecovery(const QString& folder) {
+  for (const platform::Orphan& orphan : platform::Orphans(folder)) {
+    const QString name = orphan.record.untitled ? m_session->messages().MsgUntitled
+                                                : QDir::toNativeSeparators(orphan.record.fileName);
+    const Answer answer =
+        AskQuestion(this, kProgramTitle + QStringLiteral(" - Pytanie"),
+                    QStringLiteral("Praca z programem nie została poprawnie zakończona.\n"
+                                   "Czy przywrócić niezapisany wzór: %1 ?")
+                        .arg(name),
+                    QuestionIcon::Question, QuestionButtons::YesNo,
+                    QStringLiteral("Wzór zachowany %1. Jeśli odpowiesz nie, zostanie usunięty.")
+                        .arg(QLocale(QLocale::Polish)
+                                 .toString(orphan.written, QStringLiteral("d.MM.yyyy, HH:mm"))));
+    if (answer != Answer::Yes) {
+      QFile::remove(orphan.path);
+      continue;
+    }
+    m_session->recover(orphan.record.markup,
+                       orphan.record.untitled ? QString() : orphan.record.fileName);
+    m_saveFileName.clear();  // Save asks where, starting at the file's name
+    m_lastWordFile.clear();
+    showCaption();
+    m_paper->refresh();
+    // The formula is this editor's own now: the file it came in goes once this editor's file
+    // keeps it (the same file when this editor's pid is the ended one's).
+    if (m_recovery && orphan.path != m_recovery->path() && m_recovery->writeNow())
+      QFile::remove(orphan.path);
+    return true;
+  }
+  return false;
 }
 
 QString MainWindow::fileFilters() {

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "platform/archive.h"
+#include "platform/recovery.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -48,10 +49,17 @@ int main(int argc, char** argv) {
     QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,
                      Qt::QueuedConnection);
   window.show();
-  // The editor starts as the active window, also where no window manager makes it so.
+  // Crash recovery: this editor keeps its formula in a file of its own, and what an editor that
+  // ended without closing left is offered back first.
+  const QString recoveryDir = formulant::platform::RecoveryDir();
+  window.keepRecovery(recoveryDir);
+  window.offerRecovery(recoveryDir);
+  // The editor starts as the active window (after the question's box, if any), also where no
+  // window manager makes it so.
   window.activateWindow();
-  // A formula file named on the command line opens at once, without a dialog.
+  // A formula file named on the command line opens at once, without a dialog; a restored
+  // formula is asked about first, as before any other opening.
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.openFile(arguments.at(1));
+  if (arguments.size() > 1 && window.checkFileSave()) window.openFile(arguments.at(1));
   return app.exec();
 }

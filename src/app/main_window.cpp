@@ -198,6 +198,10 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.showPaper = [] { QApplication::restoreOverrideCursor(); };
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) { showElementMenu(element); };
+  // A change of the formula is kept in the recovery file a little later.
+  env.changed = [this] {
+    if (m_recovery) m_recovery->changed();
+  };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
@@ -275,6 +279,9 @@ void MainWindow::showCaption() {
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // A window that goes without having closed (the program quit otherwise) keeps its recovery
+  // file; only the keeper's thread ends.
+  m_recovery.reset();
   // QWidget's destructor closes the window after the session is gone; the focus that leaves the
   // edit box then must not finish an editing into it.
   m_paper->editBox()->disconnect(m_paper);
@@ -966,6 +973,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_config.greekItalic = act("Grekakursyw1")->isChecked();
   m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
   platform::SaveConfig(*m_store, m_config);
+  // A normal end: the formula was saved or given up, and its recovery file goes.
+  if (m_recovery) m_recovery->finish();
   event->accept();
 }
 

@@ -16,6 +16,7 @@
 #include "app/menus.h"
 #include "document/writer.h"
 #include "edit/session.h"
+#include "platform/recovery.h"
 #include "platform/settings.h"
 #include "platform/word_processor.h"
 #include "render/fonts.h"
@@ -60,6 +61,16 @@ class MainWindow : public QMainWindow {
   void speak();
   /// Asks whether to save a changed formula; false when the user cancels.
   bool checkFileSave();
+  /// Crash recovery: while the formula has unsaved changes it is kept in this editor's own file
+  /// in `folder`, written at most once per `intervalMs` off the typing path; the file goes when
+  /// the window closes normally (or nothing is left unsaved).
+  void keepRecovery(const QString& folder, int intervalMs = 1000);
+  platform::RecoveryKeeper* recoveryKeeper() const { return m_recovery.get(); }
+  /// Offers the formulas that editors which ended without closing left in `folder`, newest
+  /// first: a Yes opens one as a changed formula bearing its file's name (its file is then
+  /// taken over by this editor's own) and ends the offers, a No removes it. True when one was
+  /// opened.
+  bool offerRecovery(const QString& folder);
   /// The list of recently used documents (a file of the test's choosing).
   void setRecentStore(const QString& path) { m_recentStore = path; }
   static QString fileFilters();
@@ -211,6 +222,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<platform::WordProcessor> m_wordProcessor;
 
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
+  // The keeper of the recovery file (none unless asked for); it goes before the session whose
+  // formula it reads.
+  std::unique_ptr<platform::RecoveryKeeper> m_recovery;
 };
 
 }  // namespace formulant::app

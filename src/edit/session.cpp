@@ -121,6 +121,11 @@ UiState Session::uiState() const {
 void Session::markSaved(const QString& path) {
   m_fileName = path;
   m_modified = false;
+  changed();
+}
+
+void Session::changed() {
+  if (m_env.changed) m_env.changed();
 }
 
 void Session::clipboardChanged(bool hasText) {
@@ -132,6 +137,7 @@ void Session::clipboardChanged(bool hasText) {
 void Session::SaveUndoStep() {
   m_history.record(markup::EqToLaTeX(root()));
   m_modified = true;
+  changed();
 }
 
 void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
@@ -172,6 +178,16 @@ bool Session::open(const QString& path, QString* error) {
   m_modified = false;
   if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
   return true;
+}
+
+void Session::recover(const QString& markup, const QString& fileName) {
+  SaveUndoStep();
+  {
+    const HiddenPaper hidden(m_env);
+    rebuild(markup);
+  }
+  m_fileName = fileName.isEmpty() ? m_messages.MsgUntitled : fileName;
+  m_modified = true;
 }
 
 void Session::ustaw(PEqBody co, TInfo info, int, int) {
@@ -281,6 +297,7 @@ void Session::EditChange(TEqbox& field, const QString& text) {
   field.SetAText(kept);
   // Typing puts letters in italic and numbers upright.
   field.SetAFontStyle(isNumber(field) ? TFontStyles::Upright() : TFontStyles::Italic());
+  changed();
   TEqbody* owner = field.FParent ? field.FParent->element() : nullptr;
   if (!owner || !owner->attached()) return;
   field.notify(infoRepaint);
@@ -440,6 +457,7 @@ void Session::undo() {
   const QString before = m_history.undo([this] { return markup::EqToLaTeX(root()); });
   const HiddenPaper hidden(m_env);
   rebuild(before);
+  changed();
 }
 
 void Session::redo() {
@@ -448,6 +466,7 @@ void Session::redo() {
   const HiddenPaper hidden(m_env);
   if (TEqbody* e = active()) DeActivate(*e);
   rebuild(m_history.redo());
+  changed();
 }
 
 QString Session::copy() {

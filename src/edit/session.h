@@ -65,6 +65,10 @@ struct Environment {
   std::function<void()> showPaper;
   /// Sees every notification as the handler receives it (for tests and diagnostics).
   std::function<void(model::TInfo)> notified;
+  /// The formula or its saved state is about to change or has changed (an undo step, typing in
+  /// a field, undo, redo, a save): for keeping a copy of it. Called on the typing path: it must
+  /// return at once.
+  std::function<void()> changed;
 };
 
 /// The editor without its window: the formula, its active element, the in-place editing of
@@ -127,6 +131,9 @@ class Session {
   /// with the formula unchanged, when the file cannot be read; `error` then says why. A notice
   /// names the characters of a UTF-8 file that the documents cannot store and were left out.
   bool open(const QString& path, QString* error);
+  /// The formula `markup` kept of an editor that ended without saving it, as a changed formula
+  /// bearing `fileName` (the untitled name when empty), which it has not been saved to.
+  void recover(const QString& markup, const QString& fileName);
 
   /// The notification handler of the formula.
   void ustaw(model::PEqBody co, model::TInfo info, int x, int y);
@@ -226,6 +233,8 @@ class Session {
   void readAtActive(const QString& markup);
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
+  /// Tells the environment that the formula changed.
+  void changed();
 
   // The state comes before the formula, whose notifications reach it from the formula's first
   // moment to its last.

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Crash recovery through the real program on an X server of its own (run under xvfb-run):
+# a formula is typed, the editor is killed, and the next start offers the formula back; a
+# normal end afterwards leaves no recovery file.
+#   recovery_run.sh PROGRAM
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export HOME=$home XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config \
+  XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+state=$XDG_STATE_HOME/Formulant
+
+fail() {
+  echo "recovery_run: $*" >&2
+  ls -l "$state" >&2 || true
+  exit 1
+}
+# Waits up to five seconds for the command to succeed.
+wait_for() {
+  for _ in $(seq 50); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+window_named() { xdotool search --onlyvisible --name "^$1\$"; }
+
+"$program" & first=$!
+pids+=("$first")
+wait_for window_named "bez tytułu - Formulant 2014" || fail "the editor did not start"
+# Enter starts editing the field, the letters go in, Enter ends the editing.
+xdotool key Return
+xdotool type --delay 20 xy
+xdotool key Return
+# The kept formula is written within a second of the last change.
+wait_for grep -q '{xy}' "$state/recovery-$first.fmlt" || fail "the typed formula was not kept"
+kill -KILL "$first"
+wait "$first" || true
+
+"$program" & second=$!
+pids+=("$second")
+wait_for window_named "Formulant 2014 - Pytanie" || fail "the recovery question was not asked"
+xdotool key Return  # "Tak"
+wait_for window_named "bez tytułu - Formulant 2014" || fail "the editor did not come back"
+# The second editor keeps the restored formula in its own file; the first one's file is gone.
+wait_for grep -q '{xy}' "$state/recovery-$second.fmlt" || fail "the formula did not come back"
+[[ ! -e $state/recovery-$first.fmlt ]] || fail "the ended editor's file stayed"
+
+# A normal end: File > Koniec, and the changes given up ("Nie"): no recovery file is left.
+xdotool key alt+p
+sleep 0.3
+xdotool key k
+wait_for window_named "Formulant 2014 - Pytanie" || fail "the question about the changes was not asked"
+xdotool key alt+n
+for _ in $(seq 50); do
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$second" || fail "the editor did not end normally"
+[[ -z $(ls -A "$state") ]] || fail "a recovery file was left after a normal end"
+echo "recovery_run: ok"
