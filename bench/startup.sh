@@ -11,7 +11,8 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   runs=$1; program=$2; config=$3
-  export XDG_CONFIG_HOME=$config FORMULANT_QUIT_AFTER_FIRST_PAINT=1
+  # Its own settings, and no recovery file of a formula left over to ask about.
+  export XDG_CONFIG_HOME=$config XDG_STATE_HOME=$config/state FORMULANT_QUIT_AFTER_FIRST_PAINT=1
   "$program" >/dev/null 2>&1  # warm the file cache once
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)

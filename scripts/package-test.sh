@@ -91,6 +91,7 @@ mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
 status=0
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  XDG_STATE_HOME="$home/.local/state" \
   XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" FORMULANT_QUIT_AFTER_FIRST_PAINT=1 \
   timeout 120 xvfb-run -a -s '-screen 0 1280x900x24' "${command[@]}" >"$work/editor.log" 2>&1 ||
   status=$?

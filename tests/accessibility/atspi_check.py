@@ -118,6 +118,7 @@ class Editor:
                 "HOME": self.home,
                 "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
                 "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+                "XDG_STATE_HOME": os.path.join(self.home, ".local/state"),
                 "QT_QPA_PLATFORM": "xcb",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                 "QT_ACCESSIBILITY": "1",

@@ -103,7 +103,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 read -r -a command <<<"${exec_line//%f/$files/saved.tex}"
 status=0
 env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-  XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+  XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   FORMULANT_QUIT_AFTER_FIRST_PAINT=1 \
   xvfb-run -a -s '-screen 0 1280x900x24' timeout 60 "${command[@]}" >"$work/editor.log" 2>&1 ||
   status=$?

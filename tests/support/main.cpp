@@ -1,5 +1,5 @@
 // Test main: Qt runs headless, with a private runtime folder and a private data folder (the
-// editor's support files), for every test program.
+// editor's support files, and its state: the recovery files), for every test program.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QTemporaryDir data;
-  if (data.isValid()) qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  if (data.isValid()) {
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_STATE_HOME", (data.path() + QStringLiteral("/state")).toUtf8());
+  }
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
