@@ -259,6 +259,8 @@ constexpr Name kUprightSwitches[] = {u"rm", u"bf", u"cal", u"sf", u"tt"};
 constexpr Name kTextCommands[] = {u"text",       u"textrm", u"mbox",   u"textup",
                                   u"textnormal", u"textbf", u"textsf", u"texttt",
                                   u"hbox",       u"textit", u"mathit"};
+// Operator names LaTeX knows that are no function name here: upright words.
+constexpr Name kOperatorWords[] = {u"arg", u"lcm", u"sgn", u"tr", u"rank", u"bmod", u"mod"};
 constexpr Name kFractions[] = {u"frac", u"dfrac", u"tfrac", u"cfrac"};
 constexpr Name kBinomials[] = {u"binom", u"dbinom", u"tbinom"};
 
@@ -728,6 +730,26 @@ class Parser {
       return QStringLiteral("\\MFRMchoose") + group(n) + group(k);
     }
     if (name == u"sqrt") return root();
+    if (oneOf(name, kOperatorWords)) {
+      const Name word = name == u"bmod" ? Name(u"mod") : name;
+      return field(true, QStringView(word.data(), qsizetype(word.size())));
+    }
+    if (name == u"pmod") {
+      QString inside = argument();
+      return field(false, u"(") + field(true, u"mod") + inside + field(false, u")");
+    }
+    if (name == u"not") {
+      // A slashed relation: the ones the tables have, or the relation after a slash.
+      if (isChar(peek(), u'=')) {
+        next();
+        return markup::SymbolCommand(QStringView(u"\u0105"));
+      }
+      if (isCommand(peek(), u"in")) {
+        next();
+        return markup::SymbolCommand(QStringView(u"\u010E"));
+      }
+      return field(false, u"/");
+    }
     if (name == u"left") return leftRight();
     if (name == u"middle" || name == u"right") {
       // \middle, or a \right without its \left: the sign alone.
@@ -945,7 +967,7 @@ class Parser {
       for (std::size_t col = 0; col < columns; ++col) {
         std::vector<QString> column;
         for (const auto& r : rows) column.push_back(col < r.size() ? r[col] : QString());
-        inside += stack(column, 0);
+        inside += stack(column, 0, column.size());
       }
     }
     if (left.empty() && right.empty()) return inside;
@@ -955,14 +977,18 @@ class Parser {
            QString::fromUtf16(right.data(), qsizetype(right.size())) + QStringLiteral("}");
   }
 
-  static QString stack(const std::vector<QString>& column, std::size_t from) {
-    const std::size_t n = column.size() - from;
+  // The rows `from` up to `to` of a column: one, two or three rows as they are, more as a
+  // two-row stack of two halves, so that a long column nests only as deep as its halvings.
+  static QString stack(const std::vector<QString>& column, std::size_t from, std::size_t to) {
+    const std::size_t n = to - from;
     if (n == 1) return column[from];
     if (n == 2) return QStringLiteral("\\MFRMover") + group(column[from]) + group(column[from + 1]);
     if (n == 3)
       return QStringLiteral("\\MFRMtover") + group(column[from]) + group(column[from + 1]) +
              group(column[from + 2]);
-    return QStringLiteral("\\MFRMover") + group(column[from]) + group(stack(column, from + 1));
+    const std::size_t half = from + n / 2;
+    return QStringLiteral("\\MFRMover") + group(stack(column, from, half)) +
+           group(stack(column, half, to));
   }
 
   Name m_src;
@@ -1012,7 +1038,13 @@ bool IsPlainLaTeX(QStringView s) {
         }
         return false;
       }
-      if (!isPlainWord(s.mid(i + 1, end - i - 1))) return false;
+      const QStringView word = s.mid(i + 1, end - i - 1);
+      if (!isPlainWord(word)) return false;
+      // The rewriting import takes the arguments of \frac and \sqrt only as groups right
+      // after the name.
+      const char16_t next = end < s.size() ? s[end].unicode() : 0;
+      if (word == u"frac" && next != u'{') return false;
+      if (word == u"sqrt" && next != u'{' && next != u'[') return false;
       i = end - 1;
       continue;
     }

@@ -175,6 +175,9 @@ TEST(LaTeXParser, GreekSymbolsSpacingAndStyles) {
        u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}"},
       {"unknown commands stay visible as their source", u"\\foo{x}\\hbar",
        u"\\MFRMnplain{\\/foo}\\MFRMplain{x}\\MFRMnplain{\\/hbar}"},
+      {"slashed relations and modulo", u"a\\not=b\\not\\in C\\bmod 2",
+       u"\\MFRMplain{a}\\neq \\MFRMplain{b}\\notin \\MFRMplain{C}\\MFRMnplain{mod}"
+       u"\\MFRMnplain{2}"},
       {"characters beyond ASCII as fields", u"\u017C\u00B1",
        u"\\MFRMplain{\u017C}\\MFRMplain{\u00B1}"},
   };
@@ -191,9 +194,9 @@ TEST(LaTeXParser, MatricesAndEnvironments) {
        u"\\begin{bmatrix}1\\\\2\\\\3\\\\\\end{bmatrix}",
        u"\\MFRMbrackets{\\left[}{\\MFRMtover{\\MFRMnplain{1}}{\\MFRMnplain{2}}"
        u"{\\MFRMnplain{3}}}{\\right]}"},
-      {"four rows nest", u"\\begin{vmatrix}a\\\\b\\\\c\\\\d\\end{vmatrix}",
-       u"\\MFRMbrackets{\\left\\|}{\\MFRMover{\\MFRMplain{a}}{\\MFRMtover{\\MFRMplain{b}}"
-       u"{\\MFRMplain{c}}{\\MFRMplain{d}}}}{\\right\\|}"},
+      {"four rows nest as two halves", u"\\begin{vmatrix}a\\\\b\\\\c\\\\d\\end{vmatrix}",
+       u"\\MFRMbrackets{\\left\\|}{\\MFRMover{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}}"
+       u"{\\MFRMover{\\MFRMplain{c}}{\\MFRMplain{d}}}}{\\right\\|}"},
       {"cases", u"f=\\begin{cases}1 & x>0\\\\0 & \\text{else}\\end{cases}",
        u"\\MFRMplain{f}\\MFRMplain{=}\\MFRMbrackets{\\left\\{}{\\MFRMover{\\MFRMnplain{1}}"
        u"{\\MFRMnplain{0}}\\MFRMover{\\MFRMplain{x}\\MFRMplain{>}\\MFRMnplain{0}}"
@@ -258,6 +261,8 @@ TEST(LaTeXParser, NeverFailsOnBrokenOrHostileText) {
   testing::ReadBack(LaTeXToMarkup(fractions));
   const QString lefts = QStringLiteral("\\left(").repeated(3000);
   testing::ReadBack(LaTeXToMarkup(lefts));
+  const QString rows = QStringLiteral("\\begin{matrix}") + QStringLiteral("x\\\\").repeated(20000);
+  testing::ReadBack(LaTeXToMarkup(rows));
   const QString sums = QStringLiteral("\\sum ").repeated(3000);
   testing::ReadBack(LaTeXToMarkup(sums));
 }
@@ -275,6 +280,9 @@ TEST(LaTeXImportRouting, PlainSubsetBoundary) {
       {u"\\frac{a}{b}", true},
       {u"\\int_0^1 x dx", true},
       {u"\\sqrt[3]{x}", true},
+      {u"\\sqrt\\frac12", false},
+      {u"\\frac 12", false},
+      {u"\\frac {a}{b}", false},
       {u"\\alpha+\\beta", true},
       {u"\\sin x \\cdot \\hat{y}", true},
       {u"\\displaystyle x", true},
