@@ -30,7 +30,7 @@ const QString kPasted[] = {
                    "\\le\\left(\\frac{a}{b}\\right)^{2}+\\mathbb{R}\\text{ if } "
                    "\\begin{pmatrix}a&b\\\\c&d\\end{pmatrix}\\hat{x}\\operatorname{Var}"),
     QStringLiteral("\\frac{\\sqrt[3]{\\left["),
-    QStringLiteral("x_{i}^{j}\\int_0^1 "),
+    QStringLiteral("x_{i}^{j}\\sum_0^1 "),
     QStringLiteral("\\begin{cases}a&b\\\\"),
 };
 

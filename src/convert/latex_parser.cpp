@@ -1,7 +1,9 @@
 #include "latex_parser.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "markup/tables.h"
@@ -386,8 +388,12 @@ constexpr int kMaxDepth = 64;
 // ------------------------------------------------------------------------------------ writing
 
 void appendField(QString& out, bool upright, QStringView text) {
-  out += upright ? u"\\MFRMnplain{" : u"\\MFRMplain{";
-  markup::AppendPlainText(out, text);
+  out += upright ? QStringView(u"\\MFRMnplain{") : QStringView(u"\\MFRMplain{");
+  const char16_t c = text.size() == 1 ? text[0].unicode() : 0;
+  if ((c >= u'0' && c <= u'9') || isAsciiLetter(c))
+    out += QChar(c);  // nothing to escape
+  else
+    markup::AppendPlainText(out, text);
   out += u'}';
 }
 
@@ -397,13 +403,12 @@ QString field(bool upright, QStringView text) {
   return out;
 }
 
-QString group(QStringView inside) {
-  QString out;
-  out.reserve(inside.size() + 2);
-  out += u'{';
-  out += inside;
-  out += u'}';
-  return out;
+QString fromName(Name name) {
+  return QString::fromUtf16(name.data(), qsizetype(name.size()));
+}
+
+QStringView viewOf(Name name) {
+  return QStringView(name.data(), qsizetype(name.size()));
 }
 
 // The element that shows `sign`: a symbol of the Symbol font, or a field holding it where the
@@ -421,7 +426,114 @@ QString signElement(char32_t sign) {
   return {};
 }
 
+// What a command is, found by its name in one look-up.
+enum class Role : unsigned char {
+  Unknown,
+  Shown,  // a sign, a Greek letter, a function name, an operator word: `shown` is its markup
+  Dropped,
+  DroppedWithArgument,
+  Fraction,
+  Binomial,
+  Root,
+  Left,
+  Middle,  // \middle, or a \right without its \left
+  Begin,
+  End,
+  OperatorName,
+  Text,
+  UprightFont,
+  UprightSwitch,
+  Accent,  // `shown` is the markup's accent command
+  BigOperator,
+  LimitWord,
+  Not,
+  Pmod,
+  Split,  // \over, \atop, \choose
+};
+
+struct Meaning {
+  Role role = Role::Unknown;
+  bool relation = false;  // ends the body of a sum or an integral
+  int count = 0;          // signs of a big operator
+  QString shown;
+};
+
+// Every command the parser knows, by name. Built once; the first meaning given for a name wins.
+const std::unordered_map<Name, Meaning>& meanings() {
+  static const std::unordered_map<Name, Meaning> table = [] {
+    std::unordered_map<Name, Meaning> t;
+    auto add = [&t](Name name, Role role, QString shown = {}, int count = 0) {
+      t.emplace(name, Meaning{role, false, count, std::move(shown)});
+    };
+    for (Name n : kDropped) add(n, Role::Dropped);
+    for (Name n : kDroppedWithArgument) add(n, Role::DroppedWithArgument);
+    for (Name n : kFractions) add(n, Role::Fraction);
+    for (Name n : kBinomials) add(n, Role::Binomial);
+    add(u"sqrt", Role::Root);
+    add(u"left", Role::Left);
+    add(u"middle", Role::Middle);
+    add(u"right", Role::Middle);
+    add(u"begin", Role::Begin);
+    add(u"end", Role::End);
+    add(u"\\", Role::Dropped);  // a line break outside any table
+    add(u"operatorname", Role::OperatorName);
+    add(u"mathop", Role::OperatorName);
+    add(u"not", Role::Not);
+    add(u"pmod", Role::Pmod);
+    for (Name n : {Name(u"over"), Name(u"atop"), Name(u"choose"), Name(u"brace")})
+      add(n, Role::Split);
+    for (Name n : kTextCommands) add(n, Role::Text);
+    for (Name n : kUprightFonts) add(n, Role::UprightFont);
+    for (Name n : kUprightSwitches) add(n, Role::UprightSwitch);
+    for (const Accent& a : kAccents) add(a.latex, Role::Accent, fromName(a.written));
+    for (const BigOperator& op : kBigOperators)
+      add(op.latex, Role::BigOperator, fromName(op.written), op.count);
+    for (Name w : model::kLimitWords) add(w, Role::LimitWord);
+    for (const model::FunctionName& f : model::kFunctionNames)
+      add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
+    for (Name w : kOperatorWords)
+      add(w, Role::Shown, field(true, w == u"bmod" ? QStringView(u"mod") : viewOf(w)));
+    for (const NamedSign& sign : kBigSigns) add(sign.name, Role::Shown, signElement(sign.sign));
+    // The symbol table's own names, then the other LaTeX names.
+    static std::vector<std::u16string> symbolNames;
+    for (const markup::SymbolName& sym : markup::SymbolNames()) {
+      const QString written = QString::fromUtf16(sym.command).trimmed();
+      if (written.size() < 2 || !isAsciiLetter(written[1].unicode())) continue;
+      symbolNames.emplace_back(reinterpret_cast<const char16_t*>(written.utf16()) + 1,
+                               std::size_t(written.size() - 1));
+    }
+    for (const std::u16string& n : symbolNames) {
+      if (oneOf(Name(n), kNativeOnlyNames) || t.count(Name(n))) continue;
+      const QString written = u'\\' + QString::fromStdU16String(n);
+      const char16_t stored = markup::SymbolForName(written);
+      add(Name(n), Role::Shown, markup::SymbolCommand(QStringView(&stored, 1)));
+    }
+    for (const NamedSign& sign : kSigns) {
+      QString shown = signElement(sign.sign);
+      if (shown.isEmpty() && sign.sign == U'\u2016') shown = field(false, u"||");
+      if (!shown.isEmpty()) add(sign.name, Role::Shown, shown);
+    }
+    for (Name n : kRelations) {
+      auto it = t.find(n);
+      if (it != t.end()) it->second.relation = true;
+    }
+    return t;
+  }();
+  return table;
+}
+
+const Meaning& meaningOf(Name name) {
+  static const Meaning kUnknown;
+  const auto& table = meanings();
+  const auto it = table.find(name);
+  return it == table.end() ? kUnknown : it->second;
+}
+
 // ------------------------------------------------------------------------------------ parser
+
+// The cells of a table as they lie one after another in the text written: for each row, where
+// each of its cells ends.
+using Rows = std::vector<std::vector<qsizetype>>;
 
 struct Stops {
   bool bracket = false;  // a "]" ends the row (a root's degree)
@@ -430,24 +542,29 @@ struct Stops {
   bool end = false;      // \end, "&" and "\\" end the row (a cell)
 };
 
+// Writes the markup into one text as it reads; an element that turns out to wrap what was
+// written before it (a script's base, the part before \over) is opened by an insertion there.
 class Parser {
  public:
-  Parser(Name source, std::vector<Token> tokens) : m_src(source), m_tok(std::move(tokens)) {}
+  Parser(Name source, std::vector<Token> tokens) : m_src(source), m_tok(std::move(tokens)) {
+    m_out.reserve(qsizetype(source.size()) * 8);
+  }
 
   QString document() {
-    std::vector<std::vector<QString>> rows = cells();
+    const qsizetype start = m_out.size();
+    Rows rows = cells();
     // Whatever a stray "}" or \end closed, the text after it is kept too.
     while (peek().kind != Tok::End) {
-      std::vector<std::vector<QString>> more;
       next();
-      more = cells();
+      Rows more = cells();
       if (!more.empty() && !rows.empty()) {
-        for (QString& cell : more.front()) rows.back().push_back(std::move(cell));
+        for (qsizetype end : more.front()) rows.back().push_back(end);
         more.erase(more.begin());
       }
       for (auto& row : more) rows.push_back(std::move(row));
     }
-    return table(rows, {}, {});
+    table(start, rows, {}, {});
+    return std::move(m_out);
   }
 
  private:
@@ -459,14 +576,31 @@ class Parser {
     if (m_pos + 1 < m_tok.size()) ++m_pos;
     return t;
   }
-  bool isCommand(const Token& t, Name name) const {
+  static bool isCommand(const Token& t, Name name) {
     return t.kind == Tok::Command && t.text == name;
   }
-  bool isChar(const Token& t, char16_t c) const {
+  static bool isChar(const Token& t, char16_t c) {
     return t.kind == Tok::Char && t.text.size() == 1 && t.text[0] == c;
   }
   QStringView source(unsigned begin, unsigned end) const {
     return QStringView(m_src.data() + begin, qsizetype(end - begin));
+  }
+
+  // What `write` puts out, taken out of the text again.
+  template <typename Write>
+  QString written(Write write) {
+    const qsizetype from = m_out.size();
+    write();
+    QString part = m_out.mid(from);
+    m_out.truncate(from);
+    return part;
+  }
+
+  void put(QStringView text) { m_out += text; }
+  void putGroup(QStringView inside) {
+    m_out += u'{';
+    m_out += inside;
+    m_out += u'}';
   }
 
   bool stopsRow(const Token& t, const Stops& stops, bool hasAtoms) const {
@@ -483,7 +617,7 @@ class Parser {
       case Tok::Command:
         if (stops.right && t.text == u"right") return true;
         if (stops.end && (t.text == u"\\" || t.text == u"end" || t.text == u"cr")) return true;
-        return stops.body && hasAtoms && oneOf(t.text, kRelations);
+        return stops.body && hasAtoms && meaningOf(t.text).relation;
       case Tok::Open:
       case Tok::Sup:
       case Tok::Sub:
@@ -494,61 +628,68 @@ class Parser {
 
   // A row of elements up to what `stops` ends it with, which is left unread. \over, \atop and
   // \choose split the row into the two parts of one element.
-  QString row(const Stops& stops) {
-    if (m_depth >= kMaxDepth) return tooDeep();
+  void row(const Stops& stops) {
+    if (m_depth >= kMaxDepth) {
+      tooDeep();
+      return;
+    }
     ++m_depth;
-    std::vector<QString> atoms;
-    QString above;
+    const qsizetype start = m_out.size();
+    qsizetype last = -1;  // where the last element begins
+    qsizetype split = -1;
     Name splitter;
-    bool upright = m_upright;
-    while (!stopsRow(peek(), stops, !atoms.empty())) {
+    const bool upright = m_upright;
+    while (!stopsRow(peek(), stops, last >= 0)) {
       const Token& t = peek();
-      if (t.kind == Tok::Command &&
-          (t.text == u"over" || t.text == u"atop" || t.text == u"choose" || t.text == u"brace")) {
-        next();
-        if (splitter.empty()) {
-          splitter = t.text;
-          above = joined(atoms);
-          atoms.clear();
-        }
-        continue;
-      }
-      if (t.kind == Tok::Command && oneOf(t.text, kUprightSwitches)) {
-        next();
-        m_upright = true;
-        continue;
-      }
       if (t.kind == Tok::Sup || t.kind == Tok::Sub) {
-        if (atoms.empty()) atoms.emplace_back();
-        scripts(atoms.back(), atoms);
+        if (last < 0) last = m_out.size();
+        scripts(last);
+        continue;
+      }
+      if (t.kind == Tok::Command) {
+        const Role role = meaningOf(t.text).role;
+        if (role == Role::Split) {
+          next();
+          if (splitter.empty()) {
+            splitter = t.text;
+            split = m_out.size();
+            last = -1;
+          }
+          continue;
+        }
+        if (role == Role::UprightSwitch) {
+          next();
+          m_upright = true;
+          continue;
+        }
+      }
+      if (isChar(t, u'\'')) {
+        // Primes belong to what they follow: f' is f and a prime, one base for scripts.
+        next();
+        if (last < 0) last = m_out.size();
+        appendField(m_out, false, u"'");
         continue;
       }
       const std::size_t before = m_pos;
-      QString a = atom(atoms);
+      const qsizetype at = m_out.size();
+      atom();
       if (m_pos == before) next();  // never stand still
-      if (!a.isEmpty()) atoms.push_back(std::move(a));
+      if (m_out.size() > at) last = at;
     }
     m_upright = upright;
     --m_depth;
-    QString out = joined(atoms);
-    if (splitter.empty()) return out;
-    if (splitter == u"over") return QStringLiteral("\\MFRMfrac") + group(above) + group(out);
-    if (splitter == u"atop") return QStringLiteral("\\MFRMover") + group(above) + group(out);
-    return QStringLiteral("\\MFRMchoose") + group(above) + group(out);
-  }
-
-  static QString joined(const std::vector<QString>& atoms) {
-    qsizetype size = 0;
-    for (const QString& a : atoms) size += a.size();
-    QString out;
-    out.reserve(size);
-    for (const QString& a : atoms) out += a;
-    return out;
+    if (splitter.empty()) return;
+    const QStringView command = splitter == u"over"   ? QStringView(u"\\MFRMfrac{")
+                                : splitter == u"atop" ? QStringView(u"\\MFRMover{")
+                                                      : QStringView(u"\\MFRMchoose{");
+    m_out.insert(split, u"}{");
+    m_out.insert(start, command);
+    m_out += u'}';
   }
 
   // Nested deeper than any formula: the rest of the group is kept as the upright text of its
   // source.
-  QString tooDeep() {
+  void tooDeep() {
     const unsigned begin = peek().begin;
     unsigned end = begin;
     int level = 0;
@@ -557,24 +698,28 @@ class Parser {
       if (peek().kind == Tok::Close) --level;
       end = next().end;
     }
-    return end > begin ? field(true, source(begin, end)) : QString();
+    if (end > begin) appendField(m_out, true, source(begin, end));
   }
 
   // A group in braces, or else the one token (with what it takes) after a command that wants
   // an argument.
-  QString argument() {
+  void argument() {
     if (peek().kind == Tok::Open) {
       next();
-      QString inside = row({});
+      row({});
       if (peek().kind == Tok::Close) next();
-      return inside;
+      return;
     }
-    if (peek().kind == Tok::End || peek().kind == Tok::Close) return {};
-    std::vector<QString> none;
+    if (peek().kind == Tok::End || peek().kind == Tok::Close) return;
     const std::size_t before = m_pos;
-    QString a = atom(none);
+    atom();
     if (m_pos == before) next();
-    return a;
+  }
+
+  void groupArgument() {
+    m_out += u'{';
+    argument();
+    m_out += u'}';
   }
 
   // The source text of a group, for \text and the names of environments and operators.
@@ -585,14 +730,13 @@ class Parser {
       return source(t.begin, t.end).toString();
     }
     const unsigned begin = next().end;
-    unsigned end = begin;
     int level = 0;
     while (peek().kind != Tok::End) {
       if (peek().kind == Tok::Open) ++level;
       if (peek().kind == Tok::Close && level-- == 0) break;
       next();
     }
-    end = peek().begin;
+    const unsigned end = peek().begin;
     if (peek().kind == Tok::Close) next();
     return source(begin, end).toString();
   }
@@ -603,8 +747,9 @@ class Parser {
     if (isChar(peek(), u']')) next();
   }
 
-  // The scripts after `base`, replacing it: x^2, x_1^2, a prime, and the degree sign.
-  void scripts(QString& base, std::vector<QString>& atoms) {
+  // The scripts after the base that begins at `base` and runs to the end of the text: x^2,
+  // x_1^2, and the degree sign.
+  void scripts(qsizetype base) {
     QString sup;
     QString sub;
     bool hasSup = false;
@@ -622,7 +767,7 @@ class Parser {
         degree = true;
         continue;
       }
-      QString script = argument();
+      QString script = written([this] { argument(); });
       if (isSup && !hasSup) {
         sup = std::move(script);
         hasSup = true;
@@ -633,242 +778,249 @@ class Parser {
         (isSup ? sup : sub) += script;  // a double script: nothing lost
       }
     }
-    if (hasSup && hasSub) {
-      base = QStringLiteral("\\MFRMuboth") + group(base) + group(sub) + group(sup);
-    } else if (hasSup) {
-      base = QStringLiteral("\\MFRMrhi") + group(base) + group(sup);
-    } else if (hasSub) {
-      base = QStringLiteral("\\MFRMtlo") + group(base) + group(sub);
+    if (hasSup || hasSub) {
+      m_out.insert(base, hasSup && hasSub ? QStringView(u"\\MFRMuboth{")
+                         : hasSup         ? QStringView(u"\\MFRMrhi{")
+                                          : QStringView(u"\\MFRMtlo{"));
+      m_out += u'}';
+      if (hasSub) putGroup(sub);
+      if (hasSup) putGroup(sup);
     }
-    if (degree) atoms.push_back(field(false, u"\u00B0"));
+    if (degree) appendField(m_out, false, u"\u00B0");
+  }
+
+  void skipLimitsWords() {
+    while (isCommand(peek(), u"limits") || isCommand(peek(), u"nolimits")) next();
   }
 
   // Limits of a big operator or a limit word, after \limits or \nolimits.
   void limits(QString* lower, QString* upper) {
-    while (isCommand(peek(), u"limits") || isCommand(peek(), u"nolimits")) next();
+    skipLimitsWords();
     while (peek().kind == Tok::Sup || peek().kind == Tok::Sub) {
       const bool isSup = next().kind == Tok::Sup;
-      QString script = argument();
+      QString script = written([this] { argument(); });
       if (isSup && upper)
         *upper += script;
       else if (lower)
         *lower += script;
-      while (isCommand(peek(), u"limits") || isCommand(peek(), u"nolimits")) next();
+      skipLimitsWords();
     }
   }
 
-  QString body() {
+  void body() {
     Stops stops;
     stops.body = true;
     stops.bracket = m_inBracket;
     stops.right = m_inRight > 0;
     stops.end = m_inCells > 0;
-    return row(stops);
+    m_out += u'{';
+    row(stops);
+    m_out += u'}';
   }
 
   // One element (or nothing, for what TeX does not show), with its scripts still to come.
-  QString atom(std::vector<QString>& atoms) {
-    const Token t = next();
+  void atom() {
+    const Token& t = next();
     switch (t.kind) {
       case Tok::End:
       case Tok::Close:
       case Tok::Sup:
       case Tok::Sub:
-        return {};
+        return;
       case Tok::Amp:
-        return field(true, u"&");
-      case Tok::Open: {
-        QString inside = row({});
+        appendField(m_out, true, u"&");
+        return;
+      case Tok::Open:
+        row({});
         if (peek().kind == Tok::Close) next();
-        return inside;
+        return;
+      case Tok::Char: {
+        const char16_t c = t.text[0];
+        const bool digit = c >= u'0' && c <= u'9';
+        appendField(m_out, digit || (m_upright && isAsciiLetter(c)), t.text);
+        return;
       }
-      case Tok::Char:
-        return character(t, atoms);
       case Tok::Command:
-        return command(t);
+        command(t);
+        return;
     }
-    return {};
   }
 
-  QString character(const Token& t, std::vector<QString>& atoms) {
-    const char16_t c = t.text[0];
-    if (c == u'\'') {
-      // Primes belong to what they follow: f' stays f and a prime, as one base for scripts.
-      QString primes = field(false, u"'");
-      while (isChar(peek(), u'\'')) {
-        next();
-        primes += field(false, u"'");
-      }
-      if (!atoms.empty()) {
-        atoms.back() += primes;
-        return {};
-      }
-      return primes;
-    }
-    if (c >= u'0' && c <= u'9') return field(true, t.text);
-    if (c < 0x80) return field(!isAsciiLetter(c) ? false : m_upright, t.text);
-    return field(false, t.text);
-  }
-
-  QString command(const Token& t) {
+  void command(const Token& t) {
     const Name name = t.text;
-    if (oneOf(name, kDropped)) return {};
-    if (oneOf(name, kDroppedWithArgument)) {
-      skipOptional();
-      rawArgument();
-      return {};
-    }
-    if (oneOf(name, kFractions)) {
-      skipOptional();  // \cfrac[l]
-      QString num = argument();
-      QString den = argument();
-      return QStringLiteral("\\MFRMfrac") + group(num) + group(den);
-    }
-    if (oneOf(name, kBinomials)) {
-      QString n = argument();
-      QString k = argument();
-      return QStringLiteral("\\MFRMchoose") + group(n) + group(k);
-    }
-    if (name == u"sqrt") return root();
-    if (oneOf(name, kOperatorWords)) {
-      const Name word = name == u"bmod" ? Name(u"mod") : name;
-      return field(true, QStringView(word.data(), qsizetype(word.size())));
-    }
-    if (name == u"pmod") {
-      QString inside = argument();
-      return field(false, u"(") + field(true, u"mod") + inside + field(false, u")");
-    }
-    if (name == u"not") {
-      // A slashed relation: the ones the tables have, or the relation after a slash.
-      if (isChar(peek(), u'=')) {
-        next();
-        return markup::SymbolCommand(QStringView(u"\u0105"));
+    const Meaning& meaning = meaningOf(name);
+    switch (meaning.role) {
+      case Role::Shown:
+        put(meaning.shown);
+        return;
+      case Role::Dropped:
+      case Role::UprightSwitch:
+      case Role::Split:
+        return;
+      case Role::DroppedWithArgument:
+        skipOptional();
+        rawArgument();
+        return;
+      case Role::Fraction:
+        skipOptional();  // \cfrac[l]
+        put(u"\\MFRMfrac");
+        groupArgument();
+        groupArgument();
+        return;
+      case Role::Binomial:
+        put(u"\\MFRMchoose");
+        groupArgument();
+        groupArgument();
+        return;
+      case Role::Root:
+        root();
+        return;
+      case Role::Left:
+        leftRight();
+        return;
+      case Role::Middle: {
+        QString shown;
+        const QString bracket = delimiter(&shown);
+        put(bracket.isEmpty() ? QStringView(shown)
+            : bracket == u"." ? QStringView()
+                              : QStringView(leftRightField(bracket)));
+        return;
       }
-      if (isCommand(peek(), u"in")) {
-        next();
-        return markup::SymbolCommand(QStringView(u"\u010E"));
+      case Role::Begin:
+        environment();
+        return;
+      case Role::End:
+        rawArgument();
+        return;
+      case Role::OperatorName: {
+        if (isChar(peek(), u'*')) next();
+        const QString word = rawArgument().trimmed();
+        if (model::IsFunctionName(word)) {
+          m_out += u'\\';
+          m_out += word;
+          m_out += u' ';
+        } else if (model::IsLimitWord(word)) {
+          limitWord(word);
+        } else {
+          appendField(m_out, true, word);
+        }
+        return;
       }
-      return field(false, u"/");
-    }
-    if (name == u"left") return leftRight();
-    if (name == u"middle" || name == u"right") {
-      // \middle, or a \right without its \left: the sign alone.
-      QString shown;
-      const QString written = delimiter(&shown);
-      return written.isEmpty() ? shown : written == u"." ? QString() : leftRightField(written);
-    }
-    if (name == u"begin") return environment();
-    if (name == u"end") {
-      rawArgument();
-      return {};
-    }
-    if (name == u"\\") return {};  // a line break outside any table
-    if (name == u"operatorname" || name == u"mathop") {
-      if (isChar(peek(), u'*')) next();
-      const QString word = rawArgument().trimmed();
-      if (model::IsFunctionName(word)) return QStringLiteral("\\") + word + u' ';
-      if (model::IsLimitWord(word)) return limitWord(word);
-      return field(true, word);
-    }
-    if (oneOf(name, kTextCommands)) {
-      QString text = rawArgument();
-      text.replace(QStringLiteral("\\ "), QStringLiteral(" ")).replace(u'~', u' ').remove(u'$');
-      if (text.trimmed().isEmpty()) return {};
-      return field(name != u"textit" && name != u"mathit", text);
-    }
-    if (oneOf(name, kUprightFonts)) {
-      const bool upright = m_upright;
-      m_upright = true;
-      QString inside = argument();
-      m_upright = upright;
-      return inside;
-    }
-    for (const Accent& a : kAccents) {
-      if (a.latex == name) {
-        QString inside = argument();
-        return QString::fromUtf16(a.written.data(), qsizetype(a.written.size())) + group(inside);
+      case Role::Text: {
+        QString text = rawArgument();
+        text.replace(QStringLiteral("\\ "), QStringLiteral(" ")).replace(u'~', u' ').remove(u'$');
+        if (!text.trimmed().isEmpty())
+          appendField(m_out, name != u"textit" && name != u"mathit", text);
+        return;
       }
+      case Role::UprightFont: {
+        const bool upright = m_upright;
+        m_upright = true;
+        argument();
+        m_upright = upright;
+        return;
+      }
+      case Role::Accent:
+        put(meaning.shown);
+        groupArgument();
+        return;
+      case Role::BigOperator: {
+        QString lower;
+        QString upper;
+        limits(&lower, &upper);
+        put(meaning.shown);
+        putGroup(lower);
+        putGroup(upper);
+        for (int i = 1; i < meaning.count; ++i) {
+          m_out += u'{';
+          put(meaning.shown);
+          put(u"{}{}");
+        }
+        body();
+        for (int i = 1; i < meaning.count; ++i) m_out += u'}';
+        return;
+      }
+      case Role::LimitWord:
+        limitWord(viewOf(name));
+        return;
+      case Role::Not:
+        // A slashed relation: the ones the tables have, or the relation after a slash.
+        if (isChar(peek(), u'=')) {
+          next();
+          put(meaningOf(u"neq").shown);
+        } else if (isCommand(peek(), u"in")) {
+          next();
+          put(meaningOf(u"notin").shown);
+        } else {
+          appendField(m_out, false, u"/");
+        }
+        return;
+      case Role::Pmod:
+        appendField(m_out, false, u"(");
+        appendField(m_out, true, u"mod");
+        argument();
+        appendField(m_out, false, u")");
+        return;
+      case Role::Unknown:
+        // Shown as written, so that nothing is lost.
+        appendField(m_out, true, source(t.begin, t.end));
+        return;
     }
-    for (const BigOperator& op : kBigOperators) {
-      if (op.latex != name) continue;
-      QString lower;
-      QString upper;
-      limits(&lower, &upper);
-      QString inside = body();
-      const QString written = QString::fromUtf16(op.written.data(), qsizetype(op.written.size()));
-      for (int i = 1; i < op.count; ++i) inside = written + QStringLiteral("{}{}") + group(inside);
-      return written + group(lower) + group(upper) + group(inside);
-    }
-    if (model::IsLimitWord(QStringView(name.data(), qsizetype(name.size()))))
-      return limitWord(QString::fromUtf16(name.data(), qsizetype(name.size())));
-    if (model::IsFunctionName(QStringView(name.data(), qsizetype(name.size()))))
-      return QStringLiteral("\\") + QString::fromUtf16(name.data(), qsizetype(name.size())) + u' ';
-    for (const NamedSign& s : kBigSigns) {
-      if (s.name == name) return signElement(s.sign);
-    }
-    if (!oneOf(name, kNativeOnlyNames) && !name.empty() && isAsciiLetter(name[0])) {
-      const QString written =
-          QStringLiteral("\\") + QString::fromUtf16(name.data(), qsizetype(name.size()));
-      const char16_t stored = markup::SymbolForName(written);
-      if (stored) return markup::SymbolCommand(QStringView(&stored, 1));
-    }
-    for (const NamedSign& s : kSigns) {
-      if (s.name != name) continue;
-      QString shown = signElement(s.sign);
-      if (s.sign == U'\u2016' && shown.isEmpty()) shown = field(false, u"||");
-      if (!shown.isEmpty()) return shown;
-      break;
-    }
-    // Unknown: shown as written, so that nothing is lost.
-    return field(true, source(t.begin, t.end));
   }
 
-  QString limitWord(QStringView word) {
+  void limitWord(QStringView word) {
     QString lower;
     limits(&lower, nullptr);
-    QString inside = body();
-    return QStringLiteral("\\MFRMlim{\\") + word.toString() + QStringLiteral("}") + group(lower) +
-           group(inside);
+    put(u"\\MFRMlim{\\");
+    put(word);
+    m_out += u'}';
+    putGroup(lower);
+    body();
   }
 
-  QString root() {
-    QString degree;
+  void root() {
+    put(u"\\MFRMroot{");
     if (isChar(peek(), u'[')) {
       next();
       const bool inBracket = m_inBracket;
       m_inBracket = true;
       Stops stops;
       stops.bracket = true;
-      degree = row(stops);
+      row(stops);
       m_inBracket = inBracket;
       if (isChar(peek(), u']')) next();
     }
-    QString inside = argument();
-    return QStringLiteral("\\MFRMroot") + group(degree) + group(inside);
+    m_out += u'}';
+    groupArgument();
   }
 
   // The delimiter after \left, \right or \middle, as the markup names the bracket; `shown` is
-  // its text where the tree has no such bracket.
+  // its markup where the tree has no such bracket.
   QString delimiter(QString* shown) {
     const Token& t = peek();
     if (t.kind != Tok::Char && t.kind != Tok::Command) return QStringLiteral(".");
     next();
     for (const Delimiter& d : kDelimiters) {
-      if (d.latex == t.text && d.command == (t.kind == Tok::Command))
-        return QString::fromUtf16(d.written.data(), qsizetype(d.written.size()));
+      if (d.latex == t.text && d.command == (t.kind == Tok::Command)) return fromName(d.written);
     }
-    *shown = t.kind == Tok::Command ? command(t) : field(false, t.text);
+    *shown = written([this, &t] {
+      if (t.kind == Tok::Command)
+        command(t);
+      else
+        appendField(m_out, false, t.text);
+    });
     return {};
   }
 
-  QString leftRight() {
+  void leftRight() {
     QString leftShown;
     const QString left = delimiter(&leftShown);
+    const qsizetype start = m_out.size();
     ++m_inRight;
     Stops stops;
     stops.right = true;
     stops.end = m_inCells > 0;
-    QString inside = row(stops);
+    row(stops);
     --m_inRight;
     QString rightShown;
     QString right = QStringLiteral(".");
@@ -877,39 +1029,43 @@ class Parser {
       right = delimiter(&rightShown);
     }
     if (left.isEmpty() || right.isEmpty()) {
-      // A bracket the tree has no element for: its sign as a field on that side.
-      QString l = left.isEmpty() ? leftShown : QString();
-      QString r = right.isEmpty() ? rightShown : QString();
-      if (!left.isEmpty() && left != u".") l = leftRightField(left);
-      if (!right.isEmpty() && right != u".") r = leftRightField(right);
-      return l + inside + r;
+      // A bracket the tree has no element for: the signs as fields on their sides.
+      m_out.insert(start, left.isEmpty() ? leftShown
+                          : left == u"." ? QString()
+                                         : leftRightField(left));
+      put(right.isEmpty() ? rightShown : right == u"." ? QString() : leftRightField(right));
+      return;
     }
-    return QStringLiteral("\\MFRMbrackets{\\left") + left + QStringLiteral("}") + group(inside) +
-           QStringLiteral("{\\right") + right + QStringLiteral("}");
+    m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + left + QStringLiteral("}{"));
+    put(u"}{\\right");
+    put(right);
+    m_out += u'}';
   }
 
-  static QString leftRightField(const QString& written) {
-    if (written == u"\\|") return field(false, u"|");
-    if (written.startsWith(u'\\') && written.size() == 2) return field(false, written.mid(1));
-    if (written.size() == 1) return field(false, written);
-    for (const NamedSign& s : kSigns)
-      if (QStringView(written).mid(1) == QStringView(s.name.data(), qsizetype(s.name.size())))
-        return signElement(s.sign);
-    return field(true, written);
+  static QString leftRightField(const QString& bracket) {
+    if (bracket == u"\\|") return field(false, u"|");
+    if (bracket.startsWith(u'\\') && bracket.size() == 2) return field(false, bracket.mid(1));
+    if (bracket.size() == 1) return field(false, bracket);
+    const QString name = bracket.mid(1);
+    const Meaning& meaning =
+        meaningOf(Name(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size())));
+    return meaning.role == Role::Shown ? meaning.shown : field(true, bracket);
   }
 
   // Rows of cells, each a row of elements, up to \end or the end of a group.
-  std::vector<std::vector<QString>> cells() {
+  Rows cells() {
     ++m_inCells;
     const int inRight = m_inRight;
     const bool inBracket = m_inBracket;
     m_inRight = 0;
     m_inBracket = false;
-    std::vector<std::vector<QString>> rows(1);
+    const qsizetype start = m_out.size();
+    Rows rows(1);
     Stops stops;
     stops.end = true;
     for (;;) {
-      rows.back().push_back(row(stops));
+      row(stops);
+      rows.back().push_back(m_out.size());
       const Token& t = peek();
       if (t.kind == Tok::Amp) {
         next();
@@ -925,18 +1081,20 @@ class Parser {
     m_inBracket = inBracket;
     --m_inCells;
     // A line break after the last row leaves an empty row behind: TeX shows none.
-    while (rows.size() > 1 && std::all_of(rows.back().begin(), rows.back().end(),
-                                          [](const QString& c) { return c.isEmpty(); }))
+    while (rows.size() > 1) {
+      const auto& before = rows[rows.size() - 2];
+      if (rows.back().back() != (before.empty() ? start : before.back())) break;
       rows.pop_back();
+    }
     return rows;
   }
 
-  QString environment() {
+  void environment() {
     QString name = rawArgument().trimmed();
     if (name.endsWith(u'*')) name.chop(1);
     const Environment* env = nullptr;
     for (const Environment& e : kEnvironments)
-      if (QStringView(e.name.data(), qsizetype(e.name.size())) == name) env = &e;
+      if (viewOf(e.name) == name) env = &e;
     if (name == u"array" || name == u"subarray") {
       skipOptional();
       rawArgument();  // the columns
@@ -945,54 +1103,79 @@ class Parser {
     } else if (name == u"matrix" || name == u"pmatrix" || name == u"bmatrix") {
       skipOptional();  // matrix* takes its columns' alignment
     }
-    std::vector<std::vector<QString>> rows = cells();
+    if (!env) appendField(m_out, true, QStringLiteral("\\begin{") + name + u'}');
+    const qsizetype start = m_out.size();
+    Rows rows = cells();
     if (isCommand(peek(), u"end")) {
       next();
       rawArgument();
     }
-    QString out = env ? table(rows, env->left, env->right) : table(rows, {}, {});
-    if (!env) out = field(true, QStringLiteral("\\begin{") + name + QStringLiteral("}")) + out;
-    return out;
+    if (env)
+      table(start, rows, env->left, env->right);
+    else
+      table(start, rows, {}, {});
   }
 
-  // The cells as columns of stacks (a two-row stack, a three-row one, deeper ones nested), in
-  // the brackets named.
-  static QString table(const std::vector<std::vector<QString>>& rows, Name left, Name right) {
-    std::size_t columns = 0;
-    for (const auto& r : rows) columns = std::max(columns, r.size());
-    QString inside;
-    if (rows.size() == 1) {
-      for (const QString& c : rows.front()) inside += c;
-    } else {
+  // The cells written from `start` on, as columns of stacks, in the brackets named. One row
+  // stays as it was written.
+  void table(qsizetype start, const Rows& rows, Name left, Name right) {
+    const bool brackets = !left.empty() || !right.empty();
+    if (rows.size() > 1) {
+      const QString cells = m_out.mid(start);
+      m_out.truncate(start);
+      std::size_t columns = 0;
+      for (const auto& r : rows) columns = std::max(columns, r.size());
+      std::vector<QStringView> column(rows.size());
       for (std::size_t col = 0; col < columns; ++col) {
-        std::vector<QString> column;
-        for (const auto& r : rows) column.push_back(col < r.size() ? r[col] : QString());
-        inside += stack(column, 0, column.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+          if (col >= rows[r].size()) {
+            column[r] = QStringView();
+            continue;
+          }
+          // A cell begins where the one before it, or the row before it, ends.
+          const qsizetype from = col > 0 ? rows[r][col - 1] : r > 0 ? rows[r - 1].back() : start;
+          column[r] = QStringView(cells).mid(from - start, rows[r][col] - from);
+        }
+        stack(column, 0, column.size());
       }
     }
-    if (left.empty() && right.empty()) return inside;
-    return QStringLiteral("\\MFRMbrackets{\\left") +
-           QString::fromUtf16(left.data(), qsizetype(left.size())) + QStringLiteral("}") +
-           group(inside) + QStringLiteral("{\\right") +
-           QString::fromUtf16(right.data(), qsizetype(right.size())) + QStringLiteral("}");
+    if (brackets) {
+      m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + viewOf(left).toString() +
+                              QStringLiteral("}{"));
+      put(u"}{\\right");
+      put(viewOf(right));
+      m_out += u'}';
+    }
   }
 
   // The rows `from` up to `to` of a column: one, two or three rows as they are, more as a
   // two-row stack of two halves, so that a long column nests only as deep as its halvings.
-  static QString stack(const std::vector<QString>& column, std::size_t from, std::size_t to) {
+  void stack(const std::vector<QStringView>& column, std::size_t from, std::size_t to) {
     const std::size_t n = to - from;
-    if (n == 1) return column[from];
-    if (n == 2) return QStringLiteral("\\MFRMover") + group(column[from]) + group(column[from + 1]);
-    if (n == 3)
-      return QStringLiteral("\\MFRMtover") + group(column[from]) + group(column[from + 1]) +
-             group(column[from + 2]);
-    const std::size_t half = from + n / 2;
-    return QStringLiteral("\\MFRMover") + group(stack(column, from, half)) +
-           group(stack(column, half, to));
+    if (n == 1) {
+      put(column[from]);
+    } else if (n == 2) {
+      put(u"\\MFRMover");
+      putGroup(column[from]);
+      putGroup(column[from + 1]);
+    } else if (n == 3) {
+      put(u"\\MFRMtover");
+      putGroup(column[from]);
+      putGroup(column[from + 1]);
+      putGroup(column[from + 2]);
+    } else {
+      const std::size_t half = from + n / 2;
+      put(u"\\MFRMover{");
+      stack(column, from, half);
+      put(u"}{");
+      stack(column, half, to);
+      m_out += u'}';
+    }
   }
 
   Name m_src;
   std::vector<Token> m_tok;
+  QString m_out;
   std::size_t m_pos = 0;
   int m_depth = 0;
   int m_inRight = 0;
