@@ -387,13 +387,50 @@ constexpr int kMaxDepth = 64;
 
 // ------------------------------------------------------------------------------------ writing
 
-void appendField(QString& out, bool upright, QStringView text) {
+// The text being written: appending is most of the parser's work, so it is done inline on a
+// plain buffer.
+class Out {
+ public:
+  qsizetype size() const { return qsizetype(m_text.size()); }
+  void reserve(qsizetype n) { m_text.reserve(std::size_t(n)); }
+  Out& operator+=(QStringView s) {
+    m_text.append(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
+    return *this;
+  }
+  Out& operator+=(char16_t c) {
+    m_text.push_back(c);
+    return *this;
+  }
+  Out& operator+=(QChar c) { return *this += c.unicode(); }
+  void insert(qsizetype at, QStringView s) {
+    m_text.insert(std::size_t(at), reinterpret_cast<const char16_t*>(s.utf16()),
+                  std::size_t(s.size()));
+  }
+  QString mid(qsizetype from) const {
+    return QString::fromUtf16(m_text.data() + from, size() - from);
+  }
+  void truncate(qsizetype n) { m_text.resize(std::size_t(n)); }
+  QString take() const { return QString::fromUtf16(m_text.data(), size()); }
+
+ private:
+  std::u16string m_text;
+};
+
+void appendPlainText(QString& out, QStringView text) {
+  markup::AppendPlainText(out, text);
+}
+void appendPlainText(Out& out, QStringView text) {
+  out += markup::EscapePlainText(text);
+}
+
+template <typename Text>
+void appendField(Text& out, bool upright, QStringView text) {
   out += upright ? QStringView(u"\\MFRMnplain{") : QStringView(u"\\MFRMplain{");
   const char16_t c = text.size() == 1 ? text[0].unicode() : 0;
   if ((c >= u'0' && c <= u'9') || isAsciiLetter(c))
     out += QChar(c);  // nothing to escape
   else
-    markup::AppendPlainText(out, text);
+    appendPlainText(out, text);
   out += u'}';
 }
 
@@ -564,7 +601,7 @@ class Parser {
       for (auto& row : more) rows.push_back(std::move(row));
     }
     table(start, rows, {}, {});
-    return std::move(m_out);
+    return m_out.take();
   }
 
  private:
@@ -1175,7 +1212,7 @@ class Parser {
 
   Name m_src;
   std::vector<Token> m_tok;
-  QString m_out;
+  Out m_out;
   std::size_t m_pos = 0;
   int m_depth = 0;
   int m_inRight = 0;
