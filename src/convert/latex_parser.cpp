@@ -650,7 +650,7 @@ class Parser {
       case Tok::Char:
         if (stops.bracket && isChar(t, u']')) return true;
         return stops.body && hasAtoms && t.text.size() == 1 &&
-               Name(u"+-=<>").find(t.text[0]) != Name::npos;
+               Name(u"+-=<>,;").find(t.text[0]) != Name::npos;
       case Tok::Command:
         if (stops.right && t.text == u"right") return true;
         if (stops.end && (t.text == u"\\" || t.text == u"end" || t.text == u"cr")) return true;

@@ -77,8 +77,8 @@ TEST(LaTeXParser, ScriptsOnAnyBase) {
   expectBuilds(cases);
 }
 
-// The body of a sum, a product, an integral or a limit runs to the next "+", "-", "=" or
-// relation at its level, or to the end of its group.
+// The body of a sum, a product, an integral or a limit runs to the next "+", "-", "=", comma,
+// semicolon or relation at its level, or to the end of its group.
 TEST(LaTeXParser, BigOperatorsAndLimitWords) {
   const Case cases[] = {
       {"sum with limits", u"\\sum_{i=1}^{n} i^2=S",
@@ -91,6 +91,9 @@ TEST(LaTeXParser, BigOperatorsAndLimitWords) {
        u"\\MFRMplain{)}\\MFRMplain{d}\\MFRMplain{x}}\\MFRMplain{+}\\MFRMplain{C}"},
       {"double integral is two, the limits on the outer one", u"\\iint_D f",
        u"\\MFRMint{\\MFRMplain{D}}{}{\\MFRMint{}{}{\\MFRMplain{f}}}"},
+      {"body ends at a comma", u"\\sum_k a_k,b",
+       u"\\MFRMsum{\\MFRMplain{k}}{}{\\MFRMtlo{\\MFRMplain{a}}{\\MFRMplain{k}}}\\MFRMplain{,}"
+       u"\\MFRMplain{b}"},
       {"body ends at a relation", u"\\sum_k a_k\\le 1",
        u"\\MFRMsum{\\MFRMplain{k}}{}{\\MFRMtlo{\\MFRMplain{a}}{\\MFRMplain{k}}}\\leq "
        u"\\MFRMnplain{1}"},
