@@ -26,6 +26,14 @@ bool isBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
 }
 
+// Control and format characters and blanks beyond ASCII: nothing a formula shows.
+bool isInvisible(char16_t c) {
+  if (c < 0x20 || c == 0x7F) return true;
+  if (c < 0x80) return false;
+  const QChar q(c);
+  return q.isSpace() || q.category() == QChar::Other_Control || q.category() == QChar::Other_Format;
+}
+
 template <std::size_t N>
 bool oneOf(Name name, const Name (&names)[N]) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
@@ -42,9 +50,9 @@ struct Token {
   Name text;  // a command's name without the backslash, a character (a surrogate pair whole)
 };
 
-// TeX's reading of math: blanks, "$" and "~" separate nothing and are dropped, "%" starts a
-// comment to the end of the line, "\" starts a command (a run of letters, or one other
-// character).
+// TeX's reading of math: blanks (and invisible characters), "$" and "~" separate nothing and
+// are dropped, "%" starts a comment to the end of the line, "\" starts a command (a run of
+// letters, or one other character).
 std::vector<Token> tokenize(Name s) {
   std::vector<Token> out;
   out.reserve(s.size() / 2 + 1);
@@ -52,7 +60,7 @@ std::vector<Token> tokenize(Name s) {
   while (i < s.size()) {
     const char16_t c = s[i];
     const auto begin = unsigned(i);
-    if (isBlank(c) || c == u'$' || c == u'~') {
+    if (isBlank(c) || c == u'$' || c == u'~' || isInvisible(c)) {
       ++i;
       continue;
     }

@@ -181,8 +181,9 @@ TEST(LaTeXParser, GreekSymbolsSpacingAndStyles) {
       {"slashed relations and modulo", u"a\\not=b\\not\\in C\\bmod 2",
        u"\\MFRMplain{a}\\neq \\MFRMplain{b}\\notin \\MFRMplain{C}\\MFRMnplain{mod}"
        u"\\MFRMnplain{2}"},
-      {"characters beyond ASCII as fields", u"\u017C\u00B1",
-       u"\\MFRMplain{\u017C}\\MFRMplain{\u00B1}"},
+      {"characters beyond ASCII as fields, invisible ones dropped",
+       u"\u017C\u00A0\u200B\u0001\u00B1\\left(",
+       u"\\MFRMplain{\u017C}\\MFRMplain{\u00B1}\\MFRMbrackets{\\left(}{}{\\right.}"},
   };
   expectBuilds(cases);
 }
