@@ -15,7 +15,8 @@ QString LaTeXToMarkup(QStringView source);
 
 /// Whether `source` stays within the plain subset that `RAWLaTeXToEq` rewrites (see
 /// ImportLaTeX): only letters, digits, blanks, "+ - = ^ _ { }", the signs it keeps as fields,
-/// "\{" "\}", and the backslash words it or the markup reader understand as LaTeX does.
+/// characters beyond ASCII, "\{" "\}", and the backslash words it or the markup reader
+/// understand as LaTeX does (\frac and \sqrt with their group, or "[", right after the name).
 bool IsPlainLaTeX(QStringView source);
 
 }  // namespace formulant::convert
