@@ -143,7 +143,7 @@ int runImport(bool mathml) {
   QByteArray bytes;
   if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
   const QString text = QString::fromUtf8(bytes);
-  const QString result = mathml ? convert::MathMLToEq(text) : convert::RAWLaTeXToEq(text);
+  const QString result = mathml ? convert::MathMLToEq(text) : convert::ImportLaTeX(text);
   if (!writeStdout(result.toUtf8()))
     return fail(kFile, QStringLiteral("cannot write standard output"));
   return kOk;

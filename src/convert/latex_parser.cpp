@@ -1,0 +1,1285 @@
+#include "latex_parser.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "markup/tables.h"
+#include "model/cp1250.h"
+#include "model/function_names.h"
+#include "model/symbol_codes.h"
+#include "model/symbol_unicode.h"
+
+namespace formulant::convert {
+
+namespace {
+
+using Name = std::u16string_view;
+
+bool isAsciiLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v';
+}
+
+// Control and format characters and blanks beyond ASCII: nothing a formula shows.
+bool isInvisible(char16_t c) {
+  if (c < 0x20 || c == 0x7F) return true;
+  if (c < 0x80) return false;
+  const QChar q(c);
+  return q.isSpace() || q.category() == QChar::Other_Control || q.category() == QChar::Other_Format;
+}
+
+template <std::size_t N>
+bool oneOf(Name name, const Name (&names)[N]) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// ------------------------------------------------------------------------------------ tokens
+
+enum class Tok : unsigned char { Char, Command, Open, Close, Sup, Sub, Amp, End };
+
+struct Token {
+  Tok kind;
+  unsigned begin;  // in the source
+  unsigned end;
+  Name text;  // a command's name without the backslash, a character (a surrogate pair whole)
+};
+
+// TeX's reading of math: blanks (and invisible characters), "$" and "~" separate nothing and
+// are dropped, "%" starts a comment to the end of the line, "\" starts a command (a run of
+// letters, or one other character).
+std::vector<Token> tokenize(Name s) {
+  std::vector<Token> out;
+  out.reserve(s.size() / 2 + 1);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char16_t c = s[i];
+    const auto begin = unsigned(i);
+    if (isBlank(c) || c == u'$' || c == u'~' || isInvisible(c)) {
+      ++i;
+      continue;
+    }
+    if (c == u'%') {
+      while (i < s.size() && s[i] != u'\n') ++i;
+      continue;
+    }
+    Tok kind = Tok::Char;
+    std::size_t nameFrom = i;
+    if (c == u'\\') {
+      kind = Tok::Command;
+      nameFrom = ++i;
+      if (i < s.size() && isAsciiLetter(s[i])) {
+        while (i < s.size() && isAsciiLetter(s[i])) ++i;
+      } else if (i < s.size()) {
+        ++i;
+      }
+    } else {
+      if (c == u'{') kind = Tok::Open;
+      if (c == u'}') kind = Tok::Close;
+      if (c == u'^') kind = Tok::Sup;
+      if (c == u'_') kind = Tok::Sub;
+      if (c == u'&') kind = Tok::Amp;
+      ++i;
+      if (QChar::isHighSurrogate(c) && i < s.size() && QChar::isLowSurrogate(s[i])) ++i;
+    }
+    out.push_back({kind, begin, unsigned(i), s.substr(nameFrom, i - nameFrom)});
+  }
+  out.push_back({Tok::End, unsigned(s.size()), unsigned(s.size()), {}});
+  return out;
+}
+
+// ------------------------------------------------------------------------------------ tables
+
+// LaTeX names of signs the symbol table knows under another name, or only by their character.
+struct NamedSign {
+  Name name;
+  char32_t sign;
+};
+constexpr NamedSign kSigns[] = {
+    {u"epsilon", U'\u03B5'},
+    {u"omicron", U'\u03BF'},
+    {u"varrho", U'\u03C1'},
+    {u"varkappa", U'\u03BA'},
+    {u"le", U'\u2264'},
+    {u"leqslant", U'\u2264'},
+    {u"ge", U'\u2265'},
+    {u"geqslant", U'\u2265'},
+    {u"ne", U'\u2260'},
+    {u"lt", U'<'},
+    {u"gt", U'>'},
+    {u"sim", U'\u223C'},
+    {u"propto", U'\u221D'},
+    {u"mid", U'|'},
+    {u"vert", U'|'},
+    {u"lvert", U'|'},
+    {u"rvert", U'|'},
+    {u"to", U'\u2192'},
+    {u"gets", U'\u2190'},
+    {u"longrightarrow", U'\u2192'},
+    {u"longleftarrow", U'\u2190'},
+    {u"implies", U'\u21D2'},
+    {u"Longrightarrow", U'\u21D2'},
+    {u"impliedby", U'\u21D0'},
+    {u"Longleftarrow", U'\u21D0'},
+    {u"iff", U'\u21D4'},
+    {u"Longleftrightarrow", U'\u21D4'},
+    {u"longleftrightarrow", U'\u2194'},
+    {u"owns", U'\u220B'},
+    {u"land", U'\u2227'},
+    {u"lor", U'\u2228'},
+    {u"lnot", U'\u00AC'},
+    {u"varnothing", U'\u2205'},
+    {u"cdots", U'\u2026'},
+    {u"ldots", U'\u2026'},
+    {u"dots", U'\u2026'},
+    {u"dotsb", U'\u2026'},
+    {u"dotsc", U'\u2026'},
+    {u"dotsm", U'\u2026'},
+    {u"dotsi", U'\u2026'},
+    {u"dotso", U'\u2026'},
+    {u"prime", U'\u2032'},
+    {u"degree", U'\u00B0'},
+    {u"circ", U'\u2218'},
+    {u"setminus", U'\u2216'},
+    {u"parallel", U'\u2225'},
+    {u"mp", U'\u2213'},
+    {u"star", U'\u22C6'},
+    {u"hbar", U'\u210F'},
+    {u"ell", U'\u2113'},
+    {u"wp", U'\u2118'},
+    {u"nexists", U'\u2204'},
+    {u"top", U'\u22A4'},
+    {u"bot", U'\u22A5'},
+    {u"therefore", U'\u2234'},
+    {u"because", U'\u2235'},
+    {u"mapsto", U'\u21A6'},
+    {u"ll", U'\u226A'},
+    {u"gg", U'\u226B'},
+    {u"simeq", U'\u2243'},
+    {u"odot", U'\u2299'},
+    {u"triangle", U'\u25B3'},
+    {u"vdots", U'\u22EE'},
+    {u"ddots", U'\u22F1'},
+    {u"lbrace", U'{'},
+    {u"rbrace", U'}'},
+    {u"lbrack", U'['},
+    {u"rbrack", U']'},
+    {u"backslash", U'\\'},
+    {u"colon", U':'},
+    {u"cdotp", U'\u00B7'},
+    {u"ast", U'*'},
+    {u"langle", U'\u2329'},
+    {u"rangle", U'\u232A'},
+    {u"lceil", U'\u2308'},
+    {u"rceil", U'\u2309'},
+    {u"lfloor", U'\u230A'},
+    {u"rfloor", U'\u230B'},
+    {u"uparrow", U'\u2191'},
+    {u"downarrow", U'\u2193'},
+    {u"emptyset", U'\u2205'},
+    {u"Vert", U'\u2016'},
+    {u"lVert", U'\u2016'},
+    {u"rVert", U'\u2016'},
+    {u"|", U'\u2016'},
+    {u"{", U'{'},
+    {u"}", U'}'},
+    {u"#", U'#'},
+    {u"$", U'$'},
+    {u"%", U'%'},
+    {u"&", U'&'},
+    {u"_", U'_'},
+};
+
+// Names in the symbol table that mean something else in LaTeX.
+constexpr Name kNativeOnlyNames[] = {u"o", u"X", u"P", u"notsubset"};
+
+// Spacing, style and layout commands: TeX shows nothing for them.
+constexpr Name kDropped[] = {
+    u",",
+    u";",
+    u":",
+    u"!",
+    u">",
+    u" ",
+    u"quad",
+    u"qquad",
+    u"enspace",
+    u"thinspace",
+    u"medspace",
+    u"thickspace",
+    u"negthinspace",
+    u"displaystyle",
+    u"textstyle",
+    u"scriptstyle",
+    u"scriptscriptstyle",
+    u"ds",
+    u"limits",
+    u"nolimits",
+    u"nonumber",
+    u"notag",
+    u"big",
+    u"Big",
+    u"bigg",
+    u"Bigg",
+    u"bigl",
+    u"bigr",
+    u"bigm",
+    u"Bigl",
+    u"Bigr",
+    u"Bigm",
+    u"biggl",
+    u"biggr",
+    u"biggm",
+    u"Biggl",
+    u"Biggr",
+    u"Biggm",
+    u"hline",
+    u"cr",
+    u"strut",
+    u"allowbreak",
+    u"nobreak",
+    u"relax",
+    u"centering",
+    u"underline",
+    u"boldsymbol",
+    u"bm",
+    u"mathit",
+    u"mathnormal",
+    u"it",
+    u"mathstrut",
+    u"\n",
+    u"\t",
+    u"\r",
+};
+// Dropped with their argument.
+constexpr Name kDroppedWithArgument[] = {u"hspace",   u"vspace",   u"label", u"tag",   u"phantom",
+                                         u"hphantom", u"vphantom", u"kern",  u"mspace"};
+// Their argument shows in upright letters, the nearest the fonts come to roman, bold,
+// double-struck, calligraphic, fraktur, sans-serif and typewriter letters.
+constexpr Name kUprightFonts[] = {u"mathrm",  u"mathup",  u"mathbf",   u"mathbb",
+                                  u"mathcal", u"mathscr", u"mathfrak", u"mathsf",
+                                  u"mathtt",  u"Bbb",     u"mathbfit"};
+constexpr Name kUprightSwitches[] = {u"rm", u"bf", u"cal", u"sf", u"tt"};
+// Their argument is text, shown as it is written.
+constexpr Name kTextCommands[] = {u"text",       u"textrm", u"mbox",   u"textup",
+                                  u"textnormal", u"textbf", u"textsf", u"texttt",
+                                  u"hbox",       u"textit", u"mathit"};
+// Operator names LaTeX knows that are no function name here: upright words.
+constexpr Name kOperatorWords[] = {u"arg", u"lcm", u"sgn", u"tr", u"rank", u"bmod", u"mod"};
+constexpr Name kFractions[] = {u"frac", u"dfrac", u"tfrac", u"cfrac"};
+constexpr Name kBinomials[] = {u"binom", u"dbinom", u"tbinom"};
+
+struct Accent {
+  Name latex;
+  Name written;  // the accent command of the markup
+};
+constexpr Accent kAccents[] = {
+    {u"hat", u"\\hat"},     {u"widehat", u"\\hat"},
+    {u"tilde", u"\\tilde"}, {u"widetilde", u"\\tilde"},
+    {u"bar", u"\\bar"},     {u"overline", u"\\bar"},
+    {u"vec", u"\\vec"},     {u"overrightarrow", u"\\vec"},
+    {u"dot", u"\\dot"},     {u"ddot", u"\\ddot"},
+    {u"check", u"\\check"}, {u"breve", u"\\breve"},
+    {u"acute", u"\\acute"}, {u"grave", u"\\grave"},
+};
+
+struct BigOperator {
+  Name latex;
+  Name written;  // with its lower limit, upper limit and body groups to follow
+  int count;     // signs: \iint is two integrals, the second inside the first
+};
+constexpr BigOperator kBigOperators[] = {
+    {u"sum", u"\\MFRMsum", 1},   {u"prod", u"\\MFRMprod", 1}, {u"int", u"\\MFRMint", 1},
+    {u"iint", u"\\MFRMint", 2},  {u"iiint", u"\\MFRMint", 3}, {u"oint", u"\\MFRMint", 1},
+    {u"intop", u"\\MFRMint", 1},
+};
+// Big operators the tree has no element for: their sign with the limits as scripts.
+constexpr NamedSign kBigSigns[] = {
+    {u"bigcup", U'\u222A'},    {u"bigcap", U'\u2229'}, {u"bigoplus", U'\u2295'},
+    {u"bigotimes", U'\u2297'}, {u"bigvee", U'\u2228'}, {u"bigwedge", U'\u2227'},
+};
+
+// Relations and arrows: where the body of a sum, a product, an integral or a limit ends.
+constexpr Name kRelations[] = {
+    u"le",
+    u"leq",
+    u"ge",
+    u"geq",
+    u"ne",
+    u"neq",
+    u"approx",
+    u"equiv",
+    u"sim",
+    u"simeq",
+    u"cong",
+    u"propto",
+    u"to",
+    u"rightarrow",
+    u"leftarrow",
+    u"Rightarrow",
+    u"Leftarrow",
+    u"Leftrightarrow",
+    u"iff",
+    u"implies",
+    u"longrightarrow",
+    u"Longrightarrow",
+    u"mapsto",
+    u"gets",
+    u"leqslant",
+    u"geqslant",
+    u"ll",
+    u"gg",
+    u"lt",
+    u"gt",
+    u"in",
+    u"notin",
+    u"subset",
+    u"subseteq",
+    u"supset",
+    u"supseteq",
+};
+
+struct Delimiter {
+  Name latex;  // a character or a command name
+  bool command;
+  Name written;  // the bracket's name in the markup; empty where the tree has no such bracket
+};
+constexpr Delimiter kDelimiters[] = {
+    {u"(", false, u"("},
+    {u")", false, u")"},
+    {u"[", false, u"["},
+    {u"]", false, u"]"},
+    {u"|", false, u"\\|"},
+    {u".", false, u"."},
+    {u"<", false, u"\\langle"},
+    {u">", false, u"\\rangle"},
+    {u"{", true, u"\\{"},
+    {u"}", true, u"\\}"},
+    {u"lbrace", true, u"\\{"},
+    {u"rbrace", true, u"\\}"},
+    {u"lbrack", true, u"["},
+    {u"rbrack", true, u"]"},
+    {u"vert", true, u"\\|"},
+    {u"lvert", true, u"\\|"},
+    {u"rvert", true, u"\\|"},
+    {u"mid", true, u"\\|"},
+    {u"langle", true, u"\\langle"},
+    {u"rangle", true, u"\\rangle"},
+    {u"lceil", true, u"\\lceil"},
+    {u"rceil", true, u"\\rceil"},
+    {u"lfloor", true, u"\\lfloor"},
+    {u"rfloor", true, u"\\rfloor"},
+};
+
+struct Environment {
+  Name name;
+  Name left;  // bracket names; empty for none
+  Name right;
+};
+constexpr Environment kEnvironments[] = {
+    {u"matrix", {}, {}},          {u"smallmatrix", {}, {}},     {u"array", {}, {}},
+    {u"aligned", {}, {}},         {u"align", {}, {}},           {u"alignat", {}, {}},
+    {u"alignedat", {}, {}},       {u"gathered", {}, {}},        {u"gather", {}, {}},
+    {u"split", {}, {}},           {u"eqnarray", {}, {}},        {u"equation", {}, {}},
+    {u"subarray", {}, {}},        {u"pmatrix", u"(", u")"},     {u"bmatrix", u"[", u"]"},
+    {u"Bmatrix", u"\\{", u"\\}"}, {u"vmatrix", u"\\|", u"\\|"}, {u"Vmatrix", u"\\|", u"\\|"},
+    {u"cases", u"\\{", u"."},     {u"dcases", u"\\{", u"."},    {u"rcases", u".", u"\\}"},
+};
+
+constexpr int kMaxDepth = 64;
+
+// ------------------------------------------------------------------------------------ writing
+
+// The text being written: appending is most of the parser's work, so it is done inline on a
+// plain buffer.
+class Out {
+ public:
+  qsizetype size() const { return qsizetype(m_text.size()); }
+  void reserve(qsizetype n) { m_text.reserve(std::size_t(n)); }
+  Out& operator+=(QStringView s) {
+    m_text.append(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
+    return *this;
+  }
+  Out& operator+=(char16_t c) {
+    m_text.push_back(c);
+    return *this;
+  }
+  Out& operator+=(QChar c) { return *this += c.unicode(); }
+  void insert(qsizetype at, QStringView s) {
+    m_text.insert(std::size_t(at), reinterpret_cast<const char16_t*>(s.utf16()),
+                  std::size_t(s.size()));
+  }
+  QString mid(qsizetype from) const {
+    return QString::fromUtf16(m_text.data() + from, size() - from);
+  }
+  void truncate(qsizetype n) { m_text.resize(std::size_t(n)); }
+  QString take() const { return QString::fromUtf16(m_text.data(), size()); }
+
+ private:
+  std::u16string m_text;
+};
+
+void appendPlainText(QString& out, QStringView text) {
+  markup::AppendPlainText(out, text);
+}
+void appendPlainText(Out& out, QStringView text) {
+  out += markup::EscapePlainText(text);
+}
+
+template <typename Text>
+void appendField(Text& out, bool upright, QStringView text) {
+  out += upright ? QStringView(u"\\MFRMnplain{") : QStringView(u"\\MFRMplain{");
+  const char16_t c = text.size() == 1 ? text[0].unicode() : 0;
+  if ((c >= u'0' && c <= u'9') || isAsciiLetter(c))
+    out += QChar(c);  // nothing to escape
+  else
+    appendPlainText(out, text);
+  out += u'}';
+}
+
+QString field(bool upright, QStringView text) {
+  QString out;
+  appendField(out, upright, text);
+  return out;
+}
+
+QString fromName(Name name) {
+  return QString::fromUtf16(name.data(), qsizetype(name.size()));
+}
+
+QStringView viewOf(Name name) {
+  return QStringView(name.data(), qsizetype(name.size()));
+}
+
+// The element that shows `sign`: a symbol of the Symbol font, or a field holding it where the
+// documents can store it. Empty when neither can show it.
+QString signElement(char32_t sign) {
+  const char16_t stored = model::symbol::FromUnicode(sign);
+  if (stored) {
+    const QString named = markup::SymbolCommand(QStringView(&stored, 1));
+    if (!named.isEmpty()) return named;
+    // A character the reader would take for a letter or a mark of the markup has no command.
+    if (stored >= 0x80) return QStringLiteral("\\") + QChar(stored) + u' ';
+  }
+  if (sign < 0x10000 && model::cp1250::fromUnicode(char16_t(sign)))
+    return field(false, QString(QChar(char16_t(sign))));
+  return {};
+}
+
+// What a command is, found by its name in one look-up.
+enum class Role : unsigned char {
+  Unknown,
+  Shown,  // a sign, a Greek letter, a function name, an operator word: `shown` is its markup
+  Dropped,
+  DroppedWithArgument,
+  Fraction,
+  Binomial,
+  Root,
+  Left,
+  Middle,  // \middle, or a \right without its \left
+  Begin,
+  End,
+  OperatorName,
+  Text,
+  UprightFont,
+  UprightSwitch,
+  Accent,  // `shown` is the markup's accent command
+  BigOperator,
+  LimitWord,
+  Not,
+  Pmod,
+  Split,  // \over, \atop, \choose
+};
+
+struct Meaning {
+  Role role = Role::Unknown;
+  bool relation = false;  // ends the body of a sum or an integral
+  int count = 0;          // signs of a big operator
+  QString shown;
+};
+
+// Every command the parser knows, by name. Built once; the first meaning given for a name wins.
+const std::unordered_map<Name, Meaning>& meanings() {
+  static const std::unordered_map<Name, Meaning> table = [] {
+    std::unordered_map<Name, Meaning> t;
+    auto add = [&t](Name name, Role role, QString shown = {}, int count = 0) {
+      t.emplace(name, Meaning{role, false, count, std::move(shown)});
+    };
+    for (Name n : kDropped) add(n, Role::Dropped);
+    for (Name n : kDroppedWithArgument) add(n, Role::DroppedWithArgument);
+    for (Name n : kFractions) add(n, Role::Fraction);
+    for (Name n : kBinomials) add(n, Role::Binomial);
+    add(u"sqrt", Role::Root);
+    add(u"left", Role::Left);
+    add(u"middle", Role::Middle);
+    add(u"right", Role::Middle);
+    add(u"begin", Role::Begin);
+    add(u"end", Role::End);
+    add(u"\\", Role::Dropped);  // a line break outside any table
+    add(u"operatorname", Role::OperatorName);
+    add(u"mathop", Role::OperatorName);
+    add(u"not", Role::Not);
+    add(u"pmod", Role::Pmod);
+    for (Name n : {Name(u"over"), Name(u"atop"), Name(u"choose"), Name(u"brace")})
+      add(n, Role::Split);
+    for (Name n : kTextCommands) add(n, Role::Text);
+    for (Name n : kUprightFonts) add(n, Role::UprightFont);
+    for (Name n : kUprightSwitches) add(n, Role::UprightSwitch);
+    for (const Accent& a : kAccents) add(a.latex, Role::Accent, fromName(a.written));
+    for (const BigOperator& op : kBigOperators)
+      add(op.latex, Role::BigOperator, fromName(op.written), op.count);
+    for (Name w : model::kLimitWords) add(w, Role::LimitWord);
+    for (const model::FunctionName& f : model::kFunctionNames)
+      add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
+    for (Name w : kOperatorWords)
+      add(w, Role::Shown, field(true, w == u"bmod" ? QStringView(u"mod") : viewOf(w)));
+    for (const NamedSign& sign : kBigSigns) add(sign.name, Role::Shown, signElement(sign.sign));
+    // The symbol table's own names, then the other LaTeX names.
+    static std::vector<std::u16string> symbolNames;
+    for (const markup::SymbolName& sym : markup::SymbolNames()) {
+      const QString written = QString::fromUtf16(sym.command).trimmed();
+      if (written.size() < 2 || !isAsciiLetter(written[1].unicode())) continue;
+      symbolNames.emplace_back(reinterpret_cast<const char16_t*>(written.utf16()) + 1,
+                               std::size_t(written.size() - 1));
+    }
+    for (const std::u16string& n : symbolNames) {
+      if (oneOf(Name(n), kNativeOnlyNames) || t.count(Name(n))) continue;
+      const QString written = u'\\' + QString::fromStdU16String(n);
+      const char16_t stored = markup::SymbolForName(written);
+      add(Name(n), Role::Shown, markup::SymbolCommand(QStringView(&stored, 1)));
+    }
+    for (const NamedSign& sign : kSigns) {
+      QString shown = signElement(sign.sign);
+      if (shown.isEmpty() && sign.sign == U'\u2016') shown = field(false, u"||");
+      if (!shown.isEmpty()) add(sign.name, Role::Shown, shown);
+    }
+    for (Name n : kRelations) {
+      auto it = t.find(n);
+      if (it != t.end()) it->second.relation = true;
+    }
+    return t;
+  }();
+  return table;
+}
+
+const Meaning& meaningOf(Name name) {
+  static const Meaning kUnknown;
+  const auto& table = meanings();
+  const auto it = table.find(name);
+  return it == table.end() ? kUnknown : it->second;
+}
+
+// ------------------------------------------------------------------------------------ parser
+
+// The cells of a table as they lie one after another in the text written: for each row, where
+// each of its cells ends.
+using Rows = std::vector<std::vector<qsizetype>>;
+
+struct Stops {
+  bool bracket = false;  // a "]" ends the row (a root's degree)
+  bool body = false;     // an operator or a relation ends the row (a sum's body)
+  bool right = false;    // \right ends the row
+  bool end = false;      // \end, "&" and "\\" end the row (a cell)
+};
+
+// Writes the markup into one text as it reads; an element that turns out to wrap what was
+// written before it (a script's base, the part before \over) is opened by an insertion there.
+class Parser {
+ public:
+  Parser(Name source, std::vector<Token> tokens) : m_src(source), m_tok(std::move(tokens)) {
+    m_out.reserve(qsizetype(source.size()) * 8);
+  }
+
+  QString document() {
+    const qsizetype start = m_out.size();
+    Rows rows = cells();
+    // Whatever a stray "}" or \end closed, the text after it is kept too.
+    while (peek().kind != Tok::End) {
+      next();
+      Rows more = cells();
+      if (!more.empty() && !rows.empty()) {
+        for (qsizetype end : more.front()) rows.back().push_back(end);
+        more.erase(more.begin());
+      }
+      for (auto& row : more) rows.push_back(std::move(row));
+    }
+    table(start, rows, {}, {});
+    return m_out.take();
+  }
+
+ private:
+  const Token& peek(std::size_t ahead = 0) const {
+    return m_tok[std::min(m_pos + ahead, m_tok.size() - 1)];
+  }
+  const Token& next() {
+    const Token& t = peek();
+    if (m_pos + 1 < m_tok.size()) ++m_pos;
+    return t;
+  }
+  static bool isCommand(const Token& t, Name name) {
+    return t.kind == Tok::Command && t.text == name;
+  }
+  static bool isChar(const Token& t, char16_t c) {
+    return t.kind == Tok::Char && t.text.size() == 1 && t.text[0] == c;
+  }
+  QStringView source(unsigned begin, unsigned end) const {
+    return QStringView(m_src.data() + begin, qsizetype(end - begin));
+  }
+
+  // What `write` puts out, taken out of the text again.
+  template <typename Write>
+  QString written(Write write) {
+    const qsizetype from = m_out.size();
+    write();
+    QString part = m_out.mid(from);
+    m_out.truncate(from);
+    return part;
+  }
+
+  void put(QStringView text) { m_out += text; }
+  void putGroup(QStringView inside) {
+    m_out += u'{';
+    m_out += inside;
+    m_out += u'}';
+  }
+
+  bool stopsRow(const Token& t, const Stops& stops, bool hasAtoms) const {
+    switch (t.kind) {
+      case Tok::End:
+      case Tok::Close:
+        return true;
+      case Tok::Amp:
+        return stops.end;
+      case Tok::Char:
+        if (stops.bracket && isChar(t, u']')) return true;
+        return stops.body && hasAtoms && t.text.size() == 1 &&
+               Name(u"+-=<>,;").find(t.text[0]) != Name::npos;
+      case Tok::Command:
+        if (stops.right && t.text == u"right") return true;
+        if (stops.end && (t.text == u"\\" || t.text == u"end" || t.text == u"cr")) return true;
+        return stops.body && hasAtoms && meaningOf(t.text).relation;
+      case Tok::Open:
+      case Tok::Sup:
+      case Tok::Sub:
+        return false;
+    }
+    return false;
+  }
+
+  // A row of elements up to what `stops` ends it with, which is left unread. \over, \atop and
+  // \choose split the row into the two parts of one element.
+  void row(const Stops& stops) {
+    if (m_depth >= kMaxDepth) {
+      tooDeep();
+      return;
+    }
+    ++m_depth;
+    const qsizetype start = m_out.size();
+    qsizetype last = -1;  // where the last element begins
+    qsizetype split = -1;
+    Name splitter;
+    const bool upright = m_upright;
+    while (!stopsRow(peek(), stops, last >= 0)) {
+      const Token& t = peek();
+      if (t.kind == Tok::Sup || t.kind == Tok::Sub) {
+        if (last < 0) last = m_out.size();
+        scripts(last);
+        continue;
+      }
+      if (t.kind == Tok::Command) {
+        const Role role = meaningOf(t.text).role;
+        if (role == Role::Split) {
+          next();
+          if (splitter.empty()) {
+            splitter = t.text;
+            split = m_out.size();
+            last = -1;
+          }
+          continue;
+        }
+        if (role == Role::UprightSwitch) {
+          next();
+          m_upright = true;
+          continue;
+        }
+      }
+      if (isChar(t, u'\'')) {
+        // Primes belong to what they follow: f' is f and a prime, one base for scripts.
+        next();
+        if (last < 0) last = m_out.size();
+        appendField(m_out, false, u"'");
+        continue;
+      }
+      const std::size_t before = m_pos;
+      const qsizetype at = m_out.size();
+      atom();
+      if (m_pos == before) next();  // never stand still
+      if (m_out.size() > at) last = at;
+    }
+    m_upright = upright;
+    --m_depth;
+    if (splitter.empty()) return;
+    const QStringView command = splitter == u"over"   ? QStringView(u"\\MFRMfrac{")
+                                : splitter == u"atop" ? QStringView(u"\\MFRMover{")
+                                                      : QStringView(u"\\MFRMchoose{");
+    m_out.insert(split, u"}{");
+    m_out.insert(start, command);
+    m_out += u'}';
+  }
+
+  // Nested deeper than any formula: the rest of the group is kept as the upright text of its
+  // source.
+  void tooDeep() {
+    const unsigned begin = peek().begin;
+    unsigned end = begin;
+    int level = 0;
+    while (peek().kind != Tok::End && !(peek().kind == Tok::Close && level == 0)) {
+      if (peek().kind == Tok::Open) ++level;
+      if (peek().kind == Tok::Close) --level;
+      end = next().end;
+    }
+    if (end > begin) appendField(m_out, true, source(begin, end));
+  }
+
+  // A group in braces, or else the one token (with what it takes) after a command that wants
+  // an argument.
+  void argument() {
+    if (peek().kind == Tok::Open) {
+      next();
+      row({});
+      if (peek().kind == Tok::Close) next();
+      return;
+    }
+    if (peek().kind == Tok::End || peek().kind == Tok::Close) return;
+    const std::size_t before = m_pos;
+    atom();
+    if (m_pos == before) next();
+  }
+
+  void groupArgument() {
+    m_out += u'{';
+    argument();
+    m_out += u'}';
+  }
+
+  // The source text of a group, for \text and the names of environments and operators.
+  QString rawArgument() {
+    if (peek().kind != Tok::Open) {
+      if (peek().kind == Tok::End || peek().kind == Tok::Close) return {};
+      const Token& t = next();
+      return source(t.begin, t.end).toString();
+    }
+    const unsigned begin = next().end;
+    int level = 0;
+    while (peek().kind != Tok::End) {
+      if (peek().kind == Tok::Open) ++level;
+      if (peek().kind == Tok::Close && level-- == 0) break;
+      next();
+    }
+    const unsigned end = peek().begin;
+    if (peek().kind == Tok::Close) next();
+    return source(begin, end).toString();
+  }
+
+  void skipOptional() {
+    if (!isChar(peek(), u'[')) return;
+    while (peek().kind != Tok::End && !isChar(peek(), u']')) next();
+    if (isChar(peek(), u']')) next();
+  }
+
+  // The scripts after the base that begins at `base` and runs to the end of the text: x^2,
+  // x_1^2, and the degree sign.
+  void scripts(qsizetype base) {
+    QString sup;
+    QString sub;
+    bool hasSup = false;
+    bool hasSub = false;
+    bool degree = false;
+    while (peek().kind == Tok::Sup || peek().kind == Tok::Sub) {
+      const bool isSup = next().kind == Tok::Sup;
+      if (isSup &&
+          (isCommand(peek(), u"circ") || (peek().kind == Tok::Open && isCommand(peek(1), u"circ") &&
+                                          peek(2).kind == Tok::Close))) {
+        // A degree sign, not a raised circle.
+        if (peek().kind == Tok::Open) next();
+        next();
+        if (peek().kind == Tok::Close) next();
+        degree = true;
+        continue;
+      }
+      QString script = written([this] { argument(); });
+      if (isSup && !hasSup) {
+        sup = std::move(script);
+        hasSup = true;
+      } else if (!isSup && !hasSub) {
+        sub = std::move(script);
+        hasSub = true;
+      } else {
+        (isSup ? sup : sub) += script;  // a double script: nothing lost
+      }
+    }
+    if (hasSup || hasSub) {
+      m_out.insert(base, hasSup && hasSub ? QStringView(u"\\MFRMuboth{")
+                         : hasSup         ? QStringView(u"\\MFRMrhi{")
+                                          : QStringView(u"\\MFRMtlo{"));
+      m_out += u'}';
+      if (hasSub) putGroup(sub);
+      if (hasSup) putGroup(sup);
+    }
+    if (degree) appendField(m_out, false, u"\u00B0");
+  }
+
+  void skipLimitsWords() {
+    while (isCommand(peek(), u"limits") || isCommand(peek(), u"nolimits")) next();
+  }
+
+  // Limits of a big operator or a limit word, after \limits or \nolimits.
+  void limits(QString* lower, QString* upper) {
+    skipLimitsWords();
+    while (peek().kind == Tok::Sup || peek().kind == Tok::Sub) {
+      const bool isSup = next().kind == Tok::Sup;
+      QString script = written([this] { argument(); });
+      if (isSup && upper)
+        *upper += script;
+      else if (lower)
+        *lower += script;
+      skipLimitsWords();
+    }
+  }
+
+  void body() {
+    Stops stops;
+    stops.body = true;
+    stops.bracket = m_inBracket;
+    stops.right = m_inRight > 0;
+    stops.end = m_inCells > 0;
+    m_out += u'{';
+    row(stops);
+    m_out += u'}';
+  }
+
+  // One element (or nothing, for what TeX does not show), with its scripts still to come.
+  void atom() {
+    const Token& t = next();
+    switch (t.kind) {
+      case Tok::End:
+      case Tok::Close:
+      case Tok::Sup:
+      case Tok::Sub:
+        return;
+      case Tok::Amp:
+        appendField(m_out, true, u"&");
+        return;
+      case Tok::Open:
+        row({});
+        if (peek().kind == Tok::Close) next();
+        return;
+      case Tok::Char: {
+        const char16_t c = t.text[0];
+        const bool digit = c >= u'0' && c <= u'9';
+        appendField(m_out, digit || (m_upright && isAsciiLetter(c)), t.text);
+        return;
+      }
+      case Tok::Command:
+        command(t);
+        return;
+    }
+  }
+
+  void command(const Token& t) {
+    const Name name = t.text;
+    const Meaning& meaning = meaningOf(name);
+    switch (meaning.role) {
+      case Role::Shown:
+        put(meaning.shown);
+        return;
+      case Role::Dropped:
+      case Role::UprightSwitch:
+      case Role::Split:
+        return;
+      case Role::DroppedWithArgument:
+        skipOptional();
+        rawArgument();
+        return;
+      case Role::Fraction:
+        skipOptional();  // \cfrac[l]
+        put(u"\\MFRMfrac");
+        groupArgument();
+        groupArgument();
+        return;
+      case Role::Binomial:
+        put(u"\\MFRMchoose");
+        groupArgument();
+        groupArgument();
+        return;
+      case Role::Root:
+        root();
+        return;
+      case Role::Left:
+        leftRight();
+        return;
+      case Role::Middle: {
+        QString shown;
+        const QString bracket = delimiter(&shown);
+        put(bracket.isEmpty() ? QStringView(shown)
+            : bracket == u"." ? QStringView()
+                              : QStringView(leftRightField(bracket)));
+        return;
+      }
+      case Role::Begin:
+        environment();
+        return;
+      case Role::End:
+        rawArgument();
+        return;
+      case Role::OperatorName: {
+        if (isChar(peek(), u'*')) next();
+        const QString word = rawArgument().trimmed();
+        if (model::IsFunctionName(word)) {
+          m_out += u'\\';
+          m_out += word;
+          m_out += u' ';
+        } else if (model::IsLimitWord(word)) {
+          limitWord(word);
+        } else {
+          appendField(m_out, true, word);
+        }
+        return;
+      }
+      case Role::Text: {
+        QString text = rawArgument();
+        text.replace(QStringLiteral("\\ "), QStringLiteral(" ")).replace(u'~', u' ').remove(u'$');
+        if (!text.trimmed().isEmpty())
+          appendField(m_out, name != u"textit" && name != u"mathit", text);
+        return;
+      }
+      case Role::UprightFont: {
+        const bool upright = m_upright;
+        m_upright = true;
+        argument();
+        m_upright = upright;
+        return;
+      }
+      case Role::Accent:
+        put(meaning.shown);
+        groupArgument();
+        return;
+      case Role::BigOperator: {
+        QString lower;
+        QString upper;
+        limits(&lower, &upper);
+        put(meaning.shown);
+        putGroup(lower);
+        putGroup(upper);
+        for (int i = 1; i < meaning.count; ++i) {
+          m_out += u'{';
+          put(meaning.shown);
+          put(u"{}{}");
+        }
+        body();
+        for (int i = 1; i < meaning.count; ++i) m_out += u'}';
+        return;
+      }
+      case Role::LimitWord:
+        limitWord(viewOf(name));
+        return;
+      case Role::Not:
+        // A slashed relation: the ones the tables have, or the relation after a slash.
+        if (isChar(peek(), u'=')) {
+          next();
+          put(meaningOf(u"neq").shown);
+        } else if (isCommand(peek(), u"in")) {
+          next();
+          put(meaningOf(u"notin").shown);
+        } else {
+          appendField(m_out, false, u"/");
+        }
+        return;
+      case Role::Pmod:
+        appendField(m_out, false, u"(");
+        appendField(m_out, true, u"mod");
+        argument();
+        appendField(m_out, false, u")");
+        return;
+      case Role::Unknown:
+        // Shown as written, so that nothing is lost.
+        appendField(m_out, true, source(t.begin, t.end));
+        return;
+    }
+  }
+
+  void limitWord(QStringView word) {
+    QString lower;
+    limits(&lower, nullptr);
+    put(u"\\MFRMlim{\\");
+    put(word);
+    m_out += u'}';
+    putGroup(lower);
+    body();
+  }
+
+  void root() {
+    put(u"\\MFRMroot{");
+    if (isChar(peek(), u'[')) {
+      next();
+      const bool inBracket = m_inBracket;
+      m_inBracket = true;
+      Stops stops;
+      stops.bracket = true;
+      row(stops);
+      m_inBracket = inBracket;
+      if (isChar(peek(), u']')) next();
+    }
+    m_out += u'}';
+    groupArgument();
+  }
+
+  // The delimiter after \left, \right or \middle, as the markup names the bracket; `shown` is
+  // its markup where the tree has no such bracket.
+  QString delimiter(QString* shown) {
+    const Token& t = peek();
+    if (t.kind != Tok::Char && t.kind != Tok::Command) return QStringLiteral(".");
+    next();
+    for (const Delimiter& d : kDelimiters) {
+      if (d.latex == t.text && d.command == (t.kind == Tok::Command)) return fromName(d.written);
+    }
+    *shown = written([this, &t] {
+      if (t.kind == Tok::Command)
+        command(t);
+      else
+        appendField(m_out, false, t.text);
+    });
+    return {};
+  }
+
+  void leftRight() {
+    QString leftShown;
+    const QString left = delimiter(&leftShown);
+    const qsizetype start = m_out.size();
+    ++m_inRight;
+    Stops stops;
+    stops.right = true;
+    stops.end = m_inCells > 0;
+    row(stops);
+    --m_inRight;
+    QString rightShown;
+    QString right = QStringLiteral(".");
+    if (isCommand(peek(), u"right")) {
+      next();
+      right = delimiter(&rightShown);
+    }
+    if (left.isEmpty() || right.isEmpty()) {
+      // A bracket the tree has no element for: the signs as fields on their sides.
+      m_out.insert(start, left.isEmpty() ? leftShown
+                          : left == u"." ? QString()
+                                         : leftRightField(left));
+      put(right.isEmpty() ? rightShown : right == u"." ? QString() : leftRightField(right));
+      return;
+    }
+    m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + left + QStringLiteral("}{"));
+    put(u"}{\\right");
+    put(right);
+    m_out += u'}';
+  }
+
+  static QString leftRightField(const QString& bracket) {
+    if (bracket == u"\\|") return field(false, u"|");
+    if (bracket.startsWith(u'\\') && bracket.size() == 2) return field(false, bracket.mid(1));
+    if (bracket.size() == 1) return field(false, bracket);
+    const QString name = bracket.mid(1);
+    const Meaning& meaning =
+        meaningOf(Name(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size())));
+    return meaning.role == Role::Shown ? meaning.shown : field(true, bracket);
+  }
+
+  // Rows of cells, each a row of elements, up to \end or the end of a group.
+  Rows cells() {
+    ++m_inCells;
+    const int inRight = m_inRight;
+    const bool inBracket = m_inBracket;
+    m_inRight = 0;
+    m_inBracket = false;
+    const qsizetype start = m_out.size();
+    Rows rows(1);
+    Stops stops;
+    stops.end = true;
+    for (;;) {
+      row(stops);
+      rows.back().push_back(m_out.size());
+      const Token& t = peek();
+      if (t.kind == Tok::Amp) {
+        next();
+      } else if (isCommand(t, u"\\") || isCommand(t, u"cr")) {
+        next();
+        skipOptional();
+        rows.emplace_back();
+      } else {
+        break;
+      }
+    }
+    m_inRight = inRight;
+    m_inBracket = inBracket;
+    --m_inCells;
+    // A line break after the last row leaves an empty row behind: TeX shows none.
+    while (rows.size() > 1) {
+      const auto& before = rows[rows.size() - 2];
+      if (rows.back().back() != (before.empty() ? start : before.back())) break;
+      rows.pop_back();
+    }
+    return rows;
+  }
+
+  void environment() {
+    QString name = rawArgument().trimmed();
+    if (name.endsWith(u'*')) name.chop(1);
+    const Environment* env = nullptr;
+    for (const Environment& e : kEnvironments)
+      if (viewOf(e.name) == name) env = &e;
+    if (name == u"array" || name == u"subarray") {
+      skipOptional();
+      rawArgument();  // the columns
+    } else if (name == u"alignat" || name == u"alignedat") {
+      rawArgument();
+    } else if (name == u"matrix" || name == u"pmatrix" || name == u"bmatrix") {
+      skipOptional();  // matrix* takes its columns' alignment
+    }
+    if (!env) appendField(m_out, true, QStringLiteral("\\begin{") + name + u'}');
+    const qsizetype start = m_out.size();
+    Rows rows = cells();
+    if (isCommand(peek(), u"end")) {
+      next();
+      rawArgument();
+    }
+    if (env)
+      table(start, rows, env->left, env->right);
+    else
+      table(start, rows, {}, {});
+  }
+
+  // The cells written from `start` on, as columns of stacks, in the brackets named. One row
+  // stays as it was written.
+  void table(qsizetype start, const Rows& rows, Name left, Name right) {
+    const bool brackets = !left.empty() || !right.empty();
+    if (rows.size() > 1) {
+      const QString cells = m_out.mid(start);
+      m_out.truncate(start);
+      std::size_t columns = 0;
+      for (const auto& r : rows) columns = std::max(columns, r.size());
+      std::vector<QStringView> column(rows.size());
+      for (std::size_t col = 0; col < columns; ++col) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+          if (col >= rows[r].size()) {
+            column[r] = QStringView();
+            continue;
+          }
+          // A cell begins where the one before it, or the row before it, ends.
+          const qsizetype from = col > 0 ? rows[r][col - 1] : r > 0 ? rows[r - 1].back() : start;
+          column[r] = QStringView(cells).mid(from - start, rows[r][col] - from);
+        }
+        stack(column, 0, column.size());
+      }
+    }
+    if (brackets) {
+      m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + viewOf(left).toString() +
+                              QStringLiteral("}{"));
+      put(u"}{\\right");
+      put(viewOf(right));
+      m_out += u'}';
+    }
+  }
+
+  // The rows `from` up to `to` of a column: one, two or three rows as they are, more as a
+  // two-row stack of two halves, so that a long column nests only as deep as its halvings.
+  void stack(const std::vector<QStringView>& column, std::size_t from, std::size_t to) {
+    const std::size_t n = to - from;
+    if (n == 1) {
+      put(column[from]);
+    } else if (n == 2) {
+      put(u"\\MFRMover");
+      putGroup(column[from]);
+      putGroup(column[from + 1]);
+    } else if (n == 3) {
+      put(u"\\MFRMtover");
+      putGroup(column[from]);
+      putGroup(column[from + 1]);
+      putGroup(column[from + 2]);
+    } else {
+      const std::size_t half = from + n / 2;
+      put(u"\\MFRMover{");
+      stack(column, from, half);
+      put(u"}{");
+      stack(column, half, to);
+      m_out += u'}';
+    }
+  }
+
+  Name m_src;
+  std::vector<Token> m_tok;
+  Out m_out;
+  std::size_t m_pos = 0;
+  int m_depth = 0;
+  int m_inRight = 0;
+  int m_inCells = 0;
+  bool m_inBracket = false;
+  bool m_upright = false;
+};
+
+// ------------------------------------------------------------------------------------ subset
+
+// Backslash words that the rewriting import, or the markup reader after it, reads as LaTeX
+// means them.
+bool isPlainWord(QStringView word) {
+  static constexpr Name kWords[] = {u"int", u"frac", u"sqrt", u"ds", u"displaystyle"};
+  const Name w(reinterpret_cast<const char16_t*>(word.utf16()), std::size_t(word.size()));
+  if (oneOf(w, kWords) || model::IsFunctionName(word)) return true;
+  if (oneOf(w, kNativeOnlyNames)) return false;
+  const QString written = QStringLiteral("\\") + word.toString();
+  QString accent;
+  QString font;
+  return markup::SymbolForName(written) != 0 || markup::AccentForCommand(written, &accent, &font);
+}
+
+}  // namespace
+
+QString LaTeXToMarkup(QStringView source) {
+  const Name s(reinterpret_cast<const char16_t*>(source.utf16()), std::size_t(source.size()));
+  Parser parser(s, tokenize(s));
+  return parser.document();
+}
+
+bool IsPlainLaTeX(QStringView s) {
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i].unicode();
+    if (c == u'\\') {
+      qsizetype end = i + 1;
+      while (end < s.size() && isAsciiLetter(s[end].unicode())) ++end;
+      if (end == i + 1) {
+        // "\{" and "\}" are brace fields; any other sign after a backslash is beyond.
+        if (end < s.size() && (s[end] == u'{' || s[end] == u'}')) {
+          ++i;
+          continue;
+        }
+        return false;
+      }
+      const QStringView word = s.mid(i + 1, end - i - 1);
+      if (!isPlainWord(word)) return false;
+      // The rewriting import takes the arguments of \frac and \sqrt only as groups right
+      // after the name.
+      const char16_t next = end < s.size() ? s[end].unicode() : 0;
+      if (word == u"frac" && next != u'{') return false;
+      if (word == u"sqrt" && next != u'{' && next != u'[') return false;
+      i = end - 1;
+      continue;
+    }
+    if (c >= 0x80 || isAsciiLetter(c) || (c >= u'0' && c <= u'9') || isBlank(c)) continue;
+    if (Name(u"+-=^_{}()[]|<>,;:!'/*.").find(c) == Name::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace formulant::convert
