@@ -253,7 +253,11 @@ TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
     offenders = Offenders(dialog);
     for (const QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->isDefault()) defaultButton = b->text();
-    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    // Escape where the keys go; a dialog the platform has not made active yet has no focused
+    // control, and takes it itself.
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "Escape closes it";
+    dialog->reject();
   });
   m.action(QStringLiteral("mskdow"))->trigger();
   EXPECT_EQ(offenders.join(u'\n').toStdString(), "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,19 +33,24 @@ class ShownWindow {
   MainWindow window;
 };
 
-/// Acts on the next modal window of type T as soon as it shows; gives up after five seconds.
+/// Acts on the next modal window of type T as soon as it shows. After twenty seconds without it
+/// the test fails, and a modal window standing then is closed, so that the test goes on instead
+/// of waiting for a hand that never comes.
 template <class T>
 void WhenShown(std::function<void(T*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, act, started] {
     auto* shown = qobject_cast<T*>(QApplication::activeModalWidget());
-    const bool late = ++*ticks > 1000;
+    const bool late = started->elapsed() > 20000;
     if (!late && (!shown || !shown->isVisible())) return;
     timer->stop();
     timer->deleteLater();
-    if (!late) act(shown);
+    if (!late) return act(shown);
+    ADD_FAILURE() << "the awaited window did not show";
+    if (QWidget* standing = QApplication::activeModalWidget()) standing->close();
   });
   timer->start();
 }

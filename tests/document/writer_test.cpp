@@ -225,9 +225,10 @@ TEST(DocumentWriter, WhyAFileCannotBeWrittenOrRead) {
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
   QString error;
   if (WriteDocument(locked + QStringLiteral("/wzor.tex"), formula.root(), DocType::Markup,
-                    WriteOptions(), &error) == WriteStatus::NoFile)
+                    WriteOptions(), &error) == WriteStatus::NoFile) {
     EXPECT_TRUE(error.endsWith(QStringLiteral("brak uprawnień do zapisu w folderze ") + locked))
         << error.toStdString();
+  }
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   // Opening: a file that is not there, a folder.
