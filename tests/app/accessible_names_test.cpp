@@ -253,7 +253,9 @@ TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
     offenders = Offenders(dialog);
     for (const QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->isDefault()) defaultButton = b->text();
-    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    // Escape to the dialog itself: when it has only just shown, its spin box may not have the
+    // focus yet, and a key to no widget goes to the main window's focus.
+    QTest::keyClick(dialog, Qt::Key_Escape);
   });
   m.action(QStringLiteral("mskdow"))->trigger();
   EXPECT_EQ(offenders.join(u'\n').toStdString(), "");
