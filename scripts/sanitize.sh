@@ -24,6 +24,6 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # The sanitizers' frames are several times larger: the deepest formulas the reader accepts need
 # more than the usual 8 MB of stack.
-ulimit -s 65536
+ulimit -s 65536 || echo "sanitize.sh: the stack stays at $(ulimit -s) KB; deep formulas may overflow it" >&2
 # A test that hangs fails instead of holding up the run.
 ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
