@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "eqbody.h"
 #include "measure.h"
 
@@ -12,12 +14,13 @@ class Formula {
   explicit Formula(const TextMeasurer& measurer, TMaintainEvent maintain = {});
   Formula(const Formula&) = delete;
   Formula& operator=(const Formula&) = delete;
+  ~Formula();
 
   static constexpr int kRootLeft = 10;
   static constexpr int kRootTop = 10;
   static constexpr int kRootHeight = 20;
 
-  const Panel& panel() const { return m_panel; }
+  const Panel& panel() const { return *m_panel; }
   /// The slot of the root row.
   const PEqBody& root() const { return m_root; }
   /// The slot of the root row's first element.
@@ -27,7 +30,8 @@ class Formula {
   void setZoom(int percent);
 
  private:
-  Panel m_panel;
+  /// Its elements point at it; it outlives the formula when one of them does.
+  std::unique_ptr<Panel> m_panel;
   PEqBody m_root;
 };
 

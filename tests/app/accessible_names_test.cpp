@@ -253,9 +253,9 @@ TEST(AccessibleNames, TheZoomDialogAndTheStatusPanels) {
     offenders = Offenders(dialog);
     for (const QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->isDefault()) defaultButton = b->text();
-    // Escape where the keys go; a dialog the platform has not made active yet has no focused
-    // control, and takes it itself.
-    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    // Escape to the dialog itself: when it has only just shown, its spin box may not have the
+    // focus yet, and a key to no widget goes to the main window's focus.
+    QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible()) << "Escape closes it";
     dialog->reject();
   });
