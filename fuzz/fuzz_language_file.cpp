@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QStringList lines;
   QString error;
   if (!markup::ReadTextLines(fuzz::fileWith(QStringLiteral("pol.lng"), data, size), &lines, &error))
-    __builtin_trap();
+    fuzz::broken("a language file could not be read");
   for (const QString& line : lines)
-    if (line.contains(u'\n') || line.contains(u'\r')) __builtin_trap();
+    if (line.contains(u'\n') || line.contains(u'\r')) fuzz::broken("a line holds a line break");
   return 0;
 }

@@ -13,13 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QByteArray block;
   if (markup::EmbeddedMarkupBlock(bytes, &block) &&
       (block.size() > bytes.size() || !bytes.endsWith(block)))
-    __builtin_trap();
+    fuzz::broken("the markup block is not the end of the file");
 
   // A formula saved after any picture comes back whole, whatever the picture's bytes hold.
   const QString saved = fuzz::textOf(data, std::min<size_t>(size, 64));
   const QByteArray carried = markup::EmbeddedMarkup(saved);
   QByteArray back;
-  if (!markup::EmbeddedMarkupBlock(bytes + carried, &back) || back != carried) __builtin_trap();
+  if (!markup::EmbeddedMarkupBlock(bytes + carried, &back) || back != carried)
+    fuzz::broken("the markup saved after a picture does not come back");
 
   // The bytes opened as a picture document, as the editor and the command line open one: the
   // carried markup through the imports into a formula. (Every picture extension reads alike.)

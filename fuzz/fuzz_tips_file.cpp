@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<QStringList> tip = markup::ReadTip(path, counter);
     if (!tip) continue;
     for (const QString& line : *tip)
-      if (line.contains(u'\n') || line.contains(u'\r') || line == u"#eqtip") __builtin_trap();
+      if (line.contains(u'\n') || line.contains(u'\r') || line == u"#eqtip")
+        fuzz::broken("a tip holds a line break or the separator");
   }
   return 0;
 }

@@ -25,7 +25,8 @@ if [ "$jobs" -gt 2 ] && [ -z "${FUZZ_JOBS:-}" ]; then jobs=2; fi
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+# Optimised, with the debugging information that names the lines of a report.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DFORMULANT_FUZZ=ON -DFORMULANT_TESTS=OFF -DFORMULANT_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
@@ -83,7 +84,10 @@ report() {
     inputs+=("$failures/$target/$(basename "$found")")
   done
   for input in "${inputs[@]}"; do
-    echo "fuzz: the input that failed, $input ($(stat -c %s "$input") bytes; add it to fuzz/corpus/$target/ with the mend):" >&2
+    case $input in
+      fuzz/corpus/*) echo "fuzz: the input of the corpus that failed, $input ($(stat -c %s "$input") bytes):" >&2 ;;
+      *) echo "fuzz: the input that failed, $input ($(stat -c %s "$input") bytes; add it to fuzz/corpus/$target/ with the mend):" >&2 ;;
+    esac
     xxd "$input" | head -n 256 >&2
   done
 }
