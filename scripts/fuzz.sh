@@ -13,6 +13,8 @@
 # the build (about 5 more for a build from nothing, under a minute from a warm ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Read whole before anything runs: an edit of this file while it runs changes nothing.
+{
 
 seconds=${1:-45}
 shift || true
@@ -31,7 +33,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 cmake --build "$build" --target "${targets[@]}"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Ended early (Ctrl-C), the script ends the fuzzers it started.
+cleanup() {
+  local job
+  for job in $(jobs -p); do
+    pkill -P "$job" 2>/dev/null || true
+    kill "$job" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures="$build/fuzz-failures"
 # A report of UndefinedBehaviorSanitizer ends the run as one of AddressSanitizer does.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -92,24 +104,29 @@ report() {
   done
 }
 
-start=$SECONDS
-failed=()
-for target in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  (if run_target "$target"; then echo 0; else echo 1; fi) >"$work/$target.status" &
-done
-wait
-for target in "${targets[@]}"; do
-  if [ "$(cat "$work/$target.status")" = 0 ]; then
-    stats=$(grep -E '^stat::number_of_executed_units' "$work/$target.log" | awk '{print $2}' || true)
-    echo "fuzz: $target passed (${stats:-0} runs)"
-  else
-    failed+=("$target")
-    report "$target"
+main() {
+  local start=$SECONDS failed=() target stats
+  for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    (if run_target "$target"; then echo 0; else echo 1; fi) >"$work/$target.status" &
+  done
+  wait
+  for target in "${targets[@]}"; do
+    if [ "$(cat "$work/$target.status")" = 0 ]; then
+      stats=$(grep -E '^stat::number_of_executed_units' "$work/$target.log" | awk '{print $2}' || true)
+      echo "fuzz: $target passed (${stats:-0} runs)"
+    else
+      failed+=("$target")
+      report "$target"
+    fi
+  done
+  echo "fuzz: ${#targets[@]} targets in $((SECONDS - start)) s"
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzz: FAILED: ${failed[*]}" >&2
+    exit 1
   fi
-done
-echo "fuzz: ${#targets[@]} targets in $((SECONDS - start)) s"
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "fuzz: FAILED: ${failed[*]}" >&2
-  exit 1
-fi
+}
+
+main
+exit
+}
