@@ -43,9 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!hadDefaults) {
     if (after.entries.size() < library.entries.size() + 1)
       fuzz::broken("adding to the library lost an entry");
-    if (!std::equal(library.entries.begin(), library.entries.end(), after.entries.begin(),
+    if (!std::equal(library.entries.begin(), library.entries.end() - 1, after.entries.begin(),
                     sameEntries))
       fuzz::broken("adding to the library changed an entry it had");
+    // A last entry cut before its "@" line gets that line. Its markup stays, but one whose last
+    // line ended with "@" was read as ended there, and now ends with that "@" as text.
+    const markup::LibraryEntry& last = library.entries.back();
+    const markup::LibraryEntry& lastAfter = after.entries[library.entries.size() - 1];
+    if (!sameEntries(last, lastAfter) &&
+        (last.description != lastAfter.description || lastAfter.markup != last.markup + u'@'))
+      fuzz::broken("adding to the library changed its last entry");
   }
   // The library keeps the markup's lines and joins them when it reads them.
   QString joined = written;

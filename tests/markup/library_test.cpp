@@ -180,6 +180,12 @@ TEST(Library, AppendEndsACutLastEntryFirst) {
        "@\r\nB\r\n\\beta\r\n@\r\n",
        {"A", "C", "B"},
        {"\\alpha@", "@", "\\beta@"}},
+      // A last line ending with "@" ended the cut entry; now that "@" is the markup's.
+      {"cut after a line ending with @",
+       "@MFRMWIZ@\r\nA\r\n\\alpha@\r\n",
+       "@\r\nB\r\n\\beta\r\n@\r\n",
+       {"A", "B"},
+       {"\\alpha@@", "\\beta@"}},
       {"ended by a lone CR",
        "@MFRMWIZ@\rA\r\\alpha\r@\r",
        "B\r\n\\beta\r\n@\r\n",
