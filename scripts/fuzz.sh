@@ -9,8 +9,9 @@
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
 # SECONDS is the fuzzing time per target (default 45; 0 runs the corpus only). Two targets run at
 # once (FUZZ_JOBS, default the number of cores, at most 2). FUZZ_BUILD_DIR names the build folder
-# (default build-fuzz). With the default time on two cores the lane takes about 3 minutes after
-# the build (about 5 more for a build from nothing, under a minute from a warm ccache).
+# (default build-fuzz). With the default time on two cores the runs take about 3 minutes (7
+# targets, two at a time); the build adds 2 to 4 minutes from nothing, less than one from a warm
+# ccache: the lane stays under 8 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Read whole before anything runs: an edit of this file while it runs changes nothing.
