@@ -9,6 +9,7 @@
 #include "convert/mathml_import.h"
 #include "convert/speech_text.h"
 #include "eval/compute.h"
+#include "fuzz_check.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
@@ -64,7 +65,7 @@ inline bool rewrite(const QString& markup, QString* written) {
 inline void readAndWriteTwice(const QString& markup) {
   QString once, twice;
   if (!rewrite(markup, &once)) return;
-  if (!rewrite(once, &twice)) __builtin_trap();
+  if (!rewrite(once, &twice)) broken("the reader refuses what the writer wrote");
 }
 
 }  // namespace formulant::fuzz

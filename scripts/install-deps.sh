@@ -18,6 +18,9 @@ packages=(
   libespeak-ng-dev espeak-ng espeak-ng-data libpcaudio-dev libgif-dev libjpeg-dev zlib1g-dev libzip-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # the fuzz lane (scripts/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes (Debian
+  # only recommends these with clang), the hex dump of a failing input, the compiler cache
+  clang libclang-rt-14-dev xxd ccache
   # the peer the evaluator's benchmark is measured against
   libmuparser-dev
   # outside readers of classic and enhanced metafiles, which the tests run

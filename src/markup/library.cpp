@@ -50,6 +50,19 @@ std::vector<LibraryEntry> readEntries(const QStringList& lines, QStringList* mes
   return entries;
 }
 
+// Whether the library's lines end inside an entry, as readEntries reads them: after its
+// description or in its markup, before the line "@".
+bool endsInsideEntry(const QStringList& lines) {
+  bool inside = false;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (!inside)
+      inside = !lines[i].isEmpty() && lines[i] != kEntryEnd;
+    else if (lines[i] == kEntryEnd)
+      inside = false;
+  }
+  return inside;
+}
+
 QByteArray lineBreaksAsCrLf(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
@@ -141,10 +154,14 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
     // A library that is not there yet (or was left empty) begins with its first line.
     bytes = kLibraryHeader.toLatin1() + "\r\n";
   } else {
+    if (!file.seek(0)) return failed(file.error());
+    const QByteArray old = file.readAll();
+    if (old.size() != oldSize) return failed(file.error());
     // Without a line break after its last line, the new description would join that line.
-    char last = 0;
-    if (!file.seek(oldSize - 1) || !file.getChar(&last)) return failed(file.error());
-    if (last != '\n') bytes = "\r\n";
+    if (!old.endsWith('\n') && !old.endsWith('\r')) bytes = "\r\n";
+    // A last entry cut before its "@" line (or after its description) is ended first: the new
+    // entry would be read as more of its markup.
+    if (endsInsideEntry(TextLines(model::cp1250::decode(old)))) bytes += "@\r\n";
   }
   bytes += model::cp1250::encode(description) + "\r\n";
   bytes += lineBreaksAsCrLf(markup) + "\r\n";

@@ -49,10 +49,11 @@ LibraryContents LoadLibrary(const QString& path);
 /// library that is not there yet is made, with its first line. The entry is written with one
 /// write while a lock file beside the library ("<path>.lock") is held, so that editors adding at
 /// the same time neither mix their lines nor lose an entry; a library whose last line has no
-/// line break gets one first. False with the reason in `error`, and nothing added, when the
-/// description is empty, is "@" or holds a line break (the entry would not read back), when the
-/// description or the markup holds a character Windows-1250 has no byte for, or when the file
-/// cannot be written.
+/// line break gets one first, and one whose last entry lost its "@" line gets that line, so that
+/// the new entry is not read as more of that entry's markup. False with the reason in `error`, and
+/// nothing added, when the description is empty, is "@" or holds a line break (the entry would not
+/// read back), when the description or the markup holds a character Windows-1250 has no byte for,
+/// or when the file cannot be written.
 bool AppendToLibrary(const QString& path, const QString& markup, const QString& description,
                      QString* error);
 

@@ -31,9 +31,10 @@ std::optional<QStringList> ReadTip(const QString& path, int counter) {
   if (!ReadAnsiLines(path, &lines, &error) || lines.isEmpty()) return std::nullopt;
   const std::optional<int> count = tipCount(lines.first());
   if (!count || *count <= 0) return std::nullopt;
-  const int wanted = (counter % *count + *count) % *count;  // the tips before the one shown
+  // The tips before the one shown; in 64 bits, as a count near the largest int would overflow.
+  const qint64 wanted = (qint64(counter) % *count + *count) % *count;
   const QString separator = QStringLiteral("#eqtip");
-  int passed = 0;
+  qint64 passed = 0;
   qsizetype i = 1;
   for (; i < lines.size() && passed < wanted; ++i)
     if (lines[i] == separator) ++passed;

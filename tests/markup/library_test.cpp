@@ -153,6 +153,60 @@ TEST(Library, AppendMendsAMissingFinalLineBreak) {
   EXPECT_EQ(descriptionsOf(LoadLibrary(path)), (QStringList{"A", "B"}));
 }
 
+TEST(Library, AppendEndsACutLastEntryFirst) {
+  // A library whose last entry lost its "@" line: the new entry is not read as more of its
+  // markup, and every entry the library gave is given as before.
+  struct Case {
+    const char* name;
+    QByteArray file;
+    QByteArray written;  // what the append writes after the file
+    QStringList descriptions;
+    QStringList markups;
+  };
+  const Case cases[] = {
+      {"cut before the @ line",
+       "@MFRMWIZ@\r\nA\r\n\\alpha\r\n",
+       "@\r\nB\r\n\\beta\r\n@\r\n",
+       {"A", "B"},
+       {"\\alpha@", "\\beta@"}},
+      {"cut in the markup's last line",
+       "@MFRMWIZ@\r\nA\r\n\\alpha",
+       "\r\n@\r\nB\r\n\\beta\r\n@\r\n",
+       {"A", "B"},
+       {"\\alpha@", "\\beta@"}},
+      // The description without markup gave no entry; it becomes an empty one.
+      {"cut after a description",
+       "@MFRMWIZ@\r\nA\r\n\\alpha\r\n@\r\nC\r\n",
+       "@\r\nB\r\n\\beta\r\n@\r\n",
+       {"A", "C", "B"},
+       {"\\alpha@", "@", "\\beta@"}},
+      // A last line ending with "@" ended the cut entry; now that "@" is the markup's.
+      {"cut after a line ending with @",
+       "@MFRMWIZ@\r\nA\r\n\\alpha@\r\n",
+       "@\r\nB\r\n\\beta\r\n@\r\n",
+       {"A", "B"},
+       {"\\alpha@@", "\\beta@"}},
+      {"ended by a lone CR",
+       "@MFRMWIZ@\rA\r\\alpha\r@\r",
+       "B\r\n\\beta\r\n@\r\n",
+       {"A", "B"},
+       {"\\alpha@", "\\beta@"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wzory.wiz"));
+    ASSERT_TRUE(WriteBytes(path, c.file));
+    QString error;
+    ASSERT_TRUE(AppendToLibrary(path, QStringLiteral("\\beta"), QStringLiteral("B"), &error));
+    EXPECT_EQ(FileBytes(path), c.file + c.written);
+    const LibraryContents contents = LoadLibrary(path);
+    EXPECT_EQ(descriptionsOf(contents), c.descriptions);
+    EXPECT_EQ(markupsOf(contents), c.markups);
+    EXPECT_TRUE(contents.messages.isEmpty()) << contents.messages.join(u'|').toStdString();
+  }
+}
+
 TEST(Library, AppendMakesAMissingLibrary) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("wzory.wiz"));

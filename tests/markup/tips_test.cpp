@@ -36,6 +36,7 @@ TEST(Tips, CounterPicksTheTipAndBadFilesGiveNone) {
       {"Windows-1250 text", "1\r\nPrzycisk \xbf\xf3\xb3ty\r\n#eqtip\r\n", 0,
        QStringList{QStringLiteral("Przycisk żółty")}},
       {"the file ends before the tip", "5\r\nA\r\n#eqtip\r\n", 3, QStringList{}},
+      {"a count near the largest number", "2147483000\r\nA\r\n#eqtip\r\n", 999, QStringList{}},
       {"zero tips", "0\r\nA\r\n#eqtip\r\n", 0, std::nullopt},
       {"a negative count", "-2\r\nA\r\n#eqtip\r\n", 0, std::nullopt},
       {"no number", "tips\r\nA\r\n#eqtip\r\n", 0, std::nullopt},
