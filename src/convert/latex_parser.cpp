@@ -274,18 +274,16 @@ constexpr Name kOperatorWords[] = {u"arg", u"lcm", u"sgn", u"tr", u"rank", u"bmo
 constexpr Name kFractions[] = {u"frac", u"dfrac", u"tfrac", u"cfrac"};
 constexpr Name kBinomials[] = {u"binom", u"dbinom", u"tbinom"};
 
+// The accents LaTeX writes under other names than the markup's own accent commands.
 struct Accent {
   Name latex;
   Name written;  // the accent command of the markup
 };
-constexpr Accent kAccents[] = {
-    {u"hat", u"\\hat"},     {u"widehat", u"\\hat"},
-    {u"tilde", u"\\tilde"}, {u"widetilde", u"\\tilde"},
-    {u"bar", u"\\bar"},     {u"overline", u"\\bar"},
-    {u"vec", u"\\vec"},     {u"overrightarrow", u"\\vec"},
-    {u"dot", u"\\dot"},     {u"ddot", u"\\ddot"},
-    {u"check", u"\\check"}, {u"breve", u"\\breve"},
-    {u"acute", u"\\acute"}, {u"grave", u"\\grave"},
+constexpr Accent kOtherAccentNames[] = {
+    {u"widehat", u"\\hat"},
+    {u"widetilde", u"\\tilde"},
+    {u"overline", u"\\bar"},
+    {u"overrightarrow", u"\\vec"},
 };
 
 struct BigOperator {
@@ -530,7 +528,13 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (Name n : kTextCommands) add(n, Role::Text);
     for (Name n : kUprightFonts) add(n, Role::UprightFont);
     for (Name n : kUprightSwitches) add(n, Role::UprightSwitch);
-    for (const Accent& a : kAccents) add(a.latex, Role::Accent, fromName(a.written));
+    // The markup's accent commands are LaTeX's (\\hat, \\vec, ...), with a few more names.
+    static std::vector<std::u16string> accentNames;
+    for (const QString& command : markup::AccentCommands())
+      accentNames.push_back(command.mid(1).toStdU16String());
+    for (const std::u16string& name : accentNames)
+      add(name, Role::Accent, u'\\' + QString::fromStdU16String(name));
+    for (const Accent& a : kOtherAccentNames) add(a.latex, Role::Accent, fromName(a.written));
     for (const BigOperator& op : kBigOperators)
       add(op.latex, Role::BigOperator, fromName(op.written), op.count);
     for (Name w : model::kLimitWords) add(w, Role::LimitWord);

@@ -233,6 +233,12 @@ QString AccentCommand(QStringView s) {
   return a ? QString::fromUtf16(a->command) : QString();
 }
 
+QStringList AccentCommands() {
+  QStringList commands;
+  for (const AccentName& a : kAccents) commands << QString::fromUtf16(a.command);
+  return commands;
+}
+
 QString AccentSpokenName(QStringView s) {
   const AccentName* a = accentOf(s);
   return a ? QString::fromUtf8(a->spoken) : QStringLiteral("akcent");

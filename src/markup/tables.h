@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <span>
 
@@ -39,6 +40,8 @@ char16_t BracketForName(QStringView name, QStringView prefix);
 QString AccentCommand(QStringView s);
 /// The Polish name of the accent whose label text is `s` ("daszek"); "akcent" for any other.
 QString AccentSpokenName(QStringView s);
+/// Every accent command of the markup ("\\hat", "\\vec", ...).
+QStringList AccentCommands();
 /// The accent text and its font for the accent command `name` ("\hat"); false when `name` is no
 /// accent command.
 bool AccentForCommand(QStringView name, QString* accent, QString* fontName);

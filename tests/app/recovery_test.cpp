@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "files.h"
+#include "processes.h"
 #include "shown_window.h"
 
 namespace formulant::app {
@@ -34,16 +35,6 @@ void Type(MainWindow& m, const QString& text) {
   QTest::keyClick(m.paper(), Qt::Key_Return);
   QTest::keyClicks(m.paper()->editBox(), text);
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
-}
-
-// A process that has ended, its pid taken from it.
-qint64 EndedPid() {
-  QProcess ended;
-  ended.start(QStringLiteral("true"), {});
-  ended.waitForStarted();
-  const qint64 pid = ended.processId();
-  ended.waitForFinished();
-  return pid;
 }
 
 TEST(Recovery, KeepsTheTypedFormulaUntilItIsSavedOrTheWindowCloses) {
@@ -120,7 +111,7 @@ TEST(Recovery, OffersWhatAnEndedEditorLeft) {
     const QString folder = w.dir.filePath(QStringLiteral("state"));
     const QString png = w.dir.filePath(QStringLiteral("całka.png"));
     m.keepRecovery(folder, 50);
-    const qint64 ended = EndedPid();
+    const qint64 ended = testing::EndedPid();
     const QString left = platform::RecoveryPath(folder, ended);
     ASSERT_TRUE(platform::WriteRecoveryFile(
         left, {ended, c.untitled, c.untitled ? QString() : png, QStringLiteral("\\MFRMplain{q}")}));
@@ -176,7 +167,7 @@ TEST(Recovery, OneFormulaIsTakenAtAStartTheOthersWait) {
   MainWindow& m = w.window;
   const QString folder = w.dir.filePath(QStringLiteral("state"));
   m.keepRecovery(folder, 50);
-  const qint64 older = EndedPid(), newer = EndedPid();
+  const qint64 older = testing::EndedPid(), newer = testing::EndedPid();
   ASSERT_NE(older, newer);
   for (const auto& [pid, text, age] : {std::tuple{older, "o", 60}, std::tuple{newer, "n", 0}}) {
     const QString path = platform::RecoveryPath(folder, pid);

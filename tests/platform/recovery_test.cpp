@@ -18,6 +18,7 @@
 #include <set>
 
 #include "files.h"
+#include "processes.h"
 
 namespace formulant::platform {
 namespace {
@@ -174,16 +175,6 @@ TEST(RecoveryKeeper, AFailedWriteIsTold) {
   EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-// A process that has ended, its pid taken from it.
-qint64 EndedPid() {
-  QProcess ended;
-  ended.start(QStringLiteral("true"), {});
-  ended.waitForStarted();
-  const qint64 pid = ended.processId();
-  ended.waitForFinished();
-  return pid;
-}
-
 // The state letter of process `pid` ('Z' for one that has ended and is not yet reaped).
 char ProcessState(qint64 pid) {
   const QByteArray stat = testing::FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -212,7 +203,7 @@ TEST(RecoveryOwner, IsAProcessThatRunsThisProgram) {
       {otherPid, {QStringLiteral("sleep")}, true},
       // A pid an ended editor had, now another program's.
       {otherPid, {QStringLiteral("formulant"), self}, false},
-      {EndedPid(), {QStringLiteral("true"), self}, false},
+      {testing::EndedPid(), {QStringLiteral("true"), self}, false},
       {zombie, {self}, false},
       {0, {self}, false},
       {-1, {self}, false},
