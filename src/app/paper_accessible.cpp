@@ -90,6 +90,13 @@ QString placeName(const TEqbody& row) {
   return {};
 }
 
+// The child of `parent` that lies under the screen point (x, y), if any.
+QAccessibleInterface* childUnder(const QAccessibleInterface& parent, int x, int y) {
+  for (int i = 0; i < parent.childCount(); ++i)
+    if (QAccessibleInterface* c = parent.child(i); c && c->rect().contains(x, y)) return c;
+  return nullptr;
+}
+
 // One element or row of the formula.
 class FormulaNode : public QAccessibleInterface {
  public:
@@ -109,11 +116,7 @@ class FormulaNode : public QAccessibleInterface {
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
 
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return childUnder(*this, x, y); }
 
   QAccessibleInterface* parent() const override {
     if (!isValid()) return nullptr;
@@ -238,9 +241,7 @@ int PaperAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* PaperAccessible::childAt(int x, int y) const {
-  for (int i = 0; i < childCount(); ++i)
-    if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
-  return nullptr;
+  return childUnder(*this, x, y);
 }
 
 QAccessibleInterface* PaperAccessible::node(const PEqBody& slot) const {
