@@ -112,7 +112,7 @@ constexpr NamedSign kSigns[] = {
     {u"ne", U'\u2260'},
     {u"lt", U'<'},
     {u"gt", U'>'},
-    {u"sim", U'\u223C'},
+    {u"sim", U'~'},  // the Symbol font's ∼ has no name in the markup: the tilde is nearest
     {u"propto", U'\u221D'},
     {u"mid", U'|'},
     {u"vert", U'|'},
@@ -491,7 +491,9 @@ enum class Role : unsigned char {
   LimitWord,
   Not,
   Pmod,
-  Split,  // \over, \atop, \choose
+  Split,     // \over, \atop, \choose
+  Stack,     // \overset, \stackrel, \underset: two rows, one over the other
+  Substack,  // lines of a limit, one over the other
 };
 
 struct Meaning {
@@ -522,6 +524,8 @@ const std::unordered_map<Name, Meaning>& meanings() {
     add(u"operatorname", Role::OperatorName);
     add(u"mathop", Role::OperatorName);
     add(u"not", Role::Not);
+    for (Name n : {Name(u"overset"), Name(u"stackrel"), Name(u"underset")}) add(n, Role::Stack);
+    add(u"substack", Role::Substack);
     add(u"pmod", Role::Pmod);
     for (Name n : {Name(u"over"), Name(u"atop"), Name(u"choose"), Name(u"brace")})
       add(n, Role::Split);
@@ -992,6 +996,40 @@ class Parser {
       case Role::LimitWord:
         limitWord(viewOf(name));
         return;
+      case Role::Stack: {
+        // The first argument goes over the second, \underset's under it.
+        if (name != u"underset") {
+          put(u"\\MFRMover");
+          groupArgument();
+          groupArgument();
+          return;
+        }
+        const QString below = written([this] { argument(); });
+        // Under a limit word (\underset{x\to0}{\lim}) it is the word's limit.
+        const bool grouped = peek().kind == Tok::Open;
+        const Token& base = peek(grouped ? 1 : 0);
+        if (base.kind == Tok::Command && meaningOf(base.text).role == Role::LimitWord &&
+            (!grouped || peek(2).kind == Tok::Close)) {
+          const QStringView word = viewOf(base.text);
+          for (int i = grouped ? 3 : 1; i > 0; --i) next();
+          limitWord(word, below);
+          return;
+        }
+        put(u"\\MFRMover");
+        groupArgument();
+        putGroup(below);
+        return;
+      }
+      case Role::Substack: {
+        // Its lines, split by \\, as a column without brackets.
+        if (peek().kind != Tok::Open) return argument();
+        next();
+        const qsizetype start = m_out.size();
+        const Rows rows = cells();
+        if (peek().kind == Tok::Close) next();
+        table(start, rows, {}, {});
+        return;
+      }
       case Role::Not:
         // A slashed relation: the ones the tables have, or the relation after a slash.
         if (isChar(peek(), u'=')) {
@@ -1017,8 +1055,8 @@ class Parser {
     }
   }
 
-  void limitWord(QStringView word) {
-    QString lower;
+  // A limit word with what stands below it: `lower`, then its subscripts.
+  void limitWord(QStringView word, QString lower = {}) {
     limits(&lower, nullptr);
     put(u"\\MFRMlim{\\");
     put(word);

@@ -46,6 +46,19 @@ TEST(LaTeXParser, FractionsRootsAndBinomials) {
        u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMnplain{2}}"},
       {"atop is a stack without a bar", u"{a \\atop b}",
        u"\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"overset and stackrel: the first over the second", u"\\overset{!}{=}\\stackrel{def}=",
+       u"\\MFRMover{\\MFRMplain{!}}{\\MFRMplain{=}}\\MFRMover{\\MFRMplain{d}\\MFRMplain{e}"
+       u"\\MFRMplain{f}}{\\MFRMplain{=}}"},
+      {"underset: the first under the second", u"\\underset{x\\to0}{\\sim}",
+       u"\\MFRMover{\\MFRMplain{~}}{\\MFRMplain{x}\\rightarrow \\MFRMnplain{0}}"},
+      {"underset below a limit word is its limit",
+       u"\\underset{x\\to0}{\\lim}f+\\underset{n}\\max a",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\MFRMnplain{0}}{\\MFRMplain{f}}\\MFRMplain{+}"
+       u"\\MFRMlim{\\max}{\\MFRMplain{n}}{\\MFRMplain{a}}"},
+      {"substack: its lines stacked", u"\\sum_{\\substack{0<i<n\\\\j\\ne i}}a",
+       u"\\MFRMsum{\\MFRMover{\\MFRMnplain{0}\\MFRMplain{<}\\MFRMplain{i}\\MFRMplain{<}"
+       u"\\MFRMplain{n}}{\\MFRMplain{j}\\neq \\MFRMplain{i}}}{}{\\MFRMplain{a}}"},
+      {"substack of one line", u"\\substack{i}", u"\\MFRMplain{i}"},
   };
   expectBuilds(cases);
 }
