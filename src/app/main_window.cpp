@@ -504,7 +504,11 @@ void MainWindow::run(Command command) {
     case Command::Copy:
       return change([this] { copyToClipboard(); });
     case Command::Paste:
-      return change([this] { m_session->paste(platform::ClipboardText()); });
+      return change([this] {
+        QString error;
+        if (!m_session->paste(platform::ClipboardText(), &error) && !error.isEmpty())
+          QMessageBox::warning(this, kProgramTitle, error);
+      });
     case Command::LibraryPaste:
       return pasteFromLibrary();
     case Command::LibraryAdd:
@@ -619,10 +623,22 @@ void MainWindow::copyToClipboard() {
   // as MathML and as a picture.
   const document::ClipboardContent content = document::ClipboardContentOf(*element);
   platform::PutOnClipboard(content.markup, content.mathml, content.picture);
+  // The text forms go whatever the element's size; a picture too large to make is left out.
+  if (content.picture.isNull())
+    QMessageBox::warning(
+        this, kProgramTitle,
+        content.pictureError + QStringLiteral("\nDo schowka skopiowano wzór bez obrazu."));
 }
 
 void MainWindow::copyAsBitmap() {
-  platform::PutPictureOnClipboard(render::FormulaPicture(m_session->root()));
+  QString error;
+  const QImage picture = render::FormulaPicture(m_session->root(), nullptr, &error);
+  // A picture too large to make leaves the clipboard as it was.
+  if (picture.isNull()) {
+    QMessageBox::warning(this, kProgramTitle, error);
+    return;
+  }
+  platform::PutPictureOnClipboard(picture);
   // The clipboard holds no text now: Paste waits.
   activationState();
 }
@@ -630,10 +646,10 @@ void MainWindow::copyAsBitmap() {
 void MainWindow::copyAsMetafile() {
   QString error;
   const document::PictureContent picture = document::PictureContentOf(m_session->root(), &error);
-  // A formula too large for a classic metafile still goes as SVG and as a picture; why the
-  // metafile is missing is told.
+  // A formula too large for a classic metafile or a bitmap still goes in the other forms; why
+  // one is missing is told.
   platform::PutPictureOnClipboard(picture.bitmap, picture.metafile, picture.svg);
-  if (picture.metafile.isEmpty()) QMessageBox::warning(this, kProgramTitle, error);
+  if (!error.isEmpty()) QMessageBox::warning(this, kProgramTitle, error);
   activationState();
 }
 

@@ -31,7 +31,9 @@ void MainWindow::pasteFromLibrary() {
   window->setGreekItalic(act("Grekakursyw1")->isChecked());
   const std::optional<QString> markup = window->choose();
   if (!markup || !m_session->active()) return;
-  m_session->pasteFromLibrary(*markup);
+  QString error;
+  if (!m_session->pasteFromLibrary(*markup, &error) && !error.isEmpty())
+    QMessageBox::warning(this, kProgramTitle, error);
   m_paper->refresh();
 }
 

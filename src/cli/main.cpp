@@ -126,11 +126,11 @@ int fail(int code, const QString& message) {
   return code;
 }
 
-bool readStdin(QByteArray* bytes) {
-  QFile in;
-  if (!in.open(stdin, QIODevice::ReadOnly)) return false;
-  *bytes = in.readAll();
-  return true;
+// Standard input, up to the longest text a formula may have; false, with why in `error`, when it
+// cannot be read or is longer.
+bool readStdin(QByteArray* bytes, QString* error) {
+  return markup::ReadFileBytes(QStringLiteral("/dev/stdin"), bytes, error,
+                               markup::FormulaTextLimit());
 }
 
 bool writeStdout(const QByteArray& bytes) {
@@ -141,7 +141,8 @@ bool writeStdout(const QByteArray& bytes) {
 
 int runImport(bool mathml) {
   QByteArray bytes;
-  if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
+  QString error;
+  if (!readStdin(&bytes, &error)) return fail(kFile, error);
   const QString text = QString::fromUtf8(bytes);
   const QString result = mathml ? convert::MathMLToEq(text) : convert::ImportLaTeX(text);
   if (!writeStdout(result.toUtf8()))
@@ -215,7 +216,8 @@ int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
   QString source;
   if (input == u"-") {
     QByteArray bytes;
-    if (!readStdin(&bytes)) return fail(kFile, QStringLiteral("cannot read standard input"));
+    QString error;
+    if (!readStdin(&bytes, &error)) return fail(kFile, error);
     source = model::cp1250::decode(bytes);
   } else {
     markup::DocumentText doc = markup::ReadDocumentText(input);

@@ -21,9 +21,8 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
   const QRect frame =
       render::PictureFrame(element, QRect(element.Left, element.Top, element.Width, element.Height)
                                         .adjusted(-margin, -margin, margin, margin));
-  content.picture = QImage(frame.size(), QImage::Format_RGB32);
+  content.picture = render::WhiteBitmap(frame.size(), &content.pictureError);
   if (!content.picture.isNull()) {
-    content.picture.fill(Qt::white);
     QPainter painter(&content.picture);
     render::PaintPicture(painter, element, frame);
   }
@@ -32,13 +31,16 @@ ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
 
 PictureContent PictureContentOf(const model::TEqbody& root, QString* error) {
   PictureContent content;
-  content.bitmap = render::FormulaPicture(root);
+  QString bitmapError;
+  content.bitmap = render::FormulaPicture(root, nullptr, &bitmapError);
   const QRect frame = render::PictureFrame(root);
   const platform::Painting paint = [&root, &frame](QPainter& canvas) {
     render::PaintPicture(canvas, root, frame);
   };
+  QString metafileError;
   content.metafile = platform::PictureFile(platform::PictureFormat::Wmf, frame.size(), paint,
-                                           /*transparentWhite=*/false, error);
+                                           /*transparentWhite=*/false, &metafileError);
+  *error = QStringList{bitmapError, metafileError}.join(u'\n').trimmed();
   QBuffer svg(&content.svg);
   QSvgGenerator generator;
   generator.setOutputDevice(&svg);

@@ -12,9 +12,10 @@ namespace formulant::document {
 
 /// What Copy puts on the clipboard for one laid-out element.
 struct ClipboardContent {
-  QString markup;     ///< the element's markup, trimmed: what the editor pastes back
-  QByteArray mathml;  ///< the element as a MathML document (UTF-8), for other programs
-  QImage picture;     ///< the element on white with a margin of 5 pixels, for other programs
+  QString markup;        ///< the element's markup, trimmed: what the editor pastes back
+  QByteArray mathml;     ///< the element as a MathML document (UTF-8), for other programs
+  QImage picture;        ///< the element on white with a margin of 5 pixels, for other programs
+  QString pictureError;  ///< why `picture` is null: the element is too large for a bitmap
 };
 
 ClipboardContent ClipboardContentOf(const model::TEqbody& element);
@@ -29,7 +30,8 @@ struct PictureContent {
 };
 
 /// The picture of the "WMF" copy ("BMP" takes render::FormulaPicture alone). The metafile is
-/// empty, with the reason in `error`, when the formula is too large for a classic metafile.
+/// empty when the formula is too large for a classic metafile, and the bitmap null when it is too
+/// large for a bitmap; `error` then holds why, a line for each.
 PictureContent PictureContentOf(const model::TEqbody& root, QString* error);
 
 }  // namespace formulant::document

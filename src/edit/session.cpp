@@ -8,6 +8,7 @@
 #include "markup/document.h"
 #include "markup/library.h"
 #include "markup/reader.h"
+#include "markup/textfile.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/numberrule.h"
@@ -477,16 +478,30 @@ QString Session::copy() {
   return markup::TrimBlanks(markup::EqToLaTeX(*current)).toString();
 }
 
-void Session::paste(const QString& text) {
-  if (!active()) return;
+namespace {
+
+// True when `text` may become a formula; otherwise why not, in `error`.
+bool fitsFormula(const QString& text, QString* error) {
+  const QString tooLarge = markup::FormulaTextTooLarge(text.size());
+  if (tooLarge.isEmpty()) return true;
+  if (error) *error = QStringLiteral("Nie można wkleić wzoru: %1.").arg(tooLarge);
+  return false;
+}
+
+}  // namespace
+
+bool Session::paste(const QString& text, QString* error) {
+  if (!active() || !fitsFormula(text, error)) return false;
   // Composed first: a letter and its combining accent become the one letter the documents can
   // store ("z" and U+0307 the Polish "ż").
   readAtActive(convert::ImportText(cp1250::composed(text)));
+  return true;
 }
 
-void Session::pasteFromLibrary(const QString& markup) {
-  if (!active()) return;
+bool Session::pasteFromLibrary(const QString& markup, QString* error) {
+  if (!active() || !fitsFormula(markup, error)) return false;
   readAtActive(markup::ReadableEntryMarkup(markup));
+  return true;
 }
 
 void Session::readAtActive(const QString& markup) {

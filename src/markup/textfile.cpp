@@ -1,8 +1,10 @@
 #include "textfile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 
 #include "model/cp1250.h"
@@ -10,16 +12,59 @@
 
 namespace formulant::markup {
 
-bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, model::ReadFailure(path));
-    return false;
+namespace {
+
+QString SizeText(qint64 bytes) {
+  return QLocale(QLocale::Polish).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+}  // namespace
+
+qint64 FreeMemory() {
+  QFile meminfo(QStringLiteral("/proc/meminfo"));
+  if (!meminfo.open(QIODevice::ReadOnly)) return -1;
+  for (QByteArray line = meminfo.readLine(); !line.isEmpty(); line = meminfo.readLine()) {
+    if (!line.startsWith("MemAvailable:")) continue;
+    bool ok = false;
+    const qint64 kb = line.mid(13).replace("kB", "").trimmed().toLongLong(&ok);
+    return ok ? kb * 1024 : -1;
   }
-  *bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, model::ReadFailure(path));
+  return -1;
+}
+
+qint64 FormulaTextLimit(qint64 freeMemory) {
+  return freeMemory < 0 ? kMaxFormulaText
+                        : std::min(kMaxFormulaText, freeMemory / 2 / kMemoryPerCharacter);
+}
+
+QString FormulaTextTooLarge(qint64 length) {
+  const qint64 limit = FormulaTextLimit();
+  return length > limit ? QStringLiteral("tekst jest za duży: %1, a wzór może mieć najwyżej %2")
+                              .arg(SizeText(length), SizeText(limit))
+                        : QString();
+}
+
+bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error, qint64 limit) {
+  QFile file(path);
+  const auto failed = [&](const QString& why) {
+    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, why);
     return false;
+  };
+  if (!file.open(QIODevice::ReadOnly)) return failed(model::ReadFailure(path));
+  // A file larger than the limit is refused before any of it is read; one whose length is not
+  // known beforehand (a pipe) is read until it ends or passes the limit.
+  const qint64 known = file.isSequential() ? 0 : file.size();
+  if (known > limit)
+    return failed(QStringLiteral("plik jest za duży: %1, a może mieć najwyżej %2")
+                      .arg(SizeText(known), SizeText(limit)));
+  bytes->clear();
+  // Read in pieces, so that what is taken grows with what the file really holds.
+  for (QByteArray piece; bytes->size() <= limit && !(piece = file.read(1 << 16)).isEmpty();)
+    bytes->append(piece);
+  if (file.error() != QFileDevice::NoError) return failed(model::ReadFailure(path));
+  if (bytes->size() > limit) {
+    bytes->clear();
+    return failed(QStringLiteral("plik jest za duży: może mieć najwyżej %1").arg(SizeText(limit)));
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/metafile.h"
+#include "render/symbol_list.h"
 
 namespace formulant::platform {
 namespace {
@@ -141,12 +142,8 @@ QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
     case PictureFormat::Jpeg:
       break;
   }
-  QImage image(size, QImage::Format_RGB32);
-  if (image.isNull()) {
-    *error = QStringLiteral("Obraz wzoru jest za duży");
-    return {};
-  }
-  image.fill(Qt::white);
+  QImage image = render::WhiteBitmap(size, error);
+  if (image.isNull()) return {};
   QPainter painter(&image);
   paint(painter);
   painter.end();

@@ -51,10 +51,38 @@ QString PaintPicture(QPainter& canvas, const model::TEqbody& element, const QRec
       PaintOptions{PaintMode::Picture, false, canvas.pen().color(), records, -frame.topLeft()});
 }
 
-QImage FormulaPicture(const model::TEqbody& root, QString* records) {
-  const QRect frame = PictureFrame(root);
-  QImage image(frame.size(), QImage::Format_RGB32);
+QString BitmapTooLarge(QSize size) {
+  if (size.width() <= kMaxBitmapSide && size.height() <= kMaxBitmapSide &&
+      qint64(size.width()) * size.height() <= kMaxBitmapPixels)
+    return {};
+  return QStringLiteral(
+             "Obraz wzoru byłby za duży: %1 × %2 pikseli (najwyżej %3 pikseli w każdą stronę i "
+             "%4 mln pikseli w sumie). Zmniejsz skalę.")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(kMaxBitmapSide)
+      .arg(kMaxBitmapPixels >> 20);
+}
+
+QImage WhiteBitmap(QSize size, QString* error) {
+  QString why = BitmapTooLarge(size);
+  QImage image = why.isEmpty() ? QImage(size, QImage::Format_RGB32) : QImage();
+  if (image.isNull()) {
+    if (why.isEmpty())
+      why = QStringLiteral("Brak pamięci na obraz wzoru (%1 × %2 pikseli).")
+                .arg(size.width())
+                .arg(size.height());
+    if (error) *error = why;
+    return image;
+  }
   image.fill(Qt::white);
+  return image;
+}
+
+QImage FormulaPicture(const model::TEqbody& root, QString* records, QString* error) {
+  const QRect frame = PictureFrame(root);
+  QImage image = WhiteBitmap(frame.size(), error);
+  if (image.isNull()) return image;
   QPainter painter(&image);
   // Picture mode, no dotted boxes, black ink: what EqToGraph draws; the records only if wanted.
   const QString list = PaintPicture(painter, root, frame, records != nullptr);
@@ -85,7 +113,9 @@ bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error)
   const QString bitmapPath = listInfo.dir().filePath(bitmapName);
 
   QString records;
-  const QImage picture = FormulaPicture(root, &records);
+  QString tooLarge;
+  const QImage picture = FormulaPicture(root, &records, &tooLarge);
+  if (picture.isNull()) return Failed(error, bitmapPath, tooLarge);
 
   // The bitmap first: the list names it, so a list must never stand without its bitmap.
   QSaveFile bitmap(bitmapPath);

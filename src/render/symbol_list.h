@@ -31,11 +31,27 @@ QRect PictureFrame(const model::TEqbody& root);
 QString PaintPicture(QPainter& canvas, const model::TEqbody& element, const QRect& frame,
                      bool records = false);
 
+/// The largest bitmap the program makes: 32767 pixels each way and 64 million pixels in all
+/// (256 MB of pixels, the most that picture readers take by default; a GIF and a JPEG cannot hold
+/// more than 65535 pixels each way at all).
+inline constexpr int kMaxBitmapSide = 32767;
+inline constexpr qint64 kMaxBitmapPixels = 64LL << 20;
+
+/// Empty when a bitmap of `size` can be made; otherwise why not, in the program's words. A
+/// formula laid out at a scale that makes it larger is refused before any memory is taken.
+QString BitmapTooLarge(QSize size);
+
+/// A white bitmap of `size` to paint on; a null image, with the reason in `error` when given, when
+/// it would be too large (see BitmapTooLarge) or its memory cannot be had.
+QImage WhiteBitmap(QSize size, QString* error = nullptr);
+
 /// A white picture of the laid-out formula whose root is `root`, the size of its frame (see
 /// PictureFrame), painted in picture mode without dotted boxes; `records` receives the symbol
 /// records when given, in the picture's coordinates (panel coordinates moved by as much as the
-/// picture grew at the left and at the top).
-QImage FormulaPicture(const model::TEqbody& root, QString* records = nullptr);
+/// picture grew at the left and at the top). A null image, with the reason in `error` when
+/// given, when the picture cannot be made (see WhiteBitmap).
+QImage FormulaPicture(const model::TEqbody& root, QString* records = nullptr,
+                      QString* error = nullptr);
 
 /// The symbol list document for the outside reading program: the XML header, the equation
 /// element naming `bitmapName`, the records, an empty line and the closing tag.

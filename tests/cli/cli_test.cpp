@@ -17,6 +17,7 @@
 
 #include "files.h"
 #include "markup/reader.h"
+#include "markup/textfile.h"
 
 namespace {
 
@@ -271,6 +272,12 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
   const int levels = formulant::markup::kMaxNesting + 1;
   const QByteArray deep =
       QByteArray("\\MFRMfrac{").repeated(levels) + "x" + QByteArray("}{}").repeated(levels);
+  // Longer than any formula may be, on any machine.
+  const QByteArray tooLong(formulant::markup::kMaxFormulaText + 1, 'x');
+  // A formula 37 540 pixels tall at 100 %: more than a bitmap may have.
+  const QString tall = dir.filePath(QStringLiteral("tall.tex"));
+  writeBytes(tall,
+             QByteArray("\\MFRMfrac{a}{").repeated(1500) + "b" + QByteArray("}").repeated(1500));
   struct Case {
     const char* name;
     QStringList args;
@@ -297,6 +304,9 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
        "x",
        2},
       {"nested_too_deeply", {"convert", "--from", "markup"}, deep, 3},
+      {"input_too_long", {"convert"}, tooLong, 2},
+      {"import_too_long", {"import-latex"}, tooLong, 2},
+      {"picture_too_large", {"convert", "--to", "gif", tall, dir.filePath("tall.gif")}, {}, 2},
   };
   for (const Case& c : cases) {
     const Result r = cli(c.args, c.input);
@@ -307,6 +317,7 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
     }
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tall.gif"))));
 }
 
 TEST(Cli, LayoutIsTheLaidOutTreeAsJson) {

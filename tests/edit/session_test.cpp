@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "files.h"
+#include "markup/textfile.h"
 #include "markup/writer.h"
 #include "read_back.h"
 #include "tree_check.h"
@@ -712,6 +713,26 @@ TEST(Session, PasteAfterAFieldAndItsUndo) {
   e.session.paste(QStringLiteral("\u6f22"));
   e.session.paste(QStringLiteral("\u6f22"));
   EXPECT_EQ(e.session.uiState().noticeCount, 2);
+}
+
+// A text longer than a formula may be is refused before it is read: the formula, its undo
+// history and the status line stay as they were.
+TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
+  const QString tooLong(markup::kMaxFormulaText + 1, u'x');
+  const struct {
+    const char* name;
+    bool (Session::*paste)(const QString&, QString*);
+  } cases[] = {{"paste", &Session::paste}, {"library", &Session::pasteFromLibrary}};
+  for (const auto& c : cases) {
+    Editor e(QStringLiteral("\\MFRMplain{a}"));
+    QString error;
+    EXPECT_FALSE((e.session.*c.paste)(tooLong, &error)) << c.name;
+    EXPECT_TRUE(error.contains(u"za duży")) << c.name << error.toStdString();
+    EXPECT_EQ(e.markup(), u"\\MFRMplain{a}") << c.name;
+    EXPECT_FALSE(e.session.modified()) << c.name;
+    EXPECT_EQ(e.session.uiState().noticeCount, 0) << c.name;
+    EXPECT_TRUE((e.session.*c.paste)(QStringLiteral("b@"), &error)) << c.name;
+  }
 }
 
 TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {

@@ -77,6 +77,47 @@ TEST(Document, OpensByExtension) {
             OpenError::UnknownType);
 }
 
+// What would take more memory than a formula may is refused before it is read: a text file
+// longer than a formula's limit, a picture whose formula is, a stream without end.
+TEST(Document, TextsLongerThanAFormulaAreRefused) {
+  struct {
+    qint64 free;
+    qint64 limit;
+  } const limits[] = {{-1, kMaxFormulaText},
+                      {qint64(1) << 40, kMaxFormulaText},
+                      {qint64(1) << 30, (qint64(1) << 29) / kMemoryPerCharacter},
+                      {0, 0}};
+  for (const auto& l : limits) EXPECT_EQ(FormulaTextLimit(l.free), l.limit) << l.free;
+
+  QTemporaryDir dir;
+  QString error;
+  // Longer than a formula may be whatever memory is free.
+  const qint64 limit = kMaxFormulaText;
+  const QString tex = dir.filePath(QStringLiteral("long.tex"));
+  ASSERT_TRUE(WriteFileBytes(tex, QByteArray(limit + 1, 'x'), &error));
+  DocumentText doc = ReadDocumentText(tex);
+  EXPECT_EQ(doc.error, OpenError::CannotRead);
+  EXPECT_TRUE(doc.message.contains(u"za duży")) << doc.message.toStdString();
+  EXPECT_TRUE(doc.text.isEmpty());
+
+  const QString png = dir.filePath(QStringLiteral("long.png"));
+  const QByteArray block = QByteArray(limit, 'x') + "\r\n";
+  ASSERT_TRUE(WriteFileBytes(png, "PNGDATA" + block + trailer(block.size()), &error));
+  doc = ReadDocumentText(png);
+  EXPECT_EQ(doc.error, OpenError::CannotRead);
+  EXPECT_TRUE(doc.message.contains(u"za duży")) << doc.message.toStdString();
+
+  // A device that never ends is read only to just past the limit.
+  QByteArray bytes;
+  EXPECT_FALSE(ReadFileBytes(QStringLiteral("/dev/zero"), &bytes, &error, 1000));
+  EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_TRUE(error.contains(u"za duży")) << error.toStdString();
+  // Up to the limit, the file is read whole.
+  ASSERT_TRUE(WriteFileBytes(tex, QByteArray(1000, 'x'), &error));
+  ASSERT_TRUE(ReadFileBytes(tex, &bytes, &error, 1000)) << error.toStdString();
+  EXPECT_EQ(bytes.size(), 1000);
+}
+
 // A text file is UTF-8 when it says so: with the byte order mark, or, a MathML document, in its
 // XML declaration when its bytes are UTF-8; else its bytes are Windows-1250.
 TEST(Document, ATextFileThatSaysItIsUtf8IsUtf8) {

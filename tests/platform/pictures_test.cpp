@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "render/symbol_list.h"
+
 namespace formulant::platform {
 namespace {
 
@@ -61,6 +63,32 @@ TEST(Pictures, GifOfManyColoursFallsBackToGreys) {
   const QImage back = decode(EncodePicture(image, PictureFormat::Gif, false, &error));
   ASSERT_EQ(back.size(), image.size()) << error.toStdString();
   EXPECT_EQ(qGray(back.pixel(10, 20)), qGray(image.pixel(10, 20)));
+}
+
+// A bitmap larger than any reader takes is refused before its memory is asked for.
+TEST(Pictures, BitmapsLargerThanTheLimitAreRefused) {
+  const struct {
+    QSize size;
+    bool made;
+  } cases[] = {{{render::kMaxBitmapSide, 1}, true},
+               {{1, render::kMaxBitmapSide + 1}, false},
+               {{8192, 8192}, true},
+               {{8192, 8193}, false},
+               {{render::kMaxBitmapSide, render::kMaxBitmapSide}, false}};
+  int painted = 0;
+  const Painting paint = [&painted](QPainter&) { ++painted; };
+  for (const auto& c : cases) {
+    EXPECT_EQ(render::BitmapTooLarge(c.size).isEmpty(), c.made)
+        << c.size.width() << "x" << c.size.height();
+  }
+  for (const QSize size : {QSize(1, 1 << 20), QSize(40000, 40000)}) {
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Gif}) {
+      QString error;
+      EXPECT_TRUE(PictureFile(format, size, paint, false, &error).isEmpty());
+      EXPECT_TRUE(error.contains(u"za duży")) << error.toStdString();
+    }
+  }
+  EXPECT_EQ(painted, 0);
 }
 
 TEST(Pictures, NoPictureNoFile) {
