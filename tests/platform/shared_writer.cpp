@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     if (!lock.held()) return 1;
     std::puts("ready");
     std::fflush(stdout);
-    while (!QTextStream(stdin).readLine().isNull()) {
+    QTextStream input(stdin);
+    while (!input.readLine().isNull()) {
     }
     return 0;
   }
