@@ -230,7 +230,8 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   buildPalettes();
 
   // The settings, then the current element shown anew with the cursor they ask for.
-  m_config = platform::ReadConfig(*m_store);
+  m_configRead = platform::ReadConfig(*m_store);
+  m_config = m_configRead;
   m_session->setAutoInsert(m_config.autoInsert);
   m_session->setNegCursor(m_config.negCursor);
   act("Kursorwnegatywie1")->setChecked(m_config.negCursor);
@@ -988,7 +989,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_config.autoInsert = m_session->autoInsert();
   m_config.greekItalic = act("Grekakursyw1")->isChecked();
   m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
-  platform::SaveConfig(*m_store, m_config);
+  platform::SaveConfig(*m_store, m_config, m_configRead);
   // A normal end: the formula was saved or given up, and its recovery file goes.
   if (m_recovery) m_recovery->finish();
   event->accept();

@@ -176,6 +176,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<edit::Session> m_session;
   std::unique_ptr<platform::SettingsStore> m_store;
   platform::Config m_config;
+  /// The settings as read at start: closing writes only what this window changed since.
+  platform::Config m_configRead;
   Paper* m_paper = nullptr;
   QScrollArea* m_scroll = nullptr;
   QToolBar* m_toolbar = nullptr;

@@ -1,13 +1,11 @@
 #include "library.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QLockFile>
-#include <QThread>
 
 #include "markup/textfile.h"
 #include "model/cp1250.h"
 #include "model/file_failure.h"
+#include "model/file_lock.h"
 
 namespace formulant::markup {
 
@@ -129,17 +127,9 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
     return false;
   };
 
-  QLockFile lock(path + QStringLiteral(".lock"));
-  lock.setStaleLockTime(kStaleLock);
-  // Polled in short steps: another editor holds the lock only for one write.
-  const QDeadlineTimer deadline(kLockWait);
-  bool locked = lock.tryLock(0);
-  while (!locked && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
-    QThread::msleep(5);
-    locked = lock.tryLock(0);
-  }
-  if (!locked) {
-    if (lock.error() != QLockFile::LockFailedError) return failed(QFileDevice::OpenError);
+  const model::SharedFileLock lock(path, kLockWait, kStaleLock);
+  if (lock.state() == model::SharedFileLock::State::Failed) return failed(QFileDevice::OpenError);
+  if (lock.state() == model::SharedFileLock::State::Busy) {
     *error =
         QStringLiteral("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");
     return false;

@@ -86,16 +86,35 @@ Config ReadConfig(const SettingsStore& store, Config before) {
   return c;
 }
 
-void SaveConfig(SettingsStore& store, const Config& config) {
-  store.setValue(QStringLiteral("Kursorneg"), yesNo(config.negCursor));
-  store.setValue(QStringLiteral("PamTypPliku"), yesNo(config.rememberFileTypes));
-  store.setValue(QStringLiteral("PokPor"), yesNo(config.showTips));
-  store.setValue(QStringLiteral("AutoWst"), yesNo(config.autoInsert));
-  store.setValue(QStringLiteral("StylXP"), kNo);
-  store.setValue(QStringLiteral("GrekaKurs"), yesNo(config.greekItalic));
-  store.setValue(QStringLiteral("PrzezroczystePNG"), yesNo(config.transparentPng));
-  store.setValue(QStringLiteral("TypplikuO"), QString::number(config.openFilter));
-  store.setValue(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter));
+void SaveConfig(SettingsStore& store, const Config& config, const Config& read) {
+  // Another copy of the program may have written the store since this one read it; its values
+  // are the ones to keep where this editor changed nothing.
+  store.sync();
+  const auto yesNoValue = [](const QString& value) { return value == kYes || value == kNo; };
+  const auto decimalValue = [](const QString& value) { return strictDecimal(value).has_value(); };
+  const auto put = [&store](const QString& name, const QString& value, bool changed,
+                            const auto& readable) {
+    const std::optional<QString> stored = store.value(name);
+    if (changed || !stored || !readable(*stored)) store.setValue(name, value);
+  };
+  put(QStringLiteral("Kursorneg"), yesNo(config.negCursor), config.negCursor != read.negCursor,
+      yesNoValue);
+  put(QStringLiteral("PamTypPliku"), yesNo(config.rememberFileTypes),
+      config.rememberFileTypes != read.rememberFileTypes, yesNoValue);
+  put(QStringLiteral("PokPor"), yesNo(config.showTips), config.showTips != read.showTips,
+      yesNoValue);
+  put(QStringLiteral("AutoWst"), yesNo(config.autoInsert), config.autoInsert != read.autoInsert,
+      yesNoValue);
+  // Kept for files of earlier versions; always off.
+  put(QStringLiteral("StylXP"), kNo, false, [](const QString& value) { return value == kNo; });
+  put(QStringLiteral("GrekaKurs"), yesNo(config.greekItalic),
+      config.greekItalic != read.greekItalic, yesNoValue);
+  put(QStringLiteral("PrzezroczystePNG"), yesNo(config.transparentPng),
+      config.transparentPng != read.transparentPng, yesNoValue);
+  put(QStringLiteral("TypplikuO"), QString::number(config.openFilter),
+      config.openFilter != read.openFilter, decimalValue);
+  put(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter),
+      config.saveFilter != read.saveFilter, decimalValue);
   store.sync();
 }
 

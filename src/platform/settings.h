@@ -21,7 +21,9 @@ class SettingsStore {
   bool accessible() const;
   std::optional<QString> value(const QString& name) const;
   void setValue(const QString& name, const QString& value);
-  /// Writes what was set; false when the file cannot be written.
+  /// Writes what was set and reads again what other copies of the program wrote meanwhile (the
+  /// file is locked while it is written, and values not set here are kept as the file has them);
+  /// false when the file cannot be written.
   bool sync();
 
  private:
@@ -47,7 +49,12 @@ struct Config {
 /// every setting not yet read keeps its value in `before`.
 Config ReadConfig(const SettingsStore& store, Config before = {});
 
-/// Writes every setting; failures are ignored.
-void SaveConfig(SettingsStore& store, const Config& config);
+/// Writes the settings as an editor does when it closes, `read` being what it read at start
+/// (ReadConfig). The store is read again first, as another copy of the program may have written
+/// it since; then the settings this editor changed (`config` against `read`) are written, and
+/// every setting the store lacks or holds a value the reading cannot take, so that the store
+/// ends up complete. Every other value stays as it is in the store, whoever wrote it. Failures
+/// are ignored.
+void SaveConfig(SettingsStore& store, const Config& config, const Config& read);
 
 }  // namespace formulant::platform

@@ -681,6 +681,30 @@ TEST(MainWindow, SettingsSurviveARestart) {
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
 }
 
+TEST(MainWindow, TwoWindowsOnOneSettingsFileKeepEachOthersChanges) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("QM3.ini"));
+  {
+    MainWindow first(std::make_unique<platform::SettingsStore>(path));
+    first.close();  // the file as a first run leaves it: every setting at its start
+  }
+  {
+    // The second one, started before the first turns automatic insertion on and closes, ends
+    // later with a change of its own.
+    MainWindow second(std::make_unique<platform::SettingsStore>(path));
+    {
+      MainWindow first(std::make_unique<platform::SettingsStore>(path));
+      first.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+      first.close();
+    }
+    second.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
+    second.close();
+  }
+  MainWindow next(std::make_unique<platform::SettingsStore>(path));
+  EXPECT_TRUE(next.session().autoInsert());
+  EXPECT_FALSE(next.session().negCursor());
+}
+
 TEST(MainWindow, ToolbarButtonsHaveDistinctNamesForScreenReaders) {
   Window w;
   auto* toolbar = w.window.findChild<QToolBar*>();

@@ -1,12 +1,15 @@
-// The settings: the fallbacks of a missing or damaged store, value names in any case, and a
-// write followed by a read.
+// The settings: the fallbacks of a missing or damaged store, value names in any case, a write
+// followed by a read, and editors that close one after another keeping each other's changes.
 
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include "files.h"
 
 namespace formulant::platform {
 namespace {
@@ -84,7 +87,7 @@ TEST(Settings, WrittenSettingsReadBack) {
   config.greekItalic = false;
   {
     SettingsStore store(path);
-    SaveConfig(store, config);
+    SaveConfig(store, config, ReadConfig(store));
   }
   const SettingsStore store(path);
   const Config read = ReadConfig(store);
@@ -99,6 +102,93 @@ TEST(Settings, WrittenSettingsReadBack) {
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("TypplikuO=2")) << text.constData();
   EXPECT_FALSE(text.contains("TypPlikuO")) << text.constData();
+}
+
+QStringList fileLines(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(Settings, EditorsClosingOneAfterAnotherKeepEachOthersChanges) {
+  const QByteArray complete =
+      "Kursorneg=tak\nPamTypPliku=nie\nPokPor=nie\nAutoWst=nie\nStylXP=nie\nGrekaKurs=tak\n"
+      "PrzezroczystePNG=nie\nTypplikuO=1\nTypplikuZ=1\n";
+  for (const bool firstClosesFirst : {true, false}) {
+    SCOPED_TRACE(firstClosesFirst ? "the first closes first" : "the second closes first");
+    QTemporaryDir dir;
+    const QString path = writeIni(dir, complete);
+    // Both start; the first turns automatic insertion on, the second the negative cursor off.
+    SettingsStore firstStore(path);
+    SettingsStore secondStore(path);
+    const Config firstRead = ReadConfig(firstStore);
+    const Config secondRead = ReadConfig(secondStore);
+    Config first = firstRead;
+    first.autoInsert = true;
+    Config second = secondRead;
+    second.negCursor = false;
+    // Meanwhile a third one turns transparent pictures on, and a value no editor here knows
+    // comes in.
+    QByteArray third = "[General]\n" + complete + "Nowy=1\n";
+    third.replace("PrzezroczystePNG=nie", "PrzezroczystePNG=tak");
+    ASSERT_TRUE(testing::WriteBytes(path, third));
+    if (firstClosesFirst) {
+      SaveConfig(firstStore, first, firstRead);
+      SaveConfig(secondStore, second, secondRead);
+    } else {
+      SaveConfig(secondStore, second, secondRead);
+      SaveConfig(firstStore, first, firstRead);
+    }
+    const SettingsStore store(path);
+    const Config read = ReadConfig(store);
+    EXPECT_TRUE(read.autoInsert);
+    EXPECT_FALSE(read.negCursor);
+    EXPECT_TRUE(read.transparentPng);
+    EXPECT_TRUE(read.greekItalic);
+    EXPECT_EQ(store.value(QStringLiteral("Nowy")), QStringLiteral("1"));
+  }
+}
+
+TEST(Settings, ClosingCompletesTheStoreAndMendsWhatCannotBeRead) {
+  // The editor changed nothing since it read the store.
+  struct Case {
+    const char* name;
+    QByteArray ini;
+    QStringList lines;  // the file holds these among its lines
+  };
+  const Case cases[] = {
+      {"missing store",
+       "",
+       {"Kursorneg=tak", "PamTypPliku=nie", "PokPor=nie", "AutoWst=nie", "StylXP=nie",
+        "GrekaKurs=nie", "PrzezroczystePNG=nie", "TypplikuO=1", "TypplikuZ=1"}},
+      // The reading stops at the file type it cannot take: that one is written anew, the
+      // settings after it, not read, stay as they are.
+      {"values the reading cannot take",
+       "Kursorneg=NIE\nPamTypPliku=tak\nTypPlikuO=abc\nTypPlikuZ=7\nPokPor=tak\nAutoWst=tak\n"
+       "StylXP=tak\nGrekaKurs=nie\nPrzezroczystePNG=tak\n",
+       {"Kursorneg=tak", "PamTypPliku=tak", "TypplikuO=1", "TypPlikuZ=7", "PokPor=tak",
+        "AutoWst=tak", "StylXP=nie", "GrekaKurs=nie", "PrzezroczystePNG=tak"}},
+      {"file types kept while not remembered",
+       "Kursorneg=nie\nPamTypPliku=nie\nTypPlikuO=3\nTypPlikuZ=4\nPokPor=nie\nAutoWst=nie\n"
+       "StylXP=nie\nGrekaKurs=tak\nPrzezroczystePNG=nie\n",
+       {"Kursorneg=nie", "TypPlikuO=3", "TypPlikuZ=4", "GrekaKurs=tak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path =
+        c.ini.isEmpty() ? dir.filePath(QStringLiteral("none.ini")) : writeIni(dir, c.ini);
+    {
+      SettingsStore store(path);
+      const Config read = ReadConfig(store);
+      SaveConfig(store, read, read);
+    }
+    const QStringList lines = fileLines(path);
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
+                                        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.size(), 10) << "one line of each setting under [General]";
+  }
 }
 
 }  // namespace
