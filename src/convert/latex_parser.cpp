@@ -298,7 +298,7 @@ constexpr BigOperator kBigOperators[] = {
 };
 // Big operators the tree has no element for: their sign with the limits as scripts.
 constexpr NamedSign kBigSigns[] = {
-    {u"bigcup", U'\u222A'},    {u"bigcap", U'\u2229'}, {u"bigoplus", U'\u2295'},
+    {u"bigcup", U'\u22C3'},    {u"bigcap", U'\u22C2'}, {u"bigoplus", U'\u2295'},
     {u"bigotimes", U'\u2297'}, {u"bigvee", U'\u2228'}, {u"bigwedge", U'\u2227'},
 };
 
@@ -457,6 +457,11 @@ QStringView viewOf(Name name) {
 // The element that shows `sign`: a symbol of the Symbol font, or a field holding it where the
 // documents can store it. Empty when neither can show it.
 QString signElement(char32_t sign) {
+  // A sign the Symbol font lacks, drawn by the sign font.
+  if (model::symbol::IsOwnSign(sign)) {
+    const char16_t own = char16_t(sign);
+    return markup::SymbolCommand(QStringView(&own, 1));
+  }
   const char16_t stored = model::symbol::FromUnicode(sign);
   if (stored) {
     const QString named = markup::SymbolCommand(QStringView(&stored, 1));
@@ -562,8 +567,7 @@ const std::unordered_map<Name, Meaning>& meanings() {
       add(Name(n), Role::Shown, markup::SymbolCommand(QStringView(&stored, 1)));
     }
     for (const NamedSign& sign : kSigns) {
-      QString shown = signElement(sign.sign);
-      if (shown.isEmpty() && sign.sign == U'\u2016') shown = field(false, u"||");
+      const QString shown = signElement(sign.sign);
       if (!shown.isEmpty()) add(sign.name, Role::Shown, shown);
     }
     for (Name n : kRelations) {
@@ -1283,7 +1287,10 @@ bool isPlainWord(QStringView word) {
   const QString written = QStringLiteral("\\") + word.toString();
   QString accent;
   QString font;
-  return markup::SymbolForName(written) != 0 || markup::AccentForCommand(written, &accent, &font);
+  // The signs named beyond the 90 (\hbar, \Vert, ...) are no part of the plain subset.
+  const char16_t symbol = markup::SymbolForName(written);
+  return (symbol != 0 && !model::symbol::IsOwnSign(symbol)) ||
+         markup::AccentForCommand(written, &accent, &font);
 }
 
 }  // namespace

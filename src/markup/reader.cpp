@@ -7,6 +7,7 @@
 #include "model/formula.h"
 #include "model/function_names.h"
 #include "model/kind_table.h"
+#include "model/symbol_unicode.h"
 #include "tables.h"
 #include "writer.h"
 
@@ -368,6 +369,9 @@ class Reader {
       TEqbody* e = place(TEgreek);
       if (!e || !e->FInside) return;
       e->FInside->SetAText(shown);
+      // A sign the Symbol font lacks is drawn by the sign font.
+      if (symbol::IsOwnSign(symbol))
+        e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
     }
   }
 

@@ -106,6 +106,17 @@ constexpr std::array<SymbolName, 90> kSymbols = {{
     {0x00AB, u"\\leftrightarrow "},
 }};
 
+// The signs a formula keeps as their own characters, named by their LaTeX names.
+constexpr SymbolName kMoreSigns[] = {
+    {0x210F, u"\\hbar "},     {0x2113, u"\\ell "},      {0x2016, u"\\Vert "},
+    {0x2225, u"\\parallel "}, {0x2218, u"\\circ "},     {0x2216, u"\\setminus "},
+    {0x2213, u"\\mp "},       {0x22C6, u"\\star "},     {0x2204, u"\\nexists "},
+    {0x22A4, u"\\top "},      {0x2235, u"\\because "},  {0x21A6, u"\\mapsto "},
+    {0x226A, u"\\ll "},       {0x226B, u"\\gg "},       {0x2243, u"\\simeq "},
+    {0x2299, u"\\odot "},     {0x25B3, u"\\triangle "}, {0x22EE, u"\\vdots "},
+    {0x22F1, u"\\ddots "},    {0x22C3, u"\\bigcup "},   {0x22C2, u"\\bigcap "},
+};
+
 // The Greek capitals that look like Latin ones: the Greek palette offers them, and the formula
 // stores them, without a name.
 constexpr std::u16string_view kUnnamedGreekCapitals = u"ABEHIKMNOTZ";
@@ -174,10 +185,15 @@ std::span<const SymbolName> SymbolNames() {
   return kSymbols;
 }
 
+std::span<const SymbolName> MoreSignNames() {
+  return kMoreSigns;
+}
+
 QString SymbolCommand(QStringView s) {
   if (s.isEmpty()) return {};
-  for (const SymbolName& sym : kSymbols)
-    if (sym.character == s.front().unicode()) return QString::fromUtf16(sym.command);
+  for (const auto& table : {std::span<const SymbolName>(kSymbols), MoreSignNames()})
+    for (const SymbolName& sym : table)
+      if (sym.character == s.front().unicode()) return QString::fromUtf16(sym.command);
   return {};
 }
 
@@ -185,16 +201,19 @@ char16_t SymbolForName(QStringView name) {
   char16_t found = 0;
   for (const SymbolName& sym : kSymbols)
     if (trimmedName(sym.command) == name) found = sym.character;
-  return found;
+  if (found) return found;
+  for (const SymbolName& sym : kMoreSigns)
+    if (trimmedName(sym.command) == name) return sym.character;
+  return 0;
 }
 
 char16_t SymbolForUnicode(char32_t c) {
   for (const auto& [sign, letter] : kLookAlikes)
     if (sign == c) return letter;
+  if (model::symbol::IsOwnSign(c)) return char16_t(c);
   const char16_t stored = model::symbol::FromUnicode(c);
   if (!stored) return 0;
-  const bool named = std::any_of(kSymbols.begin(), kSymbols.end(),
-                                 [stored](const SymbolName& s) { return s.character == stored; });
+  const bool named = !SymbolCommand(QStringView(&stored, 1)).isEmpty();
   return named || kUnnamedGreekCapitals.find(stored) != std::u16string_view::npos ? stored : 0;
 }
 

@@ -16,17 +16,21 @@ struct SymbolName {
 
 /// The 90 named Symbol-font characters, in the order the reader searches them.
 std::span<const SymbolName> SymbolNames();
+/// The signs a formula keeps as their own characters (model::symbol::IsOwnSign), named by their
+/// LaTeX names: "\hbar ", "\Vert ", ... Files of earlier versions hold none of these names.
+std::span<const SymbolName> MoreSignNames();
 
-/// The command of the Symbol-font character `s` begins with ("\alpha " for "a"), or empty.
+/// The command of the Symbol-font character or sign `s` begins with ("\alpha " for "a", "\hbar "
+/// for ℏ), or empty.
 QString SymbolCommand(QStringView s);
-/// The character whose command, without its blank, is `name` ("\alpha"); the last match of the
-/// table wins. 0 when no character has that name.
+/// The character whose command, without its blank, is `name` ("\alpha", "\hbar"); among the
+/// 90, the last match of the table wins. 0 when no character has that name.
 char16_t SymbolForName(QStringView name);
 
 /// The Symbol-font character, as the formula stores it, that shows the Unicode character `c`
 /// and that the tables know: a named one or a Greek capital of the palette, with their variants
-/// (≤, U+2264, and ⩽ give the stored character of \leq; the summation sign gives Sigma). 0 when
-/// the tables have no such character.
+/// (≤, U+2264, and ⩽ give the stored character of \leq; the summation sign gives Sigma), or a
+/// sign kept as its own character (ℏ gives ℏ). 0 when the tables have no such character.
 char16_t SymbolForUnicode(char32_t c);
 
 /// The bracket name of the bracket character `s` begins with: "." for no character, "(" for

@@ -268,9 +268,21 @@ constexpr std::pair<char32_t, unsigned char> kVariants[] = {
     {U'\u2223', 0x7C},  // divides: the bar
 };
 
+// The signs kept as their own characters, drawn by the sign font.
+constexpr char16_t kOwnSigns[] = {
+    u'\u210F', u'\u2113', u'\u2016', u'\u2225', u'\u2218', u'\u2216', u'\u2213',
+    u'\u22C6', u'\u2204', u'\u22A4', u'\u2235', u'\u21A6', u'\u226A', u'\u226B',
+    u'\u2243', u'\u2299', u'\u25B3', u'\u22EE', u'\u22F1', u'\u22C3', u'\u22C2',
+};
+
 }  // namespace
 
+bool IsOwnSign(char32_t c) {
+  return std::find(std::begin(kOwnSigns), std::end(kOwnSigns), c) != std::end(kOwnSigns);
+}
+
 char32_t ToUnicode(char16_t stored) {
+  if (IsOwnSign(stored)) return stored;
   const std::optional<unsigned char> byte = cp1250::fromUnicode(stored);
   if (!byte || *byte < 0x20) return 0;
   return kByteUnicode[*byte - 0x20];

@@ -1,9 +1,12 @@
 #include "xml_escape.h"
 
+#include "cp1250.h"
+
 namespace formulant::model {
 
 void AppendXmlEscaped(QString& out, QStringView text, unsigned also) {
-  for (QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     switch (c.unicode()) {
       case u'&':
         out += u"&amp;";
@@ -30,7 +33,14 @@ void AppendXmlEscaped(QString& out, QStringView text, unsigned also) {
           out += c;
         break;
       default:
-        out += c;
+        if ((also & kXmlBeyondCp1250) && !cp1250::fromUnicode(c.unicode())) {
+          char32_t code = c.unicode();
+          if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+          out += QStringLiteral("&#x") + QString::number(code, 16).toUpper() + u';';
+        } else {
+          out += c;
+        }
     }
   }
 }

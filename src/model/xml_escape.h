@@ -10,6 +10,7 @@ enum XmlEscape : unsigned {
   kXmlGt = 1,    ///< ">" as "&gt;"
   kXmlQuot = 2,  ///< the double quote as "&quot;"
   kXmlApos = 4,  ///< the single quote as "&apos;"
+  kXmlBeyondCp1250 = 8,  ///< a character Windows-1250 lacks as its number ("&#x210F;")
 };
 
 /// Appends `text` to `out` with "&", "<" and the characters of `also` (XmlEscape flags) written as

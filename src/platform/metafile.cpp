@@ -836,8 +836,11 @@ QPaintEngine* Metafile::paintEngine() const {
   return m_engine.get();
 }
 
-void Metafile::keepText(const render::KeptText& text) {
+bool Metafile::keepText(const render::KeptText& text) {
+  if (m_kind == MetafileKind::Classic && !text.symbolFont && !model::cp1250::encodable(text.text))
+    return false;
   m_engine->keepText(text);
+  return true;
 }
 
 int Metafile::metric(PaintDeviceMetric metric) const {

@@ -34,7 +34,9 @@ class Metafile : public QPaintDevice, public render::TextKeepingDevice {
   QByteArray data(QString* error) const;
 
   QPaintEngine* paintEngine() const override;
-  void keepText(const render::KeptText& text) override;
+  /// A classic metafile holds text in Windows-1250 or the Symbol font's codes: text with another
+  /// character is declined (and drawn as outlines).
+  bool keepText(const render::KeptText& text) override;
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

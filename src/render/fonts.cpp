@@ -37,17 +37,22 @@ QString findFontFile(const QString& family, const QString& style) {
   const QByteArray sty = style.toUtf8();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam.constData()));
   FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(sty.constData()));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, nullptr);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, FC_STYLE, nullptr);
   FcFontSet* found = FcFontList(nullptr, pattern, objects);
   QString result;
-  for (int i = 0; found && i < found->nfont && result.isEmpty(); ++i) {
+  bool exact = false;  // the face's own style is the one asked for, not one of its other names
+  for (int i = 0; found && i < found->nfont && !exact; ++i) {
     FcChar8* file = nullptr;
     FcChar8* format = nullptr;
+    FcChar8* firstStyle = nullptr;
     if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
     if (FcPatternGetString(found->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch) continue;
     const QByteArray fmt(reinterpret_cast<const char*>(format));
-    if (fmt == "TrueType" || fmt == "CFF")
-      result = QString::fromUtf8(reinterpret_cast<const char*>(file));
+    if (fmt != "TrueType" && fmt != "CFF") continue;
+    // A condensed face lists the plain style among its names ("Condensed,Book").
+    exact = FcPatternGetString(found->fonts[i], FC_STYLE, 0, &firstStyle) == FcResultMatch &&
+            sty == reinterpret_cast<const char*>(firstStyle);
+    if (result.isEmpty() || exact) result = QString::fromUtf8(reinterpret_cast<const char*>(file));
   }
   if (found) FcFontSetDestroy(found);
   FcObjectSetDestroy(objects);
@@ -170,6 +175,10 @@ FontSet::FontSet() {
       locate(QStringLiteral("Standard Symbols PS"), "Regular",
              "/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", "fonts-urw-base35"),
       true);
+  m_sign = std::make_unique<FontFace>(
+      locate(QString::fromUtf16(model::symbol::kSignFont), "Book",
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"),
+      false);
 }
 
 const FontSet& FontSet::instance() {
@@ -185,6 +194,7 @@ bool FontSet::isSymbolFont(const QString& fontName) {
 
 const FontFace& FontSet::face(const QString& fontName, model::TFontStyles style) const {
   if (isSymbolFont(fontName)) return *m_symbol;
+  if (fontName == m_signName) return *m_sign;
   return *m_serif[(style.italic ? 1 : 0) + (style.bold ? 2 : 0)];
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/kinds.h"
 #include "model/measure.h"
+#include "model/symbol_unicode.h"
 
 namespace formulant::render {
 
@@ -94,8 +95,9 @@ class FontFace {
 };
 
 /// The substitute fonts that stand for "Times New Roman" (Liberation Serif, four faces) and
-/// "Symbol" (Standard Symbols PS), found through fontconfig and loaded by file so that no
-/// fallback font can take their place. Needs a QGuiApplication.
+/// "Symbol" (Standard Symbols PS), and the sign font (DejaVu Sans) for the signs the Symbol font
+/// lacks, found through fontconfig and loaded by file so that no fallback font can take their
+/// place. Needs a QGuiApplication.
 class FontSet {
  public:
   /// Loads the fonts; throws std::runtime_error naming the missing font and its package.
@@ -104,13 +106,16 @@ class FontSet {
   static const FontSet& instance();
 
   /// The face that draws `fontName` in `style`: "Symbol" is the symbol font (upright only;
-  /// italic is slanted when drawn), every other name is Liberation Serif.
+  /// italic is slanted when drawn), the sign font's name the sign font (upright only), every
+  /// other name is Liberation Serif.
   const FontFace& face(const QString& fontName, model::TFontStyles style) const;
   static bool isSymbolFont(const QString& fontName);
 
  private:
   std::unique_ptr<FontFace> m_serif[4];  // regular, italic, bold, bold italic
   std::unique_ptr<FontFace> m_symbol;
+  std::unique_ptr<FontFace> m_sign;  // the signs the Symbol font lacks
+  const QString m_signName = QString::fromUtf16(model::symbol::kSignFont);
 };
 
 /// Measures text with the substitute fonts: the advances scaled to the em size of the cell

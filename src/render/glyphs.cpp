@@ -1,5 +1,7 @@
 #include "glyphs.h"
 
+#include <QPainterPath>
+
 #include "model/round.h"
 #include "render/kept_text.h"
 
@@ -95,15 +97,27 @@ KeptText Kept(const QPainter& painter, const DrawFont& font, QPointF topLeft, QS
 
 void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text) {
   if (!font.face || font.cellHeight <= 0 || text.isEmpty()) return;
-  if (auto* keeper = dynamic_cast<TextKeepingDevice*>(painter.device())) {
-    keeper->keepText(Kept(painter, font, topLeft, text));
-    return;
-  }
+  auto* keeper = dynamic_cast<TextKeepingDevice*>(painter.device());
+  if (keeper && keeper->keepText(Kept(painter, font, topLeft, text))) return;
   const QGlyphRun run = MakeGlyphRun(*font.face, font.face->emSize(font.cellHeight), text);
   if (run.glyphIndexes().isEmpty()) return;
   // A whole-pixel baseline keeps the text sitting on the pixel grid, as the rows it is laid
   // out in are whole pixels too.
   const QPointF origin(topLeft.x(), topLeft.y() + model::Round(font.face->ascent(font.cellHeight)));
+  if (keeper) {
+    // Text the device cannot keep: the glyphs' outlines, filled with the ink.
+    QPainterPath outlines;
+    const QRawFont raw = run.rawFont();
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+      outlines.addPath(raw.pathForGlyph(run.glyphIndexes()[i]).translated(run.positions()[i]));
+    painter.save();
+    painter.translate(origin);
+    painter.scale(font.hScale, 1.0);
+    if (font.slant) painter.shear(-kSlant, 0.0);
+    painter.fillPath(outlines, painter.pen().color());
+    painter.restore();
+    return;
+  }
   if (font.hScale == 1.0 && !font.slant) {
     painter.drawGlyphRun(origin, run);
     return;

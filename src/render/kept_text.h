@@ -36,7 +36,9 @@ struct KeptText {
 class TextKeepingDevice {
  public:
   virtual ~TextKeepingDevice() = default;
-  virtual void keepText(const KeptText& text) = 0;
+  /// Keeps `text`; false, keeping nothing, when the device cannot hold it as text (a character
+  /// its code page lacks): the painter then draws the glyphs' outlines on it instead.
+  virtual bool keepText(const KeptText& text) = 0;
 };
 
 }  // namespace formulant::render
