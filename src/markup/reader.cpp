@@ -368,10 +368,9 @@ class Reader {
       if (shown.isEmpty() && !cp1250::encodable(name)) return;
       TEqbody* e = place(TEgreek);
       if (!e || !e->FInside) return;
+      // A sign the Symbol font lacks is drawn (and so measured) by the sign font.
+      if (symbol::IsOwnSign(symbol)) e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
       e->FInside->SetAText(shown);
-      // A sign the Symbol font lacks is drawn by the sign font.
-      if (symbol::IsOwnSign(symbol))
-        e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
     }
   }
 

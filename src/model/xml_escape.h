@@ -7,9 +7,9 @@ namespace formulant::model {
 
 /// The characters an XML writer spells as references besides "&" and "<", which it always does.
 enum XmlEscape : unsigned {
-  kXmlGt = 1,    ///< ">" as "&gt;"
-  kXmlQuot = 2,  ///< the double quote as "&quot;"
-  kXmlApos = 4,  ///< the single quote as "&apos;"
+  kXmlGt = 1,            ///< ">" as "&gt;"
+  kXmlQuot = 2,          ///< the double quote as "&quot;"
+  kXmlApos = 4,          ///< the single quote as "&apos;"
   kXmlBeyondCp1250 = 8,  ///< a character Windows-1250 lacks as its number ("&#x210F;")
 };
 

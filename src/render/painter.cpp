@@ -137,7 +137,8 @@ void Walker::record(QString* out, int left, int top, int right, int bottom, QStr
               "<symbol left=\"%1\" top=\"%2\" right=\"%3\" bottom=\"%4\" txtdesc=\"%5\" "
               "fontsize=\"%6\" fontstyle=\"\" fontname=\"%7\"/>\r\n")
               .arg(QString::number(left), QString::number(top), QString::number(right),
-                   QString::number(bottom), model::XmlEscaped(txt, model::kXmlQuot | model::kXmlBeyondCp1250),
+                   QString::number(bottom),
+                   model::XmlEscaped(txt, model::kXmlQuot | model::kXmlBeyondCp1250),
                    QString::number(fontSize), symbolFont ? QStringLiteral("Symbol") : QString());
 }
 

@@ -119,7 +119,7 @@ TEST(LaTeXParser, BigOperatorsAndLimitWords) {
       {"limit word as operatorname", u"\\operatorname*{sup}_x f",
        u"\\MFRMlim{\\sup}{\\MFRMplain{x}}{\\MFRMplain{f}}"},
       {"operators without an element: the sign with scripts", u"\\bigcap_i A",
-       u"\\MFRMtlo{\\cap }{\\MFRMplain{i}}\\MFRMplain{A}"},
+       u"\\MFRMtlo{\\bigcap }{\\MFRMplain{i}}\\MFRMplain{A}"},
   };
   expectBuilds(cases);
 }
@@ -142,8 +142,8 @@ TEST(LaTeXParser, BracketsAndSizes) {
       {"middle bar", u"\\left\\{x\\middle|x>0\\right\\}",
        u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{x}\\MFRMplain{|}\\MFRMplain{x}\\MFRMplain{>}"
        u"\\MFRMnplain{0}}{\\right\\}}"},
-      {"double bars have no bracket: fields", u"\\left\\|v\\right\\|",
-       u"\\MFRMplain{||}\\MFRMplain{v}\\MFRMplain{||}"},
+      {"double bars have no bracket: the sign on each side", u"\\left\\|v\\right\\|+\\|w\\|",
+       u"\\Vert \\MFRMplain{v}\\Vert \\MFRMplain{+}\\Vert \\MFRMplain{w}\\Vert "},
       {"sizes go, the signs stay", u"\\bigl(x\\Bigr]\\big|",
        u"\\MFRMplain{(}\\MFRMplain{x}\\MFRMplain{]}\\MFRMplain{|}"},
       {"left without right", u"\\left(x", u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right.}"},
@@ -189,8 +189,10 @@ TEST(LaTeXParser, GreekSymbolsSpacingAndStyles) {
        u"\\MFRMplain{\\(}\\MFRMplain{\\)}\\MFRMplain{#}\\MFRMplain{%}\\MFRMplain{_}"},
       {"comments and math shifts", u"$x$ % a note\n+1",
        u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}"},
-      {"unknown commands stay visible as their source", u"\\foo{x}\\hbar",
-       u"\\MFRMnplain{\\/foo}\\MFRMplain{x}\\MFRMnplain{\\/hbar}"},
+      {"unknown commands stay visible as their source", u"\\foo{x}\\bowtie",
+       u"\\MFRMnplain{\\/foo}\\MFRMplain{x}\\MFRMnplain{\\/bowtie}"},
+      {"signs the Symbol font lacks, by the sign font", u"i\\hbar\\ell\\circ f\\setminus\\mp",
+       u"\\MFRMplain{i}\\hbar \\ell \\circ \\MFRMplain{f}\\setminus \\mp "},
       {"slashed relations and modulo", u"a\\not=b\\not\\in C\\bmod 2",
        u"\\MFRMplain{a}\\neq \\MFRMplain{b}\\notin \\MFRMplain{C}\\MFRMnplain{mod}"
        u"\\MFRMnplain{2}"},
@@ -326,6 +328,7 @@ TEST(LaTeXImportRouting, PlainSubsetBoundary) {
       {u"\\X", false},
       {u"\\o", false},
       {u"\\|x\\|", false},
+      {u"\\hbar", false},
       {u"x % note", false},
       {u"\\lim_{x\\to0} x", false},
   };

@@ -198,13 +198,15 @@ TEST(MathMLExport, EveryKindOpensAgainFromItsFile) {
 TEST(MathMLExport, DeclaresEveryNamedSymbol) {
   QString markup;
   for (const markup::SymbolName& symbol : markup::SymbolNames()) markup += symbol.command;
+  for (const markup::SymbolName& sign : markup::MoreSignNames()) markup += sign.command;
   const QString document = MathMLDocument(Read(markup).root(), u"UTF-8");
   QXmlStreamReader xml(document);
   QString text;
   while (!xml.atEnd())
     if (xml.readNext() == QXmlStreamReader::Characters) text += xml.text().trimmed();
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_EQ(text.size(), markup::SymbolNames().size());
+  EXPECT_EQ(text.size(), markup::SymbolNames().size() + markup::MoreSignNames().size());
+  EXPECT_TRUE(text.endsWith(u"\u22C3\u22C2")) << text.toStdString();
   EXPECT_TRUE(text.startsWith(u"\u03B1\u03B2\u03C7")) << text.toStdString();
   EXPECT_EQ(ReadBack(MathMLToEq(document)), ReadBack(markup));
 }

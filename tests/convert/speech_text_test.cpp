@@ -56,6 +56,8 @@ TEST(ScreenReaderText, NamesEveryKind) {
        u"x plus 1"},
       {"Greek letters and signs by name", u"\\alpha \\leq \\Omega \\pm \\varphi ",
        u"alfa mniejsze lub równe wielka omega plus minus fi (odmiana)"},
+      {"signs of the sign font by name", u"\\hbar \\Vert \\circ \\ll ",
+       u"h kreślone podwójna kreska pionowa złożone z dużo mniejsze niż"},
       {"integral with its limits", u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}",
        u"całka od: 0 do: 1 z: x, koniec całki"},
       {"sum without limits", u"\\MFRMsum{}{}{\\MFRMplain{a}}", u"suma z: a, koniec sumy"},

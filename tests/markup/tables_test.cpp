@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "model/cp1250.h"
+#include "model/symbol_unicode.h"
 
 namespace formulant::markup {
 namespace {
@@ -141,9 +142,13 @@ TEST(Tables, SymbolNamesBothWays) {
     const char16_t* command;
   };
   const Case cases[] = {
-      {u'a', u"\\alpha "},  {u'J', u"\\vartheta "},         {u'R', u"\\P "},  {0x0141, u"\\leq "},
-      {0x00B8, u"\\div "},  {0x0110, u"\\angle "},          {0x00B0, u"\\ "}, {u'@', u"\\cong "},
-      {u'"', u"\\forall "}, {0x00AB, u"\\leftrightarrow "},
+      {u'a', u"\\alpha "},    {u'J', u"\\vartheta "},
+      {u'R', u"\\P "},        {0x0141, u"\\leq "},
+      {0x00B8, u"\\div "},    {0x0110, u"\\angle "},
+      {0x00B0, u"\\ "},       {u'@', u"\\cong "},
+      {u'"', u"\\forall "},   {0x00AB, u"\\leftrightarrow "},
+      {0x210F, u"\\hbar "},   {0x2016, u"\\Vert "},
+      {0x22C3, u"\\bigcup "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SymbolCommand(QString(QChar(c.character))), QString::fromUtf16(c.command));
@@ -153,6 +158,11 @@ TEST(Tables, SymbolNamesBothWays) {
   EXPECT_EQ(SymbolCommand(u"B"), QString());
   EXPECT_EQ(SymbolCommand(u""), QString());
   EXPECT_EQ(SymbolForName(u"\\foo"), 0);
+  // The signs named beyond the 90 are signs kept as themselves, found by their characters too.
+  for (const SymbolName& sign : MoreSignNames()) {
+    EXPECT_TRUE(model::symbol::IsOwnSign(sign.character)) << int(sign.character);
+    EXPECT_EQ(SymbolForUnicode(sign.character), sign.character) << int(sign.character);
+  }
 }
 
 TEST(Tables, UnicodeCharactersShownByTheSymbolFont) {

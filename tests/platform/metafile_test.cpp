@@ -537,6 +537,23 @@ TEST(Metafile, TextPaintedByQtKeepsItsFont) {
       << ops[0].toStdString();
 }
 
+// A sign the Symbol font lacks is text in the enhanced metafile, named by the sign font; a
+// classic metafile, whose text is 8-bit, gets the sign's outline instead of a question mark.
+TEST(Metafile, ASignOfTheSignFontIsTextOrItsOutline) {
+  const Laid laid(QStringLiteral("\\MFRMplain{x}\\hbar "));
+  const model::TEqbody& root = laid.root();
+  const QSize size = render::PictureSize(root);
+  const Painting paint = [&root](QPainter& p) { render::EqToGraph(p, root, false); };
+  const QStringList emf = Read(MetafileKind::Enhanced, size, paint).ops;
+  EXPECT_EQ(emf.filter(QStringLiteral("text \"\u210F\"")).size(), 1)
+      << emf.join('\n').toStdString();
+  EXPECT_EQ(emf.filter(QStringLiteral("font=\"DejaVu Sans\"")).size(), 1);
+  const QStringList wmf = Read(MetafileKind::Classic, size, paint).ops;
+  EXPECT_EQ(wmf.filter(QStringLiteral("text ")).size(), 1) << "only the x";
+  EXPECT_TRUE(wmf.filter(QStringLiteral("?")).isEmpty()) << wmf.join('\n').toStdString();
+  EXPECT_FALSE(wmf.filter(QStringLiteral("polygon")).isEmpty()) << wmf.join('\n').toStdString();
+}
+
 TEST(Metafile, AClassicMetafileCountsInSixteenBits) {
   QString error;
   const Painting nothing = [](QPainter&) {};

@@ -300,7 +300,7 @@ TEST(SymbolRecords, MarkupCharactersAreEscapedAndTheListStaysWellFormed) {
   QString records;
   FormulaPicture(f.root(), &records);
   EXPECT_TRUE(records.contains(
-      QStringLiteral("txtdesc=\"a&lt;b&amp;&quot;c&quot;>d\u0416\" fontsize=\"-15\"")))
+      QStringLiteral("txtdesc=\"a&lt;b&amp;&quot;c&quot;>d&#x416;\" fontsize=\"-15\"")))
       << records.toStdString();
 
   const QByteArray file =
@@ -316,7 +316,8 @@ TEST(SymbolRecords, MarkupCharactersAreEscapedAndTheListStaysWellFormed) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(src, u"a&b.bmp");
-  EXPECT_EQ(descs, QStringList({QStringLiteral("a<b&\"c\">d?"), QStringLiteral("\u013A")}));
+  // The character Windows-1250 lacks goes as its number, and comes back whole.
+  EXPECT_EQ(descs, QStringList({QStringLiteral("a<b&\"c\">d\u0416"), QStringLiteral("\u013A")}));
   EXPECT_TRUE(file.contains("txtdesc=\"\xE5\"")) << "the sum sign is its Symbol code in the file";
 }
 
@@ -500,17 +501,20 @@ TEST(PaintedPixels, TallParenthesisIsBuiltFromPiecesAbove80) {
   EXPECT_LE(squareLeft->second, 28);
 }
 
+// Every named sign, the Symbol font's and the sign font's, is drawn.
 TEST(PaintedPixels, EverySymbolCharacterLeavesInk) {
+  std::vector<markup::SymbolName> names(markup::SymbolNames().begin(), markup::SymbolNames().end());
+  names.insert(names.end(), markup::MoreSignNames().begin(), markup::MoreSignNames().end());
   QString markup;
-  for (const markup::SymbolName& s : markup::SymbolNames()) markup += QString::fromUtf16(s.command);
+  for (const markup::SymbolName& s : names) markup += QString::fromUtf16(s.command);
   Laid f(markup);
   const auto items = f.items();
-  ASSERT_EQ(items.size(), markup::SymbolNames().size());
+  ASSERT_EQ(items.size(), names.size());
   const QImage picture = FormulaPicture(f.root());
   for (size_t i = 0; i < items.size(); ++i) {
     const model::TEqbox& field = *items[i]->FInside;
     EXPECT_GT(InkCount(picture, QRect(field.Left, field.Top, field.Width, field.Height)), 0)
-        << QString::fromUtf16(markup::SymbolNames()[i].command).toStdString();
+        << QString::fromUtf16(names[i].command).toStdString();
   }
 }
 
