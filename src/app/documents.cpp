@@ -128,9 +128,11 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
     case document::WriteStatus::Written:
       break;
     case document::WriteStatus::NoPicture:
-      QMessageBox::warning(
-          this, kProgramTitle,
-          type == document::DocType::Gif ? m_session->messages().MsgGifError : error);
+      // A GIF that cannot be made is reported as ever, with why when there is a why.
+      QMessageBox::warning(this, kProgramTitle,
+                           type != document::DocType::Gif ? error
+                           : error.isEmpty()              ? m_session->messages().MsgGifError
+                                             : m_session->messages().MsgGifError + u'\n' + error);
       return false;
     case document::WriteStatus::NoFile:
       QMessageBox::warning(this, kProgramTitle, error);

@@ -126,11 +126,18 @@ int fail(int code, const QString& message) {
   return code;
 }
 
-// Standard input, up to the longest text a formula may have; false, with why in `error`, when it
-// cannot be read or is longer.
+// Standard input, from where it stands, up to the longest text a formula may have; false, with
+// why in `error`, when it cannot be read or is longer.
 bool readStdin(QByteArray* bytes, QString* error) {
-  return markup::ReadFileBytes(QStringLiteral("/dev/stdin"), bytes, error,
-                               markup::FormulaTextLimit());
+  QFile in;
+  QString why;
+  if (in.open(stdin, QIODevice::ReadOnly) &&
+      markup::ReadDeviceBytes(in, bytes, &why, markup::kMaxFormulaText) &&
+      in.error() == QFileDevice::NoError)
+    return true;
+  *error = QStringLiteral("cannot read standard input");
+  if (!why.isEmpty()) *error += QStringLiteral(": ") + why;
+  return false;
 }
 
 bool writeStdout(const QByteArray& bytes) {
@@ -231,6 +238,8 @@ int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
   }
   loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
   const QString markupText = importFirst ? convert::ImportText(source) : source;
+  if (const QString why = markup::FormulaMarkupTooLarge(markupText.size()); !why.isEmpty())
+    return fail(kFile, why);
   model::cp1250::LeftOut leftOut;
   if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot(), &leftOut) ==
       markup::ReadStatus::TooDeep)

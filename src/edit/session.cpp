@@ -172,9 +172,14 @@ bool Session::open(const QString& path, QString* error) {
     if (error) *error = doc.message;
     return false;
   }
+  const QString markup = convert::ImportText(doc.text);
+  if (const QString why = markup::FormulaMarkupTooLarge(markup.size()); !why.isEmpty()) {
+    if (error) *error = QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, why);
+    return false;
+  }
   SaveUndoStep();
   cp1250::LeftOut leftOut;
-  rebuild(convert::ImportText(doc.text), &leftOut);
+  rebuild(markup, &leftOut);
   m_fileName = path;
   m_modified = false;
   if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
@@ -480,27 +485,30 @@ QString Session::copy() {
 
 namespace {
 
-// True when `text` may become a formula; otherwise why not, in `error`.
-bool fitsFormula(const QString& text, QString* error) {
-  const QString tooLarge = markup::FormulaTextTooLarge(text.size());
-  if (tooLarge.isEmpty()) return true;
-  if (error) *error = QStringLiteral("Nie można wkleić wzoru: %1.").arg(tooLarge);
+// False, with why in `error`, when `why` (a sentence's end) is not empty.
+bool pasteFits(const QString& why, QString* error) {
+  if (why.isEmpty()) return true;
+  if (error) *error = QStringLiteral("Nie można wkleić wzoru: %1.").arg(why);
   return false;
 }
 
 }  // namespace
 
 bool Session::paste(const QString& text, QString* error) {
-  if (!active() || !fitsFormula(text, error)) return false;
+  if (!active() || !pasteFits(markup::FormulaTextTooLarge(text.size()), error)) return false;
   // Composed first: a letter and its combining accent become the one letter the documents can
   // store ("z" and U+0307 the Polish "ż").
-  readAtActive(convert::ImportText(cp1250::composed(text)));
+  const QString markup = convert::ImportText(cp1250::composed(text));
+  if (!pasteFits(markup::FormulaMarkupTooLarge(markup.size()), error)) return false;
+  readAtActive(markup);
   return true;
 }
 
-bool Session::pasteFromLibrary(const QString& markup, QString* error) {
-  if (!active() || !fitsFormula(markup, error)) return false;
-  readAtActive(markup::ReadableEntryMarkup(markup));
+bool Session::pasteFromLibrary(const QString& entry, QString* error) {
+  if (!active() || !pasteFits(markup::FormulaTextTooLarge(entry.size()), error)) return false;
+  const QString markup = markup::ReadableEntryMarkup(entry);
+  if (!pasteFits(markup::FormulaMarkupTooLarge(markup.size()), error)) return false;
+  readAtActive(markup);
   return true;
 }
 

@@ -183,12 +183,13 @@ class Session {
   /// Reads `text` (native markup, LaTeX or MathML) into the active element's place. Characters
   /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
-  /// A text longer than a formula may be (see markup::FormulaTextLimit) is refused before it is
-  /// read: false, with why in `error`, and the formula stays as it was.
+  /// A text longer than a formula may be (see markup::kMaxFormulaText), or one that would make a
+  /// formula larger than the memory allows (markup::FormulaMarkupLimit), is refused before the
+  /// formula is changed: false, with why in `error`, and the formula stays as it was.
   bool paste(const QString& text, QString* error = nullptr);
   /// Reads an entry of the formula library (native markup, ending with the entry's "@") into the
   /// active element's place, as paste does; nothing happens without an active element.
-  bool pasteFromLibrary(const QString& markup, QString* error = nullptr);
+  bool pasteFromLibrary(const QString& entry, QString* error = nullptr);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.
   void clear();

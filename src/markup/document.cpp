@@ -102,7 +102,7 @@ DocumentText ReadDocumentText(const QString& path) {
   // A text longer than a formula may be is refused before it is read; a picture may be larger,
   // and the formula it carries is measured alone.
   QByteArray bytes;
-  if (!ReadFileBytes(path, &bytes, &doc.message, picture ? kMaxFileBytes : FormulaTextLimit())) {
+  if (!ReadFileBytes(path, &bytes, &doc.message, picture ? kMaxFileBytes : kMaxFormulaText)) {
     doc.error = OpenError::CannotRead;
     return doc;
   }

@@ -9,7 +9,7 @@ namespace formulant::markup {
 enum class OpenError {
   None,
   CannotRead,   ///< the file cannot be opened or read, or holds more than a formula may (see
-                ///< FormulaTextLimit)
+                ///< kMaxFormulaText)
   UnknownType,  ///< the name ends in none of the seven document extensions
   NoMarkup,     ///< a picture whose end holds no markup block
 };

@@ -139,6 +139,13 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
     return failed(file.error());
   const qint64 oldSize = file.size();
+  // A library larger than the program reads would take the entry out of reach.
+  if (oldSize > kMaxFileBytes) {
+    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: plik ma ponad %2 MB")
+                 .arg(path)
+                 .arg(kMaxFileBytes >> 20);
+    return false;
+  }
   QByteArray bytes;
   if (oldSize == 0) {
     // A library that is not there yet (or was left empty) begins with its first line.

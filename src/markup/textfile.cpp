@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "model/cp1250.h"
 #include "model/file_failure.h"
@@ -16,6 +17,17 @@ namespace {
 
 QString SizeText(qint64 bytes) {
   return QLocale(QLocale::Polish).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// Two sizes for one message: rounded, or to the byte where rounded they would read the same.
+std::pair<QString, QString> SizesText(qint64 size, qint64 limit) {
+  QString a = SizeText(size), b = SizeText(limit);
+  if (a == b) {
+    const QLocale polish(QLocale::Polish);
+    a = polish.toString(size) + QStringLiteral(" B");
+    b = polish.toString(limit) + QStringLiteral(" B");
+  }
+  return {a, b};
 }
 
 }  // namespace
@@ -32,16 +44,50 @@ qint64 FreeMemory() {
   return -1;
 }
 
-qint64 FormulaTextLimit(qint64 freeMemory) {
-  return freeMemory < 0 ? kMaxFormulaText
-                        : std::min(kMaxFormulaText, freeMemory / 2 / kMemoryPerCharacter);
+QString FormulaTextTooLarge(qint64 length) {
+  if (length <= kMaxFormulaText) return {};
+  const auto [size, limit] = SizesText(length, kMaxFormulaText);
+  return QStringLiteral("tekst jest za długi: %1, a wzór może mieć najwyżej %2").arg(size, limit);
 }
 
-QString FormulaTextTooLarge(qint64 length) {
-  const qint64 limit = FormulaTextLimit();
-  return length > limit ? QStringLiteral("tekst jest za duży: %1, a wzór może mieć najwyżej %2")
-                              .arg(SizeText(length), SizeText(limit))
-                        : QString();
+qint64 FormulaMarkupLimit(qint64 freeMemory) {
+  return freeMemory < 0 ? kMaxFormulaMarkup
+                        : std::min(kMaxFormulaMarkup, freeMemory / 2 / kMemoryPerMarkupCharacter);
+}
+
+QString FormulaMarkupTooLarge(qint64 length) {
+  const qint64 free = FreeMemory();
+  const qint64 limit = FormulaMarkupLimit(free);
+  if (length <= limit) return {};
+  const QString needed = SizeText(length * kMemoryPerMarkupCharacter);
+  if (limit == kMaxFormulaMarkup)
+    return QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a najwyżej %2")
+        .arg(needed, SizeText(kMaxFormulaMarkup * kMemoryPerMarkupCharacter));
+  return QStringLiteral(
+             "wzór byłby za duży: potrzebowałby około %1 pamięci, a wolnej jest tylko %2")
+      .arg(needed, SizeText(free));
+}
+
+bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint64 limit) {
+  // A device larger than the limit is refused before any of it is read; one whose length is not
+  // known beforehand (a pipe) is read until it ends or passes the limit.
+  const qint64 known = device.isSequential() ? 0 : device.size() - device.pos();
+  bytes->clear();
+  if (known > limit) {
+    const auto [size, most] = SizesText(known, limit);
+    *error = QStringLiteral("plik jest za duży: %1, a może mieć najwyżej %2").arg(size, most);
+    return false;
+  }
+  if (known > 0) bytes->reserve(known);
+  // Read in pieces, so that what is taken grows with what the device really holds.
+  for (QByteArray piece; bytes->size() <= limit && !(piece = device.read(1 << 16)).isEmpty();)
+    bytes->append(piece);
+  if (bytes->size() > limit) {
+    bytes->clear();
+    *error = QStringLiteral("plik jest za duży: może mieć najwyżej %1").arg(SizeText(limit));
+    return false;
+  }
+  return true;
 }
 
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error, qint64 limit) {
@@ -51,20 +97,11 @@ bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error, qint6
     return false;
   };
   if (!file.open(QIODevice::ReadOnly)) return failed(model::ReadFailure(path));
-  // A file larger than the limit is refused before any of it is read; one whose length is not
-  // known beforehand (a pipe) is read until it ends or passes the limit.
-  const qint64 known = file.isSequential() ? 0 : file.size();
-  if (known > limit)
-    return failed(QStringLiteral("plik jest za duży: %1, a może mieć najwyżej %2")
-                      .arg(SizeText(known), SizeText(limit)));
-  bytes->clear();
-  // Read in pieces, so that what is taken grows with what the file really holds.
-  for (QByteArray piece; bytes->size() <= limit && !(piece = file.read(1 << 16)).isEmpty();)
-    bytes->append(piece);
-  if (file.error() != QFileDevice::NoError) return failed(model::ReadFailure(path));
-  if (bytes->size() > limit) {
+  QString why;
+  if (!ReadDeviceBytes(file, bytes, &why, limit)) return failed(why);
+  if (file.error() != QFileDevice::NoError) {
     bytes->clear();
-    return failed(QStringLiteral("plik jest za duży: może mieć najwyżej %1").arg(SizeText(limit)));
+    return failed(model::ReadFailure(path));
   }
   return true;
 }

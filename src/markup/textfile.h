@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,19 +15,31 @@ namespace formulant::markup {
 /// formula library).
 inline constexpr qint64 kMaxFileBytes = 256LL << 20;
 
-/// The longest text the program makes into one formula: 4 MB. Each character of it may take up to
-/// about 4 KB of memory as the formula's elements and their layout, so a machine with less free
-/// memory takes less: as many characters as half of its free memory allows.
-inline constexpr qint64 kMaxFormulaText = 4LL << 20;
-inline constexpr qint64 kMemoryPerCharacter = 4096;
+/// The longest text the program reads as a formula (a document, the clipboard's text, a library
+/// entry, the input of formulant-cli): 16 MB, read or refused before any of it is imported.
+inline constexpr qint64 kMaxFormulaText = 16LL << 20;
+/// Empty when a text of `length` characters or bytes may be read as a formula; otherwise why not,
+/// as the end of a sentence ("tekst jest za długi: …").
+QString FormulaTextTooLarge(qint64 length);
+
+/// The most markup a formula is built from: 64 M characters. Each character of markup may take up
+/// to about 128 bytes of memory as the formula's elements and their layout, so a machine with
+/// less free memory takes less: as much as half of its free memory allows.
+inline constexpr qint64 kMaxFormulaMarkup = 64LL << 20;
+inline constexpr qint64 kMemoryPerMarkupCharacter = 128;
 
 /// The memory the system could give now (MemAvailable), or -1 when that is not known.
 qint64 FreeMemory();
-/// The longest text that may become a formula when `freeMemory` bytes are free (-1: not known).
-qint64 FormulaTextLimit(qint64 freeMemory = FreeMemory());
-/// Empty when a text of `length` characters or bytes may become a formula now; otherwise why
-/// not, as the end of a sentence ("tekst jest za duży: …").
-QString FormulaTextTooLarge(qint64 length);
+/// The most markup a formula may be built from when `freeMemory` bytes are free (-1: not known).
+qint64 FormulaMarkupLimit(qint64 freeMemory = FreeMemory());
+/// Empty when a formula may be built now from markup of `length` characters (what the imports
+/// made of a text); otherwise why not, as the end of a sentence ("wzór byłby za duży: …").
+QString FormulaMarkupTooLarge(qint64 length);
+
+/// The whole of `device`, opened for reading, as bytes, or false with why in `error` (a sentence's
+/// end) when it cannot be read or holds more than `limit` bytes (then, a device whose size is
+/// known, none of it is read; one of unknown length is read only until it passes the limit).
+bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint64 limit);
 
 /// The whole file as bytes; false with a message in `error` when it cannot be read or holds more
 /// than `limit` bytes (then it is not read at all, or, a stream of unknown length, only up to

@@ -61,7 +61,7 @@ QString BitmapTooLarge(QSize size) {
       .arg(size.width())
       .arg(size.height())
       .arg(kMaxBitmapSide)
-      .arg(kMaxBitmapPixels >> 20);
+      .arg(kMaxBitmapPixels / 1'000'000);
 }
 
 QImage WhiteBitmap(QSize size, QString* error) {

@@ -31,11 +31,11 @@ QRect PictureFrame(const model::TEqbody& root);
 QString PaintPicture(QPainter& canvas, const model::TEqbody& element, const QRect& frame,
                      bool records = false);
 
-/// The largest bitmap the program makes: 32767 pixels each way and 64 million pixels in all
-/// (256 MB of pixels, the most that picture readers take by default; a GIF and a JPEG cannot hold
-/// more than 65535 pixels each way at all).
-inline constexpr int kMaxBitmapSide = 32767;
-inline constexpr qint64 kMaxBitmapPixels = 64LL << 20;
+/// The largest bitmap the program makes: 65500 pixels each way (a JPEG holds no more, a GIF
+/// 65535) and 64 million pixels in all (about 256 MB of pixels, the most that picture readers
+/// take by default).
+inline constexpr int kMaxBitmapSide = 65500;
+inline constexpr qint64 kMaxBitmapPixels = 64'000'000;
 
 /// Empty when a bitmap of `size` can be made; otherwise why not, in the program's words. A
 /// formula laid out at a scale that makes it larger is refused before any memory is taken.

@@ -486,6 +486,27 @@ TEST(MainWindow, TheSaveQuestionBeforeNew) {
   }
 }
 
+// A formula too wide for a bitmap is saved in no bitmap type, and the message says why (a GIF's
+// too, after the message a GIF's failure always gives).
+TEST(MainWindow, APictureTooLargeIsRefusedWithItsSize) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMplain{%1}").arg(QString(12000, u'W')));
+  for (const document::DocType type : {document::DocType::Gif, document::DocType::Png}) {
+    const QString path = w.dir.filePath(QStringLiteral("wide"));
+    QString shown;
+    WhenShown<QMessageBox>([&shown](QMessageBox* box) {
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(m.saveAs(path, type));
+    EXPECT_TRUE(shown.contains(u"za duży")) << shown.toStdString();
+    EXPECT_EQ(shown.startsWith(m.session().messages().MsgGifError), type == document::DocType::Gif)
+        << shown.toStdString();
+    EXPECT_FALSE(QFile::exists(document::WithEnding(path, type)));
+  }
+}
+
 TEST(MainWindow, PasteFollowsTheClipboard) {
   // Text copied in another program enables Paste at once, its shortcut included.
   Window w;

@@ -274,7 +274,7 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       QByteArray("\\MFRMfrac{").repeated(levels) + "x" + QByteArray("}{}").repeated(levels);
   // Longer than any formula may be, on any machine.
   const QByteArray tooLong(formulant::markup::kMaxFormulaText + 1, 'x');
-  // A formula 37 540 pixels tall at 100 %: more than a bitmap may have.
+  // A formula 37 540 pixels tall at 100 %, four times that at 400 %: more than a bitmap may have.
   const QString tall = dir.filePath(QStringLiteral("tall.tex"));
   writeBytes(tall,
              QByteArray("\\MFRMfrac{a}{").repeated(1500) + "b" + QByteArray("}").repeated(1500));
@@ -306,7 +306,10 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
       {"nested_too_deeply", {"convert", "--from", "markup"}, deep, 3},
       {"input_too_long", {"convert"}, tooLong, 2},
       {"import_too_long", {"import-latex"}, tooLong, 2},
-      {"picture_too_large", {"convert", "--to", "gif", tall, dir.filePath("tall.gif")}, {}, 2},
+      {"picture_too_large",
+       {"convert", "--zoom", "400", "--to", "gif", tall, dir.filePath("tall.gif")},
+       {},
+       2},
   };
   for (const Case& c : cases) {
     const Result r = cli(c.args, c.input);
@@ -318,6 +321,22 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tall.gif"))));
+}
+
+// Standard input is read from where it stands, whatever it is: a file the shell has read a line
+// of, a pipe.
+TEST(Cli, StandardInputIsReadFromWhereItStands) {
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("in.txt"));
+  writeBytes(input, "skipped line\n\\frac{a}{b}");
+  QProcess shell;
+  shell.start(
+      QStringLiteral("/bin/sh"),
+      {QStringLiteral("-c"), QStringLiteral("(read -r line; exec \"$0\" import-latex) < \"$1\""),
+       QStringLiteral(FORMULANT_CLI_PATH), input});
+  ASSERT_TRUE(shell.waitForFinished(30000));
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  EXPECT_EQ(shell.readAllStandardOutput(), cli({"import-latex"}, "\\frac{a}{b}").out);
 }
 
 TEST(Cli, LayoutIsTheLaidOutTreeAsJson) {

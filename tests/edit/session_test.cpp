@@ -727,7 +727,7 @@ TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
     Editor e(QStringLiteral("\\MFRMplain{a}"));
     QString error;
     EXPECT_FALSE((e.session.*c.paste)(tooLong, &error)) << c.name;
-    EXPECT_TRUE(error.contains(u"za duży")) << c.name << error.toStdString();
+    EXPECT_TRUE(error.contains(u"za długi")) << c.name << error.toStdString();
     EXPECT_EQ(e.markup(), u"\\MFRMplain{a}") << c.name;
     EXPECT_FALSE(e.session.modified()) << c.name;
     EXPECT_EQ(e.session.uiState().noticeCount, 0) << c.name;

@@ -83,15 +83,19 @@ TEST(Document, TextsLongerThanAFormulaAreRefused) {
   struct {
     qint64 free;
     qint64 limit;
-  } const limits[] = {{-1, kMaxFormulaText},
-                      {qint64(1) << 40, kMaxFormulaText},
-                      {qint64(1) << 30, (qint64(1) << 29) / kMemoryPerCharacter},
+  } const limits[] = {{-1, kMaxFormulaMarkup},
+                      {qint64(1) << 40, kMaxFormulaMarkup},
+                      {qint64(1) << 30, (qint64(1) << 29) / kMemoryPerMarkupCharacter},
                       {0, 0}};
-  for (const auto& l : limits) EXPECT_EQ(FormulaTextLimit(l.free), l.limit) << l.free;
+  for (const auto& l : limits) EXPECT_EQ(FormulaMarkupLimit(l.free), l.limit) << l.free;
+  EXPECT_TRUE(FormulaTextTooLarge(kMaxFormulaText).isEmpty());
+  EXPECT_EQ(FormulaTextTooLarge(kMaxFormulaText + 1),
+            u"tekst jest za długi: 16\u00A0777\u00A0217 B, a wzór może mieć najwyżej "
+            u"16\u00A0777\u00A0216 B")
+      << "sizes that round alike are given to the byte";
 
   QTemporaryDir dir;
   QString error;
-  // Longer than a formula may be whatever memory is free.
   const qint64 limit = kMaxFormulaText;
   const QString tex = dir.filePath(QStringLiteral("long.tex"));
   ASSERT_TRUE(WriteFileBytes(tex, QByteArray(limit + 1, 'x'), &error));
@@ -105,7 +109,7 @@ TEST(Document, TextsLongerThanAFormulaAreRefused) {
   ASSERT_TRUE(WriteFileBytes(png, "PNGDATA" + block + trailer(block.size()), &error));
   doc = ReadDocumentText(png);
   EXPECT_EQ(doc.error, OpenError::CannotRead);
-  EXPECT_TRUE(doc.message.contains(u"za duży")) << doc.message.toStdString();
+  EXPECT_TRUE(doc.message.contains(u"za długi")) << doc.message.toStdString();
 
   // A device that never ends is read only to just past the limit.
   QByteArray bytes;

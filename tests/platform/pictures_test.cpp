@@ -72,8 +72,8 @@ TEST(Pictures, BitmapsLargerThanTheLimitAreRefused) {
     bool made;
   } cases[] = {{{render::kMaxBitmapSide, 1}, true},
                {{1, render::kMaxBitmapSide + 1}, false},
-               {{8192, 8192}, true},
-               {{8192, 8193}, false},
+               {{8000, 8000}, true},
+               {{8000, 8001}, false},
                {{render::kMaxBitmapSide, render::kMaxBitmapSide}, false}};
   int painted = 0;
   const Painting paint = [&painted](QPainter&) { ++painted; };
@@ -81,7 +81,7 @@ TEST(Pictures, BitmapsLargerThanTheLimitAreRefused) {
     EXPECT_EQ(render::BitmapTooLarge(c.size).isEmpty(), c.made)
         << c.size.width() << "x" << c.size.height();
   }
-  for (const QSize size : {QSize(1, 1 << 20), QSize(40000, 40000)}) {
+  for (const QSize size : {QSize(1, 70000), QSize(40000, 40000)}) {
     for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Gif}) {
       QString error;
       EXPECT_TRUE(PictureFile(format, size, paint, false, &error).isEmpty());
