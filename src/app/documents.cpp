@@ -127,13 +127,15 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
   switch (document::WriteDocument(path, m_session->root(), type, options, &error)) {
     case document::WriteStatus::Written:
       break;
-    case document::WriteStatus::NoPicture:
+    case document::WriteStatus::NoPicture: {
       // A GIF that cannot be made is reported as ever, with why when there is a why.
-      QMessageBox::warning(this, kProgramTitle,
-                           type != document::DocType::Gif ? error
-                           : error.isEmpty()              ? m_session->messages().MsgGifError
-                                             : m_session->messages().MsgGifError + u'\n' + error);
+      QString message = error;
+      if (type == document::DocType::Gif)
+        message = error.isEmpty() ? m_session->messages().MsgGifError
+                                  : m_session->messages().MsgGifError + u'\n' + error;
+      QMessageBox::warning(this, kProgramTitle, message);
       return false;
+    }
     case document::WriteStatus::NoFile:
       QMessageBox::warning(this, kProgramTitle, error);
       return false;

@@ -126,13 +126,13 @@ int fail(int code, const QString& message) {
   return code;
 }
 
-// Standard input, from where it stands, up to the longest text a formula may have; false, with
-// why in `error`, when it cannot be read or is longer.
+// Standard input, from where it stands, up to the largest file the program reads; false, with why
+// in `error`, when it cannot be read or is longer.
 bool readStdin(QByteArray* bytes, QString* error) {
   QFile in;
   QString why;
   if (in.open(stdin, QIODevice::ReadOnly) &&
-      markup::ReadDeviceBytes(in, bytes, &why, markup::kMaxFormulaText) &&
+      markup::ReadDeviceBytes(in, bytes, &why, markup::kMaxFileBytes) &&
       in.error() == QFileDevice::NoError)
     return true;
   *error = QStringLiteral("cannot read standard input");
@@ -151,6 +151,8 @@ int runImport(bool mathml) {
   QString error;
   if (!readStdin(&bytes, &error)) return fail(kFile, error);
   const QString text = QString::fromUtf8(bytes);
+  if (const QString why = markup::FormulaTextTooLarge(text); !why.isEmpty())
+    return fail(kFile, why);
   const QString result = mathml ? convert::MathMLToEq(text) : convert::ImportLaTeX(text);
   if (!writeStdout(result.toUtf8()))
     return fail(kFile, QStringLiteral("cannot write standard output"));
@@ -237,8 +239,12 @@ int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
     return fail(kConversion, QString::fromLocal8Bit(e.what()));
   }
   loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
+  if (const QString why = importFirst ? markup::FormulaTextTooLarge(source) : QString();
+      !why.isEmpty())
+    return fail(kFile, why);
   const QString markupText = importFirst ? convert::ImportText(source) : source;
-  if (const QString why = markup::FormulaMarkupTooLarge(markupText.size()); !why.isEmpty())
+  if (const QString why = markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markupText));
+      !why.isEmpty())
     return fail(kFile, why);
   model::cp1250::LeftOut leftOut;
   if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot(), &leftOut) ==

@@ -101,10 +101,12 @@ void appendPlain(QString& out, const TEqbox& field) {
 
 // A Greek letter or symbol: the entity named after its markup command, declared in the
 // document with the character it stands for. A character without a name (and the degree sign,
-// whose name is a blank) is written as the reference to its character.
+// whose name is a blank) is written as the reference to its character, and so is a sign of the
+// sign font: some of their LaTeX names are other characters' names in MathML (&circ; is ˆ).
 void appendSymbol(QString& out, const TEqbox& field) {
   const QString t = field.AText();
-  const QString name = markup::SymbolCommand(t.left(1));
+  const bool own = !t.isEmpty() && symbol::IsOwnSign(t.front().unicode());
+  const QString name = own ? QString() : markup::SymbolCommand(t.left(1));
   out += u"<mo>";
   if (name == u"\\pm ") {
     out += u"&PlusMinus;";

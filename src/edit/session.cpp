@@ -172,8 +172,11 @@ bool Session::open(const QString& path, QString* error) {
     if (error) *error = doc.message;
     return false;
   }
-  const QString markup = convert::ImportText(doc.text);
-  if (const QString why = markup::FormulaMarkupTooLarge(markup.size()); !why.isEmpty()) {
+  // What would take more memory than the formula may is refused before the formula changes.
+  QString why = markup::FormulaTextTooLarge(doc.text);
+  const QString markup = why.isEmpty() ? convert::ImportText(doc.text) : QString();
+  if (why.isEmpty()) why = markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markup));
+  if (!why.isEmpty()) {
     if (error) *error = QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, why);
     return false;
   }
@@ -495,21 +498,26 @@ bool pasteFits(const QString& why, QString* error) {
 }  // namespace
 
 bool Session::paste(const QString& text, QString* error) {
-  if (!active() || !pasteFits(markup::FormulaTextTooLarge(text.size()), error)) return false;
+  if (!active() || !pasteFits(markup::FormulaTextTooLarge(text), error)) return false;
   // Composed first: a letter and its combining accent become the one letter the documents can
   // store ("z" and U+0307 the Polish "ż").
   const QString markup = convert::ImportText(cp1250::composed(text));
-  if (!pasteFits(markup::FormulaMarkupTooLarge(markup.size()), error)) return false;
+  if (!pasteFits(grownTooLarge(markup), error)) return false;
   readAtActive(markup);
   return true;
 }
 
 bool Session::pasteFromLibrary(const QString& entry, QString* error) {
-  if (!active() || !pasteFits(markup::FormulaTextTooLarge(entry.size()), error)) return false;
+  if (!active()) return false;
   const QString markup = markup::ReadableEntryMarkup(entry);
-  if (!pasteFits(markup::FormulaMarkupTooLarge(markup.size()), error)) return false;
+  if (!pasteFits(grownTooLarge(markup), error)) return false;
   readAtActive(markup);
   return true;
+}
+
+QString Session::grownTooLarge(const QString& added) const {
+  return markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markup::EqToLaTeX(*m_formula.root())) +
+                                       markup::MarkupMeasure(added));
 }
 
 void Session::readAtActive(const QString& markup) {

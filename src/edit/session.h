@@ -183,7 +183,7 @@ class Session {
   /// Reads `text` (native markup, LaTeX or MathML) into the active element's place. Characters
   /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
-  /// A text longer than a formula may be (see markup::kMaxFormulaText), or one that would make a
+  /// A text longer than the imports read (see markup::kMaxFormulaText), or one that would make the
   /// formula larger than the memory allows (markup::FormulaMarkupLimit), is refused before the
   /// formula is changed: false, with why in `error`, and the formula stays as it was.
   bool paste(const QString& text, QString* error = nullptr);
@@ -234,6 +234,8 @@ class Session {
   /// Reads `markup` into the active element's place with the paper covered, after an undo
   /// step; a notice names the characters no field could keep.
   void readAtActive(const QString& markup);
+  /// Why the formula may not grow by `added` markup (see markup::FormulaMarkupTooLarge), or empty.
+  QString grownTooLarge(const QString& added) const;
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
   /// Tells the environment that the formula changed.

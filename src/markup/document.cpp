@@ -99,10 +99,8 @@ DocumentText ReadDocumentText(const QString& path) {
                       .arg(path);
     return doc;
   }
-  // A text longer than a formula may be is refused before it is read; a picture may be larger,
-  // and the formula it carries is measured alone.
   QByteArray bytes;
-  if (!ReadFileBytes(path, &bytes, &doc.message, picture ? kMaxFileBytes : kMaxFormulaText)) {
+  if (!ReadFileBytes(path, &bytes, &doc.message)) {
     doc.error = OpenError::CannotRead;
     return doc;
   }
@@ -112,11 +110,6 @@ DocumentText ReadDocumentText(const QString& path) {
       doc.error = OpenError::NoMarkup;
       doc.message =
           QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
-      return doc;
-    }
-    if (const QString tooLarge = FormulaTextTooLarge(block.size()); !tooLarge.isEmpty()) {
-      doc.error = OpenError::CannotRead;
-      doc.message = QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, tooLarge);
       return doc;
     }
     bytes = block;

@@ -8,8 +8,7 @@ namespace formulant::markup {
 /// Why a document could not be opened.
 enum class OpenError {
   None,
-  CannotRead,   ///< the file cannot be opened or read, or holds more than a formula may (see
-                ///< kMaxFormulaText)
+  CannotRead,   ///< the file cannot be opened or read, or is larger than kMaxFileBytes
   UnknownType,  ///< the name ends in none of the seven document extensions
   NoMarkup,     ///< a picture whose end holds no markup block
 };

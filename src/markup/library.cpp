@@ -139,13 +139,6 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
     return failed(file.error());
   const qint64 oldSize = file.size();
-  // A library larger than the program reads would take the entry out of reach.
-  if (oldSize > kMaxFileBytes) {
-    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: plik ma ponad %2 MB")
-                 .arg(path)
-                 .arg(kMaxFileBytes >> 20);
-    return false;
-  }
   QByteArray bytes;
   if (oldSize == 0) {
     // A library that is not there yet (or was left empty) begins with its first line.
@@ -163,6 +156,13 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   bytes += model::cp1250::encode(description) + "\r\n";
   bytes += lineBreaksAsCrLf(markup) + "\r\n";
   bytes += "@\r\n";
+  // A library grown larger than the program reads would take every entry out of reach.
+  if (oldSize + bytes.size() > kMaxFileBytes) {
+    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: plik miałby ponad %2 MB")
+                 .arg(path)
+                 .arg(kMaxFileBytes >> 20);
+    return false;
+  }
   if (file.write(bytes) != bytes.size() || !file.flush()) {
     const QFileDevice::FileError cause = file.error();
     // Part of the entry may have gone in: the library is left as it was.

@@ -228,12 +228,21 @@ class Reader {
       return;
     }
     for (const Piece& piece : storablePieces(text, m_t.leftOut)) {
-      if (!piece.symbol) {
+      if (!piece.symbol)
         placePlain(piece.text, upright);
-      } else if (TEqbody* e = place(TEgreek); e && e->FInside) {
-        e->FInside->SetAText(piece.text);
-      }
+      else
+        placeSign(piece.text);
     }
+  }
+
+  // A Greek element showing `shown`: a sign the Symbol font lacks is drawn (and so measured) by
+  // the sign font.
+  void placeSign(const QString& shown) {
+    TEqbody* e = place(TEgreek);
+    if (!e || !e->FInside) return;
+    if (!shown.isEmpty() && symbol::IsOwnSign(shown.front().unicode()))
+      e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
+    e->FInside->SetAText(shown);
   }
 
   void placePlain(const QString& text, bool upright) {
@@ -366,11 +375,7 @@ class Reader {
                                    : storableSymbolText(QStringView(name).mid(1), m_t.leftOut);
       // A name made only of characters that were left out shows nothing: no element.
       if (shown.isEmpty() && !cp1250::encodable(name)) return;
-      TEqbody* e = place(TEgreek);
-      if (!e || !e->FInside) return;
-      // A sign the Symbol font lacks is drawn (and so measured) by the sign font.
-      if (symbol::IsOwnSign(symbol)) e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
-      e->FInside->SetAText(shown);
+      placeSign(shown);
     }
   }
 

@@ -15,8 +15,11 @@ namespace formulant::markup {
 
 namespace {
 
+// A size for the user: to the byte below a megabyte, else in megabytes or gigabytes.
 QString SizeText(qint64 bytes) {
-  return QLocale(QLocale::Polish).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+  const QLocale polish(QLocale::Polish);
+  return bytes < (1 << 20) ? polish.toString(bytes) + QStringLiteral(" B")
+                           : polish.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 // Two sizes for one message: rounded, or to the byte where rounded they would read the same.
@@ -27,7 +30,7 @@ std::pair<QString, QString> SizesText(qint64 size, qint64 limit) {
     a = polish.toString(size) + QStringLiteral(" B");
     b = polish.toString(limit) + QStringLiteral(" B");
   }
-  return {a, b};
+  return {std::move(a), std::move(b)};
 }
 
 }  // namespace
@@ -44,10 +47,14 @@ qint64 FreeMemory() {
   return -1;
 }
 
-QString FormulaTextTooLarge(qint64 length) {
-  if (length <= kMaxFormulaText) return {};
-  const auto [size, limit] = SizesText(length, kMaxFormulaText);
+QString FormulaTextTooLarge(QStringView text) {
+  if (text.size() <= kMaxFormulaText || text.contains(u"\\MFRM")) return {};
+  const auto [size, limit] = SizesText(text.size(), kMaxFormulaText);
   return QStringLiteral("tekst jest za długi: %1, a wzór może mieć najwyżej %2").arg(size, limit);
+}
+
+qint64 MarkupMeasure(QStringView markup) {
+  return markup.size() - 2 * markup.count(u"\r\n");
 }
 
 qint64 FormulaMarkupLimit(qint64 freeMemory) {
@@ -55,17 +62,18 @@ qint64 FormulaMarkupLimit(qint64 freeMemory) {
                         : std::min(kMaxFormulaMarkup, freeMemory / 2 / kMemoryPerMarkupCharacter);
 }
 
-QString FormulaMarkupTooLarge(qint64 length) {
+QString FormulaMarkupTooLarge(qint64 measure) {
   const qint64 free = FreeMemory();
   const qint64 limit = FormulaMarkupLimit(free);
-  if (length <= limit) return {};
-  const QString needed = SizeText(length * kMemoryPerMarkupCharacter);
-  if (limit == kMaxFormulaMarkup)
-    return QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a najwyżej %2")
-        .arg(needed, SizeText(kMaxFormulaMarkup * kMemoryPerMarkupCharacter));
-  return QStringLiteral(
-             "wzór byłby za duży: potrzebowałby około %1 pamięci, a wolnej jest tylko %2")
-      .arg(needed, SizeText(free));
+  if (measure <= limit) return {};
+  const auto [needed, most] =
+      SizesText(measure * kMemoryPerMarkupCharacter, limit * kMemoryPerMarkupCharacter);
+  return (limit == kMaxFormulaMarkup
+              ? QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
+                               "najwyżej %2")
+              : QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
+                               "najwyżej %2, połowę wolnej"))
+      .arg(needed, most);
 }
 
 bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint64 limit) {

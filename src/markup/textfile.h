@@ -15,26 +15,30 @@ namespace formulant::markup {
 /// formula library).
 inline constexpr qint64 kMaxFileBytes = 256LL << 20;
 
-/// The longest text the program reads as a formula (a document, the clipboard's text, a library
-/// entry, the input of formulant-cli): 16 MB, read or refused before any of it is imported.
+/// The longest text the imports read as LaTeX or MathML (a document, the clipboard's text, the
+/// input of formulant-cli): 16 MB, refused before it is imported (the markup they make of it may be
+/// some 16 times as long). Native markup is not imported: FormulaMarkupTooLarge alone measures it.
 inline constexpr qint64 kMaxFormulaText = 16LL << 20;
-/// Empty when a text of `length` characters or bytes may be read as a formula; otherwise why not,
-/// as the end of a sentence ("tekst jest za długi: …").
-QString FormulaTextTooLarge(qint64 length);
+/// Empty when `text` may go through the imports; otherwise why not, as the end of a sentence
+/// ("tekst jest za długi: …").
+QString FormulaTextTooLarge(QStringView text);
 
-/// The most markup a formula is built from: 64 M characters. Each character of markup may take up
+/// The most a formula may weigh (see MarkupMeasure): 64 M characters of markup. Each may take up
 /// to about 128 bytes of memory as the formula's elements and their layout, so a machine with
 /// less free memory takes less: as much as half of its free memory allows.
 inline constexpr qint64 kMaxFormulaMarkup = 64LL << 20;
 inline constexpr qint64 kMemoryPerMarkupCharacter = 128;
 
+/// What a formula built from `markup` weighs: its characters without the line breaks (CR LF) the
+/// writer puts between commands, so that a formula and the document it is saved in weigh the same.
+qint64 MarkupMeasure(QStringView markup);
 /// The memory the system could give now (MemAvailable), or -1 when that is not known.
 qint64 FreeMemory();
-/// The most markup a formula may be built from when `freeMemory` bytes are free (-1: not known).
+/// The most a formula may weigh when `freeMemory` bytes are free (-1: not known).
 qint64 FormulaMarkupLimit(qint64 freeMemory = FreeMemory());
-/// Empty when a formula may be built now from markup of `length` characters (what the imports
-/// made of a text); otherwise why not, as the end of a sentence ("wzór byłby za duży: …").
-QString FormulaMarkupTooLarge(qint64 length);
+/// Empty when a formula that weighs `measure` may be built now; otherwise why not, as the end of
+/// a sentence ("wzór byłby za duży: …").
+QString FormulaMarkupTooLarge(qint64 measure);
 
 /// The whole of `device`, opened for reading, as bytes, or false with why in `error` (a sentence's
 /// end) when it cannot be read or holds more than `limit` bytes (then, a device whose size is

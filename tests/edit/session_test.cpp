@@ -715,24 +715,48 @@ TEST(Session, PasteAfterAFieldAndItsUndo) {
   EXPECT_EQ(e.session.uiState().noticeCount, 2);
 }
 
-// A text longer than a formula may be is refused before it is read: the formula, its undo
-// history and the status line stay as they were.
+// What would take more than a formula may is refused before the formula changes: its undo
+// history and the status line stay as they were. A text the imports would read is measured as
+// it is; markup, by what the formula would weigh.
 TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
-  const QString tooLong(markup::kMaxFormulaText + 1, u'x');
   const struct {
     const char* name;
     bool (Session::*paste)(const QString&, QString*);
-  } cases[] = {{"paste", &Session::paste}, {"library", &Session::pasteFromLibrary}};
+    QString text;
+    const char16_t* why;
+  } cases[] = {
+      {"paste", &Session::paste, QString(markup::kMaxFormulaText + 1, u'x'), u"za długi"},
+      {"library", &Session::pasteFromLibrary,
+       QStringLiteral("\\MFRMplain{%1}").arg(QString(markup::kMaxFormulaMarkup, u'x')), u"za duży"},
+  };
   for (const auto& c : cases) {
     Editor e(QStringLiteral("\\MFRMplain{a}"));
     QString error;
-    EXPECT_FALSE((e.session.*c.paste)(tooLong, &error)) << c.name;
-    EXPECT_TRUE(error.contains(u"za długi")) << c.name << error.toStdString();
+    EXPECT_FALSE((e.session.*c.paste)(c.text, &error)) << c.name;
+    EXPECT_TRUE(error.contains(QStringView(c.why))) << c.name << error.toStdString();
     EXPECT_EQ(e.markup(), u"\\MFRMplain{a}") << c.name;
     EXPECT_FALSE(e.session.modified()) << c.name;
     EXPECT_EQ(e.session.uiState().noticeCount, 0) << c.name;
     EXPECT_TRUE((e.session.*c.paste)(QStringLiteral("b@"), &error)) << c.name;
   }
+}
+
+// A document longer than the imports read opens when it is native markup (as the editor saves
+// a large formula), and is refused, changing nothing, when it would be imported.
+TEST(Session, OpeningALongDocumentByWhatItHolds) {
+  QTemporaryDir dir;
+  const QString long16(markup::kMaxFormulaText, u'y');
+  const QString saved = dir.filePath(QStringLiteral("saved.tex"));
+  ASSERT_TRUE(testing::WriteBytes(saved, "\\MFRMplain\r\n{" + long16.toLatin1() + "}\r\n"));
+  const QString latex = dir.filePath(QStringLiteral("latex.tex"));
+  ASSERT_TRUE(testing::WriteBytes(latex, "\\sqrt{" + long16.toLatin1() + "}"));
+  Editor e(QStringLiteral("\\MFRMplain{a}"));
+  QString error;
+  EXPECT_FALSE(e.session.open(latex, &error));
+  EXPECT_TRUE(error.contains(u"za długi")) << error.toStdString();
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}");
+  ASSERT_TRUE(e.session.open(saved, &error)) << error.toStdString();
+  EXPECT_EQ(e.markup().size(), long16.size() + 12);
 }
 
 TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {

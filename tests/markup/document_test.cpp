@@ -77,9 +77,9 @@ TEST(Document, OpensByExtension) {
             OpenError::UnknownType);
 }
 
-// What would take more memory than a formula may is refused before it is read: a text file
-// longer than a formula's limit, a picture whose formula is, a stream without end.
-TEST(Document, TextsLongerThanAFormulaAreRefused) {
+// The measures of what a formula may take: the text the imports read, the markup a formula is
+// built from, a file read whole (a stream without end is read only to just past the limit).
+TEST(Document, LimitsOfWhatAFormulaMayTake) {
   struct {
     qint64 free;
     qint64 limit;
@@ -88,35 +88,30 @@ TEST(Document, TextsLongerThanAFormulaAreRefused) {
                       {qint64(1) << 30, (qint64(1) << 29) / kMemoryPerMarkupCharacter},
                       {0, 0}};
   for (const auto& l : limits) EXPECT_EQ(FormulaMarkupLimit(l.free), l.limit) << l.free;
-  EXPECT_TRUE(FormulaTextTooLarge(kMaxFormulaText).isEmpty());
-  EXPECT_EQ(FormulaTextTooLarge(kMaxFormulaText + 1),
+
+  const QString longest(kMaxFormulaText, u'x');
+  EXPECT_TRUE(FormulaTextTooLarge(longest).isEmpty());
+  EXPECT_EQ(FormulaTextTooLarge(longest + u'x'),
             u"tekst jest za długi: 16\u00A0777\u00A0217 B, a wzór może mieć najwyżej "
             u"16\u00A0777\u00A0216 B")
       << "sizes that round alike are given to the byte";
+  EXPECT_TRUE(FormulaTextTooLarge(longest + QStringLiteral("\\MFRMplain{x}")).isEmpty())
+      << "native markup is not imported";
+  // A formula and its saved document weigh the same.
+  EXPECT_EQ(MarkupMeasure(u"\\MFRMplain\r\n{x}\r\n"), MarkupMeasure(u"\\MFRMplain{x}"));
+  EXPECT_TRUE(FormulaMarkupTooLarge(1000).isEmpty());
+  EXPECT_TRUE(FormulaMarkupTooLarge(kMaxFormulaMarkup + 1).startsWith(u"wzór byłby za duży"));
 
   QTemporaryDir dir;
   QString error;
-  const qint64 limit = kMaxFormulaText;
-  const QString tex = dir.filePath(QStringLiteral("long.tex"));
-  ASSERT_TRUE(WriteFileBytes(tex, QByteArray(limit + 1, 'x'), &error));
-  DocumentText doc = ReadDocumentText(tex);
-  EXPECT_EQ(doc.error, OpenError::CannotRead);
-  EXPECT_TRUE(doc.message.contains(u"za duży")) << doc.message.toStdString();
-  EXPECT_TRUE(doc.text.isEmpty());
-
-  const QString png = dir.filePath(QStringLiteral("long.png"));
-  const QByteArray block = QByteArray(limit, 'x') + "\r\n";
-  ASSERT_TRUE(WriteFileBytes(png, "PNGDATA" + block + trailer(block.size()), &error));
-  doc = ReadDocumentText(png);
-  EXPECT_EQ(doc.error, OpenError::CannotRead);
-  EXPECT_TRUE(doc.message.contains(u"za długi")) << doc.message.toStdString();
-
-  // A device that never ends is read only to just past the limit.
   QByteArray bytes;
   EXPECT_FALSE(ReadFileBytes(QStringLiteral("/dev/zero"), &bytes, &error, 1000));
   EXPECT_TRUE(bytes.isEmpty());
   EXPECT_TRUE(error.contains(u"za duży")) << error.toStdString();
-  // Up to the limit, the file is read whole.
+  const QString tex = dir.filePath(QStringLiteral("x.tex"));
+  ASSERT_TRUE(WriteFileBytes(tex, QByteArray(1001, 'x'), &error));
+  EXPECT_FALSE(ReadFileBytes(tex, &bytes, &error, 1000));
+  EXPECT_TRUE(error.contains(u"1001 B")) << error.toStdString();
   ASSERT_TRUE(WriteFileBytes(tex, QByteArray(1000, 'x'), &error));
   ASSERT_TRUE(ReadFileBytes(tex, &bytes, &error, 1000)) << error.toStdString();
   EXPECT_EQ(bytes.size(), 1000);

@@ -158,10 +158,15 @@ TEST(Tables, SymbolNamesBothWays) {
   EXPECT_EQ(SymbolCommand(u"B"), QString());
   EXPECT_EQ(SymbolCommand(u""), QString());
   EXPECT_EQ(SymbolForName(u"\\foo"), 0);
-  // The signs named beyond the 90 are signs kept as themselves, found by their characters too.
+  // The signs named beyond the 90 are the signs kept as themselves, every one of them named (a
+  // sign without a name could not be written), found by their characters too.
   for (const SymbolName& sign : MoreSignNames()) {
     EXPECT_TRUE(model::symbol::IsOwnSign(sign.character)) << int(sign.character);
     EXPECT_EQ(SymbolForUnicode(sign.character), sign.character) << int(sign.character);
+  }
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (!model::symbol::IsOwnSign(c)) continue;
+    EXPECT_FALSE(SymbolCommand(QString(QChar(char16_t(c)))).isEmpty()) << int(c);
   }
 }
 

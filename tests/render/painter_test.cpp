@@ -19,6 +19,7 @@
 #include "model/cp1250.h"
 #include "model/formula.h"
 #include "model/round.h"
+#include "model/symbol_unicode.h"
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/symbol_list.h"
@@ -516,6 +517,18 @@ TEST(PaintedPixels, EverySymbolCharacterLeavesInk) {
     EXPECT_GT(InkCount(picture, QRect(field.Left, field.Top, field.Width, field.Height)), 0)
         << QString::fromUtf16(names[i].command).toStdString();
   }
+}
+
+// A sign of the sign font given as its own character, in a field's text as a paste or a UTF-8
+// document gives it, is drawn by the sign font too.
+TEST(PaintedPixels, ASignGivenAsItsCharacterIsDrawn) {
+  Laid f(QStringLiteral("\\MFRMplain{f\u2218g}"));
+  const auto items = f.items();
+  ASSERT_EQ(items.size(), 3u);
+  const model::TEqbox& sign = *items[1]->FInside;
+  EXPECT_EQ(sign.FFontName, QString::fromUtf16(model::symbol::kSignFont));
+  const QImage picture = FormulaPicture(f.root());
+  EXPECT_GT(InkCount(picture, QRect(sign.Left, sign.Top, sign.Width, sign.Height)), 0);
 }
 
 TEST(PaintedPixels, DrawnTextIsAsWideAsMeasured) {
