@@ -239,11 +239,10 @@ int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
     return fail(kConversion, QString::fromLocal8Bit(e.what()));
   }
   loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
-  if (const QString why = importFirst ? markup::FormulaTextTooLarge(source) : QString();
-      !why.isEmpty())
-    return fail(kFile, why);
-  const QString markupText = importFirst ? convert::ImportText(source) : source;
-  if (const QString why = markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markupText));
+  QString markupText = importFirst ? QString() : source;
+  if (const QString why = importFirst
+                              ? convert::ImportWithinLimits(source, 0, &markupText)
+                              : markup::FormulaMarkupTooLarge(markup::MarkupMeasure(source));
       !why.isEmpty())
     return fail(kFile, why);
   model::cp1250::LeftOut leftOut;

@@ -2,6 +2,7 @@
 
 #include "latex_import.h"
 #include "latex_parser.h"
+#include "markup/textfile.h"
 #include "mathml_import.h"
 
 namespace formulant::convert {
@@ -15,6 +16,17 @@ QString ImportLaTeX(QStringView text) {
 
 QString ImportText(QStringView text) {
   return MathMLToEq(ImportLaTeX(text));
+}
+
+QString ImportWithinLimits(QStringView text, qint64 weighs, QString* markup) {
+  markup->clear();
+  if (QString why = markup::FormulaTextTooLarge(text); !why.isEmpty()) return why;
+  QString made = ImportText(text);
+  if (QString why = markup::FormulaMarkupTooLarge(weighs + markup::MarkupMeasure(made));
+      !why.isEmpty())
+    return why;
+  *markup = std::move(made);
+  return {};
 }
 
 }  // namespace formulant::convert

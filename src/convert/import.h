@@ -15,4 +15,10 @@ QString ImportLaTeX(QStringView text);
 /// import, then the MathML import.
 QString ImportText(QStringView text);
 
+/// ImportText within the limits of what a formula may take (markup::FormulaTextTooLarge before
+/// the imports, markup::FormulaMarkupTooLarge after them, `weighs` being what the formula the
+/// markup joins weighs already): the markup in `markup`, or why not (a sentence's end), with
+/// `markup` left empty.
+QString ImportWithinLimits(QStringView text, qint64 weighs, QString* markup);
+
 }  // namespace formulant::convert

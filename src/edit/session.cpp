@@ -173,10 +173,8 @@ bool Session::open(const QString& path, QString* error) {
     return false;
   }
   // What would take more memory than the formula may is refused before the formula changes.
-  QString why = markup::FormulaTextTooLarge(doc.text);
-  const QString markup = why.isEmpty() ? convert::ImportText(doc.text) : QString();
-  if (why.isEmpty()) why = markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markup));
-  if (!why.isEmpty()) {
+  QString markup;
+  if (const QString why = convert::ImportWithinLimits(doc.text, 0, &markup); !why.isEmpty()) {
     if (error) *error = QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, why);
     return false;
   }
@@ -498,11 +496,12 @@ bool pasteFits(const QString& why, QString* error) {
 }  // namespace
 
 bool Session::paste(const QString& text, QString* error) {
-  if (!active() || !pasteFits(markup::FormulaTextTooLarge(text), error)) return false;
+  if (!active()) return false;
   // Composed first: a letter and its combining accent become the one letter the documents can
   // store ("z" and U+0307 the Polish "ż").
-  const QString markup = convert::ImportText(cp1250::composed(text));
-  if (!pasteFits(grownTooLarge(markup), error)) return false;
+  QString markup;
+  if (!pasteFits(convert::ImportWithinLimits(cp1250::composed(text), weight(), &markup), error))
+    return false;
   readAtActive(markup);
   return true;
 }
@@ -510,14 +509,14 @@ bool Session::paste(const QString& text, QString* error) {
 bool Session::pasteFromLibrary(const QString& entry, QString* error) {
   if (!active()) return false;
   const QString markup = markup::ReadableEntryMarkup(entry);
-  if (!pasteFits(grownTooLarge(markup), error)) return false;
+  if (!pasteFits(markup::FormulaMarkupTooLarge(weight() + markup::MarkupMeasure(markup)), error))
+    return false;
   readAtActive(markup);
   return true;
 }
 
-QString Session::grownTooLarge(const QString& added) const {
-  return markup::FormulaMarkupTooLarge(markup::MarkupMeasure(markup::EqToLaTeX(*m_formula.root())) +
-                                       markup::MarkupMeasure(added));
+qint64 Session::weight() const {
+  return markup::MarkupMeasure(markup::EqToLaTeX(*m_formula.root()));
 }
 
 void Session::readAtActive(const QString& markup) {

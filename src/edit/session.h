@@ -234,8 +234,8 @@ class Session {
   /// Reads `markup` into the active element's place with the paper covered, after an undo
   /// step; a notice names the characters no field could keep.
   void readAtActive(const QString& markup);
-  /// Why the formula may not grow by `added` markup (see markup::FormulaMarkupTooLarge), or empty.
-  QString grownTooLarge(const QString& added) const;
+  /// What the formula weighs (see markup::MarkupMeasure).
+  qint64 weight() const;
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
   /// Tells the environment that the formula changed.

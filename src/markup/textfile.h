@@ -11,8 +11,8 @@ namespace formulant::markup {
 /// Every 8-bit text file of the program (documents, MathML, picture trailers, the Braille file,
 /// the formula library) is Windows-1250: these read and write it.
 
-/// The largest file the program reads whole: 256 MB (a picture, with the formula it carries; the
-/// formula library).
+/// The largest file the program reads whole: 256 MB (a document, a picture with the formula it
+/// carries, the formula library).
 inline constexpr qint64 kMaxFileBytes = 256LL << 20;
 
 /// The longest text the imports read as LaTeX or MathML (a document, the clipboard's text, the
