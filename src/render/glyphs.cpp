@@ -104,21 +104,7 @@ void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringV
   // A whole-pixel baseline keeps the text sitting on the pixel grid, as the rows it is laid
   // out in are whole pixels too.
   const QPointF origin(topLeft.x(), topLeft.y() + model::Round(font.face->ascent(font.cellHeight)));
-  if (keeper) {
-    // Text the device cannot keep: the glyphs' outlines, filled with the ink.
-    QPainterPath outlines;
-    const QRawFont raw = run.rawFont();
-    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
-      outlines.addPath(raw.pathForGlyph(run.glyphIndexes()[i]).translated(run.positions()[i]));
-    painter.save();
-    painter.translate(origin);
-    painter.scale(font.hScale, 1.0);
-    if (font.slant) painter.shear(-kSlant, 0.0);
-    painter.fillPath(outlines, painter.pen().color());
-    painter.restore();
-    return;
-  }
-  if (font.hScale == 1.0 && !font.slant) {
+  if (!keeper && font.hScale == 1.0 && !font.slant) {
     painter.drawGlyphRun(origin, run);
     return;
   }
@@ -127,7 +113,16 @@ void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringV
   painter.scale(font.hScale, 1.0);
   // Slanting about the baseline keeps the baseline where it was and leans the tops right.
   if (font.slant) painter.shear(-kSlant, 0.0);
-  painter.drawGlyphRun(QPointF(0, 0), run);
+  if (keeper) {
+    // Text the device cannot keep: the glyphs' outlines, filled with the ink.
+    QPainterPath outlines;
+    const QRawFont raw = run.rawFont();
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+      outlines.addPath(raw.pathForGlyph(run.glyphIndexes()[i]).translated(run.positions()[i]));
+    painter.fillPath(outlines, painter.pen().color());
+  } else {
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
   painter.restore();
 }
 
