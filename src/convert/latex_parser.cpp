@@ -144,27 +144,9 @@ constexpr NamedSign kSigns[] = {
     {u"dotso", U'\u2026'},
     {u"prime", U'\u2032'},
     {u"degree", U'\u00B0'},
-    {u"circ", U'\u2218'},
-    {u"setminus", U'\u2216'},
-    {u"parallel", U'\u2225'},
-    {u"mp", U'\u2213'},
-    {u"star", U'\u22C6'},
-    {u"hbar", U'\u210F'},
-    {u"ell", U'\u2113'},
     {u"wp", U'\u2118'},
-    {u"nexists", U'\u2204'},
-    {u"top", U'\u22A4'},
     {u"bot", U'\u22A5'},
     {u"therefore", U'\u2234'},
-    {u"because", U'\u2235'},
-    {u"mapsto", U'\u21A6'},
-    {u"ll", U'\u226A'},
-    {u"gg", U'\u226B'},
-    {u"simeq", U'\u2243'},
-    {u"odot", U'\u2299'},
-    {u"triangle", U'\u25B3'},
-    {u"vdots", U'\u22EE'},
-    {u"ddots", U'\u22F1'},
     {u"lbrace", U'{'},
     {u"rbrace", U'}'},
     {u"lbrack", U'['},
@@ -182,7 +164,6 @@ constexpr NamedSign kSigns[] = {
     {u"uparrow", U'\u2191'},
     {u"downarrow", U'\u2193'},
     {u"emptyset", U'\u2205'},
-    {u"Vert", U'\u2016'},
     {u"lVert", U'\u2016'},
     {u"rVert", U'\u2016'},
     {u"|", U'\u2016'},
@@ -552,13 +533,16 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (Name w : kOperatorWords)
       add(w, Role::Shown, field(true, w == u"bmod" ? QStringView(u"mod") : viewOf(w)));
     for (const NamedSign& sign : kBigSigns) add(sign.name, Role::Shown, signElement(sign.sign));
-    // The symbol table's own names, then the other LaTeX names.
+    // The symbol table's own names (the signs of the sign font's among them), then the other
+    // LaTeX names.
     static std::vector<std::u16string> symbolNames;
-    for (const markup::SymbolName& sym : markup::SymbolNames()) {
-      const QString written = QString::fromUtf16(sym.command).trimmed();
-      if (written.size() < 2 || !isAsciiLetter(written[1].unicode())) continue;
-      symbolNames.emplace_back(reinterpret_cast<const char16_t*>(written.utf16()) + 1,
-                               std::size_t(written.size() - 1));
+    for (const auto& table : {markup::SymbolNames(), markup::MoreSignNames()}) {
+      for (const markup::SymbolName& sym : table) {
+        const QString written = QString::fromUtf16(sym.command).trimmed();
+        if (written.size() < 2 || !isAsciiLetter(written[1].unicode())) continue;
+        symbolNames.emplace_back(reinterpret_cast<const char16_t*>(written.utf16()) + 1,
+                                 std::size_t(written.size() - 1));
+      }
     }
     for (const std::u16string& n : symbolNames) {
       if (oneOf(Name(n), kNativeOnlyNames) || t.count(Name(n))) continue;
@@ -938,9 +922,7 @@ class Parser {
       case Role::Middle: {
         QString shown;
         const QString bracket = delimiter(&shown);
-        put(bracket.isEmpty() ? QStringView(shown)
-            : bracket == u"." ? QStringView()
-                              : QStringView(leftRightField(bracket)));
+        put(signShown(bracket, shown));
         return;
       }
       case Role::Begin:
@@ -1121,10 +1103,8 @@ class Parser {
     }
     if (left.isEmpty() || right.isEmpty()) {
       // A bracket the tree has no element for: the signs as fields on their sides.
-      m_out.insert(start, left.isEmpty() ? leftShown
-                          : left == u"." ? QString()
-                                         : leftRightField(left));
-      put(right.isEmpty() ? rightShown : right == u"." ? QString() : leftRightField(right));
+      m_out.insert(start, signShown(left, leftShown));
+      put(signShown(right, rightShown));
       return;
     }
     m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + left + QStringLiteral("}{"));
@@ -1133,8 +1113,13 @@ class Parser {
     m_out += u'}';
   }
 
+  // What stands for a delimiter outside a bracket element: the sign as `delimiter` wrote it when
+  // it names no bracket, nothing for the empty one, else the bracket's sign.
+  static QString signShown(const QString& bracket, const QString& shown) {
+    return bracket.isEmpty() ? shown : bracket == u"." ? QString() : leftRightField(bracket);
+  }
+
   static QString leftRightField(const QString& bracket) {
-    if (bracket == u"\\|") return field(false, u"|");
     if (bracket.startsWith(u'\\') && bracket.size() == 2) return field(false, bracket.mid(1));
     if (bracket.size() == 1) return field(false, bracket);
     const QString name = bracket.mid(1);

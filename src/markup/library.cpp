@@ -14,10 +14,8 @@ namespace {
 const QString kEntryEnd = QStringLiteral("@");
 const QString kNoFormula = QStringLiteral("Kreator wzoru nie zawiera żadnego wzoru!");
 
-// How long an editor waits for another one to finish its entry, and after how long a lock left
-// behind by an editor that ended without removing it counts as abandoned (milliseconds).
+// How long an editor waits for another one to finish its entry (milliseconds).
 constexpr int kLockWait = 10000;
-constexpr int kStaleLock = 30000;
 
 // The entries of the library's lines after the first one, the messages added to `messages`.
 std::vector<LibraryEntry> readEntries(const QStringList& lines, QStringList* messages) {
@@ -127,7 +125,7 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
     return false;
   };
 
-  const model::SharedFileLock lock(path, kLockWait, kStaleLock);
+  const model::SharedFileLock lock(path, kLockWait);
   if (lock.state() == model::SharedFileLock::State::Failed) return failed(QFileDevice::OpenError);
   if (lock.state() == model::SharedFileLock::State::Busy) {
     *error =

@@ -15,21 +15,22 @@ namespace formulant::markup {
 
 namespace {
 
+// A size to the byte.
+QString BytesText(qint64 bytes) {
+  return QLocale(QLocale::Polish).toString(bytes) + QStringLiteral(" B");
+}
+
 // A size for the user: to the byte below a megabyte, else in megabytes or gigabytes.
 QString SizeText(qint64 bytes) {
-  const QLocale polish(QLocale::Polish);
-  return bytes < (1 << 20) ? polish.toString(bytes) + QStringLiteral(" B")
-                           : polish.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+  return bytes < (1 << 20) ? BytesText(bytes)
+                           : QLocale(QLocale::Polish)
+                                 .formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 // Two sizes for one message: rounded, or to the byte where rounded they would read the same.
 std::pair<QString, QString> SizesText(qint64 size, qint64 limit) {
   QString a = SizeText(size), b = SizeText(limit);
-  if (a == b) {
-    const QLocale polish(QLocale::Polish);
-    a = polish.toString(size) + QStringLiteral(" B");
-    b = polish.toString(limit) + QStringLiteral(" B");
-  }
+  if (a == b) return {BytesText(size), BytesText(limit)};
   return {std::move(a), std::move(b)};
 }
 

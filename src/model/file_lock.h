@@ -18,8 +18,9 @@ class SharedFileLock {
     Failed,  ///< the lock file could not be made (a folder that is missing or not writable)
   };
 
-  /// Waits at most `wait` milliseconds for the lock of the file at `path`.
-  SharedFileLock(const QString& path, int wait, int staleTime);
+  /// Waits at most `wait` milliseconds for the lock of the file at `path`. A lock older than
+  /// `staleTime` milliseconds (by default far longer than any one write) is taken over.
+  SharedFileLock(const QString& path, int wait, int staleTime = 30000);
 
   State state() const { return m_state; }
   bool held() const { return m_state == State::Held; }

@@ -15,11 +15,9 @@ namespace formulant::platform {
 
 namespace {
 
-// How long an editor waits for another copy to finish its change of the list, and after how long
-// a lock left behind by a copy that hangs counts as abandoned (milliseconds). The list is only a
-// convenience: an editor never waits long for it.
+// How long an editor waits for another copy to finish its change of the list (milliseconds). The
+// list is only a convenience: an editor never waits long for it.
 constexpr int kLockWait = 1000;
-constexpr int kStaleLock = 30000;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ bool AddRecentDocument(const QString& path, const QString& store) {
       QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
   // Read, changed and written while this program's other copies wait: two editors adding at
   // once would each write the list as they read it, without the other's entry.
-  const model::SharedFileLock lock(list, kLockWait, kStaleLock);
+  const model::SharedFileLock lock(list, kLockWait);
   if (!lock.held()) return false;
   QDomDocument xbel;
   QFile old(list);
