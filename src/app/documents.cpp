@@ -51,10 +51,10 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
 }  // namespace
 
 bool MainWindow::checkFileSave() {
-  if (!m_session->modified()) return true;
+  if (!m_document->modified()) return true;
   switch (AskQuestion(
       this, kProgramTitle + QStringLiteral(" - Pytanie"),
-      m_session->messages().MsgSaveChanges + m_session->fileName() + QStringLiteral(" ?"),
+      m_session->messages().MsgSaveChanges + m_document->fileName() + QStringLiteral(" ?"),
       QuestionIcon::Question, QuestionButtons::YesNoCancel,
       QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
                      "zostaną utracone."))) {
@@ -76,7 +76,7 @@ bool MainWindow::checkFileSave() {
 void MainWindow::fileNew() {
   if (!checkFileSave()) return;
   m_session->newFormula();
-  m_lastWordFile.clear();
+  m_document->madeNew();
   showCaption();
   m_paper->refresh();
 }
@@ -90,21 +90,23 @@ void MainWindow::fileOpen() {
   if (path.isEmpty()) return;
   m_config.openFilter = document::PositionOf(document::DocTypeOfFilter(selected));
   openFile(path);
-  m_saveFileName = m_session->fileName();
+  m_document->setSaveName(m_document->fileName());
 }
 
 bool MainWindow::fileSave() {
-  if (m_session->untitled() || m_saveFileName.isEmpty()) return fileSaveAs();
+  const QString path = m_document->saveName();
+  if (m_document->untitled() || path.isEmpty()) return fileSaveAs();
   document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
-  document::DocTypeOfName(m_saveFileName, &type);
-  return saveAs(m_saveFileName, type);
+  document::DocTypeOfName(path, &type);
+  return saveAs(path, type);
 }
 
 bool MainWindow::fileSaveAs() {
   // A recovered formula bears the name of a file it was not saved to: the dialog starts at that
   // name and its type, and replacing the file is asked about.
-  const QString start =
-      m_saveFileName.isEmpty() && !m_session->untitled() ? m_session->fileName() : QString();
+  const QString start = m_document->saveName().isEmpty() && !m_document->untitled()
+                            ? m_document->fileName()
+                            : QString();
   document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
   if (!start.isEmpty()) document::DocTypeOfName(start, &type);
   QString selected = QString::fromUtf8(document::RowOf(type).filter);
@@ -123,27 +125,21 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
   document::WriteOptions options;
   options.transparentWhite = act("ZapisujprzezroczystePNG1")->isChecked();
   options.classicMetafile = classicMetafile;
-  QString error;
-  switch (document::WriteDocument(path, m_session->root(), type, options, &error)) {
-    case document::WriteStatus::Written:
-      break;
-    case document::WriteStatus::NoPicture: {
-      // A GIF that cannot be made is reported as ever, with why when there is a why.
-      QString message = error;
-      if (type == document::DocType::Gif)
-        message = error.isEmpty() ? m_session->messages().MsgGifError
-                                  : m_session->messages().MsgGifError + u'\n' + error;
-      QMessageBox::warning(this, kProgramTitle, message);
-      return false;
-    }
-    case document::WriteStatus::NoFile:
-      QMessageBox::warning(this, kProgramTitle, error);
-      return false;
+  if (const document::Written written =
+          document::WriteDocument(path, m_session->root(), type, options);
+      !written) {
+    // A GIF that cannot be made is reported as ever, with why when there is a why.
+    const QString& error = written.error().reason;
+    QString message = error;
+    if (written.error().kind == document::OutputError::Picture && type == document::DocType::Gif)
+      message = error.isEmpty() ? m_session->messages().MsgGifError
+                                : m_session->messages().MsgGifError + u'\n' + error;
+    QMessageBox::warning(this, kProgramTitle, message);
+    return false;
   }
   // Only a save that happened names the document and the type the next Save writes.
   m_config.saveFilter = document::PositionOf(type);
-  m_saveFileName = path;
-  m_session->markSaved(path);
+  m_document->saved(path);
   showCaption();
   platform::AddRecentDocument(path, m_recentStore);
   return true;
@@ -154,9 +150,8 @@ void MainWindow::saveSymbolList() {
       askSaveName(this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"),
                   QStringLiteral("Lista symboli NIVRA (*.xml)"), nullptr, render::SymbolListPath);
   if (path.isEmpty()) return;
-  QString error;
-  if (!render::SaveSymbolList(m_session->root(), path, &error))
-    QMessageBox::warning(this, kProgramTitle, error);
+  if (const document::Written written = document::SaveSymbolList(m_session->root(), path); !written)
+    QMessageBox::warning(this, kProgramTitle, written.error().reason);
 }
 
 void MainWindow::saveBraille() {
@@ -166,15 +161,11 @@ void MainWindow::saveBraille() {
                   [](const QString& chosen) { return chosen; });
   if (path.isEmpty()) return;
   // A field that cannot be written in Braille leaves no file behind, nor spoils an old one.
-  QString badText, error;
-  const std::optional<QString> text = convert::BrailleDocument(m_session->root(), &badText);
-  if (!text) {
-    QMessageBox::warning(this, kProgramTitle,
-                         QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(badText));
-    return;
-  }
-  if (!markup::WriteFileBytes(path, model::cp1250::encode(*text), &error))
-    QMessageBox::warning(this, kProgramTitle, error);
+  const document::Output& braille = *document::FindOutput(document::Output::Formula, u"braille");
+  if (const document::Written written =
+          document::Save(braille, document::FormulaSubject(m_session->root()), path);
+      !written)
+    QMessageBox::warning(this, kProgramTitle, written.error().reason);
 }
 
 void MainWindow::speak() {
@@ -186,19 +177,8 @@ void MainWindow::speak() {
 }
 
 void MainWindow::keepRecovery(const QString& folder, int intervalMs) {
-  const qint64 pid = QCoreApplication::applicationPid();
-  m_recovery = std::make_unique<platform::RecoveryKeeper>(
-      platform::RecoveryPath(folder, pid), pid,
-      [this]() -> std::optional<platform::RecoveryRecord> {
-        // Nothing unsaved, nothing to keep: the file goes.
-        if (!m_session->modified()) return std::nullopt;
-        platform::RecoveryRecord record;
-        record.untitled = m_session->untitled();
-        if (!record.untitled) record.fileName = m_session->fileName();
-        record.markup = markup::EqToLaTeX(m_session->root());
-        return record;
-      },
-      intervalMs);
+  m_document->keepRecovery(
+      folder, [this] { return markup::EqToLaTeX(m_session->root()); }, intervalMs);
 }
 
 bool MainWindow::offerRecovery(const QString& folder) {
@@ -218,16 +198,15 @@ bool MainWindow::offerRecovery(const QString& folder) {
       QFile::remove(orphan.path);
       continue;
     }
-    m_session->recover(orphan.record.markup,
-                       orphan.record.untitled ? QString() : orphan.record.fileName);
-    m_saveFileName.clear();  // Save asks where, starting at the file's name
-    m_lastWordFile.clear();
+    m_session->replaceFormula(orphan.record.markup);
+    // Save asks where, starting at the file's name.
+    m_document->recovered(orphan.record.untitled ? QString() : orphan.record.fileName);
     showCaption();
     m_paper->refresh();
     // The formula is this editor's own now: the file it came in goes once this editor's file
     // keeps it (the same file when this editor's pid is the ended one's).
-    if (m_recovery && orphan.path != m_recovery->path() && m_recovery->writeNow())
-      QFile::remove(orphan.path);
+    platform::RecoveryKeeper* keeper = m_document->recoveryKeeper();
+    if (keeper && orphan.path != keeper->path() && keeper->writeNow()) QFile::remove(orphan.path);
     return true;
   }
   return false;

@@ -199,9 +199,9 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   // Ctrl + right click: the element's own menu, next to its lower right corner.
   env.showContextMenu = [this](const model::TEqbody& element) { showElementMenu(element); };
   // A change of the formula is kept in the recovery file a little later.
-  env.changed = [this] {
-    if (m_recovery) m_recovery->changed();
-  };
+  m_document = std::make_unique<document::Document>(edit::Messages().MsgUntitled);
+  env.changed = [this] { m_document->changed(); };
+  env.edited = [this] { m_document->edited(); };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();
@@ -261,12 +261,11 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 }
 
 void MainWindow::openFile(const QString& path) {
-  QString error;
-  if (m_session->open(path, &error)) {
-    m_saveFileName = path;  // Save writes the opened file again, in its own type
-    m_lastWordFile.clear();
+  if (const auto loaded = document::Load(path)) {
+    m_session->replaceFormula(loaded->markup);
+    m_document->opened(path, loaded->readAs);  // Save writes it again, in its own type
   } else {
-    QMessageBox::warning(this, kProgramTitle, error);
+    QMessageBox::warning(this, kProgramTitle, OpenFailure(path, loaded.error()));
   }
   showCaption();
   m_paper->refresh();
@@ -275,14 +274,14 @@ void MainWindow::openFile(const QString& path) {
 
 void MainWindow::showCaption() {
   setWindowTitle(
-      QStringLiteral("%1 - %2").arg(QFileInfo(m_session->fileName()).fileName(), kProgramTitle));
+      QStringLiteral("%1 - %2").arg(QFileInfo(m_document->fileName()).fileName(), kProgramTitle));
 }
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
   // A window that goes without having closed (the program quit otherwise) keeps its recovery
   // file; only the keeper's thread ends.
-  m_recovery.reset();
+  m_document.reset();
   // QWidget's destructor closes the window after the session is gone; the focus that leaves the
   // edit box then must not finish an editing into it.
   m_paper->editBox()->disconnect(m_paper);
@@ -991,7 +990,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
   platform::SaveConfig(*m_store, m_config, m_configRead);
   // A normal end: the formula was saved or given up, and its recovery file goes.
-  if (m_recovery) m_recovery->finish();
+  if (platform::RecoveryKeeper* keeper = m_document->recoveryKeeper()) keeper->finish();
   event->accept();
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/held_presses.h"
 #include "app/menus.h"
+#include "document/document.h"
 #include "document/writer.h"
 #include "edit/session.h"
 #include "platform/recovery.h"
@@ -40,6 +41,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   edit::Session& session() { return *m_session; }
+  /// What belongs to the formula's file: its name, its changed state, its recovery file.
+  document::Document& document() { return *m_document; }
   /// Opens the document at `path` without a dialog; a failure is shown in a message box and
   /// leaves the formula as it was.
   void openFile(const QString& path);
@@ -65,7 +68,7 @@ class MainWindow : public QMainWindow {
   /// in `folder`, written at most once per `intervalMs` off the typing path; the file goes when
   /// the window closes normally (or nothing is left unsaved).
   void keepRecovery(const QString& folder, int intervalMs = 1000);
-  platform::RecoveryKeeper* recoveryKeeper() const { return m_recovery.get(); }
+  platform::RecoveryKeeper* recoveryKeeper() const { return m_document->recoveryKeeper(); }
   /// Offers the formulas that editors which ended without closing left in `folder`, newest
   /// first: a Yes opens one as a changed formula bearing its file's name (its file is then
   /// taken over by this editor's own) and ends the offers, a No removes it. True when one was
@@ -109,9 +112,6 @@ class MainWindow : public QMainWindow {
   /// The word processor the link with LibreOffice Writer talks to (by default the Writer the
   /// user started, reached through the helper in the program's folder); tests give their own.
   void setWordProcessor(std::unique_ptr<platform::WordProcessor> link);
-  /// The picture file fetched last from the word processor (empty when none, or when a formula
-  /// was made new or opened since).
-  const QString& lastWordFile() const { return m_lastWordFile; }
   /// The language switch: every caption the language file `source` lists becomes the line of
   /// `target` at the same place, and the window's message texts become `target`'s. A file that
   /// cannot be read, or is too short, is told in a message box.
@@ -200,7 +200,6 @@ class MainWindow : public QMainWindow {
   QTimer m_blink;
   bool m_swallowPress = false;
   HeldPresses m_heldPresses;
-  QString m_saveFileName;  // the save dialog's file name
   QString m_recentStore;
   bool m_ctrlAtPress = false;
   int m_noticeCount = 0;  // the session's notices shown so far
@@ -220,13 +219,12 @@ class MainWindow : public QMainWindow {
   void wordWarning(const QString& text, const QString& reason = {});
   /// A call into the word processor failed: the connection ends and `reason` is told.
   void wordFailed(platform::WordProcessor& link, const QString& reason);
-  QString m_lastWordFile;  // the picture file fetched last, which a paste over it replaces
   std::unique_ptr<platform::WordProcessor> m_wordProcessor;
 
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu
-  // The keeper of the recovery file (none unless asked for); it goes before the session whose
-  // formula it reads.
-  std::unique_ptr<platform::RecoveryKeeper> m_recovery;
+  // The formula's file, with the keeper of its recovery file; it goes before the session whose
+  // formula the keeper reads.
+  std::unique_ptr<document::Document> m_document;
 };
 
 }  // namespace formulant::app

@@ -20,6 +20,7 @@
 #include "app/wait_cursor.h"
 #include "chart/plot.h"
 #include "chart/sampling.h"
+#include "document/outputs.h"
 
 namespace formulant::app {
 
@@ -210,10 +211,14 @@ void PlotWindow::saveAs() {
 }
 
 bool PlotWindow::saveTo(const QString& fileName) {
-  QString error;
-  if (m_graph.savetoWMF(fileName, m_view->size(), &error)) return true;
+  document::Subject chart;
+  chart.graph = &m_graph;
+  chart.size = m_view->size();
+  const document::Written written =
+      document::Save(*document::FindOutput(document::Output::Chart, u"emf"), chart, fileName);
+  if (written) return true;
   AskQuestion(this, kTitle, QStringLiteral("Nie można zapisać wykresu."), QuestionIcon::Error,
-              QuestionButtons::Ok, error);
+              QuestionButtons::Ok, written.error().reason);
   return false;
 }
 

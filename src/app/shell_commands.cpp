@@ -83,6 +83,7 @@ void MainWindow::switchLanguage(const QString& source, const QString& target) {
         &messages.MsgScale,          &messages.MsgWordError,     &messages.MsgWordNotRunning};
     for (qsizetype i = 0; i < lines.size(); ++i) *texts[i] = lines[i];
     m_session->setMessages(messages);
+    m_document->setUntitledName(messages.MsgUntitled);
     UseQtPolish(target == u"pol");
     fitStatusPanels();
     showCaption();

@@ -102,7 +102,7 @@ void MainWindow::pasteIntoWriter() {
   QString path = replacing ? LinkedFile(*folder, before->link) : QStringLiteral("new eq");
   // The formula fetched last is written again under its own name (the complete new file takes
   // the old one's place, so a failed write leaves the old picture); any other gets a new file.
-  if (path != m_lastWordFile) {
+  if (path != m_document->wordFile()) {
     path = ReserveFile(*folder, &reason);
     if (path.isEmpty()) return wordFailed(*link, reason);
   }
@@ -114,8 +114,10 @@ void MainWindow::pasteIntoWriter() {
     const edit::ZoomFor atFull(*m_session, 100);
     document::WriteOptions options;
     options.classicMetafile = true;
-    written = document::WriteDocument(path, m_session->root(), document::DocType::Wmf, options,
-                                      &reason) == document::WriteStatus::Written;
+    const document::Written done =
+        document::WriteDocument(path, m_session->root(), document::DocType::Wmf, options);
+    written = done.ok();
+    if (!done) reason = done.error().reason;
   }
   m_paper->refresh();
   if (!written) return wordFailed(*link, reason);
@@ -137,7 +139,7 @@ void MainWindow::fetchFromWriter() {
   QApplication::restoreOverrideCursor();
   if (!asked) return link->disconnect();
   m_session->newFormula();
-  m_lastWordFile.clear();
+  m_document->madeNew();
   showCaption();
   m_paper->refresh();
 
@@ -152,14 +154,15 @@ void MainWindow::fetchFromWriter() {
   }
   const QString path = LinkedFile(*folder, after->link);
   link->disconnect();
-  if (!m_session->open(path, &reason)) {
+  const auto loaded = document::Load(path);
+  if (!loaded) {
     m_paper->refresh();
-    return wordWarning(m_session->messages().MsgWordError, reason);
+    return wordWarning(m_session->messages().MsgWordError,
+                       document::OpenFailure(path, loaded.error()));
   }
+  m_session->replaceFormula(loaded->markup);
   // The fetched formula is untitled: Save asks for a name; a paste puts it back in its file.
-  m_saveFileName = path;
-  m_lastWordFile = path;
-  m_session->markSaved(m_session->messages().MsgUntitled);
+  m_document->fetched(path);
   showCaption();
   m_paper->refresh();
 }

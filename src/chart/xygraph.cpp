@@ -6,11 +6,9 @@
 #include <QLine>
 #include <QLocale>
 #include <QPaintEngine>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
-#include "model/file_failure.h"
 #include "platform/pictures.h"
 
 namespace formulant::chart {
@@ -383,18 +381,6 @@ QByteArray TxyGraph::ToEMF(QSize size, QString* error) const {
   return platform::PictureFile(
       platform::PictureFormat::Emf, size,
       [this, size](QPainter& painter) { Draw(painter, QRect(QPoint(0, 0), size)); }, false, error);
-}
-
-bool TxyGraph::savetoWMF(const QString& fileName, QSize size, QString* error) const {
-  const QByteArray emf = ToEMF(size, error);
-  if (emf.isEmpty()) return false;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(emf) != emf.size() || !file.commit()) {
-    *error = QStringLiteral("Nie można zapisać pliku %1: %2")
-                 .arg(fileName, model::WriteFailure(fileName, file.error()));
-    return false;
-  }
-  return true;
 }
 
 }  // namespace formulant::chart

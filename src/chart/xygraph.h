@@ -169,9 +169,6 @@ class TxyGraph {
   /// The chart of `size` pixels as an enhanced metafile. Empty, with a message, when it cannot
   /// be made.
   QByteArray ToEMF(QSize size, QString* error) const;
-  /// Writes the chart of `size` pixels as an enhanced metafile into the file at `fileName`, whole
-  /// or not at all. False, with a message, when it cannot.
-  bool savetoWMF(const QString& fileName, QSize size, QString* error) const;
 
   /// Asks for a redraw unless plotting is off or a series holds its updates.
   void Changed();

@@ -1,43 +1,30 @@
 // formulant-cli: the conversions of the editor without a window.
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
-#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "chart/plot.h"
 #include "chart/sampling.h"
-#include "convert/braille.h"
 #include "convert/import.h"
 #include "convert/latex_import.h"
 #include "convert/mathml_import.h"
-#include "convert/speech_text.h"
-#include "document/writer.h"
+#include "document/load.h"
+#include "document/outputs.h"
 #include "eval/compute.h"
 #include "eval/numbers.h"
-#include "layout_json.h"
-#include "markup/document.h"
 #include "markup/reader.h"
 #include "markup/textfile.h"
-#include "model/cp1250.h"
 #include "model/formula.h"
 #include "model/numberrule.h"
-#include "platform/speech.h"
-#include "render/fonts.h"
 #include "render/layout.h"
-#include "render/painter.h"
-#include "render/symbol_list.h"
 
 namespace {
 
@@ -159,103 +146,77 @@ int runImport(bool mathml) {
   return kOk;
 }
 
-const QStringList kFormats = {
-    QStringLiteral("markup"),  QStringLiteral("layout"), QStringLiteral("nivra"),
-    QStringLiteral("png"),     QStringLiteral("bmp"),    QStringLiteral("gif"),
-    QStringLiteral("jpg"),     QStringLiteral("wmf"),    QStringLiteral("wmf16"),
-    QStringLiteral("svg"),     QStringLiteral("pdf"),    QStringLiteral("mathml"),
-    QStringLiteral("braille"), QStringLiteral("speech"), QStringLiteral("wav")};
-
-// The formats written as the editor's documents: the two texts and the pictures that carry the
-// formula's markup.
-struct DocFormat {
-  const char* name;
-  document::DocType type;
-  bool classicMetafile;
-};
-constexpr DocFormat kDocFormats[] = {
-    {"markup", document::DocType::Markup, false}, {"mathml", document::DocType::MathML, false},
-    {"png", document::DocType::Png, false},       {"bmp", document::DocType::Bmp, false},
-    {"gif", document::DocType::Gif, false},       {"jpg", document::DocType::Jpeg, false},
-    {"wmf", document::DocType::Wmf, false},       {"wmf16", document::DocType::Wmf, true}};
-
-const DocFormat* docFormatNamed(const QString& name) {
-  for (const DocFormat& f : kDocFormats)
-    if (name == QLatin1String(f.name)) return &f;
-  return nullptr;
-}
-
-// Paints the laid-out formula as a vector picture: the same size as its bitmap, in panel pixels.
-bool writeVector(const model::TEqbody& root, const QString& format, const QString& path) {
-  const QRect frame = render::PictureFrame(root);
-  const QSize size = frame.size();
-  if (format == u"svg") {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setResolution(96);
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    render::PaintPicture(painter, root, frame);
-    return painter.end();
-  }
-  QPdfWriter pdf(path);
-  pdf.setResolution(96);
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96, size.height() * 72.0 / 96),
-                            QPageSize::Point, QString(), QPageSize::ExactMatch));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return false;
-  render::PaintPicture(painter, root, frame);
-  return painter.end();
-}
-
-// A document read as the editor opens it, in a fresh formula measured with the real fonts.
-struct Loaded {
-  std::unique_ptr<render::FontMeasurer> measurer;
-  std::unique_ptr<model::Formula> formula;
-};
-
-// Reads `input` ("-": standard input) as Windows-1250 text (a document that says it is UTF-8,
-// by its byte order mark or a MathML document's XML declaration, as UTF-8), through the imports
-// unless `importFirst` is false, and the markup reader. kOk, or the status of the failure it
-// reported.
-int loadFormula(const QString& input, bool importFirst, Loaded* loaded) {
-  QString source;
+// Reads `input` ("-": standard input) as the editor opens a document, into a fresh formula.
+// kOk, or the status of the failure it reported.
+int loadFormula(const QString& input, document::Imports imports,
+                std::optional<document::LoadedFormula>* loaded) {
+  model::Result<document::Loaded, document::LoadError> text = model::Fail(document::LoadError{});
   if (input == u"-") {
     QByteArray bytes;
     QString error;
     if (!readStdin(&bytes, &error)) return fail(kFile, error);
-    source = model::cp1250::decode(bytes);
+    text = document::LoadBytes(bytes, imports);
   } else {
-    markup::DocumentText doc = markup::ReadDocumentText(input);
-    if (doc.error != markup::OpenError::None) return fail(kFile, doc.message);
-    source = doc.text;
+    text = document::Load(input, imports);
   }
-  try {
-    loaded->measurer = std::make_unique<render::FontMeasurer>();
-  } catch (const std::exception& e) {
-    return fail(kConversion, QString::fromLocal8Bit(e.what()));
+  auto formula = document::LoadFormula(std::move(text));
+  if (!formula) {
+    const document::LoadError& e = formula.error();
+    switch (e.kind) {
+      case document::LoadError::CannotRead:
+      case document::LoadError::TooLarge:
+        return fail(kFile, e.message);
+      case document::LoadError::NoFonts:
+        return fail(kConversion, e.message);
+      case document::LoadError::TooDeep:
+        return fail(
+            kConversion,
+            QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
+    }
   }
-  loaded->formula = std::make_unique<model::Formula>(*loaded->measurer);
-  QString markupText = importFirst ? QString() : source;
-  if (const QString why = importFirst
-                              ? convert::ImportWithinLimits(source, 0, &markupText)
-                              : markup::FormulaMarkupTooLarge(markup::MarkupMeasure(source));
-      !why.isEmpty())
-    return fail(kFile, why);
-  model::cp1250::LeftOut leftOut;
-  if (markup::LaTeXToEq(markupText, loaded->formula->firstSlot(), &leftOut) ==
-      markup::ReadStatus::TooDeep)
-    return fail(kConversion,
-                QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
   // A UTF-8 document can hold characters no field keeps: say which, and go on without them.
-  if (!leftOut.isEmpty()) {
-    const QString names = leftOut.characters().join(u' ');
+  if (!formula->leftOut.isEmpty()) {
+    const QString names = formula->leftOut.characters().join(u' ');
     std::fprintf(stderr, "formulant-cli: left out the characters Windows-1250 cannot store: %s\n",
                  names.toLocal8Bit().constData());
   }
+  loaded->emplace(std::move(*formula));
+  return kOk;
+}
+
+// Writes what `output` makes of `subject` to `path` ("-": standard output, for the outputs
+// that allow it). kOk, or the status of the failure it reported.
+int writeOutput(const document::Output& output, const document::Subject& subject,
+                const QString& path) {
+  const auto failed = [&](const document::OutputError& e) {
+    switch (e.kind) {
+      case document::OutputError::Conversion:
+        if (output.name == std::string_view("braille"))
+          return fail(
+              kConversion,
+              QStringLiteral("cannot write Braille: the upright text \"%1\" is not a number")
+                  .arg(e.text));
+        if (output.source == document::Output::Chart && e.reason.isEmpty())
+          return fail(
+              kConversion,
+              QStringLiteral("cannot make the %1").arg(QString::fromLatin1(output.name).toUpper()));
+        return fail(kConversion, e.reason);
+      case document::OutputError::Picture:
+        return fail(kFile, e.reason.isEmpty()
+                               ? QStringLiteral("cannot write %1").arg(path)
+                               : QStringLiteral("cannot write %1: %2").arg(path, e.reason));
+      case document::OutputError::File:
+        break;
+    }
+    return fail(kFile, e.reason);
+  };
+  if (path != u"-") {
+    const document::Written written = document::Save(output, subject, path);
+    return written ? kOk : failed(written.error());
+  }
+  const document::Made bytes = output.make(subject);
+  if (!bytes) return failed(bytes.error());
+  if (!writeStdout(*bytes)) return fail(kFile, QStringLiteral("cannot write standard output"));
   return kOk;
 }
 
@@ -279,7 +240,7 @@ int runConvert(const QStringList& args) {
       importFirst = from == u"auto";
     } else if (a == u"--to") {
       if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
-      if (!kFormats.contains(format))
+      if (!document::FindOutput(document::Output::Formula, format))
         return fail(kUsage, QStringLiteral("--to %1: unknown format (see --help)").arg(format));
     } else if (a == u"--zoom") {
       QString percent;
@@ -299,81 +260,24 @@ int runConvert(const QStringList& args) {
   const QString input = paths.value(0, QStringLiteral("-"));
   const QString output = paths.value(1, QStringLiteral("-"));
   // Text goes to standard output when no OUTPUT is named; pictures and sound need a file.
-  static const QStringList kTexts = {QStringLiteral("markup"), QStringLiteral("layout"),
-                                     QStringLiteral("mathml"), QStringLiteral("braille"),
-                                     QStringLiteral("speech")};
-  const bool text = kTexts.contains(format);
-  if (!text && output == u"-")
+  const document::Output& out = *document::FindOutput(document::Output::Formula, format);
+  if (!out.text && output == u"-")
     return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(format));
 
-  Loaded loaded;
-  if (const int status = loadFormula(input, importFirst, &loaded)) return status;
-  model::Formula& formula = *loaded.formula;
-  const model::TEqbody& root = *formula.root();
+  std::optional<document::LoadedFormula> loaded;
+  if (const int status = loadFormula(
+          input, importFirst ? document::Imports::Auto : document::Imports::None, &loaded))
+    return status;
+  model::Formula& formula = *loaded->formula;
   // What is drawn or measured is laid out first; the text outputs need no layout.
-  if (!text || format == u"layout") {
+  if (!out.text || format == u"layout") {
     formula.setZoom(zoom);
     render::repaint(*formula.root());
   }
-  QString error;
-  if (format == u"nivra") {
-    if (!render::SaveSymbolList(root, output, &error)) return fail(kFile, error);
-    return kOk;
-  }
-  if (const DocFormat* doc = docFormatNamed(format); doc && output != u"-") {
-    // As Save writes it, in one file that replaces the old one only once it is complete; a
-    // picture carries the formula's markup and the trailer that counts it.
-    document::WriteOptions options;
-    options.transparentWhite = transparent;
-    options.classicMetafile = doc->classicMetafile;
-    switch (document::WriteDocument(output, root, doc->type, options, &error)) {
-      case document::WriteStatus::Written:
-        return kOk;
-      case document::WriteStatus::NoPicture:
-        return fail(kFile, QStringLiteral("cannot write %1: %2").arg(output, error));
-      case document::WriteStatus::NoFile:
-        return fail(kFile, error);
-    }
-  }
-  if (format == u"svg" || format == u"pdf") {
-    if (!writeVector(root, format, output))
-      return fail(kFile, QStringLiteral("cannot write %1").arg(output));
-    return kOk;
-  }
-
-  if (format == u"wav") {
-    // The description spoken by the default Polish voice.
-    platform::Speech& speech = platform::Speech::instance();
-    const QString description = convert::EqSpeak(root);
-    std::vector<qint16> samples;
-    if (!speech.synthesize(description, &samples, &error)) return fail(kConversion, error);
-    if (!speech.speakToWav(description, output, &error)) return fail(kFile, error);
-    return kOk;
-  }
-
-  QByteArray result;
-  if (const DocFormat* doc = docFormatNamed(format)) {
-    // A text document on standard output (the texts are always made).
-    result = *document::RowOf(doc->type).write(root, document::WriteOptions(), &error);
-  } else if (format == u"layout") {
-    result = cli::LayoutJson(root).toUtf8();
-  } else if (format == u"braille") {
-    QString badText;
-    const std::optional<QString> braille = convert::BrailleDocument(root, &badText);
-    if (!braille)
-      return fail(kConversion,
-                  QStringLiteral("cannot write Braille: the upright text \"%1\" is not a number")
-                      .arg(badText));
-    result = model::cp1250::encode(*braille);
-  } else {
-    result = (convert::EqSpeak(root) + u'\n').toUtf8();
-  }
-  if (output == u"-") {
-    if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
-  } else if (!markup::WriteFileBytes(output, result, &error)) {
-    return fail(kFile, error);
-  }
-  return kOk;
+  document::WriteOptions options;
+  options.transparentWhite = transparent;
+  const document::Subject subject = document::FormulaSubject(*formula.root(), options);
+  return writeOutput(out, subject, output);
 }
 
 // The value of the whole formula, as the value dialog computes and shows it.
@@ -415,11 +319,12 @@ int runEval(const QStringList& args) {
     }
   }
   if (paths.size() > 1) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
-  Loaded loaded;
-  if (const int status = loadFormula(paths.value(0, QStringLiteral("-")), true, &loaded))
+  std::optional<document::LoadedFormula> loaded;
+  if (const int status =
+          loadFormula(paths.value(0, QStringLiteral("-")), document::Imports::Auto, &loaded))
     return status;
   try {
-    const double value = eval::Compute(*loaded.formula->root(), &latin, &greek);
+    const double value = eval::Compute(*loaded->formula->root(), &latin, &greek);
     const QString shown = eval::FormatResult(value, places, separator) + u'\n';
     if (!writeStdout(shown.toUtf8()))
       return fail(kFile, QStringLiteral("cannot write standard output"));
@@ -477,7 +382,7 @@ int runPlot(const QStringList& args) {
       settings.gridY = false;
     } else if (a == u"--to") {
       format = i + 1 < args.size() ? args[++i] : QString();
-      if (format != u"emf" && format != u"png" && format != u"svg" && format != u"csv")
+      if (!document::FindOutput(document::Output::Chart, format))
         return fail(kUsage, QStringLiteral("--to takes emf, png, svg or csv"));
     } else if (a == u"--size") {
       const QStringList wh = i + 1 < args.size() ? args[++i].split(u'x') : QStringList();
@@ -508,52 +413,19 @@ int runPlot(const QStringList& args) {
 
   chart::TxyGraph graph;
   chart::PreparePlot(graph);
-  QByteArray result;
+  document::Subject subject;
+  subject.graph = &graph;
+  subject.size = size;
   for (qsizetype n = 0; n < paths.size(); ++n) {
-    Loaded loaded;
-    if (const int status = loadFormula(paths[n], true, &loaded)) return status;
-    const std::vector<QPointF> points =
-        chart::SampleCurve(loaded.formula->root().element(),
+    std::optional<document::LoadedFormula> loaded;
+    if (const int status = loadFormula(paths[n], document::Imports::Auto, &loaded)) return status;
+    std::vector<QPointF> points =
+        chart::SampleCurve(loaded->formula->root().element(),
                            {double(settings.xmin), double(settings.xmax), settings.prec});
     chart::SetCurve(graph, int(n) + 1, settings, points);
-    if (format != u"csv") continue;
-    for (const QPointF& p : points)
-      result += QStringLiteral("%1,%2,%3\n")
-                    .arg(n + 1)
-                    .arg(p.x(), 0, 'g', 17)
-                    .arg(p.y(), 0, 'g', 17)
-                    .toUtf8();
+    subject.curves.push_back(std::move(points));
   }
-  QString error;
-  if (format == u"emf") {
-    result = graph.ToEMF(size, &error);
-    if (result.isEmpty()) return fail(kConversion, error);
-  } else if (format == u"png") {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      graph.Draw(painter, QRect(QPoint(0, 0), size));
-    }
-    QBuffer buffer(&result);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-      return fail(kConversion, QStringLiteral("cannot make the PNG"));
-  } else if (format == u"svg") {
-    QBuffer buffer(&result);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    QPainter painter(&svg);
-    graph.Draw(painter, QRect(QPoint(0, 0), size));
-  }
-  if (output == u"-") {
-    if (!writeStdout(result)) return fail(kFile, QStringLiteral("cannot write standard output"));
-  } else if (!markup::WriteFileBytes(output, result, &error)) {
-    return fail(kFile, error);
-  }
-  return kOk;
+  return writeOutput(*document::FindOutput(document::Output::Chart, format), subject, output);
 }
 
 }  // namespace

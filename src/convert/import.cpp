@@ -7,6 +7,12 @@
 
 namespace formulant::convert {
 
+Dialect DialectOf(QStringView text) {
+  if (text.contains(u"\\MFRM")) return Dialect::Markup;
+  if (text.contains(u"<math") || text.contains(u"<mrow")) return Dialect::MathML;
+  return Dialect::LaTeX;
+}
+
 QString ImportLaTeX(QStringView text) {
   if (text.contains(u"\\MFRM") || text.contains(u"<math") || text.contains(u"<mrow") ||
       IsPlainLaTeX(text))

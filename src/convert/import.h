@@ -5,6 +5,11 @@
 
 namespace formulant::convert {
 
+/// What a text is written in, as the imports tell it: native markup (it holds a markup
+/// command), MathML (a math or mrow element), or else LaTeX.
+enum class Dialect { Markup, LaTeX, MathML };
+Dialect DialectOf(QStringView text);
+
 /// Plain LaTeX (or typed text) made into native markup. Text within the plain subset
 /// (IsPlainLaTeX) goes through the rewriting import, RAWLaTeXToEq, exactly as files of earlier
 /// versions were read; text beyond it through the LaTeX parser (LaTeXToMarkup). Native markup

@@ -1,10 +1,9 @@
 #include "clipboard.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "convert/mathml_export.h"
+#include "document/outputs.h"
 #include "markup/writer.h"
 #include "model/eqbody.h"
 #include "platform/pictures.h"
@@ -41,13 +40,7 @@ PictureContent PictureContentOf(const model::TEqbody& root, QString* error) {
   content.metafile = platform::PictureFile(platform::PictureFormat::Wmf, frame.size(), paint,
                                            /*transparentWhite=*/false, &metafileError);
   *error = QStringList{bitmapError, metafileError}.join(u'\n').trimmed();
-  QBuffer svg(&content.svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&svg);
-  generator.setSize(frame.size());
-  generator.setViewBox(QRect(QPoint(0, 0), frame.size()));
-  QPainter painter(&generator);
-  paint(painter);
+  content.svg = FormulaSvg(root, /*resolution=*/0);
   return content;
 }
 

@@ -1,59 +1,21 @@
 #include "writer.h"
 
-#include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
-
-#include "convert/mathml_export.h"
-#include "markup/document.h"
-#include "markup/textfile.h"
-#include "markup/writer.h"
-#include "model/cp1250.h"
-#include "platform/pictures.h"
-#include "render/symbol_list.h"
 
 namespace formulant::document {
 namespace {
 
-std::optional<QByteArray> markupFile(const model::TEqbody& root, const WriteOptions&, QString*) {
-  return model::cp1250::encode(markup::DocumentMarkup(root));
-}
-
-std::optional<QByteArray> mathmlFile(const model::TEqbody& root, const WriteOptions&, QString*) {
-  return model::cp1250::encode(convert::MathMLDocument(root, u"windows-1250"));
-}
-
-// A picture of the formula with the markup behind it, so that it opens again as the formula.
-template <platform::PictureFormat format>
-std::optional<QByteArray> pictureFile(const model::TEqbody& root, const WriteOptions& options,
-                                      QString* error) {
-  const platform::PictureFormat written =
-      format == platform::PictureFormat::Emf && options.classicMetafile
-          ? platform::PictureFormat::Wmf
-          : format;
-  // As large as the formula's ink needs: a tall bracket may reach out of the margin.
-  const QRect frame = render::PictureFrame(root);
-  const platform::Painting paint = [&root, &frame](QPainter& canvas) {
-    render::PaintPicture(canvas, root, frame);
-  };
-  QByteArray bytes =
-      platform::PictureFile(written, frame.size(), paint, options.transparentWhite, error);
-  if (bytes.isEmpty()) return std::nullopt;
-  return bytes + markup::EmbeddedMarkup(markup::EqToLaTeX(root));
-}
-
-using platform::PictureFormat;
-
-// In the order of DocType, which is the dialogs' order. A ".wmf" file holds the enhanced
-// metafile unless the classic one is asked for.
+// In the order of DocType, which is the dialogs' order.
 constexpr DocTypeRow kDocTypes[] = {
-    {DocType::Markup, "LaTeX (*.tex)", ".tex", markupFile},
-    {DocType::Bmp, "Bitmapa Windows (*.bmp)", ".bmp", pictureFile<PictureFormat::Bmp>},
-    {DocType::Gif, "GIF (*.gif)", ".gif", pictureFile<PictureFormat::Gif>},
-    {DocType::Wmf, "Windows Metafile (*.wmf)", ".wmf", pictureFile<PictureFormat::Emf>},
-    {DocType::MathML, "MathML (*.mml)", ".mml", mathmlFile},
-    {DocType::Jpeg, "JPEG (*.jpg)", ".jpg", pictureFile<PictureFormat::Jpeg>},
-    {DocType::Png, "Portable Network Graphic (*.png)", ".png", pictureFile<PictureFormat::Png>},
+    {DocType::Markup, "LaTeX (*.tex)", ".tex", "markup"},
+    {DocType::Bmp, "Bitmapa Windows (*.bmp)", ".bmp", "bmp"},
+    {DocType::Gif, "GIF (*.gif)", ".gif", "gif"},
+    {DocType::Wmf, "Windows Metafile (*.wmf)", ".wmf", "wmf"},
+    {DocType::MathML, "MathML (*.mml)", ".mml", "mathml"},
+    {DocType::Jpeg, "JPEG (*.jpg)", ".jpg", "jpg"},
+    {DocType::Png, "Portable Network Graphic (*.png)", ".png", "png"},
 };
 constexpr int kCount = int(std::size(kDocTypes));
 
@@ -109,12 +71,14 @@ QString WithEnding(QString path, DocType type) {
   return path;
 }
 
-WriteStatus WriteDocument(const QString& path, const model::TEqbody& root, DocType type,
-                          const WriteOptions& options, QString* error) {
-  const std::optional<QByteArray> bytes = RowOf(type).write(root, options, error);
-  if (!bytes) return WriteStatus::NoPicture;
-  if (!markup::WriteFileBytes(path, *bytes, error)) return WriteStatus::NoFile;
-  return WriteStatus::Written;
+const Output& OutputOf(DocType type, const WriteOptions& options) {
+  const char* name = type == DocType::Wmf && options.classicMetafile ? "wmf16" : RowOf(type).output;
+  return *FindOutput(Output::Formula, QString::fromLatin1(name));
+}
+
+Written WriteDocument(const QString& path, const model::TEqbody& root, DocType type,
+                      const WriteOptions& options) {
+  return Save(OutputOf(type, options), FormulaSubject(root, options), path);
 }
 
 }  // namespace formulant::document

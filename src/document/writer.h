@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 #include <span>
+
+#include "document/outputs.h"
 
 namespace formulant::model {
 class TEqbody;
@@ -14,28 +15,14 @@ namespace formulant::document {
 /// The seven document types, in the order of the dialogs' list of file types.
 enum class DocType { Markup, Bmp, Gif, Wmf, MathML, Jpeg, Png };
 
-/// How a picture document is written.
-struct WriteOptions {
-  bool transparentWhite = false;  ///< white is transparent (a PNG)
-  bool classicMetafile = false;   ///< a WMF holds the classic metafile, as the word processor's
-                                  ///< link writes it, not the enhanced one
-};
-
-/// The complete file of one document type: the formula's markup or MathML as Windows-1250 text,
-/// or a picture of the laid-out formula with its markup after it (see markup::EmbeddedMarkup),
-/// so that it opens again as the formula. Nothing, with a message, when the picture cannot be
-/// made.
-using Writer = std::optional<QByteArray> (*)(const model::TEqbody& root,
-                                             const WriteOptions& options, QString* error);
-
-/// One document type: its text in the dialogs' list, its file name ending, its writer.
+/// One document type: its text in the dialogs' list, its file name ending, and the output that
+/// writes it.
 struct DocTypeRow {
   DocType type;
   const char* filter;
   const char* ending;
-  Writer write;
+  const char* output;  ///< the name of its row in Outputs()
 };
-
 /// Every document type, in the dialogs' order (the order of DocType).
 std::span<const DocTypeRow> DocTypes();
 const DocTypeRow& RowOf(DocType type);
@@ -55,18 +42,15 @@ bool DocTypeOfName(const QString& name, DocType* type);
 /// `path` with the ending of `type` appended, unless it already ends with it (in any case).
 QString WithEnding(QString path, DocType type);
 
-/// Why a document was not written.
-enum class WriteStatus {
-  Written,
-  NoPicture,  ///< the picture cannot be made (too large for its format, an encoder's failure)
-  NoFile,     ///< the file cannot be written
-};
+/// The output that writes documents of `type`: the classic metafile for a WMF when asked.
+const Output& OutputOf(DocType type, const WriteOptions& options = {});
 
 /// Writes the laid-out formula whose root is `root` as a document of `type` to `path` (as it is:
-/// no ending is added). The whole file is written beside the old one and takes its place only
-/// when complete, so that a failure leaves the old file as it was. The reason of a failure is
-/// in `error`.
-WriteStatus WriteDocument(const QString& path, const model::TEqbody& root, DocType type,
-                          const WriteOptions& options, QString* error);
+/// no ending is added): the formula's markup or MathML as Windows-1250 text, or a picture of the
+/// formula with its markup after it (see markup::EmbeddedMarkup), so that it opens again as the
+/// formula. The whole file is written beside the old one and takes its place only when
+/// complete, so that a failure leaves the old file as it was.
+Written WriteDocument(const QString& path, const model::TEqbody& root, DocType type,
+                      const WriteOptions& options);
 
 }  // namespace formulant::document

@@ -57,8 +57,6 @@ Session::Session(const TextMeasurer& measurer, Environment environment)
   m_ui.editMode = m_messages.MsgEditObjects;
   m_ui.selection = m_messages.MsgNoSelection;
   m_creating = false;
-  m_modified = false;
-  m_fileName = m_messages.MsgUntitled;
 }
 
 TEqbox* Session::editedField() const {
@@ -96,9 +94,7 @@ void Session::showCursorAnew(TEqbody& element) {
 }
 
 void Session::setMessages(const Messages& messages) {
-  const bool wasUntitled = untitled();
   m_messages = messages;
-  if (wasUntitled) m_fileName = m_messages.MsgUntitled;
   if (editedField()) {
     m_ui.editMode = m_messages.MsgEditText;  // the editing goes on
   } else if (TEqbody* e = active()) {
@@ -119,14 +115,13 @@ UiState Session::uiState() const {
   return state;
 }
 
-void Session::markSaved(const QString& path) {
-  m_fileName = path;
-  m_modified = false;
-  changed();
-}
-
 void Session::changed() {
   if (m_env.changed) m_env.changed();
+}
+
+void Session::edited() {
+  if (m_env.edited) m_env.edited();
+  changed();
 }
 
 void Session::clipboardChanged(bool hasText) {
@@ -137,8 +132,7 @@ void Session::clipboardChanged(bool hasText) {
 
 void Session::SaveUndoStep() {
   m_history.record(markup::EqToLaTeX(root()));
-  m_modified = true;
-  changed();
+  edited();
 }
 
 void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
@@ -157,44 +151,19 @@ void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
 }
 
 void Session::newFormula() {
-  m_fileName = m_messages.MsgUntitled;
   SaveUndoStep();
-  {
-    const HiddenPaper hidden(m_env);
-    rebuild(QStringLiteral("\\MFRMplain{}"));
-  }
-  m_modified = false;
+  const HiddenPaper hidden(m_env);
+  rebuild(QStringLiteral("\\MFRMplain{}"));
 }
 
-bool Session::open(const QString& path, QString* error) {
-  const markup::DocumentText doc = markup::ReadDocumentText(path);
-  if (doc.error != markup::OpenError::None) {
-    if (error) *error = doc.message;
-    return false;
-  }
-  // What would take more memory than the formula may is refused before the formula changes.
-  QString markup;
-  if (const QString why = convert::ImportWithinLimits(doc.text, 0, &markup); !why.isEmpty()) {
-    if (error) *error = QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, why);
-    return false;
-  }
+void Session::replaceFormula(const QString& markup) {
   SaveUndoStep();
   cp1250::LeftOut leftOut;
-  rebuild(markup, &leftOut);
-  m_fileName = path;
-  m_modified = false;
-  if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
-  return true;
-}
-
-void Session::recover(const QString& markup, const QString& fileName) {
-  SaveUndoStep();
   {
     const HiddenPaper hidden(m_env);
-    rebuild(markup);
+    rebuild(markup, &leftOut);
   }
-  m_fileName = fileName.isEmpty() ? m_messages.MsgUntitled : fileName;
-  m_modified = true;
+  if (!leftOut.isEmpty()) notice(m_messages.MsgCharsLeftOut, leftOut);
 }
 
 void Session::ustaw(PEqBody co, TInfo info, int, int) {
@@ -459,21 +428,19 @@ InsertState Session::insertState() const {
 
 void Session::undo() {
   if (!m_history.canUndo()) return;
-  m_modified = true;
   if (TEqbody* e = active()) DeActivate(*e);
   const QString before = m_history.undo([this] { return markup::EqToLaTeX(root()); });
   const HiddenPaper hidden(m_env);
   rebuild(before);
-  changed();
+  edited();
 }
 
 void Session::redo() {
   if (!m_history.canRedo()) return;
-  m_modified = true;
   const HiddenPaper hidden(m_env);
   if (TEqbody* e = active()) DeActivate(*e);
   rebuild(m_history.redo());
-  changed();
+  edited();
 }
 
 QString Session::copy() {

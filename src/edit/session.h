@@ -65,10 +65,11 @@ struct Environment {
   std::function<void()> showPaper;
   /// Sees every notification as the handler receives it (for tests and diagnostics).
   std::function<void(model::TInfo)> notified;
-  /// The formula or its saved state is about to change or has changed (an undo step, typing in
-  /// a field, undo, redo, a save): for keeping a copy of it. Called on the typing path: it must
-  /// return at once.
+  /// The formula is about to change or has changed (an undo step, typing in a field, undo,
+  /// redo): for keeping a copy of it. Called on the typing path: it must return at once.
   std::function<void()> changed;
+  /// The formula was edited (an undo step, undo, redo): its document has unsaved changes.
+  std::function<void()> edited;
 };
 
 /// The editor without its window: the formula, its active element, the in-place editing of
@@ -95,16 +96,8 @@ class Session {
   /// The window's message texts.
   const Messages& messages() const { return m_messages; }
   /// Another language's message texts: the status line shows them at once (the active element
-  /// is shown anew), and an untitled document takes the new untitled name.
+  /// is shown anew).
   void setMessages(const Messages& messages);
-  /// The document's file, or the untitled name.
-  const QString& fileName() const { return m_fileName; }
-  /// Whether the document has no file yet (it bears the untitled name).
-  bool untitled() const { return m_fileName == m_messages.MsgUntitled; }
-  /// Whether the formula has changed since it was made new, opened or saved.
-  bool modified() const { return m_modified; }
-  /// The document has been written to `path`: it bears that name and counts as unchanged.
-  void markSaved(const QString& path);
   /// The undo history.
   const UndoHistory& history() const { return m_history; }
 
@@ -125,15 +118,12 @@ class Session {
   /// Replaces the whole formula by what `markup` builds and makes its first element active;
   /// characters no field can keep are noted in `leftOut` when it is given.
   void rebuild(const QString& markup, model::cp1250::LeftOut* leftOut = nullptr);
-  /// A new, untitled formula of one empty field (the old one can be undone back).
+  /// A new formula of one empty field (the old one can be undone back).
   void newFormula();
-  /// Opens the document at `path` as the formula (through the imports and the reader). False,
-  /// with the formula unchanged, when the file cannot be read; `error` then says why. A notice
-  /// names the characters of a UTF-8 file that the documents cannot store and were left out.
-  bool open(const QString& path, QString* error);
-  /// The formula `markup` kept of an editor that ended without saving it, as a changed formula
-  /// bearing `fileName` (the untitled name when empty), which it has not been saved to.
-  void recover(const QString& markup, const QString& fileName);
+  /// The whole formula replaced by what the native `markup` builds (a document opened or
+  /// recovered; the old formula can be undone back). A notice names the characters that no
+  /// field could keep and were left out.
+  void replaceFormula(const QString& markup);
 
   /// The notification handler of the formula.
   void ustaw(model::PEqBody co, model::TInfo info, int x, int y);
@@ -238,22 +228,21 @@ class Session {
   qint64 weight() const;
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
-  /// Tells the environment that the formula changed.
+  /// Tells the environment that the formula changed, and that it was edited.
   void changed();
+  void edited();
 
   // The state comes before the formula, whose notifications reach it from the formula's first
   // moment to its last.
   model::PEqBody m_activeSlot;
   bool m_negCursor = false;
   bool m_autoInsert = false;
-  bool m_modified = false;
   /// Set while the session is being built: the handler ignores every notification.
   bool m_creating = true;
   Messages m_messages;
   /// The state the notifications keep; uiState() adds what is worked out when asked.
   UiState m_ui;
   UndoHistory m_history;
-  QString m_fileName;
   int m_zoom = 100;
   Environment m_env;
   model::Formula m_formula;

@@ -85,12 +85,17 @@ bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block) {
   return true;
 }
 
+bool IsPictureDocument(const QString& path) {
+  const QString ending = path.right(4).toUpper();
+  return ending == u".BMP" || ending == u".GIF" || ending == u".WMF" || ending == u".JPG" ||
+         ending == u".PNG";
+}
+
 DocumentText ReadDocumentText(const QString& path) {
   DocumentText doc;
   const QString ending = path.right(4).toUpper();
   const bool whole = ending == u".TEX" || ending == u".MML";
-  const bool picture = ending == u".BMP" || ending == u".GIF" || ending == u".WMF" ||
-                       ending == u".JPG" || ending == u".PNG";
+  const bool picture = IsPictureDocument(path);
   if (!whole && !picture) {
     doc.error = OpenError::UnknownType;
     doc.message = QStringLiteral(

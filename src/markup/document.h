@@ -26,6 +26,9 @@ struct DocumentText {
 };
 DocumentText ReadDocumentText(const QString& path);
 
+/// Whether `path` names one of the five picture documents, by its ending in any case.
+bool IsPictureDocument(const QString& path);
+
 /// What a picture file carries after its picture: the formula's markup (untrimmed) in
 /// Windows-1250 and CR LF, then the trailer that counts that block.
 QByteArray EmbeddedMarkup(const QString& markup);

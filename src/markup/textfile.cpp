@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "model/cp1250.h"
 #include "model/file_failure.h"
+#include "model/file_write.h"
 
 namespace formulant::markup {
 
@@ -147,13 +147,9 @@ bool ReadTextLines(const QString& path, QStringList* lines, QString* error) {
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    *error = QStringLiteral("Nie można zapisać pliku %1: %2")
-                 .arg(path, model::WriteFailure(path, file.error()));
-    return false;
-  }
-  return true;
+  const auto written = model::WriteFileWhole(path, bytes);
+  if (!written) *error = model::CannotWrite(path, written.error());
+  return written.ok();
 }
 
 bool WriteAnsiFile(const QString& path, const QString& text, QString* error) {

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <memory>
 
 #include "model/file_failure.h"
+#include "model/file_write.h"
 
 namespace formulant::platform {
 
@@ -74,31 +74,25 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
     }
     QDir().mkpath(QFileInfo(path).path());
     std::unique_ptr<zip_file_t, FileCloser> entry(zip_fopen_index(zip.get(), zip_uint64_t(i), 0));
-    QSaveFile out(path);
-    if (!entry) {
+    const auto damaged = [&] {
       *error =
           QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
               .arg(name, QDir::toNativeSeparators(archive));
       return false;
-    }
-    if (!out.open(QIODevice::WriteOnly)) {
-      *error = QStringLiteral("Nie można zapisać pliku %1: %2")
-                   .arg(QDir::toNativeSeparators(path), model::WriteFailure(path, out.error()));
-      return false;
-    }
-    char buffer[65536];
-    zip_int64_t read = 0;
-    while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
-      if (out.write(buffer, read) != read) break;
-    if (read < 0) {
-      *error =
-          QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
-              .arg(name, QDir::toNativeSeparators(archive));
-      return false;
-    }
-    if (!out.commit()) {
-      *error = QStringLiteral("Nie można zapisać pliku %1: %2")
-                   .arg(QDir::toNativeSeparators(path), model::WriteFailure(path, out.error()));
+    };
+    if (!entry) return damaged();
+    bool readFailed = false;
+    const auto written = model::WriteFileWhole(path, [&](QFileDevice& out) {
+      char buffer[65536];
+      zip_int64_t read = 0;
+      while ((read = zip_fread(entry.get(), buffer, sizeof buffer)) > 0)
+        if (out.write(buffer, read) != read) return false;
+      readFailed = read < 0;
+      return !readFailed;
+    });
+    if (readFailed) return damaged();
+    if (!written) {
+      *error = model::CannotWrite(QDir::toNativeSeparators(path), written.error());
       return false;
     }
   }

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "model/file_lock.h"
+#include "model/file_write.h"
 
 namespace formulant::platform {
 
@@ -79,10 +79,7 @@ bool AddRecentDocument(const QString& path, const QString& store) {
   info.appendChild(metadata);
   bookmark.appendChild(info);
   root.appendChild(bookmark);
-  QSaveFile out(list);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(xbel.toByteArray(2));
-  return out.commit();
+  return model::WriteFileWhole(list, xbel.toByteArray(2)).ok();
 }
 
 }  // namespace formulant::platform

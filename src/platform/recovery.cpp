@@ -6,12 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "model/file_write.h"
 
 namespace formulant::platform {
 
@@ -38,23 +39,13 @@ QString ExecutableName(qint64 pid) {
 // Writes `bytes` to `path` through a temporary file renamed over it, readable by the user alone
 // (the formula is the user's own), making the folder when needed.
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  const QString dir = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(dir)) {
-    if (error) *error = QStringLiteral("Nie można utworzyć folderu %1.").arg(dir);
-    return false;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  const auto written = model::WriteFileWhole(path, bytes, {.makeFolder = true, .ownerOnly = true});
+  if (!written && error)
+    *error =
+        written.error().noFolder
+            ? QStringLiteral("Nie można utworzyć folderu %1.").arg(QFileInfo(path).absolutePath())
+            : written.error().deviceText;
+  return written.ok();
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include <espeak-ng/espeak_ng.h>
 #include <pcaudiolib/audio.h>
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/file_failure.h"
+#include "model/file_write.h"
 
 namespace formulant::platform {
 namespace {
@@ -204,22 +203,24 @@ int Speech::sampleRate() const {
   return engine().rate;
 }
 
+model::Result<QByteArray> Speech::wavOf(const std::vector<qint16>& samples) const {
+  // A WAV file counts its bytes in 32 bits.
+  if (samples.size() * sizeof(qint16) > 0xFFFFFFFFu - 36)
+    return model::Fail(QStringLiteral("Nagranie jest za długie na plik WAV"));
+  return wavFile(samples, sampleRate());
+}
+
 bool Speech::speakToWav(const QString& text, const QString& path, QString* error) {
   std::vector<qint16> samples;
   if (!synthesize(text, &samples, error)) return false;
-  // A WAV file counts its bytes in 32 bits.
-  if (samples.size() * sizeof(qint16) > 0xFFFFFFFFu - 36) {
-    *error = QStringLiteral("Nagranie jest za długie na plik WAV");
+  const model::Result<QByteArray> wav = wavOf(samples);
+  if (!wav) {
+    *error = wav.error();
     return false;
   }
-  const QByteArray wav = wavFile(samples, sampleRate());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size() || !file.commit()) {
-    *error = QStringLiteral("Nie można zapisać pliku %1: %2")
-                 .arg(path, model::WriteFailure(path, file.error()));
-    return false;
-  }
-  return true;
+  const auto written = model::WriteFileWhole(path, *wav);
+  if (!written) *error = model::CannotWrite(path, written.error());
+  return written.ok();
 }
 
 bool Speech::speak(const QString& text, QString* error) {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/result.h"
+
 namespace formulant::platform {
 
 /// Polish speech through libespeak-ng.
@@ -37,8 +39,12 @@ class Speech {
   /// The rate of the samples, in hertz (22 050 for espeak-ng's voices).
   int sampleRate() const;
 
-  /// A WAV file (RIFF, PCM 16-bit mono) of `text` spoken, written atomically (QSaveFile): a
-  /// failure leaves any old file untouched. False with a message.
+  /// The WAV file (RIFF, PCM 16-bit mono) of `samples`; the reason when they are too many for
+  /// one.
+  model::Result<QByteArray> wavOf(const std::vector<qint16>& samples) const;
+
+  /// A WAV file of `text` spoken, written whole (a failure leaves any old file untouched). False
+  /// with a message.
   bool speakToWav(const QString& text, const QString& path, QString* error);
 
   /// Starts speaking `text` and returns at once, after stopping whatever was being spoken.

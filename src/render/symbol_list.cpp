@@ -1,26 +1,13 @@
 #include "symbol_list.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "model/cp1250.h"
-#include "model/file_failure.h"
 #include "model/xml_escape.h"
 #include "render/painter.h"
 
 namespace formulant::render {
-namespace {
-
-bool Failed(QString* error, const QString& path, const QString& reason) {
-  if (error) *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason);
-  return false;
-}
-
-}  // namespace
 
 QSize PictureSize(const model::TEqbody& root) {
   return QSize(std::max(1, root.Width + 2 * root.Left), std::max(1, root.Height + 2 * root.Top));
@@ -103,44 +90,6 @@ QString SymbolListDocument(const QString& bitmapName, const QString& records) {
 QString SymbolListPath(const QString& chosen) {
   return chosen.right(4).toUpper() == QLatin1String(".XML") ? chosen
                                                             : chosen + QLatin1String(".xml");
-}
-
-bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error) {
-  xmlPath = SymbolListPath(xmlPath);
-  const QFileInfo listInfo(xmlPath);
-  const QString listName = listInfo.fileName();
-  const QString bitmapName = listName.left(listName.size() - 3) + QLatin1String("bmp");
-  const QString bitmapPath = listInfo.dir().filePath(bitmapName);
-
-  QString records;
-  QString tooLarge;
-  const QImage picture = FormulaPicture(root, &records, &tooLarge);
-  if (picture.isNull()) return Failed(error, bitmapPath, tooLarge);
-
-  // The bitmap first: the list names it, so a list must never stand without its bitmap.
-  QSaveFile bitmap(bitmapPath);
-  if (!bitmap.open(QIODevice::WriteOnly))
-    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
-  QImageWriter writer(&bitmap, "bmp");
-  if (!writer.write(picture)) {
-    const QFileDevice::FileError why = bitmap.error();  // cancelling resets it
-    bitmap.cancelWriting();
-    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, why));
-  }
-  if (!bitmap.commit())
-    return Failed(error, bitmapPath, model::WriteFailure(bitmapPath, bitmap.error()));
-
-  QSaveFile list(xmlPath);
-  if (!list.open(QIODevice::WriteOnly))
-    return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
-  const QByteArray bytes = model::cp1250::encode(SymbolListDocument(bitmapName, records));
-  if (list.write(bytes) != bytes.size()) {
-    const QFileDevice::FileError why = list.error();  // cancelling resets it
-    list.cancelWriting();
-    return Failed(error, xmlPath, model::WriteFailure(xmlPath, why));
-  }
-  if (!list.commit()) return Failed(error, xmlPath, model::WriteFailure(xmlPath, list.error()));
-  return true;
 }
 
 }  // namespace formulant::render

@@ -61,9 +61,4 @@ QString SymbolListDocument(const QString& bitmapName, const QString& records);
 /// in any case.
 QString SymbolListPath(const QString& chosen);
 
-/// Saves the symbol list of the laid-out formula as `xmlPath` (".xml" appended unless the name
-/// ends in it, in any case) in Windows-1250, with its bitmap beside it (the same name ending in
-/// "bmp"); the bitmap is written first. False with a message when a file cannot be written.
-bool SaveSymbolList(const model::TEqbody& root, QString xmlPath, QString* error);
-
 }  // namespace formulant::render

@@ -255,7 +255,7 @@ TEST(MainWindow, OpensAFileWithoutADialog) {
   w.window.openFile(path);
   EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
   EXPECT_EQ(w.window.windowTitle(), u"wzor.tex - Formulant 2014");
-  EXPECT_FALSE(w.window.session().modified());
+  EXPECT_FALSE(w.window.document().modified());
 }
 
 // A tall bracket stands above its element: the paper shows it whole, by moving the formula down
@@ -352,9 +352,9 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
     const QString base = w.dir.filePath(QStringLiteral("wzor%1").arg(position));
     m.session().SaveUndoStep();  // a change recorded: the formula counts as modified
     ASSERT_TRUE(m.saveAs(base, row.type)) << position;
-    const QString saved = m.session().fileName();
+    const QString saved = m.document().fileName();
     EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
-    EXPECT_FALSE(m.session().modified());
+    EXPECT_FALSE(m.document().modified());
     EXPECT_EQ(m.windowTitle(), QFileInfo(saved).fileName() + QStringLiteral(" - Formulant 2014"));
     Window other;
     other.window.openFile(saved);
@@ -368,10 +368,10 @@ TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
   m.session().SaveUndoStep();
   m.session().rebuild(QStringLiteral("\\MFRMplain{changed}"));
   m.fileSave();
-  EXPECT_EQ(m.session().fileName(), gif);
+  EXPECT_EQ(m.document().fileName(), gif);
   EXPECT_TRUE(testing::FileBytes(gif).startsWith("GIF8"));
   EXPECT_TRUE(testing::FileBytes(gif).contains("{changed}"));
-  EXPECT_FALSE(m.session().modified());
+  EXPECT_FALSE(m.document().modified());
 }
 
 // Answers the next file dialog with `path` and the file type at `position` (from 1).
@@ -399,7 +399,7 @@ TEST(MainWindow, SaveAndOpenThroughTheDialogs) {
     answerFileDialog(path, position);
     m.fileSaveAs();
     const QString saved = path + QLatin1String(endings[position - 1]);
-    ASSERT_EQ(m.session().fileName(), saved) << position;
+    ASSERT_EQ(m.document().fileName(), saved) << position;
     m.fileNew();
     answerFileDialog(saved, position);
     m.fileOpen();
@@ -438,7 +438,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   });
   m.fileSaveAs();
   EXPECT_EQ(testing::FileBytes(written), "keep me");
-  EXPECT_NE(m.session().fileName(), written);
+  EXPECT_NE(m.document().fileName(), written);
 
   // Yes: the file is replaced by the picture of the formula.
   WhenShown<QFileDialog>([&](QFileDialog* d) {
@@ -447,7 +447,7 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   });
   m.fileSaveAs();
   EXPECT_TRUE(testing::FileBytes(written).startsWith("\x89PNG"));
-  EXPECT_EQ(m.session().fileName(), written);
+  EXPECT_EQ(m.document().fileName(), written);
 }
 
 TEST(MainWindow, TheSaveQuestionBeforeNew) {
@@ -655,7 +655,7 @@ TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
     const QString base =
         w.dir.filePath(QStringLiteral("znaki%1").arg(document::PositionOf(row.type)));
     ASSERT_TRUE(m.saveAs(base, row.type));
-    const QString saved = m.session().fileName();
+    const QString saved = m.document().fileName();
     // The text the file holds (after its picture, for a picture) has no "?" for a character
     // (the MathML document's XML declaration aside).
     const markup::DocumentText text = markup::ReadDocumentText(saved);

@@ -131,13 +131,13 @@ TEST(Recovery, OffersWhatAnEndedEditorLeft) {
     if (c.answer == QMessageBox::No) {
       EXPECT_FALSE(restored);
       EXPECT_EQ(w.markup(), before);
-      EXPECT_FALSE(m.session().modified());
+      EXPECT_FALSE(m.document().modified());
       continue;
     }
     EXPECT_TRUE(restored);
     EXPECT_EQ(w.markup(), u"\\MFRMplain{q}");
-    EXPECT_TRUE(m.session().modified());
-    EXPECT_EQ(m.session().untitled(), c.untitled);
+    EXPECT_TRUE(m.document().modified());
+    EXPECT_EQ(m.document().untitled(), c.untitled);
     EXPECT_TRUE(m.windowTitle().startsWith(c.untitled ? QStringLiteral("bez tytułu - ")
                                                       : QStringLiteral("całka.png - ")))
         << m.windowTitle().toStdString();

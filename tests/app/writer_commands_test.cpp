@@ -36,8 +36,8 @@ struct Editor {
 };
 
 Editor StateOf(ShownWindow& w) {
-  return {w.markup(), w.window.session().fileName(), w.window.windowTitle(),
-          w.window.session().modified(), w.window.session().zoom()};
+  return {w.markup(), w.window.document().fileName(), w.window.windowTitle(),
+          w.window.document().modified(), w.window.session().zoom()};
 }
 
 // A formula saved under `path`, changed afterwards, shown at 200 %.
@@ -47,7 +47,7 @@ void ChangedFormula(ShownWindow& w, const QString& path, const QString& markup) 
   m.session().SaveUndoStep();
   m.session().rebuild(markup);
   m.run(Command::Zoom200);
-  ASSERT_TRUE(m.session().modified());
+  ASSERT_TRUE(m.document().modified());
 }
 
 // The size in 1/100 mm the placeable header of the classic metafile `file` gives.
@@ -179,10 +179,8 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
     m.session().setZoom(100);
     document::WriteOptions options;
     options.classicMetafile = true;
-    QString error;
-    ASSERT_EQ(
-        document::WriteDocument(at100, m.session().root(), document::DocType::Wmf, options, &error),
-        document::WriteStatus::Written);
+    ASSERT_TRUE(
+        document::WriteDocument(at100, m.session().root(), document::DocType::Wmf, options));
     m.session().setZoom(200);
     EXPECT_EQ(testing::FileBytes(at100), first) << "the picture is not the formula at 100 %";
   }
@@ -207,9 +205,9 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   m.fetchFromWriter();
   EXPECT_EQ(boxes.instructions, QStringList());
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}");
-  EXPECT_EQ(m.lastWordFile(), file(1));
-  EXPECT_TRUE(m.session().untitled());
-  EXPECT_FALSE(m.session().modified());
+  EXPECT_EQ(m.document().wordFile(), file(1));
+  EXPECT_TRUE(m.document().untitled());
+  EXPECT_FALSE(m.document().modified());
   EXPECT_TRUE(m.windowTitle().startsWith(m.session().messages().MsgUntitled));
 
   // Changed and pasted with the fetched picture still selected: the same file written anew,
@@ -221,7 +219,7 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   EXPECT_FALSE(QFileInfo::exists(file(3)));
   const QByteArray replaced = testing::FileBytes(file(1));
   EXPECT_TRUE(replaced.contains("abcdefgh"));
-  EXPECT_EQ(m.lastWordFile(), file(1));
+  EXPECT_EQ(m.document().wordFile(), file(1));
   shown = pictures();
   ASSERT_EQ(shown.size(), 2u);
   const auto it = std::find_if(shown.begin(), shown.end(),
@@ -239,7 +237,7 @@ TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   // A new formula forgets the fetched file.
   ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("wzor.tex")), document::DocType::Markup));
   m.fileNew();
-  EXPECT_EQ(m.lastWordFile(), QString());
+  EXPECT_EQ(m.document().wordFile(), QString());
 }
 
 }  // namespace

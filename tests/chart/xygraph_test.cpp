@@ -425,8 +425,13 @@ TEST(Chart, SavedChartIsReadByAnOutsideReader) {
   const QString emf = dir.filePath(QStringLiteral("wykres.emf"));
   const QString svg = dir.filePath(QStringLiteral("wykres.svg"));
   QString error;
-  ASSERT_TRUE(graph.savetoWMF(emf, kSize, &error)) << error.toStdString();
-  EXPECT_LT(QFileInfo(emf).size(), 1'000'000);
+  const QByteArray bytes = graph.ToEMF(kSize, &error);
+  ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
+  EXPECT_LT(bytes.size(), 1'000'000);
+  QFile out(emf);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  ASSERT_EQ(out.write(bytes), bytes.size());
+  out.close();
 
   QProcess process;
   process.start(converter, {QStringLiteral("-i"), emf, QStringLiteral("-o"), svg});
@@ -437,16 +442,6 @@ TEST(Chart, SavedChartIsReadByAnOutsideReader) {
   const QString text = QString::fromUtf8(file.readAll()).toLower();
   for (const QColor& c : colours) EXPECT_TRUE(text.contains(c.name())) << c.name().toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("[-8.00]"))) << "a label with two decimals";
-}
-
-TEST(Chart, SavingToAFolderThatIsNotThereFailsWithAMessage) {
-  TxyGraph graph;
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("brak/wykres.emf"));
-  QString error;
-  EXPECT_FALSE(graph.savetoWMF(path, kSize, &error));
-  EXPECT_TRUE(error.contains(path)) << error.toStdString();
-  EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

@@ -91,9 +91,8 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
         dir.filePath(QStringLiteral("wzor%1%2").arg(int(c.type)).arg(c.classicMetafile)), c.type);
     WriteOptions options;
     options.classicMetafile = c.classicMetafile;
-    QString error;
-    ASSERT_EQ(WriteDocument(path, formula.root(), c.type, options, &error), WriteStatus::Written)
-        << path.toStdString() << ": " << error.toStdString();
+    const Written written = WriteDocument(path, formula.root(), c.type, options);
+    ASSERT_TRUE(written) << path.toStdString() << ": " << written.error().reason.toStdString();
     EXPECT_TRUE(testing::FileBytes(path).startsWith(c.start)) << path.toStdString();
     if (c.type == DocType::MathML) {  // an XML document that any XML reader reads
       QXmlStreamReader xml(testing::FileBytes(path));
@@ -141,11 +140,11 @@ TEST(DocumentWriter, EveryPictureTakesInATallBracket) {
     SCOPED_TRACE(::testing::Message() << RowOf(c.type).ending << c.classicMetafile);
     WriteOptions options;
     options.classicMetafile = c.classicMetafile;
-    QString error;
-    const QByteArray file = *RowOf(c.type).write(tall.root(), options, &error);
+    const Output& output = OutputOf(c.type, options);
+    const QByteArray file = *output.make(FormulaSubject(tall.root(), options));
     EXPECT_EQ(WrittenSize(file, c.type, c.classicMetafile), frame.size());
     EXPECT_EQ(
-        WrittenSize(*RowOf(c.type).write(plain.root(), options, &error), c.type, c.classicMetafile),
+        WrittenSize(*output.make(FormulaSubject(plain.root(), options)), c.type, c.classicMetafile),
         render::PictureSize(plain.root()));
     if (c.type == DocType::Jpeg || c.type == DocType::Wmf) continue;
     // The whole bracket is drawn, on a blank edge: its tip is in the first rows, not cut.
@@ -168,33 +167,33 @@ TEST(DocumentWriter, AFailedWriteKeepsTheOldFile) {
   struct Case {
     DocType type;
     bool classicMetafile;
-    WriteStatus status;
+    std::optional<OutputError::Kind> failure;
   };
-  const Case cases[] = {{DocType::Gif, false, WriteStatus::NoPicture},
-                        {DocType::Wmf, true, WriteStatus::NoPicture},
-                        {DocType::Markup, false, WriteStatus::Written}};
+  const Case cases[] = {{DocType::Gif, false, OutputError::Picture},
+                        {DocType::Wmf, true, OutputError::Picture},
+                        {DocType::Markup, false, std::nullopt}};
   for (const Case& c : cases) {
     QTemporaryDir dir;
     const QString old = WithEnding(dir.filePath(QStringLiteral("wzor")), c.type);
     ASSERT_TRUE(testing::WriteBytes(old, "the old file"));
     WriteOptions options;
     options.classicMetafile = c.classicMetafile;
-    QString error;
-    EXPECT_EQ(WriteDocument(old, huge.root(), c.type, options, &error), c.status)
+    const Written written = WriteDocument(old, huge.root(), c.type, options);
+    EXPECT_EQ(written ? std::nullopt : std::optional(written.error().kind), c.failure)
         << old.toStdString();
-    if (c.status != WriteStatus::Written) {
-      EXPECT_FALSE(error.isEmpty()) << old.toStdString();
+    if (c.failure) {
+      EXPECT_FALSE(written.error().reason.isEmpty()) << old.toStdString();
       EXPECT_EQ(testing::FileBytes(old), "the old file") << old.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no leftovers";
   }
   // A folder that is not there: the file cannot be written.
   QTemporaryDir dir;
-  QString error;
-  EXPECT_EQ(WriteDocument(dir.filePath(QStringLiteral("missing/wzor.tex")), huge.root(),
-                          DocType::Markup, WriteOptions(), &error),
-            WriteStatus::NoFile);
-  EXPECT_FALSE(error.isEmpty());
+  const Written missing = WriteDocument(dir.filePath(QStringLiteral("missing/wzor.tex")),
+                                        huge.root(), DocType::Markup, WriteOptions());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind, OutputError::File);
+  EXPECT_FALSE(missing.error().reason.isEmpty());
 }
 
 TEST(DocumentWriter, WhyAFileCannotBeWrittenOrRead) {
@@ -213,19 +212,20 @@ TEST(DocumentWriter, WhyAFileCannotBeWrittenOrRead) {
                {"folder.tex", QStringLiteral("to jest folder, a nie plik")}};
   for (const auto& c : cases) {
     const QString path = dir.filePath(QLatin1String(c.name));
-    QString error;
-    EXPECT_EQ(WriteDocument(path, formula.root(), DocType::Markup, WriteOptions(), &error),
-              WriteStatus::NoFile)
-        << c.name;
-    EXPECT_EQ(error, QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, c.reason));
+    const Written written = WriteDocument(path, formula.root(), DocType::Markup, WriteOptions());
+    ASSERT_FALSE(written) << c.name;
+    EXPECT_EQ(written.error().kind, OutputError::File) << c.name;
+    EXPECT_EQ(written.error().reason,
+              QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, c.reason));
   }
   // A folder that may not be written (root may write anywhere: then nothing is refused).
   const QString locked = dir.filePath(QStringLiteral("locked"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-  QString error;
-  if (WriteDocument(locked + QStringLiteral("/wzor.tex"), formula.root(), DocType::Markup,
-                    WriteOptions(), &error) == WriteStatus::NoFile) {
+  if (const Written written = WriteDocument(locked + QStringLiteral("/wzor.tex"), formula.root(),
+                                            DocType::Markup, WriteOptions());
+      !written) {
+    const QString& error = written.error().reason;
     EXPECT_TRUE(error.endsWith(QStringLiteral("brak uprawnień do zapisu w folderze ") + locked))
         << error.toStdString();
   }

@@ -1,9 +1,6 @@
-// What the session tells its window about changes of the formula (for the recovery file), and a
-// formula recovered from an editor that ended without saving it.
+// What the session tells its window about changes of the formula (for the recovery file).
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include "edit/session.h"
 #include "fake_measurer.h"
@@ -30,7 +27,7 @@ struct Counted {
   Session session;
 };
 
-TEST(SessionChanges, EveryChangeAndSaveIsTold) {
+TEST(SessionChanges, EveryChangeIsTold) {
   Counted c;
   EXPECT_EQ(c.told(), 0);
   // Editing begins with an undo step; every letter typed is a change of its own.
@@ -46,26 +43,6 @@ TEST(SessionChanges, EveryChangeAndSaveIsTold) {
   c.session.redo();
   EXPECT_EQ(c.told(), 1);
   EXPECT_EQ(c.markup(), u"\\MFRMplain{ab}");
-  // Saved: nothing is left unsaved, which is told too.
-  QTemporaryDir dir;
-  c.session.markSaved(dir.filePath(QStringLiteral("a.tex")));
-  EXPECT_EQ(c.told(), 1);
-  EXPECT_FALSE(c.session.modified());
-}
-
-TEST(SessionChanges, ARecoveredFormulaIsChangedAndBearsItsName) {
-  for (const QString& name : {QStringLiteral("/home/u/całka.png"), QString()}) {
-    Counted c;
-    c.session.recover(QStringLiteral("\\MFRMplain{q}"), name);
-    EXPECT_EQ(c.markup(), u"\\MFRMplain{q}");
-    EXPECT_TRUE(c.session.modified());
-    EXPECT_GE(c.told(), 1);
-    EXPECT_EQ(c.session.untitled(), name.isEmpty());
-    EXPECT_EQ(c.session.fileName(), name.isEmpty() ? c.session.messages().MsgUntitled : name);
-    // Undo goes back to the formula the editor started with.
-    c.session.undo();
-    EXPECT_EQ(c.markup(), u"\\MFRMplain{}");
-  }
 }
 
 }  // namespace

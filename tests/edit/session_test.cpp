@@ -68,6 +68,7 @@ class Editor {
   bool swallowed = false;
   QStringList log;
   QStringList paper;  // "hide" and "show", each with the formula as it is then
+  int edits = 0;      // the edits told to the document
   Session session;
 
  private:
@@ -79,6 +80,7 @@ class Editor {
     env.notified = [this](TInfo info) { log << QString::fromLatin1(Name(info)); };
     env.hidePaper = [this] { paper << QStringLiteral("hide ") + markup(); };
     env.showPaper = [this] { paper << QStringLiteral("show ") + markup(); };
+    env.edited = [this] { ++edits; };
     return env;
   }
 };
@@ -89,7 +91,7 @@ TEST(Session, StartsWithOneActiveEmptyField) {
   EXPECT_TRUE(e.item(0).SetActive);
   EXPECT_EQ(e.session.uiState().editMode, u"Edycja obiektów");
   EXPECT_EQ(e.session.uiState().selection, u"Brak zaznaczonego obiektu");
-  EXPECT_FALSE(e.session.modified());
+  EXPECT_EQ(e.edits, 0);
   EXPECT_TRUE(e.session.history().entries().isEmpty());
 }
 
@@ -262,21 +264,19 @@ TEST(Session, UndoStepsKeepTheHistory) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.session.undo();  // nothing recorded: nothing to undo or redo
   e.session.redo();
-  EXPECT_FALSE(e.session.modified());
+  EXPECT_EQ(e.edits, 0);
   const QString a = markup::EqToLaTeX(e.session.root());
   e.session.SaveUndoStep();
   e.session.SaveUndoStep();  // the same formula: no second entry
   EXPECT_EQ(e.session.history().entries(), QStringList{a});
-  EXPECT_TRUE(e.session.modified());
+  EXPECT_EQ(e.edits, 2);
   const UiState ui = e.session.uiState();
   EXPECT_TRUE(ui.edit.undo);
   EXPECT_FALSE(ui.edit.redo);
-  // A save clears the mark; an undo is a change again.
-  e.session.markSaved(QStringLiteral("a.tex"));
-  EXPECT_FALSE(e.session.modified());
-  EXPECT_EQ(e.session.fileName(), u"a.tex");
+  // Undo and redo are edits too.
   e.session.undo();
-  EXPECT_TRUE(e.session.modified());
+  e.session.redo();
+  EXPECT_EQ(e.edits, 4);
 }
 
 TEST(Session, ThePaperIsCoveredWhileTheTreeChanges) {
@@ -735,38 +735,10 @@ TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
     EXPECT_FALSE((e.session.*c.paste)(c.text, &error)) << c.name;
     EXPECT_TRUE(error.contains(QStringView(c.why))) << c.name << error.toStdString();
     EXPECT_EQ(e.markup(), u"\\MFRMplain{a}") << c.name;
-    EXPECT_FALSE(e.session.modified()) << c.name;
+    EXPECT_EQ(e.edits, 0) << c.name;
     EXPECT_EQ(e.session.uiState().noticeCount, 0) << c.name;
     EXPECT_TRUE((e.session.*c.paste)(QStringLiteral("b@"), &error)) << c.name;
   }
-}
-
-// A document longer than the imports read opens when it is native markup (as the editor saves
-// a large formula), and is refused, changing nothing, when it would be imported.
-TEST(Session, OpeningALongDocumentByWhatItHolds) {
-  QTemporaryDir dir;
-  const QString long16(markup::kMaxFormulaText, u'y');
-  const QString saved = dir.filePath(QStringLiteral("saved.tex"));
-  ASSERT_TRUE(testing::WriteBytes(saved, "\\MFRMplain\r\n{" + long16.toLatin1() + "}\r\n"));
-  const QString latex = dir.filePath(QStringLiteral("latex.tex"));
-  ASSERT_TRUE(testing::WriteBytes(latex, "\\sqrt{" + long16.toLatin1() + "}"));
-  Editor e(QStringLiteral("\\MFRMplain{a}"));
-  QString error;
-  EXPECT_FALSE(e.session.open(latex, &error));
-  EXPECT_TRUE(error.contains(u"za długi")) << error.toStdString();
-  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}");
-  ASSERT_TRUE(e.session.open(saved, &error)) << error.toStdString();
-  EXPECT_EQ(e.markup().size(), long16.size() + 12);
-}
-
-TEST(Session, OpeningAUtf8FileNamesWhatItLeavesOut) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("utf8.tex"));
-  ASSERT_TRUE(testing::WriteBytes(path, "\xEF\xBB\xBFx\xE2\x89\xA4\xE6\xBC\xA2y"));  // x≤漢y
-  Editor e;
-  ASSERT_TRUE(e.session.open(path, nullptr));
-  EXPECT_EQ(e.markup(), u"\\MFRMplain{x}\\leq \\MFRMplain{y}");
-  EXPECT_EQ(e.session.uiState().notice, u"Pominięto, nie do zapisania: \u6f22");
 }
 
 TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {

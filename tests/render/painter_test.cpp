@@ -322,55 +322,6 @@ TEST(SymbolRecords, MarkupCharactersAreEscapedAndTheListStaysWellFormed) {
   EXPECT_TRUE(file.contains("txtdesc=\"\xE5\"")) << "the sum sign is its Symbol code in the file";
 }
 
-// --- Symbol list files -------------------------------------------------------------------------
-
-TEST(SymbolListFiles, NamesAndContents) {
-  struct Case {
-    const char* chosen;
-    const char* list;
-    const char* bitmap;
-  } const cases[] = {
-      {"formula", "formula.xml", "formula.bmp"},
-      {"formula.XML", "formula.XML", "formula.bmp"},
-      {"formula.Xml", "formula.Xml", "formula.bmp"},
-      {"formula.txt", "formula.txt.xml", "formula.txt.bmp"},
-  };
-  for (const Case& c : cases) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    Laid f(QStringLiteral("\\MFRMplain{x}"));
-    QString error;
-    ASSERT_TRUE(SaveSymbolList(f.root(), dir.filePath(QString::fromLatin1(c.chosen)), &error))
-        << error.toStdString();
-    QStringList files = QDir(dir.path()).entryList(QDir::Files);
-    QStringList wanted{QString::fromLatin1(c.bitmap), QString::fromLatin1(c.list)};
-    files.sort();
-    wanted.sort();
-    EXPECT_EQ(files, wanted) << c.chosen;
-
-    QString records;
-    const QImage expected = FormulaPicture(f.root(), &records);
-    QFile list(dir.filePath(QString::fromLatin1(c.list)));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    EXPECT_EQ(list.readAll(),
-              model::cp1250::encode(SymbolListDocument(QString::fromLatin1(c.bitmap), records)));
-    const QImage bitmap(dir.filePath(QString::fromLatin1(c.bitmap)), "BMP");
-    EXPECT_EQ(bitmap.size(), expected.size());
-    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32), expected);
-  }
-}
-
-TEST(SymbolListFiles, UnwritableFolderWritesNothingAndSaysWhich) {
-  QTemporaryDir dir;
-  Laid f(QString{});
-  QString error;
-  const QString missing = dir.filePath(QStringLiteral("no/such/folder/formula"));
-  EXPECT_FALSE(SaveSymbolList(f.root(), missing, &error));
-  EXPECT_TRUE(error.contains(QStringLiteral("formula.bmp"))) << error.toStdString();
-  EXPECT_TRUE(
-      QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-}
-
 // --- Pixels --------------------------------------------------------------------------------------
 
 TEST(PaintedPixels, FractionBarLiesWhereItsRecordSays) {

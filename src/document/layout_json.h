@@ -4,7 +4,7 @@
 
 #include "model/eqbody.h"
 
-namespace formulant::cli {
+namespace formulant::document {
 
 /// The laid-out tree as JSON: an object per element with its kind, place, size, baseline and
 /// `indBody`; text kinds add their text, style and field; set slots add `body`, `indH`, `indL`;
@@ -12,4 +12,4 @@ namespace formulant::cli {
 /// `charR`. The document is the root's object.
 QString LayoutJson(const model::TEqbody& root);
 
-}  // namespace formulant::cli
+}  // namespace formulant::document

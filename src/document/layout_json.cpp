@@ -2,7 +2,7 @@
 
 #include "model/kind_table.h"
 
-namespace formulant::cli {
+namespace formulant::document {
 
 using namespace model;
 
@@ -92,4 +92,4 @@ QString LayoutJson(const TEqbody& root) {
   return out;
 }
 
-}  // namespace formulant::cli
+}  // namespace formulant::document

@@ -1,0 +1,39 @@
+#include "file_write.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "model/file_failure.h"
+
+namespace formulant::model {
+
+Result<void, WriteError> WriteFileWhole(const QString& path, const FileFill& fill,
+                                        const WriteOptions& options) {
+  if (options.makeFolder && !QDir().mkpath(QFileInfo(path).absolutePath()))
+    return Fail(WriteError{QFileDevice::OpenError, {}, true});
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return Fail(WriteError{file.error(), file.errorString()});
+  if (options.ownerOnly) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!fill(file)) {
+    // Cancelling resets the device's error: take it first.
+    WriteError why{file.error(), file.errorString()};
+    file.cancelWriting();
+    return Fail(std::move(why));
+  }
+  if (!file.commit()) return Fail(WriteError{file.error(), file.errorString()});
+  return {};
+}
+
+Result<void, WriteError> WriteFileWhole(const QString& path, const QByteArray& bytes,
+                                        const WriteOptions& options) {
+  return WriteFileWhole(
+      path, [&bytes](QFileDevice& file) { return file.write(bytes) == bytes.size(); }, options);
+}
+
+QString CannotWrite(const QString& path, const WriteError& error) {
+  return QStringLiteral("Nie można zapisać pliku %1: %2")
+      .arg(path, WriteFailure(path, error.error));
+}
+
+}  // namespace formulant::model

@@ -1,0 +1,119 @@
+// The table of outputs: one row per name, the documents' rows, the files of the symbol list, and
+// a Braille file that cannot be said.
+
+#include "document/outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "chart/xygraph.h"
+#include "document/writer.h"
+#include "files.h"
+#include "laid.h"
+#include "model/cp1250.h"
+#include "render/symbol_list.h"
+
+namespace formulant::document {
+namespace {
+
+using testing::Laid;
+
+TEST(OutputTable, EachNameIsOneRowAndEveryDocumentTypeHasItsOwn) {
+  for (const Output& output : Outputs()) {
+    EXPECT_EQ(FindOutput(output.source, QString::fromLatin1(output.name)), &output) << output.name;
+    EXPECT_TRUE(output.make || output.save) << output.name;
+    EXPECT_EQ(QString::fromLatin1(output.ending).front(), u'.') << output.name;
+  }
+  EXPECT_EQ(FindOutput(Output::Formula, u"emf"), nullptr) << "the chart's alone";
+  EXPECT_EQ(FindOutput(Output::Chart, u"markup"), nullptr);
+  for (const DocTypeRow& row : DocTypes()) {
+    for (const bool classic : {false, true}) {
+      WriteOptions options;
+      options.classicMetafile = classic;
+      EXPECT_STREQ(OutputOf(row.type, options).ending, row.ending) << row.filter;
+      EXPECT_EQ(OutputOf(row.type, options).source, Output::Formula);
+    }
+  }
+  EXPECT_STREQ(OutputOf(DocType::Wmf, {.classicMetafile = true}).name, "wmf16");
+}
+
+TEST(OutputBraille, AnUprightFieldThatIsNoNumberWritesNothing) {
+  const Laid formula(QStringLiteral("\\MFRMnplain{abc}"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("wzor.txt"));
+  const Written written =
+      Save(*FindOutput(Output::Formula, u"braille"), FormulaSubject(formula.root()), path);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().kind, OutputError::Conversion);
+  EXPECT_EQ(written.error().text, u"abc");
+  EXPECT_EQ(written.error().reason, u"„abc” nie jest poprawną liczbą całkowitą.");
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(OutputChart, SavingToAFolderThatIsNotThereFailsWithAMessage) {
+  chart::TxyGraph graph;
+  Subject chart;
+  chart.graph = &graph;
+  chart.size = QSize(400, 300);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("brak/wykres.emf"));
+  const Written written = Save(*FindOutput(Output::Chart, u"emf"), chart, path);
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().kind, OutputError::File);
+  EXPECT_TRUE(written.error().reason.contains(path)) << written.error().reason.toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(SymbolListFiles, NamesAndContents) {
+  struct Case {
+    const char* chosen;
+    const char* list;
+    const char* bitmap;
+  } const cases[] = {
+      {"formula", "formula.xml", "formula.bmp"},
+      {"formula.XML", "formula.XML", "formula.bmp"},
+      {"formula.Xml", "formula.Xml", "formula.bmp"},
+      {"formula.txt", "formula.txt.xml", "formula.txt.bmp"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Laid f(QStringLiteral("\\MFRMplain{x}"));
+    const Written written = SaveSymbolList(f.root(), dir.filePath(QString::fromLatin1(c.chosen)));
+    ASSERT_TRUE(written) << written.error().reason.toStdString();
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QStringList wanted{QString::fromLatin1(c.bitmap), QString::fromLatin1(c.list)};
+    files.sort();
+    wanted.sort();
+    EXPECT_EQ(files, wanted) << c.chosen;
+
+    QString records;
+    const QImage expected = render::FormulaPicture(f.root(), &records);
+    QFile list(dir.filePath(QString::fromLatin1(c.list)));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), model::cp1250::encode(render::SymbolListDocument(
+                                  QString::fromLatin1(c.bitmap), records)));
+    const QImage bitmap(dir.filePath(QString::fromLatin1(c.bitmap)), "BMP");
+    EXPECT_EQ(bitmap.size(), expected.size());
+    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32), expected);
+  }
+}
+
+TEST(SymbolListFiles, UnwritableFolderWritesNothingAndSaysWhich) {
+  QTemporaryDir dir;
+  Laid f(QString{});
+  const QString missing = dir.filePath(QStringLiteral("no/such/folder/formula"));
+  const Written written = SaveSymbolList(f.root(), missing);
+  ASSERT_FALSE(written);
+  EXPECT_TRUE(written.error().reason.contains(QStringLiteral("formula.bmp")))
+      << written.error().reason.toStdString();
+  EXPECT_TRUE(
+      QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+}  // namespace
+}  // namespace formulant::document
