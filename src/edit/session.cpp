@@ -381,14 +381,21 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
 void Session::readMatrix(int size) {
   // Three three-field stacks side by side; or four stacks whose third field is a two-field
   // stack, so four fields high.
-  static const QString k3 = QStringLiteral(
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} }");
-  static const QString k4 =
-      QStringLiteral(
-          "\\MFRMtover{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMover{\\MFRMplain{}}{\\MFRMplain{}}}")
-          .repeated(4);
+  static const QString k3 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String(" {} ");
+    const QString stack = CommandName(TEtover).toString() + QLatin1String(" {") + field +
+                          QLatin1String("} {") + field + QLatin1String("} {") + field +
+                          QLatin1String("}");
+    return stack + u' ' + stack + u' ' + stack;
+  }();
+  static const QString k4 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String("{}");
+    const QString two =
+        CommandName(TEover).toString() + u'{' + field + QLatin1String("}{") + field + u'}';
+    return (CommandName(TEtover).toString() + u'{' + field + QLatin1String("}{") + field +
+            QLatin1String("}{") + two + u'}')
+        .repeated(4);
+  }();
   markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), m_activeSlot);
 }
 
@@ -643,6 +650,13 @@ void Session::keyRelease(Key key, bool ctrl) {
     const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
     if (row && row->PDaddy) next = PEqBody(row->PDaddy);
   };
+  // The row of the element that a key leads into, as its kind says; nil where it leads nowhere.
+  const KindKeys& keys = KindOf(current->FTemplate).keys;
+  const auto rowOf = [current](Part part) -> const PEqBody& {
+    static const PEqBody kNowhere;
+    const PEqBody* slot = ChildSlot(*current, part);
+    return slot ? *slot : kNowhere;
+  };
   const auto firstOf = [&](const PEqBody& rowSlot) {
     if (rowSlot && rowSlot.element() && rowSlot->FTemplate != TENone)
       if (const PEqBody first = RowFirstSlot(rowSlot); first) next = first;
@@ -668,13 +682,13 @@ void Session::keyRelease(Key key, bool ctrl) {
       break;
     }
     case Key::Up:
-      firstOf(current->IndH);
+      firstOf(rowOf(keys.up));
       break;
     case Key::Down:
       if (!ctrl)
-        firstOf(current->IndL);
-      else if (current->Body && current->Body.element() && current->Body->List)
-        next = RowFirstSlot(current->Body);
+        firstOf(rowOf(keys.down));
+      else if (const PEqBody& body = rowOf(keys.ctrlDown); body && body.element() && body->List)
+        next = RowFirstSlot(body);
       break;
     case Key::Enter:
     case Key::Delete:
