@@ -378,6 +378,11 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
   });
 }
 
+void Session::applyTemplate(InsertEntry entry) {
+  const TemplateRow& row = TemplateRowOf(entry);
+  applyTemplate(row.kind, QStringView(row.left).toString(), QStringView(row.right).toString());
+}
+
 void Session::readMatrix(int size) {
   // Three three-field stacks side by side; or four stacks whose third field is a two-field
   // stack, so four fields high.
@@ -410,20 +415,16 @@ void Session::insertMatrix(int size) {
 void Session::insertFromPalette(const PaletteChoice& choice) {
   if (!active()) return;
   changeWith([&] {
-    if (const std::optional<TemplateChoice> t = choice.templ) {
-      // The kind each choice makes, in the order of TemplateChoice; the matrices are read.
-      static constexpr TTemplate kKinds[] = {TEroot,  TEint,    TEsum,  TEmult, TEfrac,
-                                             TEbrack, TEchoose, TEindJ, TEindH, TEindL,
-                                             TEfunc,  TElim,    TEover, TEtover};
-      static_assert(std::size(kKinds) == size_t(TemplateChoice::Matrix3));
-      if (*t == TemplateChoice::Matrix3 || *t == TemplateChoice::Matrix4) {
-        readMatrix(*t == TemplateChoice::Matrix4 ? 4 : 3);
+    if (choice.templ) {
+      const TemplateRow& row = TemplateRowOf(*choice.templ);
+      if (row.matrix) {
+        readMatrix(row.matrix);
       } else {
         TEqbody& e = *active();
-        e.SetTemplate(kKinds[size_t(*t)]);
-        if (*t == TemplateChoice::Brackets) e.SetBrackets(choice.leftBracket, choice.rightBracket);
-        if (*t == TemplateChoice::Func) e.SetFuncName(choice.funcName);
-        if (*t == TemplateChoice::Lim) e.SetLimName(choice.limName);
+        e.SetTemplate(row.kind);
+        if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
+        if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
+        if (row.kind == TElim) e.SetLimName(choice.limName);
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'
