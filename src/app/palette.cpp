@@ -630,17 +630,23 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   }
 
   // The brackets button shows or hides the chooser; its right button hides it, and so do
-  // "sin" and "lim".
-  connect(&templates, &PaletteWindow::buttonClicked, chooser, [chooser, &templates](int i) {
+  // "sin" and "lim", whose rows take a choice of their own.
+  const auto takesBrackets = [&templates](int i) {
     const auto kind = templates.layout().buttons[size_t(i)].kind;
-    if (kind == edit::TemplateChoice::Brackets)
+    return kind && edit::TemplateRowOf(*kind).kind == model::TEbrack;
+  };
+  const auto takesChoice = [&templates](int i) {
+    const auto kind = templates.layout().buttons[size_t(i)].kind;
+    return kind && edit::TemplateRowOf(*kind).takesChoice();
+  };
+  connect(&templates, &PaletteWindow::buttonClicked, chooser, [=](int i) {
+    if (takesBrackets(i))
       chooser->setVisible(!chooser->isVisible());
-    else if (kind == edit::TemplateChoice::Func || kind == edit::TemplateChoice::Lim)
+    else if (takesChoice(i))
       chooser->hide();
   });
-  connect(&templates, &PaletteWindow::buttonRightPressed, chooser, [chooser, &templates](int i) {
-    if (templates.layout().buttons[size_t(i)].kind == edit::TemplateChoice::Brackets)
-      chooser->hide();
+  connect(&templates, &PaletteWindow::buttonRightPressed, chooser, [=](int i) {
+    if (takesBrackets(i)) chooser->hide();
   });
 }
 

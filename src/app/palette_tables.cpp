@@ -32,6 +32,7 @@ PaletteButtonEntry templateButton(const char* name, int column, int row, const Q
   b.fontName = font;
   b.cellHeight = font == kSymbol ? 20 : 17;
   b.kind = kind;
+  b.insertsOnClick = !edit::TemplateRowOf(kind).takesChoice();
   b.hint = QString::fromUtf8(hint);
   return b;
 }
@@ -66,8 +67,6 @@ PaletteLayout templates() {
                              TemplateChoice::Func, "Funkcja"));
   b.push_back(templateButton("SpeedBLim", 1, 3, QStringLiteral("lim"), kTimes, TemplateChoice::Lim,
                              "Granica"));
-  // These three need a choice in a list first: a click never inserts them.
-  for (auto* button : {&b[0], &b[1], &b[2]}) button->insertsOnClick = false;
   b.push_back(
       templateButton("SpeedBSum", 3, 1, QStringLiteral("S"), kSymbol, TemplateChoice::Sum, "Suma"));
   b.push_back(templateButton("SpeedBMult", 3, 2, QString(QChar(model::symbol::kProduct)), kSymbol,

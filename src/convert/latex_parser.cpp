@@ -1,6 +1,7 @@
 #include "latex_parser.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "markup/tables.h"
 #include "model/cp1250.h"
 #include "model/function_names.h"
+#include "model/kind_table.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
 
@@ -17,6 +19,7 @@ namespace formulant::convert {
 namespace {
 
 using Name = std::u16string_view;
+using model::CommandName;
 
 bool isAsciiLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -269,13 +272,13 @@ constexpr Accent kOtherAccentNames[] = {
 
 struct BigOperator {
   Name latex;
-  Name written;  // with its lower limit, upper limit and body groups to follow
-  int count;     // signs: \iint is two integrals, the second inside the first
+  model::TTemplate kind;  // written with its lower limit, upper limit and body groups to follow
+  int count;              // signs: \iint is two integrals, the second inside the first
 };
 constexpr BigOperator kBigOperators[] = {
-    {u"sum", u"\\MFRMsum", 1},   {u"prod", u"\\MFRMprod", 1}, {u"int", u"\\MFRMint", 1},
-    {u"iint", u"\\MFRMint", 2},  {u"iiint", u"\\MFRMint", 3}, {u"oint", u"\\MFRMint", 1},
-    {u"intop", u"\\MFRMint", 1},
+    {u"sum", model::TEsum, 1},   {u"prod", model::TEmult, 1}, {u"int", model::TEint, 1},
+    {u"iint", model::TEint, 2},  {u"iiint", model::TEint, 3}, {u"oint", model::TEint, 1},
+    {u"intop", model::TEint, 1},
 };
 // Big operators the tree has no element for: their sign with the limits as scripts.
 constexpr NamedSign kBigSigns[] = {
@@ -393,6 +396,16 @@ class Out {
     m_text.insert(std::size_t(at), reinterpret_cast<const char16_t*>(s.utf16()),
                   std::size_t(s.size()));
   }
+  /// `parts` one after another at `at`, with one move of what follows.
+  void insert(qsizetype at, std::initializer_list<QStringView> parts) {
+    std::size_t n = 0;
+    for (QStringView s : parts) n += std::size_t(s.size());
+    m_text.insert(std::size_t(at), n, u'\0');
+    for (QStringView s : parts) {
+      std::copy_n(reinterpret_cast<const char16_t*>(s.utf16()), s.size(), m_text.begin() + at);
+      at += s.size();
+    }
+  }
   QString mid(qsizetype from) const {
     return QString::fromUtf16(m_text.data() + from, size() - from);
   }
@@ -412,7 +425,8 @@ void appendPlainText(Out& out, QStringView text) {
 
 template <typename Text>
 void appendField(Text& out, bool upright, QStringView text) {
-  out += upright ? QStringView(u"\\MFRMnplain{") : QStringView(u"\\MFRMplain{");
+  out += model::CommandName(model::TEplain, upright ? model::kUprightPlain : 0);
+  out += u'{';
   const char16_t c = text.size() == 1 ? text[0].unicode() : 0;
   if ((c >= u'0' && c <= u'9') || isAsciiLetter(c))
     out += QChar(c);  // nothing to escape
@@ -526,7 +540,7 @@ const std::unordered_map<Name, Meaning>& meanings() {
       add(name, Role::Accent, u'\\' + QString::fromStdU16String(name));
     for (const Accent& a : kOtherAccentNames) add(a.latex, Role::Accent, fromName(a.written));
     for (const BigOperator& op : kBigOperators)
-      add(op.latex, Role::BigOperator, fromName(op.written), op.count);
+      add(op.latex, Role::BigOperator, model::CommandName(op.kind).toString(), op.count);
     for (Name w : model::kLimitWords) add(w, Role::LimitWord);
     for (const model::FunctionName& f : model::kFunctionNames)
       add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
@@ -720,11 +734,11 @@ class Parser {
     m_upright = upright;
     --m_depth;
     if (splitter.empty()) return;
-    const QStringView command = splitter == u"over"   ? QStringView(u"\\MFRMfrac{")
-                                : splitter == u"atop" ? QStringView(u"\\MFRMover{")
-                                                      : QStringView(u"\\MFRMchoose{");
+    const model::TTemplate kind = splitter == u"over"   ? model::TEfrac
+                                  : splitter == u"atop" ? model::TEover
+                                                        : model::TEchoose;
     m_out.insert(split, u"}{");
-    m_out.insert(start, command);
+    m_out.insert(start, {CommandName(kind), u"{"});
     m_out += u'}';
   }
 
@@ -820,9 +834,12 @@ class Parser {
       }
     }
     if (hasSup || hasSub) {
-      m_out.insert(base, hasSup && hasSub ? QStringView(u"\\MFRMuboth{")
-                         : hasSup         ? QStringView(u"\\MFRMrhi{")
-                                          : QStringView(u"\\MFRMtlo{"));
+      // The scripts follow their base: the commands whose body group comes first.
+      using enum model::Part;
+      m_out.insert(base, {hasSup && hasSub ? CommandName(model::TEindJ, {Body, IndL, IndH})
+                          : hasSup         ? CommandName(model::TEindH, {Body, IndH})
+                                           : CommandName(model::TEindL, {Body, IndL}),
+                          u"{"});
       m_out += u'}';
       if (hasSub) putGroup(sub);
       if (hasSup) putGroup(sup);
@@ -904,12 +921,12 @@ class Parser {
         return;
       case Role::Fraction:
         skipOptional();  // \cfrac[l]
-        put(u"\\MFRMfrac");
+        put(CommandName(model::TEfrac));
         groupArgument();
         groupArgument();
         return;
       case Role::Binomial:
-        put(u"\\MFRMchoose");
+        put(CommandName(model::TEchoose));
         groupArgument();
         groupArgument();
         return;
@@ -985,7 +1002,7 @@ class Parser {
       case Role::Stack: {
         // The first argument goes over the second, \underset's under it.
         if (name != u"underset") {
-          put(u"\\MFRMover");
+          put(CommandName(model::TEover));
           groupArgument();
           groupArgument();
           return;
@@ -1001,7 +1018,7 @@ class Parser {
           limitWord(word, below);
           return;
         }
-        put(u"\\MFRMover");
+        put(CommandName(model::TEover));
         groupArgument();
         putGroup(below);
         return;
@@ -1044,7 +1061,8 @@ class Parser {
   // A limit word with what stands below it: `lower`, then its subscripts.
   void limitWord(QStringView word, QString lower = {}) {
     limits(&lower, nullptr);
-    put(u"\\MFRMlim{\\");
+    put(CommandName(model::TElim));
+    put(u"{\\");
     put(word);
     m_out += u'}';
     putGroup(lower);
@@ -1052,7 +1070,8 @@ class Parser {
   }
 
   void root() {
-    put(u"\\MFRMroot{");
+    put(CommandName(model::TEroot));
+    m_out += u'{';
     if (isChar(peek(), u'[')) {
       next();
       const bool inBracket = m_inBracket;
@@ -1107,7 +1126,7 @@ class Parser {
       put(signShown(right, rightShown));
       return;
     }
-    m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + left + QStringLiteral("}{"));
+    m_out.insert(start, {CommandName(model::TEbrack), u"{\\left", left, u"}{"});
     put(u"}{\\right");
     put(right);
     m_out += u'}';
@@ -1216,8 +1235,7 @@ class Parser {
       }
     }
     if (brackets) {
-      m_out.insert(start, QStringLiteral("\\MFRMbrackets{\\left") + viewOf(left).toString() +
-                              QStringLiteral("}{"));
+      m_out.insert(start, {CommandName(model::TEbrack), u"{\\left", viewOf(left), u"}{"});
       put(u"}{\\right");
       put(viewOf(right));
       m_out += u'}';
@@ -1231,17 +1249,18 @@ class Parser {
     if (n == 1) {
       put(column[from]);
     } else if (n == 2) {
-      put(u"\\MFRMover");
+      put(CommandName(model::TEover));
       putGroup(column[from]);
       putGroup(column[from + 1]);
     } else if (n == 3) {
-      put(u"\\MFRMtover");
+      put(CommandName(model::TEtover));
       putGroup(column[from]);
       putGroup(column[from + 1]);
       putGroup(column[from + 2]);
     } else {
       const std::size_t half = from + n / 2;
-      put(u"\\MFRMover{");
+      put(CommandName(model::TEover));
+      m_out += u'{';
       stack(column, from, half);
       put(u"}{");
       stack(column, half, to);

@@ -1,6 +1,52 @@
 #include "palettes.h"
 
+#include <iterator>
+
 namespace formulant::edit {
+
+namespace {
+
+using namespace model;
+
+// In the order of TemplateChoice.
+constexpr TemplateRow kPaletteRows[] = {
+    {.kind = TEroot}, {.kind = TEint},   {.kind = TEsum},    {.kind = TEmult},
+    {.kind = TEfrac}, {.kind = TEbrack}, {.kind = TEchoose}, {.kind = TEindJ},
+    {.kind = TEindH}, {.kind = TEindL},  {.kind = TEfunc},   {.kind = TElim},
+    {.kind = TEover}, {.kind = TEtover}, {.matrix = 3},      {.matrix = 4},
+};
+static_assert(std::size(kPaletteRows) == size_t(TemplateChoice::Matrix4) + 1);
+
+// In the order of InsertEntry.
+constexpr TemplateRow kInsertRows[] = {
+    {.kind = TEfrac},
+    {.kind = TEroot},
+    {.kind = TEint},
+    {.kind = TEindH},
+    {.kind = TEindL},
+    {.kind = TEindJ},
+    {.kind = TEbrack, .left = u"[", .right = u"]"},
+    {.kind = TEbrack, .left = u"(", .right = u")"},
+    {.kind = TEbrack, .left = u"{", .right = u"}"},
+};
+static_assert(std::size(kInsertRows) == size_t(InsertEntry::CurlyBrackets) + 1);
+
+constexpr bool insertTakesNoChoice() {
+  for (const TemplateRow& row : kInsertRows)
+    if (row.takesChoice() || row.matrix) return false;
+  return true;
+}
+static_assert(insertTakesNoChoice(), "an Insert entry makes its element with nothing chosen");
+
+}  // namespace
+
+const TemplateRow& TemplateRowOf(TemplateChoice choice) {
+  return kPaletteRows[size_t(choice)];
+}
+
+const TemplateRow& TemplateRowOf(InsertEntry entry) {
+  return kInsertRows[size_t(entry)];
+}
 
 void PaletteStates::activate(PaletteId p, bool autoInsert) {
   m_insertOnClick[size_t(p)] = autoInsert;

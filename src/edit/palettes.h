@@ -3,6 +3,9 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string_view>
+
+#include "model/kinds.h"
 
 namespace formulant::edit {
 
@@ -29,6 +32,41 @@ enum class TemplateChoice {
   Matrix3,
   Matrix4
 };
+
+/// An entry of the Insert menu's template submenu, in the menu's order.
+enum class InsertEntry {
+  Fraction,
+  Root,
+  Integral,
+  IndexHigh,
+  IndexLow,
+  IndexBoth,
+  SquareBrackets,
+  RoundBrackets,
+  CurlyBrackets
+};
+
+/// What a templates-palette button or an Insert entry makes: an element of `kind` with what that
+/// kind takes besides (a bracket pair, a function name, a limit word), or a matrix read from
+/// markup.
+struct TemplateRow {
+  model::TTemplate kind = model::TENone;
+  /// A bracket pair's brackets as the Insert entry gives them; empty: chosen on the palette.
+  std::u16string_view left{};
+  std::u16string_view right{};
+  int matrix = 0;  ///< 3 or 4: a matrix of that many columns instead of one element
+
+  /// Whether the row needs a choice made on the palette first (the brackets in its chooser, a
+  /// function name or a limit word in its lists).
+  constexpr bool takesChoice() const {
+    return (kind == model::TEbrack && left.empty()) || kind == model::TEfunc ||
+           kind == model::TElim;
+  }
+};
+
+/// The row of a templates-palette button and of an Insert entry.
+const TemplateRow& TemplateRowOf(TemplateChoice choice);
+const TemplateRow& TemplateRowOf(InsertEntry entry);
 
 /// A button of the Greek, symbols or accents palette: the stored characters it inserts and the
 /// name of the font they are drawn in.

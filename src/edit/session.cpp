@@ -347,17 +347,29 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
   });
 }
 
+void Session::applyTemplate(InsertEntry entry) {
+  const TemplateRow& row = TemplateRowOf(entry);
+  applyTemplate(row.kind, QStringView(row.left).toString(), QStringView(row.right).toString());
+}
+
 void Session::readMatrix(int size) {
   // Three three-field stacks side by side; or four stacks whose third field is a two-field
   // stack, so four fields high.
-  static const QString k3 = QStringLiteral(
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} } "
-      "\\MFRMtover {\\MFRMplain {} } {\\MFRMplain {} } {\\MFRMplain {} }");
-  static const QString k4 =
-      QStringLiteral(
-          "\\MFRMtover{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMover{\\MFRMplain{}}{\\MFRMplain{}}}")
-          .repeated(4);
+  static const QString k3 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String(" {} ");
+    const QString stack = CommandName(TEtover).toString() + QLatin1String(" {") + field +
+                          QLatin1String("} {") + field + QLatin1String("} {") + field +
+                          QLatin1String("}");
+    return stack + u' ' + stack + u' ' + stack;
+  }();
+  static const QString k4 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String("{}");
+    const QString two =
+        CommandName(TEover).toString() + u'{' + field + QLatin1String("}{") + field + u'}';
+    return (CommandName(TEtover).toString() + u'{' + field + QLatin1String("}{") + field +
+            QLatin1String("}{") + two + u'}')
+        .repeated(4);
+  }();
   markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), m_activeSlot);
 }
 
@@ -372,20 +384,16 @@ void Session::insertMatrix(int size) {
 void Session::insertFromPalette(const PaletteChoice& choice) {
   if (!active()) return;
   changeWith([&] {
-    if (const std::optional<TemplateChoice> t = choice.templ) {
-      // The kind each choice makes, in the order of TemplateChoice; the matrices are read.
-      static constexpr TTemplate kKinds[] = {TEroot,  TEint,    TEsum,  TEmult, TEfrac,
-                                             TEbrack, TEchoose, TEindJ, TEindH, TEindL,
-                                             TEfunc,  TElim,    TEover, TEtover};
-      static_assert(std::size(kKinds) == size_t(TemplateChoice::Matrix3));
-      if (*t == TemplateChoice::Matrix3 || *t == TemplateChoice::Matrix4) {
-        readMatrix(*t == TemplateChoice::Matrix4 ? 4 : 3);
+    if (choice.templ) {
+      const TemplateRow& row = TemplateRowOf(*choice.templ);
+      if (row.matrix) {
+        readMatrix(row.matrix);
       } else {
         TEqbody& e = *active();
-        e.SetTemplate(kKinds[size_t(*t)]);
-        if (*t == TemplateChoice::Brackets) e.SetBrackets(choice.leftBracket, choice.rightBracket);
-        if (*t == TemplateChoice::Func) e.SetFuncName(choice.funcName);
-        if (*t == TemplateChoice::Lim) e.SetLimName(choice.limName);
+        e.SetTemplate(row.kind);
+        if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
+        if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
+        if (row.kind == TElim) e.SetLimName(choice.limName);
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'
@@ -610,6 +618,13 @@ void Session::keyRelease(Key key, bool ctrl) {
     const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
     if (row && row->PDaddy) next = PEqBody(row->PDaddy);
   };
+  // The row of the element that a key leads into, as its kind says; nil where it leads nowhere.
+  const KindKeys& keys = KindOf(current->FTemplate).keys;
+  const auto rowOf = [current](Part part) -> const PEqBody& {
+    static const PEqBody kNowhere;
+    const PEqBody* slot = ChildSlot(*current, part);
+    return slot ? *slot : kNowhere;
+  };
   const auto firstOf = [&](const PEqBody& rowSlot) {
     if (rowSlot && rowSlot.element() && rowSlot->FTemplate != TENone)
       if (const PEqBody first = RowFirstSlot(rowSlot); first) next = first;
@@ -635,13 +650,13 @@ void Session::keyRelease(Key key, bool ctrl) {
       break;
     }
     case Key::Up:
-      firstOf(current->IndH);
+      firstOf(rowOf(keys.up));
       break;
     case Key::Down:
       if (!ctrl)
-        firstOf(current->IndL);
-      else if (current->Body && current->Body.element() && current->Body->List)
-        next = RowFirstSlot(current->Body);
+        firstOf(rowOf(keys.down));
+      else if (const PEqBody& body = rowOf(keys.ctrlDown); body && body.element() && body->List)
+        next = RowFirstSlot(body);
       break;
     case Key::Enter:
     case Key::Delete:

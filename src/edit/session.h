@@ -155,6 +155,8 @@ class Session {
   /// for a bracket pair); an element that is no plain field stays as it was. Records an undo
   /// step either way.
   void applyTemplate(model::TTemplate kind, const QString& left = {}, const QString& right = {});
+  /// The same with the kind and brackets of an Insert entry.
+  void applyTemplate(InsertEntry entry);
   /// A ready-made matrix of `size` × `size` empty fields (3 or 4) at the active element.
   void insertMatrix(int size);
   /// Insert from the palettes: the templates palette's choice turns the active element (the

@@ -63,6 +63,35 @@ PEqBody RowFirstSlot(const PEqBody& rowSlot) {
   return rowSlot->List->List;
 }
 
+const PEqBody* ChildSlot(const TEqbody& element, Part part) {
+  switch (part) {
+    case Part::Body:
+      return &element.Body;
+    case Part::IndH:
+      return &element.IndH;
+    case Part::IndL:
+      return &element.IndL;
+    case Part::None:
+    case Part::LeftBracket:
+    case Part::RightBracket:
+    case Part::LimitWord:
+    case Part::Text:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool HasChildren(const TEqbody& element) {
+  const KindInfo& k = KindOf(element.FTemplate);
+  const auto filled = [&element](Part part) {
+    const PEqBody* slot = ChildSlot(element, part);
+    return !slot || (*slot && slot->element());
+  };
+  for (Part row : k.rows)
+    if (!filled(row)) return false;
+  return filled(k.placeholder);
+}
+
 TEqbody* TEqbody::rowHead() const {
   // The row element knows its head; walking PrevList would cost the element's position.
   if (PDaddy && PDaddy->element() && PDaddy->element()->FTemplate == TElist &&
@@ -193,52 +222,11 @@ void TEqbody::SetHat(const QString& Hat, const QString& HatFontName) {
 
 void TEqbody::SetGreekItalic(bool grit) {
   FGreekItalic = grit;
-  auto visit = [grit](const PEqBody& child) {
-    if (child && child.element()) child->SetGreekItalic(grit);
-  };
-  switch (FTemplate) {
-    case TEint:
-    case TEsum:
-    case TEmult:
-      visit(Body), visit(IndH), visit(IndL);
-      break;
-    case TElim:
-      visit(Body), visit(IndL);
-      break;
-    case TEhat:
-    case TEbrack:
-    case TEchoose:
-      visit(Body);
-      break;
-    case TEfrac:
-    case TEover:
-      visit(IndH), visit(IndL);
-      break;
-    case TEtover:
-    case TEindJ:
-      visit(IndH), visit(IndL), visit(Body);
-      break;
-    case TEindH:
-      visit(IndH), visit(Body);
-      break;
-    case TEindL:
-      visit(IndL), visit(Body);
-      break;
-    case TEroot:
-      visit(Body), visit(IndH);
-      break;
-    case TElist:
-      for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetGreekItalic(grit);
-      break;
-    case TENone:
-    case TEplain:
-    case TEmore:
-    case TEgreek:
-    case TEsymb:
-    case TEfunc:
-    case TEstackrel:
-      break;
-  }
+  for (Part row : KindOf(FTemplate).rows)
+    if (const PEqBody* child = ChildSlot(*this, row); child && *child && child->element())
+      (*child)->SetGreekItalic(grit);
+  if (FTemplate == TElist)
+    for (TEqbody* e = RowFirst(*this); e; e = e->List.element()) e->SetGreekItalic(grit);
 }
 
 void TEqbody::SetColor(TColor NewCol) {

@@ -6,6 +6,7 @@
 
 #include "control.h"
 #include "eqbox.h"
+#include "kind_table.h"
 #include "kinds.h"
 #include "label.h"
 #include "measure.h"
@@ -121,5 +122,10 @@ void ApplyZoom(TEqbody& element);
 TEqbody* RowFirst(const TEqbody& row);
 /// The slot of the first element of the row in `rowSlot`, or nil.
 PEqBody RowFirstSlot(const PEqBody& rowSlot);
+
+/// The element's child slot `part` (`Body`, `IndH` or `IndL`); null for any other part.
+const PEqBody* ChildSlot(const TEqbody& element, Part part);
+/// Whether every slot the element's kind builds (its rows and its placeholder) is filled.
+bool HasChildren(const TEqbody& element);
 
 }  // namespace formulant::model

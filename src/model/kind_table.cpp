@@ -28,6 +28,10 @@ constexpr HeightRatio kIndexRow{45, 100};
 constexpr HeightRatio kIndexBody{12, 22};
 constexpr HeightRatio kSameHeight{1, 1};
 
+// The arrow keys: Up into the upper row, Down into the lower one, Ctrl+Down into the body.
+constexpr KindKeys kAllKeys{.up = IndH, .down = IndL, .ctrlDown = Body};
+constexpr KindKeys kBodyKey{.ctrlDown = Body};
+
 }  // namespace
 
 constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
@@ -40,6 +44,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEint",
      .mathmlTag = u"munderover",
      .commands = {{{u"\\MFRMint", {IndL, IndH, Body}}, {u"\\MFRMzint", {IndH, IndL, Body}}}},
+     .rows = {Body, IndH, IndL},
+     .keys = kAllKeys,
+     .selectionRow = Body,
      .height = kOperatorHeight,
      .indH = kLimitRow,
      .indL = kLimitRow,
@@ -49,6 +56,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEsum",
      .mathmlTag = u"munderover",
      .commands = {{{u"\\MFRMsum", {IndL, IndH, Body}}}},
+     .rows = {Body, IndH, IndL},
+     .keys = kAllKeys,
+     .selectionRow = Body,
      .height = kOperatorHeight,
      .indH = kLimitRow,
      .indL = kLimitRow,
@@ -58,6 +68,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEmult",
      .mathmlTag = u"munderover",
      .commands = {{{u"\\MFRMprod", {IndL, IndH, Body}}}},
+     .rows = {Body, IndH, IndL},
+     .keys = kAllKeys,
+     .selectionRow = Body,
      .height = kOperatorHeight,
      .indH = kLimitRow,
      .indL = kLimitRow,
@@ -67,6 +80,10 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEfrac",
      .mathmlTag = u"mfrac",
      .commands = {{{u"\\MFRMfrac", {IndH, IndL}}, {u"\\frac", {IndH, IndL}}}},
+     .rows = {IndH, IndL},
+     .placeholder = Body,
+     .keys = {.up = IndH, .down = IndL},
+     .selectionRow = IndH,
      .height = kStackHeight,
      .indH = kStackRow,
      .indL = kStackRow},
@@ -74,6 +91,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEroot",
      .mathmlTag = u"mroot",
      .commands = {{{u"\\MFRMroot", {IndH, Body}}, {u"\\MFRMrroot", {Body, IndH}}}},
+     .rows = {Body, IndH},
+     .keys = {.up = IndH, .ctrlDown = Body},
+     .selectionRow = Body,
      .height = {3, 2},
      .indH = {55, 100},
      .body = {2, 3},
@@ -84,6 +104,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .mathmlTag = u"mfenced",
      .commands = {{{u"\\MFRMbrackets", {LeftBracket, Body, RightBracket}},
                    {u"\\MFRMrbrackets", {LeftBracket, RightBracket, Body}}}},
+     .rows = {Body},
+     .keys = kBodyKey,
+     .selectionRow = Body,
      .body = kSameHeight,
      .left = {u"(", kSymbol, {17, 10}, 10},
      .right = {u")", kSymbol, {17, 10}, 10}},
@@ -91,6 +114,10 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEover",
      .mathmlTag = u"mfrac",
      .commands = {{{u"\\MFRMover", {IndH, IndL}}}},
+     .rows = {IndH, IndL},
+     .placeholder = Body,
+     .keys = {.up = IndH, .down = IndL},
+     .selectionRow = IndH,
      .height = kStackHeight,
      .indH = kStackRow,
      .indL = kStackRow},
@@ -98,18 +125,29 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEtover",
      .mathmlTag = u"mtable",
      .commands = {{{u"\\MFRMtover", {IndH, IndL, Body}}}},
+     .rows = {IndH, IndL, Body},
+     .keys = kAllKeys,
+     .selectionRow = IndH,
      .height = {32, 10},
      .indH = {32, 100},
      .indL = {32, 100},
      .body = {32, 100}},
     // A binomial is built as brackets around a two-row stack; its groups fill the stack's rows.
-    {.kind = TEchoose, .name = "TEchoose", .commands = {{{u"\\MFRMchoose", {IndH, IndL}}}}},
+    {.kind = TEchoose,
+     .name = "TEchoose",
+     .commands = {{{u"\\MFRMchoose", {IndH, IndL}}}},
+     .rows = {Body},
+     .keys = kBodyKey,
+     .selectionRow = Body},
     {.kind = TEindJ,
      .name = "TEindJ",
      .mathmlTag = u"msubsup",
      .commands = {{{u"\\MFRMboth", {IndL, IndH, Body}},
                    {u"\\MFRMuboth", {Body, IndL, IndH}},
                    {u"\\MFRMxboth", {Body, IndH, IndL}}}},
+     .rows = {IndH, IndL, Body},
+     .keys = kAllKeys,
+     .selectionRow = Body,
      .height = kIndicesHeight,
      .indH = kIndexRow,
      .indL = kIndexRow,
@@ -119,6 +157,10 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEindH",
      .mathmlTag = u"msup",
      .commands = {{{u"\\MFRMhi", {IndH, Body}}, {u"\\MFRMrhi", {Body, IndH}}}},
+     .rows = {IndH, Body},
+     .placeholder = IndL,
+     .keys = {.up = IndH, .ctrlDown = Body},
+     .selectionRow = Body,
      .height = kIndicesHeight,
      .indH = kIndexRow,
      .indL = kIndexRow,
@@ -127,6 +169,10 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEindL",
      .mathmlTag = u"msub",
      .commands = {{{u"\\MFRMlo", {IndL, Body}}, {u"\\MFRMtlo", {Body, IndL}}}},
+     .rows = {IndL, Body},
+     .placeholder = IndH,
+     .keys = {.down = IndL, .ctrlDown = Body},
+     .selectionRow = Body,
      .height = kIndicesHeight,
      .indH = kIndexRow,
      .indL = kIndexRow,
@@ -141,6 +187,10 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TElim",
      .mathmlTag = u"munder",
      .commands = {{{u"\\MFRMlim", {LimitWord, IndL, Body}}}},
+     .rows = {Body, IndL},
+     .placeholder = IndH,
+     .keys = {.down = IndL, .ctrlDown = Body},
+     .selectionRow = Body,
      .height = kOperatorHeight,
      .indL = kLimitRow,
      .body = kOperandRow,
@@ -149,6 +199,9 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
     {.kind = TEhat,
      .name = "TEhat",
      .mathmlTag = u"mover",
+     .rows = {Body},
+     .keys = kBodyKey,
+     .selectionRow = Body,
      .body = kSameHeight,
      .sign = {u"", kSymbol, {1, 2}}},
     {.kind = TEstackrel, .name = "TEstackrel"},
@@ -163,7 +216,74 @@ constexpr bool inOrder() {
 }
 static_assert(inOrder(), "the kind table has one row per kind, in the kinds' order");
 
+constexpr bool isSlot(Part p) {
+  return p == Body || p == IndH || p == IndL;
+}
+constexpr bool hasRow(const KindInfo& k, Part p) {
+  for (Part row : k.rows)
+    if (row == p) return isSlot(p);
+  return false;
+}
+
+constexpr bool rowsAreSlots() {
+  for (const KindInfo& k : kKindTable) {
+    bool ended = false;
+    for (size_t i = 0; i < k.rows.size(); ++i) {
+      if (k.rows[i] == None) {
+        ended = true;
+        continue;
+      }
+      if (ended || !isSlot(k.rows[i])) return false;
+      for (size_t j = 0; j < i; ++j)
+        if (k.rows[j] == k.rows[i]) return false;
+    }
+    if (k.placeholder != None && (!isSlot(k.placeholder) || hasRow(k, k.placeholder))) return false;
+  }
+  return true;
+}
+static_assert(rowsAreSlots(), "a kind's rows are distinct slots, its placeholder none of them");
+
+constexpr bool keysLeadIntoRows() {
+  for (const KindInfo& k : kKindTable)
+    for (Part p : {k.keys.up, k.keys.down, k.keys.ctrlDown, k.selectionRow})
+      if (p != None && !hasRow(k, p)) return false;
+  return true;
+}
+static_assert(keysLeadIntoRows(), "the arrow keys and a selection lead only into the kind's rows");
+
+// A command's groups fill exactly the kind's rows; a binomial's groups fill the rows of the
+// stack in its body.
+constexpr bool commandsFillTheRows() {
+  for (const KindInfo& k : kKindTable) {
+    if (k.kind == TEchoose) continue;
+    for (const KindCommand& c : k.commands) {
+      if (c.name.empty()) break;
+      int groupRows = 0;
+      for (Part g : c.groups)
+        if (isSlot(g)) {
+          if (!hasRow(k, g)) return false;
+          ++groupRows;
+        }
+      int rows = 0;
+      for (Part row : k.rows) rows += row != None;
+      if (groupRows != rows) return false;
+    }
+  }
+  return true;
+}
+static_assert(commandsFillTheRows(), "a kind's markup command has a group for each of its rows");
+
 }  // namespace
+
+bool HasRow(TTemplate kind, Part row) {
+  return hasRow(KindOf(kind), row);
+}
+
+QStringView CommandName(TTemplate kind, std::array<Part, 3> groups) {
+  for (const KindCommand& c : KindOf(kind).commands)
+    if (c.groups == groups) return QStringView(c.name);
+  return {};
+}
 
 FoundCommand FindKindCommand(QStringView name) {
   for (const KindInfo& row : kKindTable)

@@ -1,9 +1,10 @@
 #pragma once
 
 // What is data about each element kind, in one table: its name, the markup commands that build it
-// and the order of their groups, whether it has a text field, its MathML tag, and the heights and
-// labels it is built with. Algorithms over kinds (layout, painting, the writers, the evaluator)
-// stay switches over the kind.
+// and the order of their groups, whether it has a text field, its MathML tag, the heights and
+// labels it is built with, its child rows, where the arrow keys lead from it and which row takes
+// a selection. Algorithms over kinds (layout, painting, the writers, the evaluator) stay switches
+// over the kind.
 
 #include <QStringView>
 #include <array>
@@ -35,6 +36,14 @@ struct KindCommand {
   std::array<Part, 3> groups{};
 };
 
+/// Where the arrow keys lead from an element: into the first element of one of its rows
+/// (`Part::None`: nothing moves).
+struct KindKeys {
+  Part up = Part::None;
+  Part down = Part::None;
+  Part ctrlDown = Part::None;
+};
+
 /// A height as a ratio of another: `MulRound(height, num, den)`. {0, 0}: nothing of that height.
 struct HeightRatio {
   int num = 0;
@@ -61,6 +70,15 @@ struct KindInfo {
   /// The markup commands that build it. The first is the one written (for a plain field: the
   /// italic one; the second is the upright one).
   std::array<KindCommand, 3> commands{};
+  /// Its child rows (`Body`, `IndH`, `IndL`) in the order a walk over the element visits them,
+  /// `Part::None` past the last.
+  std::array<Part, 3> rows{};
+  /// A slot that building fills with an empty element that is no row and never takes part in
+  /// editing: a limit's upper row, a fraction's body, a single index's other index.
+  Part placeholder = Part::None;
+  KindKeys keys{};
+  /// The row that takes a selection: the numerator, the base, the body, the radicand.
+  Part selectionRow = Part::None;
 
   // Building: the element's own nominal height from the height it is built at ({0, 0}: kept),
   // its child rows' heights and its labels' font heights from its own height.
@@ -88,6 +106,18 @@ inline const char* KindName(TTemplate kind) {
 inline bool HasTextField(TTemplate kind) {
   return KindOf(kind).textField;
 }
+
+/// Whether `kind` has the child row `row`.
+bool HasRow(TTemplate kind, Part row);
+
+/// The name of the kind's command number `variant` as written: "\MFRMfrac" for (TEfrac, 0).
+inline QStringView CommandName(TTemplate kind, int variant = 0) {
+  return QStringView(KindOf(kind).commands[size_t(variant)].name);
+}
+/// The plain field's upright command is its second.
+inline constexpr int kUprightPlain = 1;
+/// The name of the kind's command whose groups are `groups` (`Part::None` past the last).
+QStringView CommandName(TTemplate kind, std::array<Part, 3> groups);
 
 /// A kind's command found by its name.
 struct FoundCommand {

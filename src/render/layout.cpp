@@ -322,12 +322,6 @@ void layoutAccent(TEqbody& e) {
   e.Baseline = baselineAt(Round(b.Height * b.Baseline) + ac.Height, e.Height);
 }
 
-bool hasChildren(std::initializer_list<const PEqBody*> children) {
-  for (const PEqBody* s : children)
-    if (!*s || !s->element()) return false;
-  return true;
-}
-
 void bottomUp(TEqbody& x) {
   for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
     if (*c && c->element()) bottomUp(**c);
@@ -367,27 +361,27 @@ static void layoutKind(TEqbody& e) {
     case TEsum:
     case TEmult:
     case TElim:
-      if (hasChildren({&e.IndH, &e.IndL, &e.Body}) && e.Char) layoutOperator(e);
+      if (HasChildren(e) && e.Char) layoutOperator(e);
       return;
     case TEfrac:
     case TEover:
     case TEtover:
-      if (hasChildren({&e.IndH, &e.IndL, &e.Body})) layoutStack(e);
+      if (HasChildren(e)) layoutStack(e);
       return;
     case TEroot:
-      if (hasChildren({&e.IndH, &e.Body}) && e.CharL) layoutRoot(e);
+      if (HasChildren(e) && e.CharL) layoutRoot(e);
       return;
     case TEbrack:
     case TEchoose:
-      if (hasChildren({&e.Body}) && e.CharL && e.CharR) layoutBrackets(e);
+      if (HasChildren(e) && e.CharL && e.CharR) layoutBrackets(e);
       return;
     case TEindJ:
     case TEindH:
     case TEindL:
-      if (hasChildren({&e.IndH, &e.IndL, &e.Body})) layoutIndices(e);
+      if (HasChildren(e)) layoutIndices(e);
       return;
     case TEhat:
-      if (hasChildren({&e.Body}) && e.Char) layoutAccent(e);
+      if (HasChildren(e) && e.Char) layoutAccent(e);
       return;
     case TENone:
     case TEmore:

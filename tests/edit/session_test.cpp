@@ -198,6 +198,38 @@ TEST(Session, ArrowsMoveThroughRowsAndTemplates) {
   EXPECT_TRUE(e.session.history().entries().isEmpty()) << "moving records nothing";
 }
 
+// Up leads into the upper row, Down into the lower one and Ctrl+Down into the body, each only
+// where the kind has that row: a limit's upper row, a fraction's body and a single index's other
+// index are placeholders that nothing enters.
+TEST(Session, ArrowsEnterTheRowsEachKindHas) {
+  struct Case {
+    model::TTemplate kind;
+    const char* leads;  // where Up, Down and Ctrl+Down lead: H, L, B, or - for nowhere
+  };
+  const Case cases[] = {
+      {model::TEint, "HLB"},    {model::TEsum, "HLB"},  {model::TEmult, "HLB"},
+      {model::TElim, "-LB"},    {model::TEfrac, "HL-"}, {model::TEover, "HL-"},
+      {model::TEtover, "HLB"},  {model::TEroot, "H-B"}, {model::TEbrack, "--B"},
+      {model::TEchoose, "--B"}, {model::TEindJ, "HLB"}, {model::TEindH, "H-B"},
+      {model::TEindL, "-LB"},   {model::TEhat, "--B"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.session.applyTemplate(c.kind);
+    TEqbody& element = e.item(0);
+    const std::pair<Session::Key, bool> keys[] = {
+        {Session::Key::Up, false}, {Session::Key::Down, false}, {Session::Key::Down, true}};
+    for (int k = 0; k < 3; ++k) {
+      const char lead = c.leads[k];
+      const PEqBody& row = lead == 'H' ? element.IndH : lead == 'L' ? element.IndL : element.Body;
+      const PEqBody expected = lead == '-' ? e.slot(0) : model::RowFirstSlot(row);
+      e.session.setActive(e.slot(0));
+      e.press(keys[k].first, keys[k].second);
+      EXPECT_EQ(e.session.activeSlot(), expected) << model::KindName(c.kind) << " key " << k;
+    }
+  }
+}
+
 TEST(Session, CtrlRightAtTheEndOfARowAddsAField) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.press(Session::Key::Right, true);
@@ -336,6 +368,31 @@ TEST(Session, TemplatesReplaceAPlainField) {
   Editor b(QStringLiteral("\\MFRMplain{x}"));
   b.session.applyTemplate(model::TEbrack, QStringLiteral("["), QStringLiteral("]"));
   EXPECT_EQ(b.markup(), u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}");
+}
+
+// The Insert menu's template entries: each one's kind, and the bracket pairs' own brackets.
+TEST(Session, InsertEntriesMakeTheirTemplates) {
+  const QString field = QStringLiteral("{\\MFRMplain{}}");
+  struct Case {
+    InsertEntry entry;
+    QString markup;
+  };
+  const Case cases[] = {
+      {InsertEntry::Fraction, "\\MFRMfrac" + field + field},
+      {InsertEntry::Root, "\\MFRMroot" + field + field},
+      {InsertEntry::Integral, "\\MFRMint" + field + field + field},
+      {InsertEntry::IndexHigh, "\\MFRMhi" + field + field},
+      {InsertEntry::IndexLow, "\\MFRMlo" + field + field},
+      {InsertEntry::IndexBoth, "\\MFRMboth" + field + field + field},
+      {InsertEntry::SquareBrackets, "\\MFRMbrackets{\\left[}" + field + "{\\right]}"},
+      {InsertEntry::RoundBrackets, "\\MFRMbrackets{\\left(}" + field + "{\\right)}"},
+      {InsertEntry::CurlyBrackets, "\\MFRMbrackets{\\left\\{}" + field + "{\\right\\}}"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.session.applyTemplate(c.entry);
+    EXPECT_EQ(e.markup(), c.markup) << int(c.entry);
+  }
 }
 
 TEST(Session, FieldsAddedLeftAndRightBecomeCurrent) {
