@@ -616,8 +616,7 @@ bool MainWindow::clipboardHasText() const {
 }
 
 void MainWindow::copyToClipboard() {
-  const model::TEqbody* element = m_session->active();
-  m_session->copy();
+  const model::TEqbody* element = m_session->copy();
   if (!element) return;
   // The markup as text (what the editor reads back), and for other programs the same element
   // as MathML and as a picture.

@@ -6,76 +6,24 @@
 #include <functional>
 
 #include "edit/activation.h"
+#include "edit/environment.h"
+#include "edit/key_moves.h"
 #include "edit/messages.h"
 #include "edit/palettes.h"
+#include "edit/ui_state.h"
 #include "edit/undo_history.h"
 #include "model/cp1250.h"
 #include "model/formula.h"
 
 namespace formulant::edit {
 
-/// The zoom at which something of `size` (at 100 %) fills a main window of `window` outer size,
-/// less 40 pixels across and 100 down for the window's own parts: the smaller of the two ratios
-/// in percent, rounded (halves to even), clamped to 25 to 400.
-int FitZoom(QSize window, QSize size);
-
-/// Which entries of the Edit menu can be used now.
-struct EditState {
-  bool paste = false, wizardPaste = false, copy = false, cut = false, undo = false, redo = false,
-       selectAll = false;
-};
-
-/// Which entries of the Insert menu can be used now.
-struct InsertState {
-  bool addField = false;  ///< "Pole na lewo", "Pole na prawo"
-  bool object = false;    ///< "Obiekt" and the templates
-};
-
-/// What the toolbar, the Edit and Insert menus and the status line show of the editing state:
-/// the window reads all of it here.
-struct UiState {
-  bool italicEnabled = false;  ///< "Kursywa"
-  bool italicDown = false;
-  bool cutEnabled = false;
-  bool copyEnabled = false;
-  bool pasteEnabled = false;      ///< the paste button: always as the Edit menu's (edit.paste)
-  bool wizardEnabled = false;     ///< paste from the formula library
-  bool insertMenuEnabled = true;  ///< "W&staw"
-  EditState edit;
-  InsertState insert;
-  QString zoom;       ///< status panel 2
-  QString editMode;   ///< status panel 3
-  QString selection;  ///< status panel 4
-  /// Status panel 1: the last notice, which says what typing or a paste could not keep, and how
-  /// many notices have been given (a new one is shown even when it repeats the last one's text).
-  QString notice;
-  int noticeCount = 0;
-};
-
-/// What the session asks of the window around it. Every member may be left empty.
-struct Environment {
-  /// Whether the Ctrl key is held down now.
-  std::function<bool()> ctrlHeld;
-  /// Whether the clipboard holds plain text.
-  std::function<bool()> clipboardHasText;
-  /// Pops up the element context menu next to the active element.
-  std::function<void(const model::TEqbody&)> showContextMenu;
-  /// Covers the paper with its still picture while the tree changes, and uncovers it.
-  std::function<void()> hidePaper;
-  std::function<void()> showPaper;
-  /// Sees every notification as the handler receives it (for tests and diagnostics).
-  std::function<void(model::TInfo)> notified;
-  /// The formula is about to change or has changed (an undo step, typing in a field, undo,
-  /// redo): for keeping a copy of it. Called on the typing path: it must return at once.
-  std::function<void()> changed;
-  /// The formula was edited (an undo step, undo, redo): its document has unsaved changes.
-  std::function<void()> edited;
-};
-
-/// The editor without its window: the formula, its active element, the in-place editing of
-/// text fields, the notification handler and the toolbar and status state it keeps, the key
-/// rules, and the undo history. A window shows it and forwards the user's input to it; tests
-/// drive it the same way.
+/// The editor without its window: the formula, its active element, the undo history, and what
+/// the window shows of them. A window shows it and forwards the user's input to it; tests drive
+/// it the same way. Its work is written by job:
+/// - session.cpp: the formula's life, the notification handler and the state the window shows;
+/// - session_typing.cpp: typing into a text field in place;
+/// - session_commands.cpp: the edit commands (fields, templates, palettes, clipboard, delete);
+/// - key_moves.cpp: which keys the session takes and where the arrows lead.
 class Session {
  public:
   explicit Session(const model::TextMeasurer& measurer, Environment environment = {});
@@ -170,8 +118,8 @@ class Session {
   /// Back to the formula before the last recorded step, and forward again.
   void undo();
   void redo();
-  /// The markup of the active element, as the clipboard receives it (empty without one).
-  QString copy();
+  /// Copy: the element the clipboard receives (the active one; null without one).
+  const model::TEqbody* copy();
   /// Reads `text` (native markup, LaTeX or MathML) into the active element's place. Characters
   /// the documents cannot store become Greek elements where the Symbol font shows them (Greek
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
@@ -185,8 +133,6 @@ class Session {
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
   /// first element becomes active.
   void clear();
-  /// Copy, then clear; the copied markup.
-  QString cut();
 
   /// Which entries of the Edit menu can be used now.
   EditState editState(bool clipboardHasText) const;
@@ -204,7 +150,7 @@ class Session {
   /// "Greka kursywą": every Greek letter in italic or upright; the first element becomes active.
   void setGreekItalic(bool on);
 
-  enum class Key { Enter, Delete, Left, Right, Up, Down, Other };
+  using Key = edit::Key;
   /// A key pressed in the main window or a palette (not while a dialog is shown). True when the
   /// key is swallowed: it reaches neither the focused control nor a menu shortcut.
   bool keyPress(Key key, bool ctrl, bool alt);
@@ -212,6 +158,22 @@ class Session {
   void keyRelease(Key key, bool ctrl);
 
  private:
+  /// Covers the paper with its still picture while it lives, and uncovers it when it goes.
+  class HiddenPaper {
+   public:
+    explicit HiddenPaper(const Environment& env) : m_env(env) {
+      if (m_env.hidePaper) m_env.hidePaper();
+    }
+    ~HiddenPaper() {
+      if (m_env.showPaper) m_env.showPaper();
+    }
+    HiddenPaper(const HiddenPaper&) = delete;
+    HiddenPaper& operator=(const HiddenPaper&) = delete;
+
+   private:
+    const Environment& m_env;
+  };
+
   /// Records an undo step and makes `change` with the paper covered.
   void changeWith(const std::function<void()>& change);
   /// After a change: `old` (the element active before it) deactivated, then the element in
@@ -228,8 +190,6 @@ class Session {
   void readAtActive(const QString& markup);
   /// What the formula weighs (see markup::MarkupMeasure).
   qint64 weight() const;
-  /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
-  void notice(const QString& format, const model::cp1250::LeftOut& leftOut);
   /// Tells the environment that the formula changed, and that it was edited.
   void changed();
   void edited();

@@ -633,8 +633,9 @@ TEST(Session, ClearChoosesTheNextCurrentElement) {
 TEST(Session, CopyPasteAndCut) {
   Editor e(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
   e.session.setActive(e.slot(0));
-  const QString copied = e.session.copy();
-  EXPECT_EQ(testing::Compact(copied), u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}");
+  const TEqbody* element = e.session.copy();
+  ASSERT_EQ(element, e.slot(0).element());
+  const QString copied = markup::EqToLaTeX(*element);
   e.session.setActive(e.slot(1));
   e.session.paste(copied);
   EXPECT_EQ(e.markup(),
@@ -649,11 +650,12 @@ TEST(Session, CopyPasteAndCut) {
   }
   Editor c(QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}"));
   c.session.setActive(c.slot(1));
-  EXPECT_EQ(testing::Compact(c.session.cut()), u"\\MFRMplain{b}");
+  EXPECT_EQ(c.session.copy(), c.slot(1).element());
+  c.session.clear();
   EXPECT_EQ(c.markup(), u"\\MFRMplain{a}");
   EXPECT_EQ(c.session.history().entries().size(), 1) << "one step for a cut";
   c.session.selectAll();
-  EXPECT_EQ(testing::Compact(c.session.copy()), u"\\MFRMplain{a}") << "the whole formula";
+  EXPECT_EQ(c.session.copy(), &c.session.root()) << "the whole formula";
   EXPECT_FALSE(c.session.uiState().pasteEnabled);
   EXPECT_FALSE(c.session.editState(true).paste);
   EXPECT_FALSE(c.session.editState(true).cut);

@@ -1,0 +1,203 @@
+// The edit commands: fields added, the whole formula selected, templates, matrices and the
+// palettes' choices applied, the clipboard's copy and paste, the library's paste, delete.
+
+#include "convert/import.h"
+#include "convert/mathml_import.h"
+#include "markup/library.h"
+#include "markup/reader.h"
+#include "markup/textfile.h"
+#include "markup/writer.h"
+#include "model/kind_table.h"
+#include "session.h"
+
+namespace formulant::edit {
+
+using namespace model;
+
+namespace {
+
+// False, with why in `error`, when `why` (a sentence's end) is not empty.
+bool pasteFits(const QString& why, QString* error) {
+  if (why.isEmpty()) return true;
+  if (error) *error = QStringLiteral("Nie można wkleić wzoru: %1.").arg(why);
+  return false;
+}
+
+}  // namespace
+
+void Session::changeWith(const std::function<void()>& change) {
+  SaveUndoStep();
+  const HiddenPaper hidden(m_env);
+  change();
+}
+
+void Session::addField(bool right) {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return;
+  changeWith([&] {
+    const bool inRow = current->List || (current->PrevList && current->PrevList->element());
+    if (!inRow) {
+      showChange(*current, m_activeSlot);
+      return;
+    }
+    right ? current->AddToList() : current->AddToListLeft();
+    showChange(*current, right ? current->List : PEqBody(current->PrevList));
+  });
+}
+
+void Session::addFieldRight() {
+  addField(true);
+}
+
+void Session::addFieldLeft() {
+  addField(false);
+}
+
+void Session::selectAll() {
+  if (TEqbody* e = active()) DeActivate(*e);
+  m_activeSlot = m_formula.root();
+  Activate(root(), m_negCursor);
+}
+
+void Session::applyTemplate(TTemplate kind, const QString& left, const QString& right) {
+  TEqbody* current = active();
+  if (!current) return;
+  changeWith([&] {
+    current->SetTemplate(kind);
+    if (kind == TEbrack) current->SetBrackets(left, right);
+    showChange(*current, m_activeSlot);
+  });
+}
+
+void Session::applyTemplate(InsertEntry entry) {
+  const TemplateRow& row = TemplateRowOf(entry);
+  applyTemplate(row.kind, QStringView(row.left).toString(), QStringView(row.right).toString());
+}
+
+void Session::readMatrix(int size) {
+  // Three three-field stacks side by side; or four stacks whose third field is a two-field
+  // stack, so four fields high.
+  static const QString k3 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String(" {} ");
+    const QString stack = CommandName(TEtover).toString() + QLatin1String(" {") + field +
+                          QLatin1String("} {") + field + QLatin1String("} {") + field +
+                          QLatin1String("}");
+    return stack + u' ' + stack + u' ' + stack;
+  }();
+  static const QString k4 = [] {
+    const QString field = CommandName(TEplain).toString() + QLatin1String("{}");
+    const QString two =
+        CommandName(TEover).toString() + u'{' + field + QLatin1String("}{") + field + u'}';
+    return (CommandName(TEtover).toString() + u'{' + field + QLatin1String("}{") + field +
+            QLatin1String("}{") + two + u'}')
+        .repeated(4);
+  }();
+  markup::LaTeXToEq(convert::MathMLToEq(size == 4 ? k4 : k3), m_activeSlot);
+}
+
+void Session::insertMatrix(int size) {
+  if (!active()) return;
+  changeWith([&] {
+    readMatrix(size);
+    showChange(*active(), m_activeSlot);
+  });
+}
+
+void Session::insertFromPalette(const PaletteChoice& choice) {
+  if (!active()) return;
+  changeWith([&] {
+    if (choice.templ) {
+      const TemplateRow& row = TemplateRowOf(*choice.templ);
+      if (row.matrix) {
+        readMatrix(row.matrix);
+      } else {
+        TEqbody& e = *active();
+        e.SetTemplate(row.kind);
+        if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
+        if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
+        if (row.kind == TElim) e.SetLimName(choice.limName);
+      }
+    }
+    // A sign turns only a plain field: once the element is something else the other palettes'
+    // choices find nothing to turn, so one element takes one sign at most.
+    const auto sign = [this](const std::optional<SignChoice>& c, TTemplate kind) {
+      TEqbody* target = active();
+      if (!c || !target || target->FTemplate != TEplain) return;
+      target->SetTemplate(kind);
+      if (kind == TEhat) {
+        target->SetHat(c->text, c->fontName);
+      } else if (target->FInside) {
+        target->FInside->EditText = c->text;
+        target->FInside->SetAText(c->text);
+      }
+    };
+    sign(choice.greek, TEgreek);
+    sign(choice.symbol, TEsymb);
+    sign(choice.accent, TEhat);
+    showChange(*active(), m_activeSlot);
+  });
+}
+
+const TEqbody* Session::copy() {
+  const TEqbody* current = active();
+  if (current) m_ui.wizardEnabled = current->FTemplate != TElist;
+  return current;
+}
+
+bool Session::paste(const QString& text, QString* error) {
+  if (!active()) return false;
+  // Composed first: a letter and its combining accent become the one letter the documents can
+  // store ("z" and U+0307 the Polish "ż").
+  QString markup;
+  if (!pasteFits(convert::ImportWithinLimits(cp1250::composed(text), weight(), &markup), error))
+    return false;
+  readAtActive(markup);
+  return true;
+}
+
+bool Session::pasteFromLibrary(const QString& entry, QString* error) {
+  if (!active()) return false;
+  const QString markup = markup::ReadableEntryMarkup(entry);
+  if (!pasteFits(markup::FormulaMarkupTooLarge(weight() + markup::MarkupMeasure(markup)), error))
+    return false;
+  readAtActive(markup);
+  return true;
+}
+
+qint64 Session::weight() const {
+  return markup::MarkupMeasure(markup::EqToLaTeX(*m_formula.root()));
+}
+
+void Session::readAtActive(const QString& markup) {
+  cp1250::LeftOut leftOut;
+  {
+    const HiddenPaper hidden(m_env);
+    SaveUndoStep();
+    markup::LaTeXToEq(markup, m_activeSlot, &leftOut);
+    showChange(*active(), m_activeSlot);
+  }
+  if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
+}
+
+void Session::clear() {
+  TEqbody* current = active();
+  if (!current || current->FTemplate == TElist) return;
+  const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
+  Slot* ownerSlot = row ? row->PDaddy : nullptr;
+  const TEqbody* owner = ownerSlot ? ownerSlot->element() : nullptr;
+  // The stack that stands directly in a binomial is the binomial's own.
+  if (owner && owner->FTemplate == TEchoose) return;
+  changeWith([&] {
+    const TEqbody* left = current->PrevList ? current->PrevList->element() : nullptr;
+    PEqBody next;
+    if (left && left->PrevList)
+      next = PEqBody(current->PrevList);
+    else if (owner)
+      next = PEqBody(ownerSlot);
+    DeActivate(*current);
+    current->mydestroy();
+    layOutAndActivate(next ? next : m_formula.firstSlot());
+  });
+}
+
+}  // namespace formulant::edit
