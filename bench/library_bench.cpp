@@ -45,7 +45,7 @@ void BM_LibraryPreviewLargeEntry(benchmark::State& state) {
     window.previewPaper()->repaint();
   }
   state.counters["elements"] = double(13 * terms - 1);
-  state.counters["width"] = window.preview().root().Width;  // the large entry is what was shown
+  state.counters["width"] = window.preview().root()->Width;  // the large entry is what was shown
 }
 BENCHMARK(BM_LibraryPreviewLargeEntry)->Arg(1000)->Unit(benchmark::kMillisecond);
 

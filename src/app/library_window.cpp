@@ -15,6 +15,8 @@
 #include "app/about.h"
 #include "app/paper.h"
 #include "app/wait_cursor.h"
+#include "markup/reader.h"
+#include "render/layout.h"
 
 namespace formulant::app {
 
@@ -45,8 +47,7 @@ LibraryWindow::LibraryWindow(QString libraryPath, QWidget* parent)
   previewLabel->setObjectName(QStringLiteral("PreviewLabel"));
 
   // The preview: a formula of its own on a paper like the main window's, which only shows it.
-  m_preview = std::make_unique<edit::Session>(m_measurer);
-  m_preview->setActive({});
+  m_preview = std::make_unique<model::Formula>(m_measurer);
   m_paper = new Paper(*m_preview);
   m_paper->setObjectName(QStringLiteral("PreviewPaper"));
   m_paper->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -125,8 +126,10 @@ void LibraryWindow::showSelected() {
   m_previewStack->setCurrentWidget(m_waitPanel);
   if (m_waitPanel->isVisible()) m_waitPanel->repaint();
   // A fresh formula of the entry alone, laid out, with no element current.
-  m_preview->rebuild(markup::ReadableEntryMarkup(m_entries[std::size_t(row)].markup));
-  m_preview->setActive({});
+  m_preview->clear();
+  markup::LaTeXToEq(markup::ReadableEntryMarkup(m_entries[std::size_t(row)].markup),
+                    m_preview->firstSlot());
+  render::repaint(*m_preview->root());
   m_paper->refresh();
   m_scroll->ensureVisible(0, 0);
   m_previewStack->setCurrentWidget(m_scroll);
@@ -152,8 +155,9 @@ bool LibraryWindow::add(const QString& markup, const QString& description) {
 
 void LibraryWindow::setGreekItalic(bool on) {
   // The preview's elements are made with the setting of the row they are read into.
-  if (m_preview->root().FGreekItalic == on) return;
-  m_preview->root().SetGreekItalic(on);
+  model::TEqbody& root = *m_preview->root();
+  if (root.FGreekItalic == on) return;
+  root.SetGreekItalic(on);
   showSelected();
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "edit/session.h"
 #include "markup/library.h"
+#include "model/formula.h"
 #include "render/fonts.h"
 
 class QLineEdit;
@@ -49,7 +49,7 @@ class LibraryWindow : public QDialog {
 
   QListWidget* list() const { return m_list; }
   /// The preview's formula and the paper that shows it.
-  const edit::Session& preview() const { return *m_preview; }
+  const model::Formula& preview() const { return *m_preview; }
   Paper* previewPaper() const { return m_paper; }
 
  private:
@@ -70,7 +70,7 @@ class LibraryWindow : public QDialog {
   QScrollArea* m_scroll = nullptr;
   QWidget* m_waitPanel = nullptr;
   render::FontMeasurer m_measurer;
-  std::unique_ptr<edit::Session> m_preview;
+  std::unique_ptr<model::Formula> m_preview;
   Paper* m_paper = nullptr;
 };
 

@@ -156,7 +156,18 @@ class EditBox : public QLineEdit {
   int m_anchor = 0;
 };
 
-Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_session(session) {
+Paper::Paper(edit::Session& session, QWidget* parent)
+    : Paper(session.formula(), &session, parent) {}
+
+Paper::Paper(const model::Formula& formula, QWidget* parent) : Paper(formula, nullptr, parent) {}
+
+const model::PEqBody& Paper::activeSlot() const {
+  static const model::PEqBody kNone;
+  return m_session ? m_session->activeSlot() : kNone;
+}
+
+Paper::Paper(const model::Formula& formula, edit::Session* session, QWidget* parent)
+    : QWidget(parent), m_formula(formula), m_session(session) {
   m_edit = new EditBox([this] { return m_editedField; }, this);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -171,12 +182,12 @@ Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_sessi
       new StorableText([this] { return m_editedField ? m_editedField->EditText : m_edit->text(); },
                        [this](const QString& put) {
                          if (!m_editedField) return;
-                         m_session.EditRefused(put);
+                         m_session->EditRefused(put);
                          emit changed();  // the status line shows the notice
                        },
                        m_edit));
   connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (m_editedField) m_session.EditChange(*m_editedField, text);
+    if (m_editedField) m_session->EditChange(*m_editedField, text);
     refresh();
   });
   connect(m_edit, &QLineEdit::returnPressed, this, &Paper::finishEditing);
@@ -184,7 +195,7 @@ Paper::Paper(edit::Session& session, QWidget* parent) : QWidget(parent), m_sessi
 }
 
 QRect Paper::paperRect() const {
-  const int zoom = m_session.zoom();
+  const int zoom = this->zoom();
   if (zoom == 100) return QRect(kPaperOrigin, kPaperSize);
   const QSize desk = sizeHint();
   const QSize paper(model::MulRound(kPaperSize.width(), zoom, 100),
@@ -199,12 +210,12 @@ QPoint Paper::panelOrigin() const {
   // so far that only its top and left side can grow, and nearly every element is passed over
   // without its glyphs' outlines (this runs on every keystroke).
   constexpr int kFar = 1 << 24;
-  const QRect frame = render::PictureFrame(m_session.root(), QRect(0, 0, kFar, kFar));
+  const QRect frame = render::PictureFrame(root(), QRect(0, 0, kFar, kFar));
   return paperRect().topLeft() - frame.topLeft();
 }
 
 QSize Paper::sizeHint() const {
-  const int zoom = m_session.zoom();
+  const int zoom = this->zoom();
   return QSize(model::MulRound(kDeskSize.width(), zoom, 100),
                model::MulRound(kDeskSize.height(), zoom, 100));
 }
@@ -235,13 +246,13 @@ void Paper::focusInEvent(QFocusEvent* event) {
 void Paper::finishEditing() {
   if (!m_editedField || m_editedField->EditState != model::ESshow) return;
   model::TEqbox* field = m_editedField;
-  m_session.FinishEdit(*field);
+  m_session->FinishEdit(*field);
   refresh();
   setFocus();
 }
 
 void Paper::placeEditBox() {
-  model::TEqbox* field = m_session.editedField();
+  model::TEqbox* field = m_session ? m_session->editedField() : nullptr;
   m_editedField = field;
   if (!field) {
     if (m_edit->isVisible()) m_edit->hide();
@@ -268,14 +279,14 @@ void Paper::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window).darker(115));
   const QRect paper = paperRect();
-  const int shadow = m_session.zoom() * 5 / 100;
+  const int shadow = zoom() * 5 / 100;
   p.fillRect(paper.translated(shadow, shadow), Qt::black);
   p.fillRect(paper, Qt::white);
   p.setClipRect(paper);
   p.translate(panelOrigin());
   render::PaintOptions options;
   options.mode = render::PaintMode::Screen;
-  render::PaintElement(p, m_session.root(), options);
+  render::PaintElement(p, root(), options);
   (void)event;
   emit painted();
 }
@@ -305,20 +316,21 @@ bool Paper::focusNextPrevChild(bool next) {
 }
 
 void Paper::mousePressEvent(QMouseEvent* event) {
+  if (!m_session) return;
   // A press outside the edit box ends the editing first, as the focus it takes from the box
   // does; a window that is not active yet has sent the box no loss of focus.
   finishEditing();
   const QPoint at = event->position().toPoint() - panelOrigin();
-  const edit::Hit hit = edit::HitTest(m_session.root(), at);
+  const edit::Hit hit = edit::HitTest(root(), at);
   if (!hit.element) return;
   const bool left = event->button() == Qt::LeftButton;
   const bool right = event->button() == Qt::RightButton;
   if (hit.field) {
     if (left && hit.element->FTemplate == model::TEplain) {
-      m_session.Clicked(*hit.field);
+      m_session->Clicked(*hit.field);
     } else if (right) {
-      m_session.TextMouseDown(*hit.field, edit::Button::Right, at.x() - hit.field->Left,
-                              at.y() - hit.field->Top);
+      m_session->TextMouseDown(*hit.field, edit::Button::Right, at.x() - hit.field->Left,
+                               at.y() - hit.field->Top);
     } else if (left) {
       // The text of a Greek letter, a symbol or a function name is not edited in place: a
       // click on it chooses its element.

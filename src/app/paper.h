@@ -9,12 +9,15 @@ namespace formulant::app {
 
 /// The grey desk with the white paper and its black shadow, the formula painted on the paper,
 /// and the edit box shown over a text field while it is edited. Mouse presses go to the element
-/// or text under them.
+/// or text under them. Without a session the paper only shows a formula (at 100 %).
 class Paper : public QWidget {
   Q_OBJECT
 
  public:
+  /// The paper of the editor: the session's formula, edited on it.
   explicit Paper(edit::Session& session, QWidget* parent = nullptr);
+  /// A paper that shows `formula` and takes no input.
+  explicit Paper(const model::Formula& formula, QWidget* parent = nullptr);
 
   /// The paper's top-left corner on the desk at 100 %: panel coordinates are relative to it.
   static constexpr QPoint kPaperOrigin{10, 10};
@@ -32,7 +35,14 @@ class Paper : public QWidget {
   void refresh();
   /// The edit box (visible while a field is edited).
   QLineEdit* editBox() const { return m_edit; }
-  edit::Session& session() const { return m_session; }
+  /// The session edited on the paper; null on a paper that only shows a formula.
+  edit::Session* session() const { return m_session; }
+  const model::Formula& formula() const { return m_formula; }
+  model::TEqbody& root() const { return *m_formula.root(); }
+  /// The zoom the formula is shown at, in percent.
+  int zoom() const { return m_session ? m_session->zoom() : 100; }
+  /// The slot of the active element; nil when none is (always on a paper that only shows).
+  const model::PEqBody& activeSlot() const;
   /// Ends the editing of the field in the edit box, as Enter does.
   void finishEditing();
 
@@ -50,11 +60,13 @@ class Paper : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  Paper(const model::Formula& formula, edit::Session* session, QWidget* parent);
   void placeEditBox();
   /// Tells a screen reader, if one listens, which element is current now.
   void announceCurrent(bool evenIfSame = false);
 
-  edit::Session& m_session;
+  const model::Formula& m_formula;
+  edit::Session* m_session;
   QLineEdit* m_edit;
   model::TEqbox* m_editedField = nullptr;
 };

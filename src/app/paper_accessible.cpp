@@ -104,7 +104,7 @@ class FormulaNode : public QAccessibleInterface {
       : m_paperObject(paper->paper()), m_paper(paper), m_slot(std::move(slot)) {}
 
   bool isValid() const override {
-    return m_paperObject && InFormula(m_slot.slot(), m_paperObject->session().formula().root());
+    return m_paperObject && InFormula(m_slot.slot(), m_paperObject->formula().root());
   }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
@@ -169,7 +169,7 @@ class FormulaNode : public QAccessibleInterface {
       s.invalid = true;
       return s;
     }
-    const bool current = m_paperObject->session().activeSlot() == m_slot.slot();
+    const bool current = m_paperObject->activeSlot() == m_slot.slot();
     s.focusable = m_slot->FTemplate != TElist;
     s.selectable = s.focusable;
     s.selected = current;
@@ -215,17 +215,16 @@ Paper* PaperAccessible::paper() const {
 
 QString PaperAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  const QString formula = convert::ScreenReaderText(paper()->session().root());
+  const QString formula = convert::ScreenReaderText(paper()->root());
   return formula.isEmpty() ? QStringLiteral("Wzór, pusty") : QStringLiteral("Wzór: ") + formula;
 }
 
 int PaperAccessible::childCount() const {
-  return int(childrenOf(paper()->session().root()).size()) +
-         (paper()->editBox()->isVisible() ? 1 : 0);
+  return int(childrenOf(paper()->root()).size()) + (paper()->editBox()->isVisible() ? 1 : 0);
 }
 
 QAccessibleInterface* PaperAccessible::child(int index) const {
-  const std::vector<PEqBody> children = childrenOf(paper()->session().root());
+  const std::vector<PEqBody> children = childrenOf(paper()->root());
   if (index >= 0 && index < int(children.size())) return node(children[size_t(index)]);
   if (index == int(children.size()) && paper()->editBox()->isVisible())
     return QAccessible::queryAccessibleInterface(paper()->editBox());
@@ -233,7 +232,7 @@ QAccessibleInterface* PaperAccessible::child(int index) const {
 }
 
 int PaperAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  const std::vector<PEqBody> children = childrenOf(paper()->session().root());
+  const std::vector<PEqBody> children = childrenOf(paper()->root());
   for (int i = 0; i < int(children.size()); ++i)
     if (node(children[size_t(i)]) == child) return i;
   if (child && child->object() == paper()->editBox()) return int(children.size());
@@ -256,7 +255,7 @@ QAccessibleInterface* PaperAccessible::node(const PEqBody& slot) const {
 }
 
 void PaperAccessible::dropLeftElements() {
-  const PEqBody& root = paper()->session().formula().root();
+  const PEqBody& root = paper()->formula().root();
   for (auto it = m_nodes.begin(); it != m_nodes.end();) {
     if (InFormula(it->first, root)) {
       ++it;
@@ -275,17 +274,17 @@ void PaperAccessible::forgetAnnounced() {
 void PaperAccessible::announceCurrent() {
   dropLeftElements();
   Paper* p = paper();
-  const edit::Session& session = p->session();
-  if (session.editedField() || !p->hasFocus() || !session.activeSlot()) {
+  const edit::Session* session = p->session();
+  if (!session || session->editedField() || !p->hasFocus() || !session->activeSlot()) {
     forgetAnnounced();
     return;
   }
   // The whole formula chosen: the paper itself, named by the whole formula.
-  const bool whole = session.activeSlot() == session.formula().root();
-  QAccessibleInterface* current = whole ? this : node(session.activeSlot());
+  const bool whole = session->activeSlot() == session->formula().root();
+  QAccessibleInterface* current = whole ? this : node(session->activeSlot());
   const QString name = current->text(QAccessible::Name);
-  if (session.activeSlot() == m_announcedSlot && name == m_announcedName) return;
-  m_announcedSlot = session.activeSlot();
+  if (session->activeSlot() == m_announcedSlot && name == m_announcedName) return;
+  m_announcedSlot = session->activeSlot();
   m_announcedName = name;
   QAccessibleEvent event(current, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);

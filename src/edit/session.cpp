@@ -106,13 +106,7 @@ void Session::SaveUndoStep() {
 void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
   // The root row stays: selected as a whole, it lets the selection go first.
   if (root().SetActive) DeActivate(root());
-  // Every element of the root row goes, first to last; the row keeps one fresh empty field.
-  for (PEqBody item = m_formula.firstSlot(); item && item->FTemplate != TENone;) {
-    const PEqBody next = item->List;
-    item->mydestroy();
-    if (!next) break;
-    item = next;
-  }
+  m_formula.clear();
   m_activeSlot = m_formula.root();
   markup::LaTeXToEq(markup, m_formula.firstSlot(), leftOut);
   layOutAndActivate(m_formula.firstSlot());

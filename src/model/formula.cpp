@@ -51,6 +51,15 @@ Formula::~Formula() {
   if (before - TEqbody::liveCount() < elements) KeptPanels().push_back(std::move(m_panel));
 }
 
+void Formula::clear() {
+  for (PEqBody item = firstSlot(); item && item->FTemplate != TENone;) {
+    const PEqBody next = item->List;
+    item->mydestroy();
+    if (!next) break;
+    item = next;
+  }
+}
+
 void Formula::setZoom(int percent) {
   m_panel->setZoom(percent);
   TEqbody& root = *m_root;

@@ -28,6 +28,8 @@ class Formula {
 
   /// Shows the formula at `percent` (its root's place included); lay it out again after.
   void setZoom(int percent);
+  /// Every element of the root row goes, first to last; the row keeps one fresh empty field.
+  void clear();
 
  private:
   /// Its elements point at it; it outlives the formula when one of them does.

@@ -74,22 +74,22 @@ TEST(LibraryWindow, ListsTheEntriesAndPreviewsTheSelectedOne) {
   EXPECT_EQ(window.windowTitle(), "Kreator wzoru");
   EXPECT_EQ(window.descriptions(), (QStringList{QStringLiteral("Ułamek"), "Alfa"}));
   EXPECT_EQ(window.list()->currentRow(), 0);
-  EXPECT_EQ(markupOf(window.preview().root()),
+  EXPECT_EQ(markupOf(*window.preview().root()),
             markupOf(testing::Read("\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{2}}@").root()));
-  EXPECT_EQ(window.preview().active(), nullptr) << "the preview shows no cursor";
+  EXPECT_FALSE(window.previewPaper()->activeSlot()) << "the preview shows no cursor";
   EXPECT_TRUE(inked(*window.previewPaper()));
 
   window.list()->setCurrentRow(1);
-  EXPECT_EQ(markupOf(window.preview().root()), markupOf(testing::Read("\\alpha").root()));
-  EXPECT_EQ(window.preview().active(), nullptr);
+  EXPECT_EQ(markupOf(*window.preview().root()), markupOf(testing::Read("\\alpha").root()));
+  EXPECT_FALSE(window.previewPaper()->activeSlot());
   EXPECT_TRUE(inked(*window.previewPaper()));
   // Greek letters as the main window shows them.
   for (const bool italic : {false, true}) {
     window.setGreekItalic(italic);
-    const model::TEqbody* alpha = model::RowFirst(window.preview().root());
+    const model::TEqbody* alpha = model::RowFirst(*window.preview().root());
     ASSERT_NE(alpha, nullptr);
     EXPECT_EQ(alpha->FGreekItalic, italic);
-    EXPECT_EQ(window.preview().active(), nullptr);
+    EXPECT_FALSE(window.previewPaper()->activeSlot());
   }
 }
 
@@ -112,7 +112,7 @@ TEST(LibraryWindow, WaitPanelIsPaintedBeforeThePreviewIsBuilt) {
   window.list()->setCurrentRow(1);
   EXPECT_GE(painted.count, 1);
   EXPECT_NE(stack->currentWidget(), wait) << "the preview is back once built";
-  EXPECT_EQ(markupOf(window.preview().root()), markupOf(testing::Read("\\alpha").root()));
+  EXPECT_EQ(markupOf(*window.preview().root()), markupOf(testing::Read("\\alpha").root()));
 }
 
 TEST(LibraryWindow, PasteGivesTheSelectedEntryAndCancelNothing) {
@@ -174,7 +174,8 @@ TEST(LibraryWindow, LoadingMessagesShowInBoxesAndTheDefaultsStandIn) {
     EXPECT_EQ(boxes.instructions, c.messages);
     EXPECT_EQ(boxes.titles, QStringList(c.messages.size(), kProgramTitle));
     EXPECT_EQ(window.descriptions(), (QStringList{QStringLiteral("Całka"), "Suma", "Iloczyn"}));
-    EXPECT_EQ(markupOf(window.preview().root()), markupOf(testing::Read("\\MFRMint{}{}{}").root()));
+    EXPECT_EQ(markupOf(*window.preview().root()),
+              markupOf(testing::Read("\\MFRMint{}{}{}").root()));
   }
 }
 
