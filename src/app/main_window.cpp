@@ -455,10 +455,9 @@ void MainWindow::run(Command command) {
     apply();
     m_paper->refresh();
   };
-  const auto templateOf = [this, change](model::TTemplate kind, const char* left = "",
-                                         const char* right = "") {
-    change(
-        [=, this] { m_session->applyTemplate(kind, QLatin1String(left), QLatin1String(right)); });
+  // The Insert menu's templates: the kind and brackets of their rows in the palettes' table.
+  const auto insert = [this, change](edit::InsertEntry entry) {
+    change([=, this] { m_session->applyTemplate(entry); });
   };
   switch (command) {
     case Command::None:
@@ -550,23 +549,23 @@ void MainWindow::run(Command command) {
     case Command::InsertObject:
       return insertFromPalette();
     case Command::Fraction:
-      return templateOf(model::TEfrac);
+      return insert(edit::InsertEntry::Fraction);
     case Command::Root:
-      return templateOf(model::TEroot);
+      return insert(edit::InsertEntry::Root);
     case Command::Integral:
-      return templateOf(model::TEint);
+      return insert(edit::InsertEntry::Integral);
     case Command::IndexHigh:
-      return templateOf(model::TEindH);
+      return insert(edit::InsertEntry::IndexHigh);
     case Command::IndexLow:
-      return templateOf(model::TEindL);
+      return insert(edit::InsertEntry::IndexLow);
     case Command::IndexBoth:
-      return templateOf(model::TEindJ);
+      return insert(edit::InsertEntry::IndexBoth);
     case Command::SquareBrackets:
-      return templateOf(model::TEbrack, "[", "]");
+      return insert(edit::InsertEntry::SquareBrackets);
     case Command::RoundBrackets:
-      return templateOf(model::TEbrack, "(", ")");
+      return insert(edit::InsertEntry::RoundBrackets);
     case Command::CurlyBrackets:
-      return templateOf(model::TEbrack, "{", "}");
+      return insert(edit::InsertEntry::CurlyBrackets);
     case Command::AddLeft:
       return change([this] { m_session->addFieldLeft(); });
     case Command::AddRight:

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -231,8 +230,8 @@ void ValueDialog::showEvent(QShowEvent* event) {
   m_result->clear();
   m_latin->finishEditing();
   m_greek->finishEditing();
-  eval::Entry(LatinValues(), u'e') = std::exp(1.0);
-  eval::Entry(GreekValues(), u'p') = 3.141592653589793;
+  for (const eval::StartValue& start : eval::kStartValues)
+    eval::Entry(start.greek ? GreekValues() : LatinValues(), start.letter) = start.value;
   const QChar separator = model::LocaleDecimalSeparator();
   for (auto [grid, table] :
        {std::pair{m_latin, &LatinValues()}, std::pair{m_greek, &GreekValues()}})

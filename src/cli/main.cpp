@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -286,8 +285,8 @@ int runEval(const QStringList& args) {
   eval::Arr latin{}, greek{};
   // The dialog sets these two each time it opens, shows them in its grid with 15 digits and
   // computes with what the grid holds; values given here come after.
-  eval::Entry(latin, u'e') = eval::Round15(std::exp(1.0));
-  eval::Entry(greek, u'p') = eval::Round15(3.141592653589793);
+  for (const eval::StartValue& start : eval::kStartValues)
+    eval::Entry(start.greek ? greek : latin, start.letter) = eval::Round15(start.value);
   int places = 2;
   QStringList paths;
   for (qsizetype i = 0; i < args.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <array>
+#include <numbers>
 
 #include "eval/errors.h"
 #include "model/eqbody.h"
@@ -16,6 +17,16 @@ using PArr = const Arr*;
 inline double& Entry(Arr& table, char16_t letter) {
   return table[size_t(letter - u'A')];
 }
+
+/// The letters the value dialog sets each time it opens: the Latin e as Euler's number and the
+/// Greek p (π) as pi.
+struct StartValue {
+  bool greek;
+  char16_t letter;
+  double value;
+};
+inline constexpr StartValue kStartValues[] = {{false, u'e', std::numbers::e},
+                                              {true, u'p', std::numbers::pi}};
 
 /// The numeric value of `element` and everything it contains. One-letter fields are variables:
 /// Latin letters take their value from `VarArr`, Greek letters from `VarArrGr`. A row knows
