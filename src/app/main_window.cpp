@@ -200,8 +200,13 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   env.showContextMenu = [this](const model::TEqbody& element) { showElementMenu(element); };
   // A change of the formula is kept in the recovery file a little later.
   m_document = std::make_unique<document::Document>(edit::Messages().MsgUntitled);
-  env.changed = [this] { m_document->changed(); };
-  env.edited = [this] { m_document->edited(); };
+  // The document goes first when the window does: the session may still tell of a change then.
+  env.changed = [this] {
+    if (m_document) m_document->changed();
+  };
+  env.edited = [this] {
+    if (m_document) m_document->edited();
+  };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
   showCaption();

@@ -213,6 +213,9 @@ int writeOutput(const document::Output& output, const document::Subject& subject
     const document::Written written = document::Save(output, subject, path);
     return written ? kOk : failed(written.error());
   }
+  // An output of several files has no single text to print.
+  if (!output.make)
+    return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(output.name));
   const document::Made bytes = output.make(subject);
   if (!bytes) return failed(bytes.error());
   if (!writeStdout(*bytes)) return fail(kFile, QStringLiteral("cannot write standard output"));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <functional>
 #include <iterator>
 
 #include "chart/xygraph.h"
@@ -91,6 +92,24 @@ Made classicMetafileFile(const Subject& s) {
   return pictureFile<PictureFormat::Emf>(classic);
 }
 
+// An SVG picture of `size` pixels, `paint` drawing it; its size in millimetres taken at
+// `resolution` dots per inch (0: Qt's own default).
+QByteArray svgOf(QSize size, int resolution, const std::function<void(QPainter&)>& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  if (resolution) svg.setResolution(resolution);
+  QPainter painter;
+  if (painter.begin(&svg)) {
+    paint(painter);
+    painter.end();
+  }
+  return bytes;
+}
+
 // Paints `frame` of the formula onto `device`; false when the device cannot be painted on.
 bool paintVector(QPaintDevice& device, const model::TEqbody& root, const QRect& frame) {
   QPainter painter;
@@ -147,16 +166,8 @@ Made chartPng(const Subject& s) {
 }
 
 Made chartSvg(const Subject& s) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(s.size);
-  svg.setViewBox(QRect(QPoint(0, 0), s.size));
-  QPainter painter(&svg);
-  s.graph->Draw(painter, QRect(QPoint(0, 0), s.size));
-  painter.end();
-  return bytes;
+  return svgOf(s.size, 0,
+               [&s](QPainter& painter) { s.graph->Draw(painter, QRect(QPoint(0, 0), s.size)); });
 }
 
 // The sampled points: curve,x,y a line each, with 17 significant digits, curve after curve.
@@ -233,15 +244,8 @@ Made BrailleFile(const model::TEqbody& root) {
 
 QByteArray FormulaSvg(const model::TEqbody& root, int resolution) {
   const QRect frame = render::PictureFrame(root);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(frame.size());
-  svg.setViewBox(QRect(QPoint(0, 0), frame.size()));
-  if (resolution) svg.setResolution(resolution);
-  paintVector(svg, root, frame);
-  return bytes;
+  return svgOf(frame.size(), resolution,
+               [&root, &frame](QPainter& painter) { render::PaintPicture(painter, root, frame); });
 }
 
 Written SaveSymbolList(const model::TEqbody& root, const QString& chosen) {

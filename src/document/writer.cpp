@@ -9,13 +9,13 @@ namespace {
 
 // In the order of DocType, which is the dialogs' order.
 constexpr DocTypeRow kDocTypes[] = {
-    {DocType::Markup, "LaTeX (*.tex)", ".tex", "markup"},
-    {DocType::Bmp, "Bitmapa Windows (*.bmp)", ".bmp", "bmp"},
-    {DocType::Gif, "GIF (*.gif)", ".gif", "gif"},
-    {DocType::Wmf, "Windows Metafile (*.wmf)", ".wmf", "wmf"},
-    {DocType::MathML, "MathML (*.mml)", ".mml", "mathml"},
-    {DocType::Jpeg, "JPEG (*.jpg)", ".jpg", "jpg"},
-    {DocType::Png, "Portable Network Graphic (*.png)", ".png", "png"},
+    {DocType::Markup, "LaTeX (*.tex)", "markup"},
+    {DocType::Bmp, "Bitmapa Windows (*.bmp)", "bmp"},
+    {DocType::Gif, "GIF (*.gif)", "gif"},
+    {DocType::Wmf, "Windows Metafile (*.wmf)", "wmf"},
+    {DocType::MathML, "MathML (*.mml)", "mathml"},
+    {DocType::Jpeg, "JPEG (*.jpg)", "jpg"},
+    {DocType::Png, "Portable Network Graphic (*.png)", "png"},
 };
 constexpr int kCount = int(std::size(kDocTypes));
 
@@ -27,6 +27,10 @@ constexpr bool inOrder() {
 static_assert(inOrder(), "the table's rows follow DocType");
 
 }  // namespace
+
+const char* DocTypeRow::ending() const {
+  return FindOutput(Output::Formula, QString::fromLatin1(output))->ending;
+}
 
 std::span<const DocTypeRow> DocTypes() {
   return kDocTypes;
@@ -58,7 +62,7 @@ int PositionOf(DocType type) {
 
 bool DocTypeOfName(const QString& name, DocType* type) {
   for (const DocTypeRow& row : kDocTypes)
-    if (name.endsWith(QLatin1String(row.ending), Qt::CaseInsensitive)) {
+    if (name.endsWith(QLatin1String(row.ending()), Qt::CaseInsensitive)) {
       *type = row.type;
       return true;
     }
@@ -66,7 +70,7 @@ bool DocTypeOfName(const QString& name, DocType* type) {
 }
 
 QString WithEnding(QString path, DocType type) {
-  const QLatin1String ending(RowOf(type).ending);
+  const QLatin1String ending(RowOf(type).ending());
   if (!path.endsWith(ending, Qt::CaseInsensitive)) path += ending;
   return path;
 }

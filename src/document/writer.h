@@ -15,13 +15,13 @@ namespace formulant::document {
 /// The seven document types, in the order of the dialogs' list of file types.
 enum class DocType { Markup, Bmp, Gif, Wmf, MathML, Jpeg, Png };
 
-/// One document type: its text in the dialogs' list, its file name ending, and the output that
-/// writes it.
+/// One document type: its text in the dialogs' list and the output that writes it.
 struct DocTypeRow {
   DocType type;
   const char* filter;
-  const char* ending;
   const char* output;  ///< the name of its row in Outputs()
+  /// Its file name ending: its output's (".tex").
+  const char* ending() const;
 };
 /// Every document type, in the dialogs' order (the order of DocType).
 std::span<const DocTypeRow> DocTypes();

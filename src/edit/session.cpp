@@ -2,6 +2,7 @@
 
 #include "markup/reader.h"
 #include "markup/writer.h"
+#include "model/kind_table.h"
 #include "render/layout.h"
 
 namespace formulant::edit {
@@ -115,7 +116,7 @@ void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
 void Session::newFormula() {
   SaveUndoStep();
   const HiddenPaper hidden(m_env);
-  rebuild(QStringLiteral("\\MFRMplain{}"));
+  rebuild(CommandName(TEplain).toString() + QStringLiteral("{}"));
 }
 
 void Session::replaceFormula(const QString& markup) {

@@ -34,7 +34,9 @@ TEST(OutputTable, EachNameIsOneRowAndEveryDocumentTypeHasItsOwn) {
     for (const bool classic : {false, true}) {
       WriteOptions options;
       options.classicMetafile = classic;
-      EXPECT_STREQ(OutputOf(row.type, options).ending, row.ending) << row.filter;
+      EXPECT_STREQ(OutputOf(row.type, options).ending, row.ending()) << row.filter;
+      EXPECT_TRUE(QString::fromUtf8(row.filter).endsWith(QStringLiteral("(*%1)").arg(row.ending())))
+          << row.filter;
       EXPECT_EQ(OutputOf(row.type, options).source, Output::Formula);
     }
   }

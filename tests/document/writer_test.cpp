@@ -29,9 +29,9 @@ TEST(DocumentTypes, TheDialogsListAndTheSettingsNumbers) {
             "LaTeX (*.tex);;Bitmapa Windows (*.bmp);;GIF (*.gif);;Windows Metafile (*.wmf);;"
             "MathML (*.mml);;JPEG (*.jpg);;Portable Network Graphic (*.png)");
   for (const DocTypeRow& row : DocTypes()) {
-    EXPECT_EQ(DocTypeAtPosition(PositionOf(row.type)), row.type) << row.ending;
-    EXPECT_EQ(DocTypeOfFilter(QString::fromUtf8(row.filter)), row.type) << row.ending;
-    EXPECT_TRUE(QString::fromUtf8(row.filter).endsWith(QStringLiteral("(*%1)").arg(row.ending)))
+    EXPECT_EQ(DocTypeAtPosition(PositionOf(row.type)), row.type) << row.ending();
+    EXPECT_EQ(DocTypeOfFilter(QString::fromUtf8(row.filter)), row.type) << row.ending();
+    EXPECT_TRUE(QString::fromUtf8(row.filter).endsWith(QStringLiteral("(*%1)").arg(row.ending())))
         << row.filter;
   }
   EXPECT_EQ(PositionOf(DocType::Markup), 1);
@@ -137,7 +137,7 @@ TEST(DocumentWriter, EveryPictureTakesInATallBracket) {
   const Case cases[] = {{DocType::Bmp, false},  {DocType::Gif, false}, {DocType::Png, false},
                         {DocType::Jpeg, false}, {DocType::Wmf, false}, {DocType::Wmf, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << RowOf(c.type).ending << c.classicMetafile);
+    SCOPED_TRACE(::testing::Message() << RowOf(c.type).ending() << c.classicMetafile);
     WriteOptions options;
     options.classicMetafile = c.classicMetafile;
     const Output& output = OutputOf(c.type, options);

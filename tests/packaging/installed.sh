@@ -102,9 +102,14 @@ chmod 700 "$work/runtime"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 read -r -a command <<<"${exec_line//%f/$files/saved.tex}"
 status=0
+# The sanitizer lane's options (its list of the libraries' own leaks) go with the editor.
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+done
 env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
   XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-  FORMULANT_QUIT_AFTER_FIRST_PAINT=1 \
+  FORMULANT_QUIT_AFTER_FIRST_PAINT=1 "${sanitizers[@]}" \
   xvfb-run -a -s '-screen 0 1280x900x24' timeout 60 "${command[@]}" >"$work/editor.log" 2>&1 ||
   status=$?
 [ "$status" -eq 0 ] || fail "the installed editor ended with status $status: $(cat "$work/editor.log")"
