@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "app/about.h"
 #include "app/language.h"
@@ -201,12 +203,47 @@ void PlotWindow::clearAll() {
   m_curves = 0;
 }
 
+namespace {
+
+// The chart's files: the dialog's filter and the output that writes it.
+struct ChartFile {
+  const char* filter;
+  const char* output;
+};
+constexpr ChartFile kChartFiles[] = {
+    {"Windows  Enhanced Metafile (*.emf)", "emf"},
+    {"Scalable Vector Graphics (*.svg)", "svg"},
+    {"Portable Network Graphic (*.png)", "png"},
+};
+
+// The output named by the ending of `fileName`; the enhanced metafile for any other ending.
+const document::Output& chartOutputOf(const QString& fileName) {
+  const QString ending = QFileInfo(fileName).suffix().toLower();
+  const document::Output* output = document::FindOutput(document::Output::Chart, ending);
+  return output && ending != u"csv" ? *output
+                                    : *document::FindOutput(document::Output::Chart, u"emf");
+}
+
+}  // namespace
+
 void PlotWindow::saveAs() {
+  QStringList filters;
+  for (const ChartFile& file : kChartFiles) filters << QString::fromUtf8(file.filter);
+  QString selected = filters.front();
   QString name = QFileDialog::getSaveFileName(this, m_saveTitle->text(), {},
-                                              QStringLiteral("Windows  Enhanced Metafile (*.emf)"));
+                                              filters.join(QStringLiteral(";;")), &selected);
   if (name.isEmpty()) return;
-  // The file holds an enhanced metafile, so a name without an extension gets that one.
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".emf");
+  // A name without an extension gets the one of the type chosen in the dialog.
+  if (QFileInfo(name).suffix().isEmpty()) {
+    const auto* file = std::find_if(
+        std::begin(kChartFiles), std::end(kChartFiles),
+        [&selected](const ChartFile& f) { return selected == QString::fromUtf8(f.filter); });
+    name += QString::fromLatin1(
+        document::FindOutput(
+            document::Output::Chart,
+            QString::fromLatin1(file != std::end(kChartFiles) ? file->output : "emf"))
+            ->ending);
+  }
   saveTo(name);
 }
 
@@ -214,11 +251,12 @@ bool PlotWindow::saveTo(const QString& fileName) {
   document::Subject chart;
   chart.graph = &m_graph;
   chart.size = m_view->size();
-  const document::Written written =
-      document::Save(*document::FindOutput(document::Output::Chart, u"emf"), chart, fileName);
+  const document::Written written = document::Save(chartOutputOf(fileName), chart, fileName);
   if (written) return true;
+  const QString& reason = written.error().reason;
   AskQuestion(this, kTitle, QStringLiteral("Nie można zapisać wykresu."), QuestionIcon::Error,
-              QuestionButtons::Ok, written.error().reason);
+              QuestionButtons::Ok,
+              reason.isEmpty() ? QStringLiteral("Nie można utworzyć obrazu wykresu.") : reason);
   return false;
 }
 

@@ -78,9 +78,10 @@ class PlotWindow : public QDialog {
   void add();
   /// Removes the points of every curve; the next curve is number 1 again. Colours stay.
   void clearAll();
-  /// Asks for a file name and saves the chart as an enhanced metafile.
+  /// Asks for a file name and saves the chart as an enhanced metafile, an SVG or a PNG picture.
   void saveAs();
-  /// Writes the chart at the view's size into `fileName`; a failure is told in a box.
+  /// Writes the chart at the view's size into `fileName`, in the format its ending names (".svg",
+  /// ".png", in any case; an enhanced metafile for any other); a failure is told in a box.
   bool saveTo(const QString& fileName);
   /// Opens the colours dialog.
   void showColours();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -197,18 +198,33 @@ TEST(PlotWindow, AnEmptyRangeShowsTheCaption) {
   }
 }
 
-TEST(PlotWindow, SavesTheChartAsAnEnhancedMetafile) {
+TEST(PlotWindow, SavesTheChartInTheFormatItsEndingNames) {
   const testing::Read sine(kSine);
   PlotWindow w([&sine] { return &sine.root(); });
   w.add();
   QTemporaryDir dir;
-  const QString name = dir.filePath(QStringLiteral("chart.emf"));
-  ASSERT_TRUE(w.saveTo(name));
-  QFile file(name);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray head = file.read(44);
-  ASSERT_EQ(head.size(), 44);
-  EXPECT_EQ(head.mid(40, 4), QByteArray(" EMF")) << "the enhanced metafile signature";
+  const struct {
+    const char* name;
+    int at;
+    QByteArray signature;
+  } cases[] = {
+      {"chart.emf", 40, " EMF"},  // the enhanced metafile signature
+      {"chart.wykres", 40, " EMF"},
+      {"chart.SVG", -1, "<svg"},
+      {"chart.png", 0, "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    const QString name = dir.filePath(QString::fromLatin1(c.name));
+    ASSERT_TRUE(w.saveTo(name)) << c.name;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+    const QByteArray bytes = file.readAll();
+    if (c.at < 0)
+      EXPECT_TRUE(bytes.contains(c.signature)) << c.name;
+    else
+      EXPECT_EQ(bytes.mid(c.at, c.signature.size()), c.signature) << c.name;
+  }
+  EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("chart.png"))).isNull());
 
   // A folder that does not exist: told, not reported as saved.
   const Boxes boxes;

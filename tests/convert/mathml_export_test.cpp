@@ -50,8 +50,11 @@ TEST(MathMLExport, WritesEachKindExactly) {
       {"fraction", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}",
        u"<mfrac>\r\n<mrow>\r\n<mi>a</mi>\r\n</mrow>\r\n<mrow>\r\n<mi>b</mi>\r\n</mrow></"
        u"mfrac>\r\n"},
-      {"square root: radicand, then an empty degree", u"\\MFRMroot{}{\\MFRMplain{x}}",
-       u"<mroot>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mi></mi>\r\n</mrow>\r\n"
+      {"square root: its radicand alone, as other programs write it",
+       u"\\MFRMroot{}{\\MFRMplain{x}}",
+       u"<msqrt>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n</msqrt>\r\n"},
+      {"root: the radicand, then the degree", u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}",
+       u"<mroot>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>\r\n<mn>3</mn>\r\n</mrow>\r\n"
        u"</mroot>\r\n"},
       {"brackets: ASCII ones as they are, the others by their characters",
        u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{a}}{\\right\\rangle}",
@@ -91,6 +94,9 @@ TEST(MathMLExport, ReadsBackThroughTheImport) {
       u"\\MFRMfrac{\\MFRMplain{a}\\MFRMplain{+}\\MFRMnplain{1}}{\\MFRMplain{b}}",
       u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}",
       u"\\MFRMroot{}{\\MFRMplain{x}}",
+      u"\\MFRMroot{}{}",
+      u"\\MFRMroot{\\MFRMnplain{}}{\\MFRMplain{x}}",
+      u"\\MFRMroot{}{\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{b}}}}",
       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}",
       u"\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}",
       u"\\MFRMprod{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}",
