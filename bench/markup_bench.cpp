@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "convert/latex_export.h"
 #include "markup/reader.h"
 #include "markup/tables.h"
 #include "markup/writer.h"
@@ -169,6 +170,22 @@ void BM_WriteDocument(benchmark::State& state) {
   state.counters["document_bytes"] = double(fx.document.size());
 }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same document written as LaTeX (target: 20 ms).
+void BM_LaTeXExport(benchmark::State& state) {
+  Fixture& fx = fixture();
+  model::Formula f(fx.measurer);
+  markup::LaTeXToEq(fx.document, f.firstSlot());
+  qsizetype length = 0;
+  for (auto _ : state) {
+    QString tex = convert::EqToTeX(*f.root());
+    length = tex.size();
+    benchmark::DoNotOptimize(tex);
+  }
+  state.counters["document_bytes"] = double(fx.document.size());
+  state.counters["latex_chars"] = double(length);
+}
+BENCHMARK(BM_LaTeXExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "convert/braille.h"
+#include "convert/import.h"
+#include "convert/latex_export.h"
 #include "convert/mathml_export.h"
 #include "convert/mathml_import.h"
 #include "convert/speech_text.h"
@@ -56,6 +58,9 @@ inline bool rewrite(const QString& markup, QString* written) {
   const QString mathml = convert::EqToMathMLng(*formula.root());
   model::Formula again(measurer);
   markup::LaTeXToEq(convert::MathMLToEq(mathml), again.firstSlot());
+  // So does the LaTeX export, through the LaTeX import.
+  model::Formula fromTeX(measurer);
+  markup::LaTeXToEq(convert::ImportLaTeX(convert::EqToTeX(*formula.root())), fromTeX.firstSlot());
   return true;
 }
 

@@ -1253,10 +1253,11 @@ class Parser {
       putGroup(column[from]);
       putGroup(column[from + 1]);
     } else if (n == 3) {
+      // The three-row stack's groups are its top, bottom and middle rows, in that order.
       put(CommandName(model::TEtover));
       putGroup(column[from]);
-      putGroup(column[from + 1]);
       putGroup(column[from + 2]);
+      putGroup(column[from + 1]);
     } else {
       const std::size_t half = from + n / 2;
       put(CommandName(model::TEover));
@@ -1298,6 +1299,24 @@ bool isPlainWord(QStringView word) {
 }
 
 }  // namespace
+
+QString LaTeXSignName(QStringView markup) {
+  // The shortest name (the first in the alphabet among equals) of each sign the parser shows.
+  static const std::unordered_map<QString, QString> names = [] {
+    std::unordered_map<QString, QString> r;
+    for (const auto& [name, meaning] : meanings()) {
+      if (meaning.role != Role::Shown || meaning.shown.isEmpty()) continue;
+      const QString n =
+          QString::fromRawData(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
+      QString& best = r[meaning.shown.trimmed()];
+      if (best.isEmpty() || n.size() < best.size() || (n.size() == best.size() && n < best))
+        best = QString(n.data(), n.size());
+    }
+    return r;
+  }();
+  const auto it = names.find(markup.trimmed().toString());
+  return it == names.end() ? QString() : it->second;
+}
 
 QString LaTeXToMarkup(QStringView source) {
   const Name s(reinterpret_cast<const char16_t*>(source.utf16()), std::size_t(source.size()));

@@ -13,6 +13,11 @@ namespace formulant::convert {
 /// unbalanced or too deeply nested text gives a readable result, in time linear in its length.
 QString LaTeXToMarkup(QStringView source);
 
+/// The LaTeX name (without its backslash) that the parser reads as the sign, Greek letter or
+/// function whose native markup is `markup` ("\\alpha "), the shortest of its names; empty when
+/// it has none.
+QString LaTeXSignName(QStringView markup);
+
 /// Whether `source` stays within the plain subset that `RAWLaTeXToEq` rewrites (see
 /// ImportLaTeX): only letters, digits, blanks, "+ - = ^ _ { }", the signs it keeps as fields,
 /// characters beyond ASCII, "\{" "\}", and the backslash words it or the markup reader

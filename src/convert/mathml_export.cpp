@@ -48,18 +48,6 @@ void closeTag(QString& out, TTemplate kind) {
 
 void appendElement(QString& out, const TEqbody& e);
 
-// Whether the root `e` has no degree: its degree row holds one empty field and nothing else.
-bool withoutDegree(const TEqbody& e) {
-  const TEqbody* degree = e.IndH.element();
-  const TEqbody* first = degree ? RowFirst(*degree) : nullptr;
-  // An upright empty field is kept as it is: the square root reads back in italic.
-  if (!first || first->FTemplate != TEplain || !first->FInside ||
-      !first->FInside->AText().isEmpty() || !first->FInside->AFontStyle().isItalicOnly())
-    return false;
-  const TEqbody* next = first->List.element();
-  return !next || next->FTemplate == TENone;
-}
-
 // A bracket as an attribute value: the character it shows; nothing for no bracket.
 void appendBracket(QString& out, const Label* bracket) {
   if (!bracket || bracket->text().isEmpty()) return;
@@ -218,7 +206,7 @@ void appendElement(QString& out, const TEqbody& e) {
       return;
     case TEroot:
       // A square root (its degree one empty field) is <msqrt>, as other programs write it.
-      if (withoutDegree(e)) {
+      if (HoldsOneEmptyField(e.IndH)) {
         out += u"<msqrt>";
         out += kBreak;
         appendRow(out, e.Body);

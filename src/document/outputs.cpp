@@ -12,6 +12,7 @@
 
 #include "chart/xygraph.h"
 #include "convert/braille.h"
+#include "convert/latex_export.h"
 #include "convert/mathml_export.h"
 #include "convert/speech_text.h"
 #include "document/layout_json.h"
@@ -40,6 +41,10 @@ Made markupFile(const Subject& s) {
 
 Made mathmlFile(const Subject& s) {
   return model::cp1250::encode(convert::MathMLDocument(*s.formula, u"windows-1250"));
+}
+
+Made latexText(const Subject& s) {
+  return (convert::EqToTeX(*s.formula) + u'\n').toUtf8();
 }
 
 Made layoutFile(const Subject& s) {
@@ -197,6 +202,7 @@ constexpr Output kOutputs[] = {
     {F, "wmf", ".wmf", "image/wmf", false, pictureFile<PictureFormat::Emf>, nullptr},
     {F, "wmf16", ".wmf", "image/wmf", false, classicMetafileFile, nullptr},
     // What the formula is for other readers and programs.
+    {F, "latex", ".tex", "text/x-tex", true, latexText, nullptr},
     {F, "layout", ".json", "application/json", true, layoutFile, nullptr},
     {F, "braille", ".txt", "text/plain", true, brailleFile, nullptr},
     {F, "speech", ".txt", "text/plain;charset=utf-8", true, speechText, nullptr},

@@ -63,6 +63,16 @@ PEqBody RowFirstSlot(const PEqBody& rowSlot) {
   return rowSlot->List->List;
 }
 
+bool HoldsOneEmptyField(const PEqBody& rowSlot) {
+  const TEqbody* row = rowSlot.element();
+  const TEqbody* first = row ? RowFirst(*row) : nullptr;
+  if (!first || first->FTemplate != TEplain || !first->FInside ||
+      !first->FInside->AText().isEmpty() || !first->FInside->AFontStyle().isItalicOnly())
+    return false;
+  const TEqbody* next = first->List.element();
+  return !next || next->FTemplate == TENone;
+}
+
 const PEqBody* ChildSlot(const TEqbody& element, Part part) {
   switch (part) {
     case Part::Body:

@@ -122,6 +122,9 @@ void ApplyZoom(TEqbody& element);
 TEqbody* RowFirst(const TEqbody& row);
 /// The slot of the first element of the row in `rowSlot`, or nil.
 PEqBody RowFirstSlot(const PEqBody& rowSlot);
+/// Whether the row in `rowSlot` holds one empty italic field and nothing else: a root's degree
+/// left out.
+bool HoldsOneEmptyField(const PEqBody& rowSlot);
 
 /// The element's child slot `part` (`Body`, `IndH` or `IndL`); null for any other part.
 const PEqBody* ChildSlot(const TEqbody& element, Part part);

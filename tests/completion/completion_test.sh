@@ -58,6 +58,7 @@ case $mode in
     expect "auto markup" formulant-cli convert --from ''
     expect "markup mathml" formulant-cli convert --from auto --to m
     expect "wav wmf wmf16" formulant-cli convert --to w
+    expect "latex layout" formulant-cli convert --to l
     # A value the user types is not offered file names.
     expect "" formulant-cli convert --zoom ''
     expect "sub sum.tex sum.png" formulant-cli convert --to png su

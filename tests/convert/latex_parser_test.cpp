@@ -209,10 +209,10 @@ TEST(LaTeXParser, MatricesAndEnvironments) {
       {"pmatrix", u"\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}",
        u"\\MFRMbrackets{\\left(}{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{c}}"
        u"\\MFRMover{\\MFRMplain{b}}{\\MFRMplain{d}}}{\\right)}"},
-      {"bmatrix with three rows and a closing line break",
+      {"bmatrix with three rows and a closing line break: top, bottom, middle",
        u"\\begin{bmatrix}1\\\\2\\\\3\\\\\\end{bmatrix}",
-       u"\\MFRMbrackets{\\left[}{\\MFRMtover{\\MFRMnplain{1}}{\\MFRMnplain{2}}"
-       u"{\\MFRMnplain{3}}}{\\right]}"},
+       u"\\MFRMbrackets{\\left[}{\\MFRMtover{\\MFRMnplain{1}}{\\MFRMnplain{3}}"
+       u"{\\MFRMnplain{2}}}{\\right]}"},
       {"four rows nest as two halves", u"\\begin{vmatrix}a\\\\b\\\\c\\\\d\\end{vmatrix}",
        u"\\MFRMbrackets{\\left\\|}{\\MFRMover{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}}"
        u"{\\MFRMover{\\MFRMplain{c}}{\\MFRMplain{d}}}}{\\right\\|}"},

@@ -1,0 +1,141 @@
+// The LaTeX export: what each kind is written as, and that the import reads the export back as
+// the same formula, for the samples and the corpus of real formulas.
+
+#include "convert/latex_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "convert/import.h"
+#include "markup/document.h"
+#include "read_back.h"
+#include "tree_check.h"
+
+namespace formulant::convert {
+namespace {
+
+using testing::Read;
+using testing::ReadBack;
+
+// The formula the import makes of `text`, as markup.
+QString Imported(const QString& text) {
+  return ReadBack(ImportText(text));
+}
+
+// The export of the formula `markup` builds, imported again.
+QString RoundTrip(const QString& markup) {
+  return Imported(EqToTeX(Read(markup).root()));
+}
+
+QString Tex(const char16_t* markup) {
+  return EqToTeX(Read(QString::fromUtf16(markup)).root());
+}
+
+TEST(LaTeXExport, WritesEachKindAsLaTeXIsWritten) {
+  const struct {
+    const char* name;
+    const char16_t* markup;
+    const char16_t* tex;
+  } cases[] = {
+      {"scripts",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMlo{\\MFRMplain{i}}{\\MFRMplain{a}}"
+       u"\\MFRMboth{\\MFRMnplain{1}}{\\MFRMnplain{2}}{\\MFRMplain{x}}",
+       u"{x}^{2}{a}_{i}{x}_{1}^{2}"},
+      {"fraction and roots",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMroot{}{\\MFRMplain{x}}"
+       u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}",
+       u"\\frac{a}{b}\\sqrt{x}\\sqrt[3]{x}"},
+      {"big operators: the limits they have, the operand in braces",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}\\MFRMint{}{}{\\MFRMplain{f}}"
+       u"\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}"
+       u"\\MFRMprod{\\MFRMplain{k}}{}{\\MFRMplain{b}}",
+       u"\\int_{0}^{1}{x}\\int{f}\\sum_{i}^{n}{a}\\prod_{k}{b}"},
+      {"limit words",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{n}\\rightarrow \\infty }{\\MFRMplain{a}}"
+       u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{a}}",
+       u"\\lim_{n\\to\\infty}{a}\\liminf_{n}{a}"},
+      {"brackets: the single bar as LaTeX writes it, an empty side as a dot",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}"
+       u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{a}}{\\right.}"
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{a}}{\\right\\rangle}",
+       u"\\left(a\\right)\\left|a\\right.\\left\\{a\\right\\rangle"},
+      {"stacks top to bottom, binomial",
+       u"\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}"
+       u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}"
+       u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}",
+       u"{{a}\\atop{b}}\\substack{a\\\\b\\\\c}\\binom{n}{k}"},
+      {"functions, accents, Greek letters and signs by their names",
+       u"\\sin \\MFRMplain{x}\\hat{\\MFRMplain{a}}\\vec{\\MFRMplain{v}}\\alpha \\leq \\pm \\infty ",
+       u"\\sin x\\hat{a}\\vec{v}\\alpha\\le\\pm\\infty"},
+      {"upright words as text, italic words with blanks as text in italic",
+       u"\\MFRMnplain{12}\\MFRMnplain{km}\\MFRMplain{x y}", u"12\\text{km}\\textit{x y}"},
+      {"characters LaTeX reserves", u"\\MFRMplain{%}\\MFRMplain{_}\\MFRMplain{~}\\MFRMplain{&}",
+       u"\\%\\_\\sim \\&"},
+      {"the dash of a minus, a blank, an empty field",
+       u"\\MFRMplain{\u2013}\\MFRMnplain{5}\\MFRMplain{ }\\MFRMplain{}", u"-5\\ "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tex(c.markup), QString::fromUtf16(c.tex)) << c.name;
+}
+
+// A matrix column of any height is shown top to bottom, so its export lists its rows in order
+// (three-row stacks keep their middle row last in the markup).
+TEST(LaTeXExport, MatrixRowsComeOutInTheirOrderForEveryHeight) {
+  for (int rows = 1; rows <= 9; ++rows) {
+    QStringList cells;
+    for (int r = 1; r <= rows; ++r) cells << QString::number(r);
+    const QString matrix =
+        QStringLiteral("\\begin{matrix}%1\\end{matrix}").arg(cells.join(QStringLiteral("\\\\")));
+    const QString tex = EqToTeX(Read(Imported(matrix)).root());
+    const QString digits = QString(tex).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EXPECT_EQ(digits, cells.join(QString())) << rows << " rows: " << tex.toStdString();
+  }
+}
+
+// The samples: a document's fields are as the editor made them ("dx" one field), which LaTeX
+// splits; once imported, the export reads back as that very formula.
+TEST(LaTeXExportRoundTrip, TheSamplesComeBackOnceImported) {
+  const QDir data(QStringLiteral(FORMULANT_TEST_DATA));
+  const QStringList samples = data.entryList({QStringLiteral("*.tex")}, QDir::Files);
+  ASSERT_FALSE(samples.isEmpty());
+  for (const QString& name : samples) {
+    const markup::DocumentText doc = markup::ReadDocumentText(data.filePath(name));
+    ASSERT_EQ(doc.error, markup::OpenError::None) << name.toStdString();
+    const QString once = RoundTrip(Imported(doc.text));
+    EXPECT_EQ(testing::Compact(RoundTrip(once)), testing::Compact(once)) << name.toStdString();
+  }
+}
+
+QStringList CorpusLines() {
+  QStringList lines;
+  const QDir corpus(QStringLiteral(FORMULANT_TEST_DATA "/corpus"));
+  for (const QString& name : corpus.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+    QFile file(corpus.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+      if (!line.trimmed().isEmpty() && !line.startsWith(u'%')) lines << line.trimmed();
+  }
+  return lines;
+}
+
+// Each formula of the corpus that the parser reads whole (none of it kept as the text of a
+// command it does not know) is imported, exported and imported again as the same markup.
+TEST(LaTeXExportRoundTrip, CorpusFormulasComeBackAsTheyWereRead) {
+  const QStringList lines = CorpusLines();
+  ASSERT_GT(lines.size(), 300);
+  int read = 0;
+  for (const QString& line : lines) {
+    const QString first = Imported(line);
+    if (first.contains(u"\\/")) continue;  // the markup of a backslash kept as text
+    ++read;
+    EXPECT_EQ(testing::Compact(RoundTrip(first)), testing::Compact(first))
+        << line.toStdString() << "\n  tex: " << EqToTeX(Read(first).root()).toStdString();
+  }
+  EXPECT_GT(read, 250) << "the corpus is read whole";
+}
+
+}  // namespace
+}  // namespace formulant::convert
