@@ -1301,16 +1301,22 @@ bool isPlainWord(QStringView word) {
 }  // namespace
 
 QString LaTeXSignName(QStringView markup) {
-  // The shortest name (the first in the alphabet among equals) of each sign the parser shows.
+  // For each sign the parser shows: the markup's own name when the parser reads it so (LaTeX
+  // draws \varepsilon as the formula's epsilon, \epsilon otherwise), else the shortest of its
+  // names, the first in the alphabet among equals.
   static const std::unordered_map<QString, QString> names = [] {
     std::unordered_map<QString, QString> r;
     for (const auto& [name, meaning] : meanings()) {
       if (meaning.role != Role::Shown || meaning.shown.isEmpty()) continue;
-      const QString n =
-          QString::fromRawData(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
-      QString& best = r[meaning.shown.trimmed()];
-      if (best.isEmpty() || n.size() < best.size() || (n.size() == best.size() && n < best))
-        best = QString(n.data(), n.size());
+      const QString n(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
+      const QString shown = meaning.shown.trimmed();
+      const auto own = [&shown](const QString& candidate) {
+        return shown.size() == candidate.size() + 1 && shown.endsWith(candidate);
+      };
+      QString& best = r[shown];
+      if (best.isEmpty() || (own(n) && !own(best)) ||
+          (!own(best) && (n.size() < best.size() || (n.size() == best.size() && n < best))))
+        best = n;
     }
     return r;
   }();

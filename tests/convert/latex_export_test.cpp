@@ -57,7 +57,7 @@ TEST(LaTeXExport, WritesEachKindAsLaTeXIsWritten) {
       {"limit words",
        u"\\MFRMlim{\\lim}{\\MFRMplain{n}\\rightarrow \\infty }{\\MFRMplain{a}}"
        u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{a}}",
-       u"\\lim_{n\\to\\infty}{a}\\liminf_{n}{a}"},
+       u"\\lim_{n\\rightarrow\\infty}{a}\\liminf_{n}{a}"},
       {"brackets: the single bar as LaTeX writes it, an empty side as a dot",
        u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}"
        u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{a}}{\\right.}"
@@ -70,7 +70,7 @@ TEST(LaTeXExport, WritesEachKindAsLaTeXIsWritten) {
        u"{{a}\\atop{b}}\\substack{a\\\\b\\\\c}\\binom{n}{k}"},
       {"functions, accents, Greek letters and signs by their names",
        u"\\sin \\MFRMplain{x}\\hat{\\MFRMplain{a}}\\vec{\\MFRMplain{v}}\\alpha \\leq \\pm \\infty ",
-       u"\\sin x\\hat{a}\\vec{v}\\alpha\\le\\pm\\infty"},
+       u"\\sin x\\hat{a}\\vec{v}\\alpha\\leq\\pm\\infty"},
       {"upright words as text, italic words with blanks as text in italic",
        u"\\MFRMnplain{12}\\MFRMnplain{km}\\MFRMplain{x y}", u"12\\text{km}\\textit{x y}"},
       {"characters LaTeX reserves", u"\\MFRMplain{%}\\MFRMplain{_}\\MFRMplain{~}\\MFRMplain{&}",
