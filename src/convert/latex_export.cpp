@@ -15,44 +15,6 @@ using namespace model;
 
 namespace {
 
-class Writer {
- public:
-  QString take() { return std::move(m_out); }
-
-  void element(const TEqbody& e);
-
- private:
-  // A command ("\alpha", "\{"): a letter after a command word is kept apart from its name.
-  void command(QStringView name) {
-    m_out += name;
-    m_afterCommand = !name.isEmpty() && name.back().isLetter();
-  }
-  void text(QStringView s) {
-    if (s.isEmpty()) return;
-    if (m_afterCommand && s.front().isLetter()) m_out += u' ';
-    m_out += s;
-    m_afterCommand = false;
-  }
-  // "{" the row in `slot` "}".
-  void group(const PEqBody& slot) {
-    text(u"{");
-    if (slot && slot.element()) element(*slot);
-    text(u"}");
-  }
-  void row(const TEqbody& list) {
-    for (const TEqbody* item = RowFirst(list); item; item = item->List.element()) element(*item);
-  }
-  void plain(const TEqbox& field);
-  void sign(const TEqbody& e);
-  const QString& nameOf(const TEqbody& e);
-  void bracket(QStringView side, const Label* label);
-  void bigOperator(QStringView name, const TEqbody& e);
-
-  QString m_out;
-  bool m_afterCommand = false;
-  std::unordered_map<QString, QString> m_names;
-};
-
 // What LaTeX reads as the character `c` of a field in math mode; empty: the character itself.
 QStringView mathEscape(char16_t c) {
   switch (c) {
@@ -83,7 +45,7 @@ QStringView mathEscape(char16_t c) {
   }
 }
 
-// The same in \text.
+// The same in \text: three characters have text commands of their own.
 QStringView textEscape(char16_t c) {
   switch (c) {
     case u'\\':
@@ -93,10 +55,7 @@ QStringView textEscape(char16_t c) {
     case u'~':
       return u"\\textasciitilde{}";
     default:
-      return c == u'{' || c == u'}' || c == u'#' || c == u'$' || c == u'%' || c == u'&' ||
-                     c == u'_' || c == kFieldDash
-                 ? mathEscape(c)
-                 : QStringView();
+      return mathEscape(c);
   }
 }
 
@@ -110,6 +69,56 @@ void appendEscaped(QString& out, QStringView text, QStringView (*escape)(char16_
       out += escaped;
   }
 }
+
+class Writer {
+ public:
+  QString take() { return std::move(m_out); }
+
+  void element(const TEqbody& e);
+
+ private:
+  // A command ("\alpha", "\{"): a letter after a command word is kept apart from its name.
+  void command(QStringView name) {
+    m_out += name;
+    m_afterCommand = !name.isEmpty() && name.back().isLetter();
+  }
+  void text(QStringView s) {
+    if (s.isEmpty()) return;
+    if (m_afterCommand && s.front().isLetter()) m_out += u' ';
+    m_out += s;
+    m_afterCommand = false;
+  }
+  // The row in `slot`, if it is set.
+  void rowIn(const PEqBody& slot) {
+    if (slot && slot.element()) element(*slot);
+  }
+  // "{" the row in `slot` "}".
+  void group(const PEqBody& slot) {
+    text(u"{");
+    rowIn(slot);
+    text(u"}");
+  }
+  // `name` "{" `argument` as text "}".
+  void textArgument(QStringView name, QStringView argument) {
+    command(name);
+    text(u"{");
+    appendEscaped(m_out, argument, textEscape);
+    text(u"}");
+  }
+  void row(const TEqbody& list) {
+    for (const TEqbody* item = RowFirst(list); item; item = item->List.element()) element(*item);
+  }
+  void plain(const TEqbox& field);
+  void sign(const TEqbody& e);
+  /// The command ("\\alpha") the import reads as the sign or function `e`; empty: none.
+  const QString& nameOf(const TEqbody& e);
+  void bracket(QStringView side, const Label* label);
+  void bigOperator(QStringView name, const TEqbody& e);
+
+  QString m_out;
+  bool m_afterCommand = false;
+  std::unordered_map<QString, QString> m_names;
+};
 
 bool allDigits(QStringView s) {
   for (QChar c : s)
@@ -131,21 +140,9 @@ void Writer::plain(const TEqbox& field) {
   }
   const bool upright = !field.AFontStyle().isItalicOnly();
   // Numbers are upright in LaTeX as they are here; upright words are text.
-  if (upright && !allDigits(t)) {
-    command(u"\\text");
-    text(u"{");
-    appendEscaped(m_out, t, textEscape);
-    text(u"}");
-    return;
-  }
+  if (upright && !allDigits(t)) return textArgument(u"\\text", t);
   // Words with blanks in italic stay one field of text; math mode would drop the blanks.
-  if (t.contains(u' ')) {
-    command(u"\\textit");
-    text(u"{");
-    appendEscaped(m_out, t, textEscape);
-    text(u"}");
-    return;
-  }
+  if (t.contains(u' ')) return textArgument(u"\\textit", t);
   if (m_afterCommand && t.front().isLetter()) m_out += u' ';
   appendEscaped(m_out, t, mathEscape);
   m_afterCommand = false;
@@ -157,14 +154,14 @@ const QString& Writer::nameOf(const TEqbody& e) {
   key += QChar(u'0' + e.FTemplate);
   const auto found = m_names.find(key);
   if (found != m_names.end()) return found->second;
-  return m_names.emplace(std::move(key), LaTeXSignName(markup::EqToLaTeX(e))).first->second;
+  const QString name = LaTeXSignName(markup::EqToLaTeX(e));
+  return m_names.emplace(std::move(key), name.isEmpty() ? name : u'\\' + name).first->second;
 }
 
 void Writer::sign(const TEqbody& e) {
   const QString stored = e.FInside->AText();
   // The name the import reads as this very element.
   if (const QString& name = nameOf(e); !name.isEmpty()) {
-    m_out += u'\\';
     command(name);
     return;
   }
@@ -242,7 +239,7 @@ void Writer::element(const TEqbody& e) {
       return;
     case TEbrack:
       bracket(u"\\left", e.CharL.get());
-      if (e.Body && e.Body.element()) element(*e.Body);
+      rowIn(e.Body);
       bracket(u"\\right", e.CharR.get());
       return;
     case TEover:
@@ -256,11 +253,11 @@ void Writer::element(const TEqbody& e) {
       // Top, middle, bottom.
       command(u"\\substack");
       text(u"{");
-      if (e.IndH && e.IndH.element()) element(*e.IndH);
+      rowIn(e.IndH);
       command(u"\\\\");
-      if (e.Body && e.Body.element()) element(*e.Body);
+      rowIn(e.Body);
       command(u"\\\\");
-      if (e.IndL && e.IndL.element()) element(*e.IndL);
+      rowIn(e.IndL);
       text(u"}");
       return;
     case TEchoose: {
@@ -290,15 +287,10 @@ void Writer::element(const TEqbody& e) {
     case TEfunc:
       if (!e.FInside) return;
       // A function LaTeX knows by its command; any other by \operatorname.
-      if (const QString& name = nameOf(e); !name.isEmpty()) {
-        m_out += u'\\';
+      if (const QString& name = nameOf(e); !name.isEmpty())
         command(name);
-      } else {
-        command(u"\\operatorname");
-        text(u"{");
-        m_out += e.FInside->AText();
-        text(u"}");
-      }
+      else
+        textArgument(u"\\operatorname", e.FInside->AText());
       return;
     case TElim:
       command(QStringLiteral("\\") + (e.Char ? e.Char->text() : QStringLiteral("lim")));

@@ -261,8 +261,7 @@ Written SaveSymbolList(const model::TEqbody& root, const QString& chosen) {
   const QString bitmapName = listName.left(listName.size() - 3) + QLatin1String("bmp");
   const QString bitmapPath = listInfo.dir().filePath(bitmapName);
   const auto failed = [](const QString& path, const QString& reason) {
-    return model::Fail(OutputError{
-        OutputError::File, QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason), {}});
+    return model::Fail(OutputError{OutputError::File, model::CannotWrite(path, reason), {}});
   };
 
   QString records;

@@ -9,7 +9,7 @@
 namespace formulant::model {
 
 Result<void, WriteError> WriteFileWhole(const QString& path, const FileFill& fill,
-                                        const WriteOptions& options) {
+                                        const FileOptions& options) {
   if (options.makeFolder && !QDir().mkpath(QFileInfo(path).absolutePath()))
     return Fail(WriteError{QFileDevice::OpenError, {}, true});
   QSaveFile file(path);
@@ -26,14 +26,17 @@ Result<void, WriteError> WriteFileWhole(const QString& path, const FileFill& fil
 }
 
 Result<void, WriteError> WriteFileWhole(const QString& path, const QByteArray& bytes,
-                                        const WriteOptions& options) {
+                                        const FileOptions& options) {
   return WriteFileWhole(
       path, [&bytes](QFileDevice& file) { return file.write(bytes) == bytes.size(); }, options);
 }
 
 QString CannotWrite(const QString& path, const WriteError& error) {
-  return QStringLiteral("Nie można zapisać pliku %1: %2")
-      .arg(path, WriteFailure(path, error.error));
+  return CannotWrite(path, WriteFailure(path, error.error));
+}
+
+QString CannotWrite(const QString& path, const QString& why) {
+  return QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, why);
 }
 
 }  // namespace formulant::model

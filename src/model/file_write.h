@@ -13,10 +13,10 @@ namespace formulant::model {
 struct WriteError {
   QFileDevice::FileError error = QFileDevice::WriteError;
   QString deviceText;     ///< the device's own text (the system's language)
-  bool noFolder = false;  ///< the folder could not be made (WriteOptions::makeFolder)
+  bool noFolder = false;  ///< the folder could not be made (FileOptions::makeFolder)
 };
 
-struct WriteOptions {
+struct FileOptions {
   bool makeFolder = false;  ///< the file's folder is made when it is missing
   bool ownerOnly = false;   ///< readable and writable by the user alone
 };
@@ -28,11 +28,13 @@ using FileFill = std::function<bool(QFileDevice& device)>;
 /// takes the place of the old one only once it is complete, so that a failure (a full disk, an
 /// encoder's fault) leaves any old file as it was.
 Result<void, WriteError> WriteFileWhole(const QString& path, const FileFill& fill,
-                                        const WriteOptions& options = {});
+                                        const FileOptions& options = {});
 Result<void, WriteError> WriteFileWhole(const QString& path, const QByteArray& bytes,
-                                        const WriteOptions& options = {});
+                                        const FileOptions& options = {});
 
 /// "Nie można zapisać pliku PATH: why", the why in the program's words (see WriteFailure).
 QString CannotWrite(const QString& path, const WriteError& error);
+/// The same with the why given (a sentence's end).
+QString CannotWrite(const QString& path, const QString& why);
 
 }  // namespace formulant::model
