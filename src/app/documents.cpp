@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <functional>
+#include <optional>
 
 #include "app/about.h"
 #include "app/language.h"
@@ -19,6 +21,7 @@
 #include "markup/textfile.h"
 #include "markup/writer.h"
 #include "model/cp1250.h"
+#include "model/file_write.h"
 #include "platform/recent.h"
 #include "platform/speech.h"
 #include "render/symbol_list.h"
@@ -96,9 +99,40 @@ void MainWindow::fileOpen() {
 bool MainWindow::fileSave() {
   const QString path = m_document->saveName();
   if (m_document->untitled() || path.isEmpty()) return fileSaveAs();
-  document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
-  document::DocTypeOfName(path, &type);
+  document::DocType type = document::SaveTypeOf(path, m_document->readAs(),
+                                                document::DocTypeAtPosition(m_config.saveFilter));
+  // A LaTeX file keeps being LaTeX, but what the program writes is its own LaTeX: the user
+  // hears so once, and may keep the formula as the program's document instead.
+  if (type == document::DocType::LaTeX && m_document->asksBeforeLaTeX()) {
+    const std::optional<document::DocType> chosen = askLaTeXKept(path);
+    if (!chosen) return false;
+    type = *chosen;
+  }
   return saveAs(path, type);
+}
+
+std::optional<document::DocType> MainWindow::askLaTeXKept(const QString& path) {
+  QMessageBox box(this);
+  box.setWindowTitle(kProgramTitle + QStringLiteral(" - Pytanie"));
+  box.setIcon(QMessageBox::Question);
+  box.setText(QStringLiteral("Plik %1 został odczytany jako LaTeX. Czy zapisać go jako LaTeX?")
+                  .arg(QDir::toNativeSeparators(path)));
+  box.setInformativeText(
+      QStringLiteral("Wzór zostanie zapisany jako LaTeX, ale komentarze i odstępy zapisane w "
+                     "pliku nie zostaną zachowane. Dokument Formulant zachowuje wzór w zapisie "
+                     "programu, którego inne programy nie odczytują jako LaTeX."));
+  QPushButton* latex = box.addButton(QStringLiteral("LaTeX"), QMessageBox::AcceptRole);
+  latex->setObjectName(QStringLiteral("keepLaTeX"));
+  QPushButton* native =
+      box.addButton(QStringLiteral("Dokument Formulant"), QMessageBox::AcceptRole);
+  native->setObjectName(QStringLiteral("formulantDocument"));
+  box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole)
+      ->setObjectName(QStringLiteral("cancelSave"));
+  box.setDefaultButton(latex);
+  box.exec();
+  if (box.clickedButton() == latex) return document::DocType::LaTeX;
+  if (box.clickedButton() == native) return document::DocType::Markup;
+  return std::nullopt;
 }
 
 bool MainWindow::fileSaveAs() {
@@ -108,16 +142,19 @@ bool MainWindow::fileSaveAs() {
                             ? m_document->fileName()
                             : QString();
   document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
-  if (!start.isEmpty()) document::DocTypeOfName(start, &type);
+  if (!start.isEmpty()) type = document::SaveTypeOf(start, m_document->readAs(), type);
   QString selected = QString::fromUtf8(document::RowOf(type).filter);
+  // A known ending typed chooses its type, whatever type the list shows.
   const QString path = askSaveName(
       this, m_saveTitle->text(), document::FileFilters(), &selected,
-      [&selected](const QString& chosen) {
-        return document::WithEnding(chosen, document::DocTypeOfFilter(selected));
+      [&selected, &type](const QString& chosen) {
+        type = document::DocTypeOfFilter(selected);
+        document::DocTypeOfName(chosen, &type);
+        return document::WithEnding(chosen, type);
       },
       start);
   if (path.isEmpty()) return false;
-  return saveAs(path, document::DocTypeOfFilter(selected));
+  return saveAs(path, type);
 }
 
 bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafile) {
@@ -139,7 +176,7 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
   }
   // Only a save that happened names the document and the type the next Save writes.
   m_config.saveFilter = document::PositionOf(type);
-  m_document->saved(path);
+  m_document->saved(path, document::ReadAsOf(type));
   showCaption();
   platform::AddRecentDocument(path, m_recentStore);
   return true;
@@ -155,17 +192,31 @@ void MainWindow::saveSymbolList() {
 }
 
 void MainWindow::saveBraille() {
-  const QString path =
-      askSaveName(this, QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
-                  QStringLiteral("Drukarka brailowska (*.txt)"), nullptr,
-                  [](const QString& chosen) { return chosen; });
-  if (path.isEmpty()) return;
   // A field that cannot be written in Braille leaves no file behind, nor spoils an old one.
-  const document::Output& braille = *document::FindOutput(document::Output::Formula, u"braille");
-  if (const document::Written written =
-          document::Save(braille, document::FormulaSubject(m_session->root()), path);
-      !written)
-    QMessageBox::warning(this, kProgramTitle, written.error().reason);
+  exportFormula(u"braille", QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
+                QStringLiteral("Drukarka brailowska (*.txt)"), /*addEnding=*/false);
+}
+
+void MainWindow::exportFormula(QStringView output, const QString& title, const QString& filter,
+                               bool addEnding) {
+  const document::Output& written = *document::FindOutput(document::Output::Formula, output);
+  const QLatin1String ending(written.ending);
+  const QString path =
+      askSaveName(this, title, filter, nullptr, [addEnding, ending](const QString& chosen) {
+        return !addEnding || chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen
+                                                                          : chosen + ending;
+      });
+  if (path.isEmpty()) return;
+  document::WriteOptions options;
+  options.transparentWhite = act("ZapisujprzezroczystePNG1")->isChecked();
+  if (const document::Written result =
+          document::Save(written, document::FormulaSubject(m_session->root(), options), path);
+      !result)
+    QMessageBox::warning(
+        this, kProgramTitle,
+        result.error().reason.isEmpty()
+            ? model::CannotWrite(path, QStringLiteral("nie udało się utworzyć obrazu."))
+            : result.error().reason);
 }
 
 void MainWindow::speak() {

@@ -38,6 +38,7 @@
 #include "app/tip_dialog.h"
 #include "app/value_dialog.h"
 #include "app/wait_cursor.h"
+#include "convert/latex_export.h"
 #include "document/clipboard.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
@@ -480,6 +481,8 @@ void MainWindow::run(Command command) {
       return copyAsBitmap();
     case Command::CopyWmf:
       return copyAsMetafile();
+    case Command::CopyLaTeX:
+      return copyAsLaTeX();
     case Command::FileNew:
       return fileNew();
     case Command::FileOpen:
@@ -494,6 +497,15 @@ void MainWindow::run(Command command) {
       return saveBraille();
     case Command::SaveSymbolList:
       return saveSymbolList();
+    case Command::ExportLaTeX:
+      return exportFormula(u"latex", QStringLiteral("Eksportuj wzór jako LaTeX"),
+                           QStringLiteral("LaTeX (*.tex)"));
+    case Command::ExportSvg:
+      return exportFormula(u"svg", QStringLiteral("Eksportuj wzór jako SVG"),
+                           QStringLiteral("SVG (*.svg)"));
+    case Command::ExportPdf:
+      return exportFormula(u"pdf", QStringLiteral("Eksportuj wzór jako PDF"),
+                           QStringLiteral("PDF (*.pdf)"));
     case Command::Speak:
       return speak();
     case Command::Exit:
@@ -510,8 +522,10 @@ void MainWindow::run(Command command) {
     case Command::Paste:
       return change([this] {
         QString error;
-        if (!m_session->paste(platform::ClipboardText(), &error) && !error.isEmpty())
-          QMessageBox::warning(this, kProgramTitle, error);
+        const platform::ClipboardPaste pasted = platform::ClipboardForPaste();
+        const bool done = pasted.markup ? m_session->pasteMarkup(pasted.text, &error)
+                                        : m_session->paste(pasted.text, &error);
+        if (!done && !error.isEmpty()) QMessageBox::warning(this, kProgramTitle, error);
       });
     case Command::LibraryPaste:
       return pasteFromLibrary();
@@ -622,15 +636,20 @@ bool MainWindow::clipboardHasText() const {
 void MainWindow::copyToClipboard() {
   const model::TEqbody* element = m_session->copy();
   if (!element) return;
-  // The markup as text (what the editor reads back), and for other programs the same element
-  // as MathML and as a picture.
+  // LaTeX as the text, the markup under the program's own type (what the editor reads back),
+  // and for other programs the same element as MathML and as a picture.
   const document::ClipboardContent content = document::ClipboardContentOf(*element);
-  platform::PutOnClipboard(content.markup, content.mathml, content.picture);
+  platform::PutOnClipboard(content.latex, content.markup, content.mathml, content.picture);
   // The text forms go whatever the element's size; a picture too large to make is left out.
   if (content.picture.isNull())
     QMessageBox::warning(
         this, kProgramTitle,
         content.pictureError + QStringLiteral("\nDo schowka skopiowano wzór bez obrazu."));
+}
+
+void MainWindow::copyAsLaTeX() {
+  if (const model::TEqbody* element = m_session->copy())
+    platform::PutTextOnClipboard(convert::EqToTeX(*element));
 }
 
 void MainWindow::copyAsBitmap() {
@@ -743,6 +762,7 @@ void MainWindow::showState() {
   act("EditCutItem")->setEnabled(ui.edit.cut);
   act("EditCopyItem")->setEnabled(ui.edit.copy);
   act("Kopiujjakorysunek1")->setEnabled(ui.edit.copy);
+  act("KopiujLaTeX1")->setEnabled(ui.edit.copy);
   act("EditDerive")->setEnabled(ui.edit.copy);
   act("EditPasteItem")->setEnabled(ui.pasteEnabled);
   act("Wklejzkreatora1")->setEnabled(ui.edit.wizardPaste);

@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow {
   /// which is shown).
   bool fileSave();
   bool fileSaveAs();
+  /// Before the first save of a LaTeX file as LaTeX: LaTeX, the program's own document (the
+  /// native markup), or nothing when the user cancels.
+  std::optional<document::DocType> askLaTeXKept(const QString& path);
   /// Writes the formula to `path` as a document of `type` (the ending is appended unless the
   /// name has it), the classic metafile when asked. False, with the reason shown and any old
   /// file kept, when it cannot be written.
@@ -62,6 +65,11 @@ class MainWindow : public QMainWindow {
   void saveSymbolList();
   void saveBraille();
   void speak();
+  /// Writes the whole formula as the formula output named `output` to a file the user chooses
+  /// in a dialog titled `title` listing `filter` (whose ending is appended to a name without
+  /// it unless `addEnding` is false). The document keeps its name and changed state.
+  void exportFormula(QStringView output, const QString& title, const QString& filter,
+                     bool addEnding = true);
   /// Asks whether to save a changed formula; false when the user cancels.
   bool checkFileSave();
   /// Crash recovery: while the formula has unsaved changes it is kept in this editor's own file
@@ -98,6 +106,8 @@ class MainWindow : public QMainWindow {
   /// PNG for the programs that paste no metafile).
   void copyAsBitmap();
   void copyAsMetafile();
+  /// Copy as LaTeX: the active element's LaTeX as the clipboard's only content, plain text.
+  void copyAsLaTeX();
   /// Printing: the print dialog, then the formula on one page (print_commands.cpp).
   void print();
   void printSetup();
@@ -149,7 +159,8 @@ class MainWindow : public QMainWindow {
   /// The status panels fitted to the longest texts they show in the current language.
   void fitStatusPanels();
   bool clipboardHasText() const;
-  /// Copy and cut: the active element onto the clipboard as markup, MathML and a picture.
+  /// Copy and cut: the active element onto the clipboard as LaTeX (the plain text), the
+  /// program's markup, MathML and a picture.
   void copyToClipboard();
   void cutToClipboard();
   void buildStatusLine();

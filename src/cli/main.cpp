@@ -36,11 +36,12 @@ constexpr char kHelp[] = R"(Usage: formulant-cli COMMAND [OPTIONS]
 Commands:
   convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [INPUT [OUTPUT]]
       Reads INPUT as the editor opens a document (by its extension: .tex and .mml
-      whole, .bmp .gif .wmf .jpg .png by the formula they carry; "-" or nothing for
-      standard input), as Windows-1250 text (a .tex or .mml file that begins with the
-      UTF-8 byte order mark, or a MathML document whose XML declaration names UTF-8,
-      as UTF-8), through the LaTeX import, the MathML import and the markup reader
-      into a fresh formula, and writes it in FORMAT to OUTPUT (or standard output).
+      whole, .bmp .gif .wmf .jpg .png .svg by the formula they carry; "-" or nothing
+      for standard input), as Windows-1250 text (a .tex or .mml file that begins with
+      the UTF-8 byte order mark, or LaTeX or MathML whose bytes are UTF-8 and that
+      declares no other encoding, as UTF-8), through the LaTeX import, the MathML
+      import and the markup reader into a fresh formula, and writes it in FORMAT to
+      OUTPUT (or standard output).
         --from auto     the imports decide by the text itself (default)
         --from markup   the text is native markup; the imports are skipped
         --to markup     the .tex document: the formula's markup, trimmed (default)
@@ -60,7 +61,9 @@ Commands:
                         holds an enhanced metafile, whose text stays text
         --to wmf16      the same with a classic Windows metafile, as the word
                         processor's link writes it
-        --to svg|pdf    a vector picture of the formula (OUTPUT needed)
+        --to svg        a vector picture of the formula with its markup in its
+                        metadata (OUTPUT needed; the editor opens it again)
+        --to pdf        a vector picture of the formula as a PDF page (OUTPUT needed)
         --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
         --transparent   a PNG whose white is transparent
   import-latex     standard input (UTF-8) through the LaTeX import, to standard output

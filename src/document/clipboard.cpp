@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "convert/latex_export.h"
 #include "convert/mathml_export.h"
 #include "document/outputs.h"
 #include "markup/writer.h"
@@ -13,6 +14,7 @@ namespace formulant::document {
 
 ClipboardContent ClipboardContentOf(const model::TEqbody& element) {
   ClipboardContent content;
+  content.latex = convert::EqToTeX(element);
   content.markup = markup::TrimBlanks(markup::EqToLaTeX(element)).toString();
   content.mathml = convert::MathMLDocument(element, u"UTF-8").toUtf8();
   const int margin = 5;

@@ -12,6 +12,7 @@ namespace formulant::document {
 
 /// What Copy puts on the clipboard for one laid-out element.
 struct ClipboardContent {
+  QString latex;         ///< the element as LaTeX: the plain text, for text programs
   QString markup;        ///< the element's markup, trimmed: what the editor pastes back
   QByteArray mathml;     ///< the element as a MathML document (UTF-8), for other programs
   QImage picture;        ///< the element on white with a margin of 5 pixels, for other programs

@@ -22,6 +22,7 @@ void Document::changed() {
 void Document::madeNew() {
   m_path.clear();
   m_readAs = ReadAs::Markup;
+  m_writtenHere = false;
   m_modified = false;
   m_wordFile.clear();
 }
@@ -29,13 +30,16 @@ void Document::madeNew() {
 void Document::opened(const QString& path, ReadAs readAs) {
   m_path = path;
   m_readAs = readAs;
+  m_writtenHere = false;
   m_modified = false;
   m_saveName = path;
   m_wordFile.clear();
 }
 
-void Document::saved(const QString& path) {
+void Document::saved(const QString& path, ReadAs writtenAs) {
   m_path = path;
+  m_readAs = writtenAs;
+  m_writtenHere = true;
   m_modified = false;
   m_saveName = path;
   changed();
@@ -44,6 +48,7 @@ void Document::saved(const QString& path) {
 void Document::recovered(const QString& fileName) {
   m_path = fileName;
   m_readAs = ReadAs::Markup;
+  m_writtenHere = false;
   m_modified = true;
   m_saveName.clear();
   m_wordFile.clear();
@@ -52,6 +57,7 @@ void Document::recovered(const QString& fileName) {
 void Document::fetched(const QString& path) {
   m_path.clear();
   m_readAs = ReadAs::Picture;
+  m_writtenHere = false;
   m_modified = false;
   m_saveName = path;
   m_wordFile = path;

@@ -52,8 +52,12 @@ class Document {
   void madeNew();
   /// The document at `path`, read as `readAs`, unchanged; Save writes it again.
   void opened(const QString& path, ReadAs readAs);
-  /// The formula has been written to `path`: it bears that name and counts as unchanged.
-  void saved(const QString& path);
+  /// The formula has been written to `path` as `writtenAs`: it bears that name and counts as
+  /// unchanged, and its file holds what was written.
+  void saved(const QString& path, ReadAs writtenAs);
+  /// Whether Save, writing LaTeX over the file the formula was read from as LaTeX, should first
+  /// say that the file's own comments and spacing are not kept: once, before the first save.
+  bool asksBeforeLaTeX() const { return m_readAs == ReadAs::LaTeX && !m_writtenHere; }
   /// A formula kept by an editor that ended without saving it: changed, bearing `fileName` (the
   /// untitled name when empty), which it has not been saved to, so Save asks where.
   void recovered(const QString& fileName);
@@ -73,6 +77,7 @@ class Document {
   QString m_saveName;
   QString m_wordFile;
   ReadAs m_readAs = ReadAs::Markup;
+  bool m_writtenHere = false;  ///< the file holds what this editor wrote
   bool m_modified = false;
   std::unique_ptr<platform::RecoveryKeeper> m_recovery;
 };

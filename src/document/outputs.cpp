@@ -250,8 +250,10 @@ Made BrailleFile(const model::TEqbody& root) {
 
 QByteArray FormulaSvg(const model::TEqbody& root, int resolution) {
   const QRect frame = render::PictureFrame(root);
-  return svgOf(frame.size(), resolution,
-               [&root, &frame](QPainter& painter) { render::PaintPicture(painter, root, frame); });
+  return markup::SvgWithMarkup(
+      svgOf(frame.size(), resolution,
+            [&root, &frame](QPainter& painter) { render::PaintPicture(painter, root, frame); }),
+      markup::EqToLaTeX(root));
 }
 
 Written SaveSymbolList(const model::TEqbody& root, const QString& chosen) {

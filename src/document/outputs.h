@@ -91,7 +91,8 @@ Written SaveSymbolList(const model::TEqbody& root, const QString& xmlPath);
 Made BrailleFile(const model::TEqbody& root);
 
 /// The laid-out formula as a vector picture (SVG), the size of its bitmap, in panel pixels, its
-/// size in millimetres taken at `resolution` dots per inch (0: Qt's own default).
+/// size in millimetres taken at `resolution` dots per inch (0: Qt's own default), with the
+/// formula's markup in its metadata (see markup::SvgWithMarkup).
 QByteArray FormulaSvg(const model::TEqbody& root, int resolution = 96);
 
 }  // namespace formulant::document

@@ -9,13 +9,15 @@ namespace {
 
 // In the order of DocType, which is the dialogs' order.
 constexpr DocTypeRow kDocTypes[] = {
-    {DocType::Markup, "LaTeX (*.tex)", "markup"},
+    {DocType::Markup, "Dokument Formulant (*.tex)", "markup"},
     {DocType::Bmp, "Bitmapa Windows (*.bmp)", "bmp"},
     {DocType::Gif, "GIF (*.gif)", "gif"},
     {DocType::Wmf, "Windows Metafile (*.wmf)", "wmf"},
     {DocType::MathML, "MathML (*.mml)", "mathml"},
     {DocType::Jpeg, "JPEG (*.jpg)", "jpg"},
     {DocType::Png, "Portable Network Graphic (*.png)", "png"},
+    {DocType::LaTeX, "LaTeX (*.tex)", "latex"},
+    {DocType::Svg, "SVG (*.svg)", "svg"},
 };
 constexpr int kCount = int(std::size(kDocTypes));
 
@@ -61,12 +63,40 @@ int PositionOf(DocType type) {
 }
 
 bool DocTypeOfName(const QString& name, DocType* type) {
+  const auto endsName = [&name](DocType t) {
+    return name.endsWith(QLatin1String(RowOf(t).ending()), Qt::CaseInsensitive);
+  };
+  if (endsName(*type)) return true;
   for (const DocTypeRow& row : kDocTypes)
-    if (name.endsWith(QLatin1String(row.ending()), Qt::CaseInsensitive)) {
+    if (endsName(row.type)) {
       *type = row.type;
       return true;
     }
   return false;
+}
+
+ReadAs ReadAsOf(DocType type) {
+  switch (type) {
+    case DocType::Markup:
+      return ReadAs::Markup;
+    case DocType::LaTeX:
+      return ReadAs::LaTeX;
+    case DocType::MathML:
+      return ReadAs::MathML;
+    case DocType::Bmp:
+    case DocType::Gif:
+    case DocType::Wmf:
+    case DocType::Jpeg:
+    case DocType::Png:
+    case DocType::Svg:
+      return ReadAs::Picture;
+  }
+  return ReadAs::Picture;
+}
+
+DocType SaveTypeOf(const QString& path, ReadAs readAs, DocType fallback) {
+  DocType type = readAs == ReadAs::LaTeX ? DocType::LaTeX : DocType::Markup;
+  return DocTypeOfName(path, &type) ? type : fallback;
 }
 
 QString WithEnding(QString path, DocType type) {

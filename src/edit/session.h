@@ -127,6 +127,9 @@ class Session {
   /// formula larger than the memory allows (markup::FormulaMarkupLimit), is refused before the
   /// formula is changed: false, with why in `error`, and the formula stays as it was.
   bool paste(const QString& text, QString* error = nullptr);
+  /// The same for the program's own markup (a copy from this or another editor): read as it
+  /// stands, without the imports.
+  bool pasteMarkup(const QString& markup, QString* error = nullptr);
   /// Reads an entry of the formula library (native markup, ending with the entry's "@") into the
   /// active element's place, as paste does; nothing happens without an active element.
   bool pasteFromLibrary(const QString& entry, QString* error = nullptr);

@@ -155,13 +155,16 @@ bool Session::paste(const QString& text, QString* error) {
   return true;
 }
 
-bool Session::pasteFromLibrary(const QString& entry, QString* error) {
+bool Session::pasteMarkup(const QString& markup, QString* error) {
   if (!active()) return false;
-  const QString markup = markup::ReadableEntryMarkup(entry);
   if (!pasteFits(markup::FormulaMarkupTooLarge(weight() + markup::MarkupMeasure(markup)), error))
     return false;
   readAtActive(markup);
   return true;
+}
+
+bool Session::pasteFromLibrary(const QString& entry, QString* error) {
+  return pasteMarkup(markup::ReadableEntryMarkup(entry), error);
 }
 
 qint64 Session::weight() const {

@@ -1,9 +1,11 @@
 #include "document.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/xml_escape.h"
 #include "textfile.h"
 
 namespace formulant::markup {
@@ -11,6 +13,10 @@ namespace formulant::markup {
 namespace {
 
 constexpr QByteArrayView kTrailerWord = "\\MFRMinfo{";
+
+// The SVG element that holds the formula's markup, in the program's own namespace.
+constexpr char kSvgNamespace[] = "urn:x-formulant:markup";
+constexpr char kSvgElement[] = "markup";
 
 // Digits with leading blanks: the count of a trailer. -1 for anything else.
 qint64 countOf(QByteArrayView text) {
@@ -29,30 +35,29 @@ bool isXmlBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Whether the text begins, after blanks, with an XML declaration whose encoding is UTF-8 (in
-// any case, in either quotes), as a MathML document from our clipboard or from most programs
-// does.
-bool declaresUtf8(QByteArrayView bytes) {
+// The encoding an XML declaration at the text's start (after blanks) names, as written; empty
+// when there is none.
+QByteArrayView declaredEncoding(QByteArrayView bytes) {
   qsizetype i = 0;
   while (i < bytes.size() && isXmlBlank(bytes[i])) ++i;
   constexpr QByteArrayView kOpen = "<?xml";
-  if (!bytes.sliced(i).startsWith(kOpen)) return false;
+  if (!bytes.sliced(i).startsWith(kOpen)) return {};
   i += kOpen.size();
-  if (i == bytes.size() || !isXmlBlank(bytes[i])) return false;  // "<?xml-stylesheet" is none
+  if (i == bytes.size() || !isXmlBlank(bytes[i])) return {};  // "<?xml-stylesheet" is none
   const qsizetype close = bytes.indexOf(QByteArrayView("?>"), i);
-  if (close < 0) return false;
+  if (close < 0) return {};
   const QByteArrayView declaration = bytes.sliced(i, close - i);
   constexpr QByteArrayView kName = "encoding";
   qsizetype at = declaration.indexOf(kName);
-  if (at < 0) return false;
+  if (at < 0) return {};
   at += kName.size();
   while (at < declaration.size() && isXmlBlank(declaration[at])) ++at;
-  if (at == declaration.size() || declaration[at++] != '=') return false;
+  if (at == declaration.size() || declaration[at++] != '=') return {};
   while (at < declaration.size() && isXmlBlank(declaration[at])) ++at;
-  if (at == declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return false;
+  if (at == declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return {};
   const char quote = declaration[at++];
   const qsizetype end = declaration.indexOf(quote, at);
-  return end >= 0 && declaration.sliced(at, end - at).compare("UTF-8", Qt::CaseInsensitive) == 0;
+  return end < 0 ? QByteArrayView() : declaration.sliced(at, end - at);
 }
 
 }  // namespace
@@ -85,22 +90,65 @@ bool EmbeddedMarkupBlock(const QByteArray& file, QByteArray* block) {
   return true;
 }
 
-bool IsPictureDocument(const QString& path) {
+namespace {
+
+// The five pictures that carry their markup after the picture data.
+bool CarriesMarkupBlock(const QString& path) {
   const QString ending = path.right(4).toUpper();
   return ending == u".BMP" || ending == u".GIF" || ending == u".WMF" || ending == u".JPG" ||
          ending == u".PNG";
+}
+
+bool IsSvg(const QString& path) {
+  return path.endsWith(u".svg", Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool IsPictureDocument(const QString& path) {
+  return CarriesMarkupBlock(path) || IsSvg(path);
+}
+
+QByteArray SvgWithMarkup(const QByteArray& svg, const QString& markup) {
+  // Right after the root element's start tag.
+  const qsizetype root = svg.indexOf("<svg");
+  const qsizetype end = root < 0 ? -1 : svg.indexOf('>', root);
+  if (end < 0) return svg;
+  const QString metadata =
+      QStringLiteral(
+          "\n<metadata><formulant:%1 xmlns:formulant=\"%2\">%3</formulant:%1></metadata>")
+          .arg(QLatin1String(kSvgElement), QLatin1String(kSvgNamespace),
+               model::XmlEscaped(markup, model::kXmlGt));
+  QByteArray result = svg;
+  result.insert(end + 1, metadata.toUtf8());
+  return result;
+}
+
+bool SvgMarkup(const QByteArray& svg, QString* markup) {
+  QXmlStreamReader xml(svg);
+  // An error ends the reading too.
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement &&
+        xml.name() == QLatin1String(kSvgElement) &&
+        xml.namespaceUri() == QLatin1String(kSvgNamespace)) {
+      *markup = xml.readElementText();
+      return !xml.hasError();
+    }
+  }
+  return false;
 }
 
 DocumentText ReadDocumentText(const QString& path) {
   DocumentText doc;
   const QString ending = path.right(4).toUpper();
   const bool whole = ending == u".TEX" || ending == u".MML";
-  const bool picture = IsPictureDocument(path);
-  if (!whole && !picture) {
+  const bool picture = CarriesMarkupBlock(path);
+  const bool svg = IsSvg(path);
+  if (!whole && !picture && !svg) {
     doc.error = OpenError::UnknownType;
     doc.message = QStringLiteral(
                       "Nie można otworzyć pliku %1: to nie jest dokument ze wzorem "
-                      "(.tex, .mml, .bmp, .gif, .wmf, .jpg lub .png)")
+                      "(.tex, .mml, .bmp, .gif, .wmf, .jpg, .png lub .svg)")
                       .arg(path);
     return doc;
   }
@@ -109,28 +157,35 @@ DocumentText ReadDocumentText(const QString& path) {
     doc.error = OpenError::CannotRead;
     return doc;
   }
+  const auto noFormula = [&doc, &path] {
+    doc.error = OpenError::NoMarkup;
+    doc.message = QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
+    return doc;
+  };
+  if (svg) {
+    if (!SvgMarkup(bytes, &doc.text)) return noFormula();
+    return doc;
+  }
   if (picture) {
     QByteArray block;
-    if (!EmbeddedMarkupBlock(bytes, &block)) {
-      doc.error = OpenError::NoMarkup;
-      doc.message =
-          QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
-      return doc;
-    }
+    if (!EmbeddedMarkupBlock(bytes, &block)) return noFormula();
     bytes = block;
   }
-  // A text file that other programs wrote in UTF-8 says so with the byte order mark, which no
-  // Windows-1250 document begins with ("ďťż"), or, a MathML document, in its XML declaration;
-  // such a document is UTF-8 when its bytes are (files of earlier versions declare nothing, and
-  // a document that declares UTF-8 but holds other bytes is read as the 8-bit files are). The
-  // reader keeps of its characters what the documents can store.
+  // The program's own documents and files of earlier versions are Windows-1250 (native markup,
+  // MathML that declares it). Other programs write UTF-8: a text that begins with the byte
+  // order mark, which no Windows-1250 document begins with ("ďťż"), is UTF-8; so is LaTeX or
+  // MathML whose bytes are UTF-8 and that declares no other encoding (Windows-1250 text with
+  // letters beyond ASCII is almost never valid UTF-8). The reader keeps of its characters what
+  // the documents can store.
   constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
   if (whole && bytes.startsWith(kUtf8Mark)) {
     doc.text =
         model::cp1250::composed(QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size())));
     return doc;
   }
-  if (whole && declaresUtf8(bytes)) {
+  const QByteArrayView declared = declaredEncoding(bytes);
+  if (whole && !bytes.contains("\\MFRM") &&
+      (declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0)) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (!utf8.hasError()) {

@@ -9,16 +9,18 @@ namespace formulant::markup {
 enum class OpenError {
   None,
   CannotRead,   ///< the file cannot be opened or read, or is larger than kMaxFileBytes
-  UnknownType,  ///< the name ends in none of the seven document extensions
+  UnknownType,  ///< the name ends in none of the document extensions
   NoMarkup,     ///< a picture whose end holds no markup block
 };
 
 /// The text a document holds, as File Open reads it before the imports: the whole file for
 /// ".tex" and ".mml", the embedded markup block for the five picture types (".bmp", ".gif",
-/// ".wmf", ".jpg", ".png"), decoded as Windows-1250. The extension decides, in any case. A
-/// ".tex" or ".mml" file that begins with the UTF-8 byte order mark is UTF-8 (without the mark),
-/// and so is one that begins (after blanks) with an XML declaration of the encoding UTF-8 when
-/// its bytes are UTF-8. Text read as UTF-8 is composed (see cp1250::composed).
+/// ".wmf", ".jpg", ".png"), decoded as Windows-1250, and the markup an SVG picture keeps in its
+/// metadata (see SvgWithMarkup). The extension decides, in any case. A ".tex" or ".mml" file is
+/// Windows-1250, unless it begins with the UTF-8 byte order mark (it is then UTF-8, without the
+/// mark), or it holds no native markup, declares no encoding but UTF-8, and its bytes are UTF-8
+/// (LaTeX and MathML of other programs). Text read as UTF-8 is composed (see
+/// cp1250::composed).
 struct DocumentText {
   QString text;
   OpenError error = OpenError::None;
@@ -26,8 +28,16 @@ struct DocumentText {
 };
 DocumentText ReadDocumentText(const QString& path);
 
-/// Whether `path` names one of the five picture documents, by its ending in any case.
+/// Whether `path` names one of the picture documents (the five that carry their markup after the
+/// picture, and SVG), by its ending in any case.
 bool IsPictureDocument(const QString& path);
+
+/// The SVG picture `svg` with the formula's markup (untrimmed) in its metadata, as an element of
+/// the program's own namespace, so that the picture opens again as the formula.
+QByteArray SvgWithMarkup(const QByteArray& svg, const QString& markup);
+/// The markup that SvgWithMarkup put in an SVG picture; false when the picture holds none or is
+/// no well-formed XML up to it.
+bool SvgMarkup(const QByteArray& svg, QString* markup);
 
 /// What a picture file carries after its picture: the formula's markup (untrimmed) in
 /// Windows-1250 and CR LF, then the trailer that counts that block.

@@ -6,9 +6,11 @@
 
 namespace formulant::platform {
 
-void PutOnClipboard(const QString& text, const QByteArray& mathml, const QImage& picture) {
+void PutOnClipboard(const QString& text, const QString& markup, const QByteArray& mathml,
+                    const QImage& picture) {
   auto* data = new QMimeData;
   data->setText(text);
+  if (!markup.isEmpty()) data->setData(QLatin1String(kMarkupMime), markup.toUtf8());
   if (!mathml.isEmpty()) data->setData(QStringLiteral("application/mathml+xml"), mathml);
   if (!picture.isNull()) data->setImageData(picture);
   QGuiApplication::clipboard()->setMimeData(data);
@@ -23,13 +25,21 @@ void PutPictureOnClipboard(const QImage& bitmap, const QByteArray& metafile,
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool ClipboardHasText() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  return data && data->hasText();
+void PutTextOnClipboard(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
 }
 
-QString ClipboardText() {
-  return QGuiApplication::clipboard()->text();
+bool ClipboardHasText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && (data->hasText() || data->hasFormat(QLatin1String(kMarkupMime)));
+}
+
+ClipboardPaste ClipboardForPaste() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return {};
+  if (data->hasFormat(QLatin1String(kMarkupMime)))
+    return {QString::fromUtf8(data->data(QLatin1String(kMarkupMime))), true};
+  return {data->text(), false};
 }
 
 }  // namespace formulant::platform

@@ -183,8 +183,10 @@ TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {
   EXPECT_FALSE(m.action(QStringLiteral("SBUndo"))->isEnabled()) << "nothing to undo at start";
   QTest::keyClick(m.paper(), Qt::Key_F, Qt::ControlModifier);  // a fraction
   QTest::keyClick(m.paper(), Qt::Key_C, Qt::ControlModifier);
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRMfrac"));
+  // LaTeX as the text for text programs, the markup under the program's own type.
+  EXPECT_EQ(QApplication::clipboard()->text(), u"\\frac{}{}");
   const QMimeData* data = QApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data->data(QStringLiteral("application/x-formulant")).startsWith("\\MFRMfrac"));
   EXPECT_TRUE(data->data(QStringLiteral("application/mathml+xml")).contains("<mfrac>"));
   EXPECT_TRUE(data->hasImage());
   QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
@@ -206,7 +208,10 @@ TEST(MainWindow, ClipboardAndHistoryByTheirShortcuts) {
   m.action(QStringLiteral("Wklej1"))->trigger();
   EXPECT_EQ(w.markup(), u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}");
   m.action(QStringLiteral("Kopiuj1"))->trigger();
-  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRMhi"));
+  EXPECT_TRUE(QApplication::clipboard()
+                  ->mimeData()
+                  ->data(QStringLiteral("application/x-formulant"))
+                  .startsWith("\\MFRMhi"));
   m.action(QStringLiteral("Wyczy1"))->trigger();
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   m.action(QStringLiteral("Wklej1"))->trigger();
@@ -450,6 +455,155 @@ TEST(MainWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite) {
   EXPECT_EQ(m.document().fileName(), written);
 }
 
+// A LaTeX file opened and saved stays LaTeX: the first save asks (LaTeX, the program's own
+// document, or nothing at all), the next ones do not.
+TEST(MainWindow, SavingALaTeXFileKeepsItLaTeX) {
+  struct Case {
+    const char* button;
+    bool written;
+    bool latex;
+  };
+  const Case cases[] = {
+      {"keepLaTeX", true, true}, {"formulantDocument", true, false}, {"cancelSave", false, false}};
+  for (const Case& c : cases) {
+    Window w;
+    MainWindow& m = w.window;
+    const QString path = w.dir.filePath(QStringLiteral("praca.tex"));
+    const QByteArray source = "% z zadania domowego\n\\frac{a}{b} + \\alpha\n";
+    ASSERT_TRUE(testing::WriteBytes(path, source));
+    m.openFile(path);
+    ASSERT_EQ(m.document().readAs(), document::ReadAs::LaTeX);
+    const QString opened = w.markup();
+    QString asked;
+    const QString button = QString::fromLatin1(c.button);
+    WhenShown<QMessageBox>([&asked, button](QMessageBox* box) {
+      asked = box->text();
+      box->findChild<QPushButton*>(button)->click();
+    });
+    QTest::keyClick(m.paper(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.contains(u"LaTeX")) << c.button;
+    const QByteArray bytes = testing::FileBytes(path);
+    if (!c.written) {
+      EXPECT_EQ(bytes, source) << "the file as it was";
+      continue;
+    }
+    EXPECT_EQ(bytes, c.latex ? QByteArray("\\frac{a}{b}+\\alpha\n") : bytes) << c.button;
+    EXPECT_EQ(bytes.contains("\\MFRM"), !c.latex) << c.button;
+    Window other;
+    other.window.openFile(path);
+    EXPECT_EQ(other.markup(), opened) << c.button;
+
+    // The next save writes the same kind of file without a word.
+    m.session().SaveUndoStep();
+    m.session().rebuild(QStringLiteral("\\MFRMplain{c}"));
+    bool askedAgain = false;
+    QTimer::singleShot(0, [&askedAgain] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        askedAgain = true;
+        box->reject();
+      }
+    });
+    EXPECT_TRUE(m.fileSave());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(askedAgain) << c.button;
+    const QByteArray again = testing::FileBytes(path);
+    EXPECT_TRUE(c.latex ? again == "c\n" : again.startsWith("\\MFRMplain") && again.contains("{c}"))
+        << c.button;
+  }
+}
+
+// Save As: the type a known ending names wins over the type the list shows; a name without a
+// known ending gets the ending of the type shown.
+TEST(MainWindow, AKnownEndingTypedInSaveAsChoosesItsType) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMplain{q}"));
+  struct Case {
+    const char* typed;
+    int position;  // the type shown
+    const char* written;
+    QByteArray start;
+  };
+  const Case cases[] = {
+      {"quad.png", 8, "quad.png", "\x89PNG"},     {"quad.tex", 8, "quad.tex", "q\n"},
+      {"quad.tex", 1, "quad.tex", "\\MFRMplain"}, {"quad.tex", 7, "quad.tex", "\\MFRMplain"},
+      {"quad", 9, "quad.svg", "<?xml"},           {"quad.SVG", 2, "quad.SVG", "<?xml"},
+  };
+  for (const Case& c : cases) {
+    const QString written = w.dir.filePath(QString::fromLatin1(c.written));
+    answerFileDialog(w.dir.filePath(QString::fromLatin1(c.typed)), c.position);
+    if (QFile::exists(written))  // the question about replacing it
+      WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    ASSERT_TRUE(m.fileSaveAs()) << c.typed;
+    EXPECT_EQ(m.document().fileName(), written) << c.typed;
+    EXPECT_TRUE(testing::FileBytes(written).startsWith(c.start)) << c.typed;
+  }
+}
+
+// Runs `program` with `arguments` to its end; its exit code (-1 when it cannot start).
+int RunProgram(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return -1;
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Plik ▸ Export/Import: LaTeX, SVG and PDF written where the user says, the document keeping its
+// name and its unsaved changes; the SVG opens again as the formula, and other programs read the
+// pictures.
+TEST(MainWindow, ExportsLaTeXSvgAndPdf) {
+  Window w;
+  MainWindow& m = w.window;
+  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("wzor.tex")), document::DocType::Markup));
+  m.session().SaveUndoStep();
+  m.session().rebuild(
+      QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMnplain{2}}}\\MFRMplain{+}"
+                     "\\alpha "));
+  const QString original = w.markup();
+  for (const char* entry : {"EksportLaTeX1", "EksportSVG1", "EksportPDF1"}) {
+    WhenShown<QFileDialog>([&w](QFileDialog* d) {
+      d->selectFile(w.dir.filePath(QStringLiteral("eksport")));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    m.action(QString::fromLatin1(entry))->trigger();
+    EXPECT_EQ(m.document().fileName(), w.dir.filePath(QStringLiteral("wzor.tex"))) << entry;
+    EXPECT_TRUE(m.document().modified()) << entry;
+  }
+  EXPECT_EQ(testing::FileBytes(w.dir.filePath(QStringLiteral("eksport.tex"))),
+            "\\frac{a}{\\sqrt{2}}+\\alpha\n");
+  const QString svg = w.dir.filePath(QStringLiteral("eksport.svg"));
+  const QString pdf = w.dir.filePath(QStringLiteral("eksport.pdf"));
+  EXPECT_TRUE(testing::FileBytes(pdf).startsWith("%PDF"));
+  Window other;
+  other.window.openFile(svg);
+  EXPECT_EQ(other.markup(), original);
+  EXPECT_EQ(other.window.document().readAs(), document::ReadAs::Picture);
+
+  const QSize size = render::PictureFrame(m.session().root()).size();
+  if (!QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {
+    const QString png = w.dir.filePath(QStringLiteral("svg.png"));
+    ASSERT_EQ(RunProgram(QStringLiteral("rsvg-convert"), {svg, QStringLiteral("-o"), png}), 0);
+    // The true size: a pixel of the picture a pixel at 96 dpi (rounded through millimetres).
+    EXPECT_NEAR(QImage(png).width(), size.width(), 1);
+    EXPECT_NEAR(QImage(png).height(), size.height(), 1);
+  }
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    const QString stem = w.dir.filePath(QStringLiteral("pdf"));
+    ASSERT_EQ(RunProgram(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                          QStringLiteral("-singlefile"), pdf, stem}),
+              0);
+    const QImage page(stem + QStringLiteral(".png"));
+    EXPECT_NEAR(page.width(), size.width(), 1);
+    EXPECT_NEAR(page.height(), size.height(), 1);
+    // Ink on the page: the formula is drawn, not a blank page.
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
+  }
+}
+
 TEST(MainWindow, TheSaveQuestionBeforeNew) {
   // Tak saves, then the new formula comes; Nie drops the changes; Anuluj and a save that fails
   // keep the formula on the paper.
@@ -520,6 +674,29 @@ TEST(MainWindow, PasteFollowsTheClipboard) {
   EXPECT_EQ(w.markup(), u"\\MFRMplain{y}");
 }
 
+// Copy as LaTeX, from the Edit menu and the element's menu: the element's LaTeX and nothing else,
+// so that a program that prefers pictures takes the text.
+TEST(MainWindow, CopyAsLaTeXGivesTheTextAlone) {
+  Window w;
+  MainWindow& m = w.window;
+  m.session().rebuild(QStringLiteral("\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}"));
+  for (const char* entry : {"KopiujLaTeX1", "KopiujLaTeX2"}) {
+    QApplication::clipboard()->clear();
+    m.session().setActive(PEqBodyOf(m, 0));
+    m.action(QString::fromLatin1(entry))->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(data->text(), u"{x}^{2}") << entry;
+    EXPECT_FALSE(data->hasImage()) << entry;
+    EXPECT_FALSE(data->hasFormat(QStringLiteral("application/x-formulant"))) << entry;
+  }
+  // Pasted back: LaTeX through the import.
+  m.session().setActive(PEqBodyOf(m, 1));
+  QTest::keyClick(m.paper(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.markup().toStdString(),
+            "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}\\MFRMhi{\\MFRMnplain{2}}{"
+            "\\MFRMplain{x}}");
+}
+
 TEST(MainWindow, CopyAsPictureTakesTheWholeFormulaAtItsZoom) {
   Window w;
   MainWindow& m = w.window;
@@ -581,6 +758,54 @@ TEST(ClipboardUnderX11, OtherProgramsGetTheMetafileTheSvgAndThePicture) {
   const QImage png =
       QImage::fromData(ReadWithXclip({QStringLiteral("-t"), QStringLiteral("image/png")}), "PNG");
   EXPECT_EQ(png.size(), render::PictureFrame(m.session().root()).size());
+}
+
+// The clipboard as a text editor and a second editor see it: LaTeX as the text; the program's
+// markup under its own type, which a second editor pastes exactly; LaTeX copied in a text
+// editor pastes as the formula.
+TEST(ClipboardUnderX11, LaTeXForTextProgramsTheExactFormulaForTheEditor) {
+  if (QGuiApplication::platformName() != u"xcb") GTEST_SKIP() << "needs an X server";
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+    GTEST_SKIP() << "xclip is not installed";
+  Window w;
+  MainWindow& m = w.window;
+  // A word of italic letters, which LaTeX cannot keep as one field, copied whole.
+  m.session().rebuild(
+      QStringLiteral("\\MFRMfrac{\\MFRMplain{ab}}{\\MFRMroot{}{\\MFRMnplain{2}}}\\alpha "));
+  const QString original = w.markup();
+  m.action(QStringLiteral("Zaznaczwzr1"))->trigger();
+  m.action(QStringLiteral("EditCopyItem"))->trigger();
+  EXPECT_EQ(ReadWithXclip({}), "\\frac{ab}{\\sqrt{2}}\\alpha");
+  const QByteArray targets = ReadWithXclip({QStringLiteral("-t"), QStringLiteral("TARGETS")});
+  for (const char* type : {"application/x-formulant", "application/mathml+xml", "image/png"})
+    EXPECT_TRUE(targets.contains(type)) << type << " in " << targets.toStdString();
+  const QByteArray markup =
+      ReadWithXclip({QStringLiteral("-t"), QStringLiteral("application/x-formulant")});
+
+  // Another program owns the clipboard: xclip, offering `bytes` as the X type `target`, which
+  // Qt calls `type`.
+  const auto offer = [](const QByteArray& bytes, const QString& target, const QString& type) {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), target, QStringLiteral("-i")});
+    xclip.write(bytes);
+    xclip.closeWriteChannel();
+    EXPECT_TRUE(xclip.waitForFinished(5000));  // it serves the clipboard from the background
+    EXPECT_TRUE(QTest::qWaitFor(
+        [type] { return QApplication::clipboard()->mimeData()->hasFormat(type); }, 5000));
+  };
+  const QString formulaType = QStringLiteral("application/x-formulant");
+  Window second;
+  offer(markup, formulaType, formulaType);
+  ASSERT_TRUE(second.window.action(QStringLiteral("EditPasteItem"))->isEnabled());
+  second.window.action(QStringLiteral("EditPasteItem"))->trigger();
+  EXPECT_EQ(second.markup().toStdString(), original.toStdString()) << "exact: one field";
+
+  Window third;
+  offer("\\frac{a}{b}+\\alpha", QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain"));
+  third.window.action(QStringLiteral("EditPasteItem"))->trigger();
+  EXPECT_EQ(third.markup().toStdString(),
+            "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{+}\\alpha");
 }
 
 // Types `text` into `widget` as one key press, as an input method delivers a character that has
@@ -1043,7 +1268,8 @@ TEST(MainWindow, ThePasteButtonFollowsTheEditMenu) {
   // The whole formula copied: nothing can be pasted into it.
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(m.paper(), Qt::Key_C, Qt::ControlModifier);
-  ASSERT_TRUE(QApplication::clipboard()->text().startsWith(u"\\MFRM"));
+  ASSERT_TRUE(
+      QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-formulant")));
   EXPECT_FALSE(entry->isEnabled());
   EXPECT_FALSE(button->isEnabled());
   // Another program changes the clipboard while a field is edited.

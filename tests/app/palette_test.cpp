@@ -127,7 +127,8 @@ TEST(Palettes, SwitchesShowAndHideThem) {
   EXPECT_EQ(m.session().uiState().editMode, u"Edycja obiektów");
 
   // They close with the main window, which would otherwise leave them running on their own.
-  m.document().saved(m.document().fileName());  // as if saved: no question about saving
+  m.document().saved(m.document().fileName(),
+                     document::ReadAs::Markup);  // as if saved: no question about saving
   m.close();
   EXPECT_FALSE(w.palette(PaletteId::Accents)->isVisible());
 }

@@ -117,7 +117,7 @@ TEST(Document, FollowsTheFormulasLife) {
   // An edit, an undo and a redo change the document; a save does not.
   e.session.SaveUndoStep();
   EXPECT_TRUE(d.modified());
-  d.saved(QStringLiteral("/home/u/a.tex"));
+  d.saved(QStringLiteral("/home/u/a.tex"), ReadAs::Markup);
   EXPECT_FALSE(d.modified());
   EXPECT_FALSE(d.untitled());
   EXPECT_EQ(d.fileName(), u"/home/u/a.tex");
@@ -139,6 +139,19 @@ TEST(Document, FollowsTheFormulasLife) {
   EXPECT_EQ(d.fileName(), u"/home/u/b.mml");
   EXPECT_EQ(d.readAs(), ReadAs::MathML);
   EXPECT_EQ(d.wordFile(), QString());
+  EXPECT_FALSE(d.asksBeforeLaTeX());
+
+  // A LaTeX file: the first save as LaTeX asks; once the file holds what the editor wrote, no
+  // more; opening it again asks again.
+  d.opened(QStringLiteral("/home/u/c.tex"), ReadAs::LaTeX);
+  EXPECT_TRUE(d.asksBeforeLaTeX());
+  d.saved(QStringLiteral("/home/u/c.tex"), ReadAs::LaTeX);
+  EXPECT_FALSE(d.asksBeforeLaTeX());
+  EXPECT_EQ(d.readAs(), ReadAs::LaTeX);
+  d.opened(QStringLiteral("/home/u/c.tex"), ReadAs::LaTeX);
+  EXPECT_TRUE(d.asksBeforeLaTeX());
+  d.saved(QStringLiteral("/home/u/c.tex"), ReadAs::Markup);
+  EXPECT_EQ(d.readAs(), ReadAs::Markup) << "the file holds the program's document now";
   d.madeNew();
   EXPECT_TRUE(d.untitled());
   EXPECT_EQ(d.readAs(), ReadAs::Markup);

@@ -25,9 +25,12 @@ namespace {
 
 TEST(DocumentTypes, TheDialogsListAndTheSettingsNumbers) {
   // The dialogs show this list, and the settings keep a type as its position in it.
+  // The seven of earlier versions keep their places (the native document under its own name);
+  // LaTeX and SVG come after them.
   EXPECT_EQ(FileFilters(),
-            "LaTeX (*.tex);;Bitmapa Windows (*.bmp);;GIF (*.gif);;Windows Metafile (*.wmf);;"
-            "MathML (*.mml);;JPEG (*.jpg);;Portable Network Graphic (*.png)");
+            "Dokument Formulant (*.tex);;Bitmapa Windows (*.bmp);;GIF (*.gif);;"
+            "Windows Metafile (*.wmf);;MathML (*.mml);;JPEG (*.jpg);;"
+            "Portable Network Graphic (*.png);;LaTeX (*.tex);;SVG (*.svg)");
   for (const DocTypeRow& row : DocTypes()) {
     EXPECT_EQ(DocTypeAtPosition(PositionOf(row.type)), row.type) << row.ending();
     EXPECT_EQ(DocTypeOfFilter(QString::fromUtf8(row.filter)), row.type) << row.ending();
@@ -37,7 +40,7 @@ TEST(DocumentTypes, TheDialogsListAndTheSettingsNumbers) {
   EXPECT_EQ(PositionOf(DocType::Markup), 1);
   EXPECT_EQ(PositionOf(DocType::Png), 7);
   EXPECT_EQ(DocTypeAtPosition(0), DocType::Markup) << "a number out of range: the nearest";
-  EXPECT_EQ(DocTypeAtPosition(9), DocType::Png);
+  EXPECT_EQ(DocTypeAtPosition(10), DocType::Svg);
 }
 
 TEST(DocumentTypes, EndingsOfFileNames) {
@@ -55,6 +58,8 @@ TEST(DocumentTypes, EndingsOfFileNames) {
       {"wzor", std::nullopt, DocType::Jpeg, "wzor.jpg"},
       {"wzor.jpeg", std::nullopt, DocType::Jpeg, "wzor.jpeg.jpg"},
       {"wzor.png", DocType::Png, DocType::Bmp, "wzor.png.bmp"},
+      {"wzor.SVG", DocType::Svg, DocType::Svg, "wzor.SVG"},
+      {"wzor", std::nullopt, DocType::LaTeX, "wzor.tex"},
   };
   for (const Case& c : cases) {
     const QString name = QString::fromUtf8(c.name);
@@ -65,11 +70,40 @@ TEST(DocumentTypes, EndingsOfFileNames) {
   }
 }
 
+TEST(DocumentTypes, TheTypeSaveWrites) {
+  // Of the two ".tex" types the one the name is in stays; a document read as LaTeX is saved as
+  // LaTeX, any other ".tex" as the native document; an unknown ending takes the fallback.
+  struct Case {
+    const char* name;
+    ReadAs readAs;
+    DocType saved;
+  };
+  const Case cases[] = {
+      {"a.tex", ReadAs::LaTeX, DocType::LaTeX},   {"a.TEX", ReadAs::Markup, DocType::Markup},
+      {"a.tex", ReadAs::MathML, DocType::Markup}, {"a.mml", ReadAs::MathML, DocType::MathML},
+      {"a.mml", ReadAs::LaTeX, DocType::MathML},  {"a.svg", ReadAs::Picture, DocType::Svg},
+      {"a.png", ReadAs::LaTeX, DocType::Png},     {"a.txt", ReadAs::Markup, DocType::Gif},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SaveTypeOf(QString::fromUtf8(c.name), c.readAs, DocType::Gif), c.saved) << c.name;
+  DocType type = DocType::LaTeX;
+  EXPECT_TRUE(DocTypeOfName(QStringLiteral("x.tex"), &type));
+  EXPECT_EQ(type, DocType::LaTeX);
+  type = DocType::Png;
+  EXPECT_TRUE(DocTypeOfName(QStringLiteral("x.tex"), &type));
+  EXPECT_EQ(type, DocType::Markup);
+}
+
 TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
   const testing::Laid formula(
       QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha "
                      "\\MFRMplain{<\xb1/z/o/l/c}"));
   const QString original = markup::DocumentMarkup(formula.root());
+  // LaTeX has no words of italic letters: the import reads them as a field each.
+  const QString asLaTeXReadsIt = testing::ReadBack(
+      QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMroot{}{\\MFRMplain{x}}}\\alpha "
+                     "\\MFRMplain{<}\\MFRMplain{\xb1}\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}"
+                     "\\MFRMplain{/c}"));
   struct Case {
     DocType type;
     bool classicMetafile;
@@ -84,6 +118,8 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
       {DocType::MathML, false, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>"},
       {DocType::Jpeg, false, "\xff\xd8"},
       {DocType::Png, false, "\x89PNG"},
+      {DocType::LaTeX, false, "\\frac{a}{\\sqrt{x}}"},
+      {DocType::Svg, false, "<?xml"},
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
@@ -102,7 +138,9 @@ TEST(DocumentWriter, EveryTypeOpensAgainAsTheSameFormula) {
     // As File Open reads it: the text the file holds, through the imports and the reader.
     const markup::DocumentText text = markup::ReadDocumentText(path);
     ASSERT_EQ(text.error, markup::OpenError::None) << path.toStdString();
-    EXPECT_EQ(testing::ReadBack(convert::ImportText(text.text)), original) << path.toStdString();
+    EXPECT_EQ(testing::ReadBack(convert::ImportText(text.text)),
+              c.type == DocType::LaTeX ? asLaTeXReadsIt : original)
+        << path.toStdString();
   }
 }
 

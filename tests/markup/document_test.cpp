@@ -117,9 +117,10 @@ TEST(Document, LimitsOfWhatAFormulaMayTake) {
   EXPECT_EQ(bytes.size(), 1000);
 }
 
-// A text file is UTF-8 when it says so: with the byte order mark, or, a MathML document, in its
-// XML declaration when its bytes are UTF-8; else its bytes are Windows-1250.
-TEST(Document, ATextFileThatSaysItIsUtf8IsUtf8) {
+// A text file is UTF-8 when it says so with the byte order mark, or when it is LaTeX or MathML
+// whose bytes are UTF-8 and that declares no other encoding; the program's own markup and
+// MathML that declares Windows-1250 are Windows-1250, as are bytes that are no UTF-8.
+TEST(Document, TheEncodingOfATextDocument) {
   QTemporaryDir dir;
   QString error;
   struct Case {
@@ -131,8 +132,11 @@ TEST(Document, ATextFileThatSaysItIsUtf8IsUtf8) {
   const Case cases[] = {
       {"utf8.tex", "\xEF\xBB\xBF" + utf8, u"\\frac{\u03b1}{\u017c}"},
       {"utf8.mml", "\xEF\xBB\xBF<mi>\xE2\x82\xAC</mi>", u"<mi>\u20ac</mi>"},
-      // Without the mark the bytes are Windows-1250, as earlier versions read them.
-      {"plain.tex", utf8, u"\\frac{\u00ce\u00b1}{z\u011a\u2021}"},
+      // LaTeX of other programs: UTF-8 without the mark.
+      {"plain.tex", utf8, u"\\frac{\u03b1}{\u017c}"},
+      // The program's own markup is Windows-1250 whatever its bytes (files of earlier
+      // versions), even where they happen to be UTF-8.
+      {"markup.tex", "\\MFRMplain{\xC5\xBC}", u"\\MFRMplain{\u0139\u013d}"},
       // A MathML document that declares UTF-8, as the clipboard's and most programs' do.
       {"declared.mml",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<math><mi>\xC5\xBC\xC3\xB3\xC5\x82"
@@ -147,13 +151,14 @@ TEST(Document, ATextFileThatSaysItIsUtf8IsUtf8) {
        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><mi>\xBF\xF3\xB3</mi><mi>&#945;</mi>",
        u"<?xml version=\"1.0\" encoding=\"windows-1250\"?><mi>\u017c\u00f3\u0142</mi>"
        u"<mi>&#945;</mi>"},
-      {"undeclared.mml", "<math><mi>\xC5\xBC</mi></math>", u"<math><mi>\u0139\u013d</mi></math>"},
+      {"undeclared.mml", "<math><mi>\xC5\xBC</mi></math>", u"<math><mi>\u017c</mi></math>"},
+      {"cp1250only.mml", "<math><mi>\xBF\xF3</mi></math>", u"<math><mi>\u017c\u00f3</mi></math>"},
       {"notutf8.mml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\xBF</mi>",
        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\u017c</mi>"},
       {"cutshort.mml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\xC5",
        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><mi>\u0139"},
       {"stylesheet.mml", "<?xml-stylesheet encoding=\"UTF-8\"?><mi>\xC5\xBC</mi>",
-       u"<?xml-stylesheet encoding=\"UTF-8\"?><mi>\u0139\u013d</mi>"},
+       u"<?xml-stylesheet encoding=\"UTF-8\"?><mi>\u017c</mi>"},
   };
   for (const Case& c : cases) {
     const QString path = dir.filePath(QString::fromLatin1(c.file));
