@@ -6,7 +6,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <functional>
 #include <iterator>
 
@@ -22,6 +21,7 @@
 #include "model/file_write.h"
 #include "platform/pictures.h"
 #include "platform/speech.h"
+#include "platform/svg_picture.h"
 #include "render/symbol_list.h"
 
 namespace formulant::document {
@@ -98,21 +98,15 @@ Made classicMetafileFile(const Subject& s) {
 }
 
 // An SVG picture of `size` pixels, `paint` drawing it; its size in millimetres taken at
-// `resolution` dots per inch (0: Qt's own default).
+// `resolution` dots per inch (0: Qt's own default). The formula's text stays text.
 QByteArray svgOf(QSize size, int resolution, const std::function<void(QPainter&)>& paint) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  if (resolution) svg.setResolution(resolution);
+  platform::SvgPicture svg(size, resolution);
   QPainter painter;
   if (painter.begin(&svg)) {
     paint(painter);
     painter.end();
   }
-  return bytes;
+  return svg.document();
 }
 
 // Paints `frame` of the formula onto `device`; false when the device cannot be painted on.

@@ -118,7 +118,9 @@ QByteArray SvgWithMarkup(const QByteArray& svg, const QString& markup) {
       QStringLiteral(
           "\n<metadata><formulant:%1 xmlns:formulant=\"%2\">%3</formulant:%1></metadata>")
           .arg(QLatin1String(kSvgElement), QLatin1String(kSvgNamespace),
-               model::XmlEscaped(markup, model::kXmlGt));
+               // A reader of XML turns a line break's CR LF into LF: the CR is written as a
+               // reference, so that the markup comes back as it was.
+               model::XmlEscaped(markup, model::kXmlGt).replace(u'\r', QStringLiteral("&#13;")));
   QByteArray result = svg;
   result.insert(end + 1, metadata.toUtf8());
   return result;

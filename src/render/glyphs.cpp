@@ -67,6 +67,8 @@ KeptText Kept(const QPainter& painter, const DrawFont& font, QPointF topLeft, QS
   kept.symbolFont = FontSet::isSymbolFont(font.name);
   kept.cellHeight = model::Round(font.cellHeight * sy);
   kept.averageWidth = model::Round(font.averageWidth * sx);
+  kept.emSize = font.face->emSize(font.cellHeight) * sy;
+  kept.hScale = font.hScale * sx / sy;
   kept.italic = font.style.italic;
   kept.bold = font.style.bold;
   kept.baseline = world.map(

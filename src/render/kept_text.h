@@ -18,6 +18,10 @@ struct KeptText {
   int cellHeight = 0;
   /// The average character width of a narrowed font; 0 for the font's own.
   int averageWidth = 0;
+  /// The substitute face's em at that cell height, and how much a narrowed font is compressed
+  /// horizontally (1 for the font's own), for a device that draws the text in a font of its own.
+  double emSize = 0;
+  double hScale = 1.0;
   bool italic = false;
   bool bold = false;
   /// The start of the baseline.

@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "chart/xygraph.h"
 #include "document/writer.h"
 #include "files.h"
 #include "laid.h"
+#include "markup/document.h"
+#include "markup/writer.h"
 #include "model/cp1250.h"
 #include "render/symbol_list.h"
 
@@ -41,6 +46,59 @@ TEST(OutputTable, EachNameIsOneRowAndEveryDocumentTypeHasItsOwn) {
     }
   }
   EXPECT_STREQ(OutputOf(DocType::Wmf, {.classicMetafile = true}).name, "wmf16");
+}
+
+// The SVG picture: its text stays text (the Symbol font's characters as Unicode, the pieces of a
+// tall bracket as outlines), it carries the formula's markup, and a reader of SVG draws what the
+// bitmap shows.
+TEST(OutputSvg, TextStaysTextAndTheMarkupComesBack) {
+  const Laid formula(QStringLiteral(
+      "\\MFRMfrac{\\MFRMplain{a/z}}{\\MFRMnplain{2}}\\alpha \\MFRMbrackets{\\left(}{\\MFRMfrac{"
+      "\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}}{\\MFRMfrac{\\MFRMplain{u}}{\\MFRMplain{v}}}}{"
+      "\\right)}"));
+  const QByteArray svg = FormulaSvg(formula.root());
+  QString markup;
+  ASSERT_TRUE(markup::SvgMarkup(svg, &markup));
+  EXPECT_EQ(markup, markup::EqToLaTeX(formula.root()));
+  QStringList texts;
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+      texts << xml.readElementText();
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const char16_t* piece : {u"a\u017c", u"2", u"\u03b1", u"x", u"v"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf16(piece))) << texts.join(u'|').toStdString();
+  EXPECT_FALSE(texts.join(QString()).contains(u'(')) << "a tall bracket is drawn, not written";
+
+  if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+    GTEST_SKIP() << "rsvg-convert is not installed";
+  QTemporaryDir dir;
+  const QString svgPath = dir.filePath(QStringLiteral("wzor.svg"));
+  const QString pngPath = dir.filePath(QStringLiteral("wzor.png"));
+  ASSERT_TRUE(testing::WriteBytes(svgPath, svg));
+  QProcess rsvg;
+  rsvg.start(
+      QStringLiteral("rsvg-convert"),
+      {QStringLiteral("--background-color=white"), QStringLiteral("--width"),
+       QString::number(render::PictureFrame(formula.root()).width()), QStringLiteral("--height"),
+       QString::number(render::PictureFrame(formula.root()).height()), svgPath,
+       QStringLiteral("-o"), pngPath});
+  ASSERT_TRUE(rsvg.waitForFinished(30000));
+  ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+  const QImage drawn = QImage(pngPath).convertToFormat(QImage::Format_Grayscale8);
+  const QImage bitmap = render::FormulaPicture(formula.root(), nullptr, nullptr)
+                            .convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(drawn.size(), bitmap.size());
+  // Ink where the bitmap has ink, give or take the smoothing of the edges.
+  int ink = 0, apart = 0;
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const int a = qGray(bitmap.pixel(x, y)), b = qGray(drawn.pixel(x, y));
+      ink += a < 128;
+      apart += std::abs(a - b) > 160;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_LT(apart, ink / 5) << apart << " of " << ink;
 }
 
 TEST(OutputBraille, AnUprightFieldThatIsNoNumberWritesNothing) {
