@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A LaTeX file through the real program on an X server of its own (run under xvfb-run): opened
+# and saved with Ctrl+S it stays LaTeX, after the one question; the next Ctrl+S asks nothing.
+#   latex_save_run.sh PROGRAM
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export HOME=$home XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config \
+  XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+file=$home/praca.tex
+printf '%% z zadania domowego\n\\frac{a}{b} + \\alpha\n' >"$file"
+
+fail() {
+  echo "latex_save_run: $*" >&2
+  cat "$file" >&2 || true
+  exit 1
+}
+# Waits up to five seconds for the command to succeed.
+wait_for() {
+  for _ in $(seq 50); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+window_named() { xdotool search --onlyvisible --name "^$1\$"; }
+holds() { [[ $(cat "$file") == "$1" ]]; }
+
+"$program" "$file" & editor=$!
+pids+=("$editor")
+wait_for window_named "praca.tex - Formulant 2014" || fail "the editor did not open the file"
+xdotool key ctrl+s
+wait_for window_named "Formulant 2014 - Pytanie" || fail "the question about LaTeX was not asked"
+xdotool key Return  # "LaTeX", the default
+wait_for holds '\frac{a}{b}+\alpha' || fail "the file was not written back as LaTeX"
+
+# Once answered, the next save writes LaTeX again without a word.
+# (Without a window manager the keys go where the focus is put.)
+before=$(stat -c %y "$file")
+xdotool search --onlyvisible --name "^praca.tex - Formulant 2014\$" windowfocus --sync
+xdotool key ctrl+s
+wait_for test "$(stat -c %y "$file")" != "$before" || fail "the second save did not happen"
+! window_named "Formulant 2014 - Pytanie" || fail "the second save asked again"
+holds '\frac{a}{b}+\alpha' || fail "the second save did not write LaTeX"
+echo "latex_save_run: ok"
