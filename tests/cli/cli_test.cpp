@@ -382,6 +382,10 @@ TEST(Cli, RendersTheSamplesInEveryFormat) {
         const Result r = cli({"convert", "--to", format, "--zoom", zoom, input, out});
         ASSERT_EQ(r.status, 0) << sample << " " << format << ": " << r.err.toStdString();
         ASSERT_TRUE(QFile::exists(out)) << out.toStdString();
+        if (QByteArray(format) == "svg") {  // opens again as the formula
+          const Result back = cli({"convert", out});
+          EXPECT_EQ(back.out, cli({"convert", input}).out) << out.toStdString();
+        }
         if (QByteArray("png bmp gif jpg wmf wmf16").contains(format)) {
           if (!QByteArray(format).startsWith("wmf")) {
             // The margins make the size; the tall angle brackets of every_kind reach above the
