@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QtEndian>
 #include <cmath>
 #include <stdexcept>
@@ -82,7 +84,29 @@ FontFace::FontFace(const QString& file, bool symbolCodes)
     m_xAvgCharWidth = kSymbolAverageWidth;
   }
   // At one pixel per font unit the advances come out in font units.
-  m_raw = QRawFont(file, m_unitsPerEm, QFont::PreferNoHinting);
+  m_raw = embeddable(file, probe, m_unitsPerEm);
+}
+
+// The face of `file` at `pixelSize` as the font database knows it, so that a PDF embeds the
+// font and keeps the text as text (a face read from bytes has no file a PDF writer could embed
+// from, and is drawn as outlines). The file's own bytes when the database gives another face.
+QRawFont FontFace::embeddable(const QString& file, const QRawFont& probe, double pixelSize) {
+  QRawFont own(file, pixelSize, QFont::PreferNoHinting);
+  const int id = QFontDatabase::addApplicationFont(file);
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return own;
+  QFont font(families.front());
+  font.setStyleName(probe.styleName());
+  font.setPixelSize(qMax(1, int(std::lround(pixelSize))));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  QRawFont known = QRawFont::fromFont(font);
+  // The same face: the same tables.
+  if (!known.isValid() || known.fontTable("head") != probe.fontTable("head") ||
+      known.fontTable("cmap") != probe.fontTable("cmap"))
+    return own;
+  known.setPixelSize(pixelSize);
+  return known;
 }
 
 char32_t FontFace::codePoint(char16_t c) const {

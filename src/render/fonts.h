@@ -78,6 +78,8 @@ class FontFace {
   }
 
  private:
+  static QRawFont embeddable(const QString& file, const QRawFont& probe, double pixelSize);
+
   /// The glyph and advance of a character beyond the basic plane (rare: not cached).
   void pairGlyph(QStringView pair, quint32* glyph, int* advance) const;
 

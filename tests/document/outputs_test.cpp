@@ -48,14 +48,47 @@ TEST(OutputTable, EachNameIsOneRowAndEveryDocumentTypeHasItsOwn) {
   EXPECT_STREQ(OutputOf(DocType::Wmf, {.classicMetafile = true}).name, "wmf16");
 }
 
+// Runs `program` to its end; false, with what it said, when it fails.
+::testing::AssertionResult Runs(const QString& program, const QStringList& arguments,
+                                QByteArray* out = nullptr) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return ::testing::AssertionFailure()
+           << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+  if (out) *out = process.readAllStandardOutput();
+  return ::testing::AssertionSuccess();
+}
+
+// Ink where the formula's bitmap has ink, give or take the smoothing of the edges; the size of the
+// bitmap, give or take a pixel rounded through points or millimetres.
+void ExpectDrawnAsTheBitmap(QImage drawn, const model::TEqbody& root) {
+  const QImage bitmap = render::FormulaPicture(root, nullptr, nullptr);
+  ASSERT_NEAR(drawn.width(), bitmap.width(), 1);
+  ASSERT_NEAR(drawn.height(), bitmap.height(), 1);
+  drawn = drawn.copy(QRect(QPoint(0, 0), bitmap.size()));
+  int ink = 0, apart = 0;
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const int a = qGray(bitmap.pixel(x, y)), b = qGray(drawn.pixel(x, y));
+      ink += a < 128;
+      apart += std::abs(a - b) > 160;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_LT(apart, ink / 5) << apart << " of " << ink;
+}
+
+const char kSample[] =
+    "\\MFRMfrac{\\MFRMplain{a/z}}{\\MFRMnplain{2}}\\alpha \\MFRMbrackets{\\left(}{\\MFRMfrac{"
+    "\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}}{\\MFRMfrac{\\MFRMplain{u}}{\\MFRMplain{v}}}}{"
+    "\\right)}\\MFRMnplain{sin}";
+
 // The SVG picture: its text stays text (the Symbol font's characters as Unicode, the pieces of a
 // tall bracket as outlines), it carries the formula's markup, and a reader of SVG draws what the
 // bitmap shows.
 TEST(OutputSvg, TextStaysTextAndTheMarkupComesBack) {
-  const Laid formula(QStringLiteral(
-      "\\MFRMfrac{\\MFRMplain{a/z}}{\\MFRMnplain{2}}\\alpha \\MFRMbrackets{\\left(}{\\MFRMfrac{"
-      "\\MFRMfrac{\\MFRMplain{x}}{\\MFRMplain{y}}}{\\MFRMfrac{\\MFRMplain{u}}{\\MFRMplain{v}}}}{"
-      "\\right)}"));
+  const Laid formula(QString::fromLatin1(kSample));
   const QByteArray svg = FormulaSvg(formula.root());
   QString markup;
   ASSERT_TRUE(markup::SvgMarkup(svg, &markup));
@@ -85,20 +118,29 @@ TEST(OutputSvg, TextStaysTextAndTheMarkupComesBack) {
        QStringLiteral("-o"), pngPath});
   ASSERT_TRUE(rsvg.waitForFinished(30000));
   ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
-  const QImage drawn = QImage(pngPath).convertToFormat(QImage::Format_Grayscale8);
-  const QImage bitmap = render::FormulaPicture(formula.root(), nullptr, nullptr)
-                            .convertToFormat(QImage::Format_Grayscale8);
-  ASSERT_EQ(drawn.size(), bitmap.size());
-  // Ink where the bitmap has ink, give or take the smoothing of the edges.
-  int ink = 0, apart = 0;
-  for (int y = 0; y < bitmap.height(); ++y)
-    for (int x = 0; x < bitmap.width(); ++x) {
-      const int a = qGray(bitmap.pixel(x, y)), b = qGray(drawn.pixel(x, y));
-      ink += a < 128;
-      apart += std::abs(a - b) > 160;
-    }
-  EXPECT_GT(ink, 100);
-  EXPECT_LT(apart, ink / 5) << apart << " of " << ink;
+  ExpectDrawnAsTheBitmap(QImage(pngPath), formula.root());
+}
+
+// The PDF: a page the size of the picture, the text kept as text in the fonts it is drawn with
+// (embedded), drawn as the bitmap shows it.
+TEST(OutputPdf, TextStaysTextOnAPageTheSizeOfThePicture) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "poppler-utils are not installed";
+  const Laid formula(QString::fromLatin1(kSample));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("wzor.pdf"));
+  ASSERT_TRUE(Save(*FindOutput(Output::Formula, u"pdf"), FormulaSubject(formula.root()), pdf));
+  QByteArray fonts, text;
+  ASSERT_TRUE(Runs(QStringLiteral("pdffonts"), {pdf}, &fonts));
+  EXPECT_TRUE(fonts.contains("LiberationSerif-Italic")) << fonts.toStdString();
+  ASSERT_TRUE(Runs(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &text));
+  for (const char* piece : {"a\xC5\xBC", "sin", "2", "x", "v"})
+    EXPECT_TRUE(text.contains(piece)) << piece << " in " << text.toStdString();
+  const QString stem = dir.filePath(QStringLiteral("strona"));
+  ASSERT_TRUE(Runs(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                    QStringLiteral("-singlefile"), pdf, stem}));
+  ExpectDrawnAsTheBitmap(QImage(stem + QStringLiteral(".png")), formula.root());
 }
 
 TEST(OutputBraille, AnUprightFieldThatIsNoNumberWritesNothing) {

@@ -22,7 +22,9 @@ TEST(Fonts, LoadedFromTheRightFiles) {
   const FontFace& symbol = fonts.face(kSymbol, TFontStyles::Italic());
   EXPECT_EQ(serif.raw().familyName(), u"Liberation Serif");
   EXPECT_TRUE(serif.file().endsWith(u".ttf"));
-  EXPECT_EQ(symbol.raw().familyName(), u"Standard Symbols PS");
+  // (The font database names it with its foundry, as two files of the family are installed.)
+  EXPECT_TRUE(symbol.raw().familyName().startsWith(u"Standard Symbols PS"))
+      << symbol.raw().familyName().toStdString();
   EXPECT_TRUE(symbol.file().endsWith(u".otf")) << "the Type 1 copy maps characters the other way";
   EXPECT_EQ(fonts.face(kTimes, TFontStyles::Italic()).raw().style(), QFont::StyleItalic);
   EXPECT_EQ(fonts.face(QStringLiteral("MS Sans Serif"), TFontStyles::Upright()).file(),
