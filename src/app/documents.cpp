@@ -1,5 +1,5 @@
 // The main window's document commands: New, Open, Save, Save As, the question about unsaved
-// changes, and writing the formula in the seven formats.
+// changes, writing the formula in the document types, and the exports.
 
 #include <QApplication>
 #include <QDir>
@@ -115,19 +115,18 @@ std::optional<document::DocType> MainWindow::askLaTeXKept(const QString& path) {
   QMessageBox box(this);
   box.setWindowTitle(kProgramTitle + QStringLiteral(" - Pytanie"));
   box.setIcon(QMessageBox::Question);
-  box.setText(QStringLiteral("Plik %1 został odczytany jako LaTeX. Czy zapisać go jako LaTeX?")
+  box.setText(QStringLiteral("Plik %1 został odczytany jako LaTeX. Czy zapisać wzór jako LaTeX?")
                   .arg(QDir::toNativeSeparators(path)));
-  box.setInformativeText(
-      QStringLiteral("Wzór zostanie zapisany jako LaTeX, ale komentarze i odstępy zapisane w "
-                     "pliku nie zostaną zachowane. Dokument Formulant zachowuje wzór w zapisie "
-                     "programu, którego inne programy nie odczytują jako LaTeX."));
+  box.setInformativeText(QStringLiteral(
+      "Plik zostanie zastąpiony wzorem zapisanym w LaTeX-u: komentarze, odstępy i polecenia "
+      "pliku, których program nie zna, nie zostaną zachowane. Dokument Formulant zachowuje wzór "
+      "w zapisie programu, którego inne programy nie odczytują jako LaTeX."));
   QPushButton* latex = box.addButton(QStringLiteral("LaTeX"), QMessageBox::AcceptRole);
   latex->setObjectName(QStringLiteral("keepLaTeX"));
   QPushButton* native =
       box.addButton(QStringLiteral("Dokument Formulant"), QMessageBox::AcceptRole);
   native->setObjectName(QStringLiteral("formulantDocument"));
-  box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole)
-      ->setObjectName(QStringLiteral("cancelSave"));
+  box.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelSave"));
   box.setDefaultButton(latex);
   box.exec();
   if (box.clickedButton() == latex) return document::DocType::LaTeX;
@@ -137,12 +136,18 @@ std::optional<document::DocType> MainWindow::askLaTeXKept(const QString& path) {
 
 bool MainWindow::fileSaveAs() {
   // A recovered formula bears the name of a file it was not saved to: the dialog starts at that
-  // name and its type, and replacing the file is asked about.
+  // name and the type of what that file holds, and replacing the file is asked about. A document
+  // with a file starts at its own type.
   const QString start = m_document->saveName().isEmpty() && !m_document->untitled()
                             ? m_document->fileName()
                             : QString();
   document::DocType type = document::DocTypeAtPosition(m_config.saveFilter);
-  if (!start.isEmpty()) type = document::SaveTypeOf(start, m_document->readAs(), type);
+  if (!start.isEmpty()) {
+    const auto held = document::Load(start);
+    type = document::SaveTypeOf(start, held ? held->readAs : document::ReadAs::Markup, type);
+  } else if (!m_document->saveName().isEmpty()) {
+    type = document::SaveTypeOf(m_document->saveName(), m_document->readAs(), type);
+  }
   QString selected = QString::fromUtf8(document::RowOf(type).filter);
   // A known ending typed chooses its type, whatever type the list shows.
   const QString path = askSaveName(

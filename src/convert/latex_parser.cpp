@@ -469,6 +469,53 @@ QString signElement(char32_t sign) {
   return {};
 }
 
+// The text an argument in text mode (\text{...}) shows: the escaped characters (\{, \%, \ , ...)
+// and the characters written by name (\textbackslash{}, \textasciicircum, \textasciitilde) as
+// themselves, the braces of groups and the dollars of math shifts gone, a tie as a blank. Other
+// commands stay as they are written.
+QString textModeText(QStringView raw) {
+  struct Named {
+    QStringView name;
+    QChar shown;
+  };
+  static const Named kNamed[] = {
+      {u"textbackslash", u'\\'}, {u"textasciicircum", u'^'}, {u"textasciitilde", u'~'}};
+  QString text;
+  text.reserve(raw.size());
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const QChar c = raw[i];
+    if (c == u'{' || c == u'}' || c == u'$') continue;
+    if (c == u'~') {
+      text += u' ';
+      continue;
+    }
+    if (c != u'\\' || i + 1 == raw.size()) {
+      text += c;
+      continue;
+    }
+    const QChar after = raw[i + 1];
+    if (QStringView(u"{}%&#_$ ").contains(after)) {
+      text += after;
+      ++i;
+      continue;
+    }
+    qsizetype end = i + 1;
+    while (end < raw.size() && isAsciiLetter(raw[end].unicode())) ++end;
+    const QStringView name = raw.mid(i + 1, end - i - 1);
+    const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                    [name](const Named& n) { return n.name == name; });
+    if (named == std::end(kNamed)) {
+      text += c;
+      continue;
+    }
+    text += named->shown;
+    i = end - 1;
+    // The empty group that ends the name.
+    if (raw.mid(end).startsWith(u"{}")) i += 2;
+  }
+  return text;
+}
+
 // What a command is, found by its name in one look-up.
 enum class Role : unsigned char {
   Unknown,
@@ -963,8 +1010,7 @@ class Parser {
         return;
       }
       case Role::Text: {
-        QString text = rawArgument();
-        text.replace(QStringLiteral("\\ "), QStringLiteral(" ")).replace(u'~', u' ').remove(u'$');
+        const QString text = textModeText(rawArgument());
         if (!text.trimmed().isEmpty())
           appendField(m_out, name != u"textit" && name != u"mathit", text);
         return;

@@ -114,13 +114,16 @@ QByteArray SvgWithMarkup(const QByteArray& svg, const QString& markup) {
   const qsizetype root = svg.indexOf("<svg");
   const qsizetype end = root < 0 ? -1 : svg.indexOf('>', root);
   if (end < 0) return svg;
+  // A reader of XML turns a line break's CR LF into LF: the CR is written as a reference, so
+  // that the markup comes back as it was. The other control characters XML takes in no form: a
+  // field that holds one (an import's) has it as its picture (U+2400 on), which no markup holds.
+  QString text = model::XmlEscaped(markup, model::kXmlGt).replace(u'\r', QStringLiteral("&#13;"));
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 && c != u'\t' && c != u'\n') c = QChar(char16_t(0x2400 + c.unicode()));
   const QString metadata =
       QStringLiteral(
           "\n<metadata><formulant:%1 xmlns:formulant=\"%2\">%3</formulant:%1></metadata>")
-          .arg(QLatin1String(kSvgElement), QLatin1String(kSvgNamespace),
-               // A reader of XML turns a line break's CR LF into LF: the CR is written as a
-               // reference, so that the markup comes back as it was.
-               model::XmlEscaped(markup, model::kXmlGt).replace(u'\r', QStringLiteral("&#13;")));
+          .arg(QLatin1String(kSvgElement), QLatin1String(kSvgNamespace), text);
   QByteArray result = svg;
   result.insert(end + 1, metadata.toUtf8());
   return result;
@@ -134,6 +137,10 @@ bool SvgMarkup(const QByteArray& svg, QString* markup) {
         xml.name() == QLatin1String(kSvgElement) &&
         xml.namespaceUri() == QLatin1String(kSvgNamespace)) {
       *markup = xml.readElementText();
+      for (QChar& c : *markup)
+        if (c.unicode() >= 0x2400 && c.unicode() < 0x2420 && c != QChar(0x2409) &&
+            c != QChar(0x240A) && c != QChar(0x240D))
+          c = QChar(char16_t(c.unicode() - 0x2400));
       return !xml.hasError();
     }
   }

@@ -45,6 +45,10 @@ bool SvgPicture::keepText(const render::KeptText& kept) {
       text += QChar(char16_t(u));
     }
   }
+  // XML takes no control characters (an import may have put one in a field): a blank in its
+  // place.
+  for (QChar& c : text)
+    if (c.unicode() < 0x20) c = u' ';
   // Each character where it was measured, in the narrowed font's own units.
   QString xs;
   int at = 0;

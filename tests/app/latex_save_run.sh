@@ -46,7 +46,8 @@ wait_for holds '\frac{a}{b}+\alpha' || fail "the file was not written back as La
 before=$(stat -c %y "$file")
 xdotool search --onlyvisible --name "^praca.tex - Formulant 2014\$" windowfocus --sync
 xdotool key ctrl+s
-wait_for test "$(stat -c %y "$file")" != "$before" || fail "the second save did not happen"
+changed() { [[ $(stat -c %y "$file") != "$before" ]]; }
+wait_for changed || fail "the second save did not happen"
 ! window_named "Formulant 2014 - Pytanie" || fail "the second save asked again"
 holds '\frac{a}{b}+\alpha' || fail "the second save did not write LaTeX"
 echo "latex_save_run: ok"

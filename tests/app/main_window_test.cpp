@@ -487,8 +487,8 @@ TEST(MainWindow, SavingALaTeXFileKeepsItLaTeX) {
       EXPECT_EQ(bytes, source) << "the file as it was";
       continue;
     }
-    EXPECT_EQ(bytes, c.latex ? QByteArray("\\frac{a}{b}+\\alpha\n") : bytes) << c.button;
-    EXPECT_EQ(bytes.contains("\\MFRM"), !c.latex) << c.button;
+    EXPECT_TRUE(c.latex ? bytes == "\\frac{a}{b}+\\alpha\n" : bytes.startsWith("\\MFRMfrac"))
+        << c.button;
     Window other;
     other.window.openFile(path);
     EXPECT_EQ(other.markup(), opened) << c.button;
@@ -510,6 +510,24 @@ TEST(MainWindow, SavingALaTeXFileKeepsItLaTeX) {
     EXPECT_TRUE(c.latex ? again == "c\n" : again.startsWith("\\MFRMplain") && again.contains("{c}"))
         << c.button;
   }
+}
+
+// Save As starts at the type of the document's own file: LaTeX for a LaTeX file, whatever type
+// was saved last.
+TEST(MainWindow, SaveAsStartsAtTheDocumentsOwnType) {
+  Window w;
+  MainWindow& m = w.window;
+  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("obraz.png")), document::DocType::Png));
+  const QString path = w.dir.filePath(QStringLiteral("praca.tex"));
+  ASSERT_TRUE(testing::WriteBytes(path, "\\frac{a}{b}"));
+  m.openFile(path);
+  QString shown;
+  WhenShown<QFileDialog>([&shown](QFileDialog* d) {
+    shown = d->selectedNameFilter();
+    d->reject();
+  });
+  EXPECT_FALSE(m.fileSaveAs());
+  EXPECT_EQ(shown, u"LaTeX (*.tex)");
 }
 
 // Save As: the type a known ending names wins over the type the list shows; a name without a

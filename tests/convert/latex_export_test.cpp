@@ -95,6 +95,20 @@ TEST(LaTeXExport, MatrixRowsComeOutInTheirOrderForEveryHeight) {
   }
 }
 
+// The characters LaTeX writes by escapes or by name come back as themselves: an upright field
+// exactly, and its LaTeX stays the same however often it is read and written again.
+TEST(LaTeXExportRoundTrip, EscapedCharactersComeBackAsThemselves) {
+  for (const char16_t* text :
+       {u"a\\b", u"x^y", u"p~q", u"{k}", u"50%", u"a&b", u"#1", u"x_1", u"$5", u"a\\{b\\}"}) {
+    const QString field = QString::fromUtf16(text);
+    const QString upright = QStringLiteral("\\MFRMnplain{%1}").arg(field);
+    const QString tex = EqToTeX(Read(upright).root());
+    EXPECT_EQ(Imported(tex), ReadBack(upright)) << tex.toStdString();
+    const QString again = EqToTeX(Read(Imported(tex)).root());
+    EXPECT_EQ(again, tex);
+  }
+}
+
 // The samples: a document's fields are as the editor made them ("dx" one field), which LaTeX
 // splits; once imported, the export reads back as that very formula.
 TEST(LaTeXExportRoundTrip, TheSamplesComeBackOnceImported) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "markup/textfile.h"
 
@@ -29,6 +30,31 @@ TEST(Document, PictureCarriesItsMarkupAtTheEnd) {
   EXPECT_FALSE(EmbeddedMarkupBlock("plain picture without any trailer", &block));
   EXPECT_FALSE(EmbeddedMarkupBlock("x\\MFRMinfo{999999}", &block)) << "count beyond the file";
   EXPECT_FALSE(EmbeddedMarkupBlock("short", &block));
+}
+
+// An SVG carries the markup whatever its characters (CR LF, what XML escapes, a control
+// character an import put in a field), stays well-formed XML, and a picture without it, or with
+// a hostile one, gives no formula.
+TEST(Document, SvgCarriesItsMarkup) {
+  const QByteArray picture =
+      "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><g/></svg>";
+  const QString markup = QStringLiteral("\\MFRMplain\r\n{a<b&c>\x1b\t}");
+  const QByteArray svg = SvgWithMarkup(picture, markup);
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << svg.toStdString();
+  QString read;
+  ASSERT_TRUE(SvgMarkup(svg, &read));
+  EXPECT_EQ(read, markup);
+
+  const QByteArray hostile[] = {
+      picture,
+      "<svg><metadata><m:markup xmlns:m=\"urn:x-formulant:markup\"><x/></m:markup></metadata>",
+      "<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><svg>"
+      "<metadata><m:markup xmlns:m=\"urn:x-formulant:markup\">&b;&b;&c;</m:markup></metadata>",
+      "<svg><metadata><m:markup xmlns:m=\"urn:x-formulant:markup\">\\MFRMplain{a}",
+  };
+  for (const QByteArray& bytes : hostile) EXPECT_FALSE(SvgMarkup(bytes, &read)) << bytes.data();
 }
 
 TEST(Document, TrailerCountOfAHundredAndTwentyTwo) {
