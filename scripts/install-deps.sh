@@ -13,7 +13,7 @@ packages=(
   # Qt's own texts (file dialogs, message box buttons) in Polish
   qt6-translations-l10n
   # fonts drawn by the editor and their lookup
-  fonts-liberation fonts-urw-base35 fonts-dejavu-core libfontconfig-dev
+  fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-stix libfontconfig-dev
   # speech, pictures, archives
   libespeak-ng-dev espeak-ng espeak-ng-data libpcaudio-dev libgif-dev libjpeg-dev zlib1g-dev libzip-dev
   # tests and benchmarks

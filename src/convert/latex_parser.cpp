@@ -104,14 +104,9 @@ struct NamedSign {
   char32_t sign;
 };
 constexpr NamedSign kSigns[] = {
-    {u"epsilon", U'\u03B5'},
     {u"omicron", U'\u03BF'},
-    {u"varrho", U'\u03C1'},
-    {u"varkappa", U'\u03BA'},
     {u"le", U'\u2264'},
-    {u"leqslant", U'\u2264'},
     {u"ge", U'\u2265'},
-    {u"geqslant", U'\u2265'},
     {u"ne", U'\u2260'},
     {u"lt", U'<'},
     {u"gt", U'>'},
@@ -149,7 +144,6 @@ constexpr NamedSign kSigns[] = {
     {u"degree", U'\u00B0'},
     {u"wp", U'\u2118'},
     {u"bot", U'\u22A5'},
-    {u"therefore", U'\u2234'},
     {u"lbrace", U'{'},
     {u"rbrace", U'}'},
     {u"lbrack", U'['},
@@ -160,10 +154,6 @@ constexpr NamedSign kSigns[] = {
     {u"ast", U'*'},
     {u"langle", U'\u2329'},
     {u"rangle", U'\u232A'},
-    {u"lceil", U'\u2308'},
-    {u"rceil", U'\u2309'},
-    {u"lfloor", U'\u230A'},
-    {u"rfloor", U'\u230B'},
     {u"uparrow", U'\u2191'},
     {u"downarrow", U'\u2193'},
     {u"emptyset", U'\u2205'},
@@ -177,6 +167,71 @@ constexpr NamedSign kSigns[] = {
     {u"%", U'%'},
     {u"&", U'&'},
     {u"_", U'_'},
+    // Other names of the signs a formula keeps as its own characters.
+    {u"hslash", U'\u210F'},
+    {u"smallsetminus", U'\u2216'},
+    {u"bigtriangleup", U'\u25B3'},
+    {u"vartriangle", U'\u25B3'},
+    {u"Box", U'\u25A1'},
+    {u"lhd", U'\u22B2'},
+    {u"rhd", U'\u22B3'},
+    {u"unlhd", U'\u22B4'},
+    {u"unrhd", U'\u22B5'},
+    {u"Join", U'\u22C8'},
+    {u"vDash", U'\u22A8'},
+    {u"Doteq", U'\u2251'},
+    {u"smallsmile", U'\u2323'},
+    {u"smallfrown", U'\u2322'},
+    {u"shortparallel", U'\u2225'},
+    {u"restriction", U'\u21BE'},
+    {u"rightsquigarrow", U'\u21DD'},
+    {u"lvertneqq", U'\u2268'},
+    {u"gvertneqq", U'\u2269'},
+    {u"varsubsetneq", U'\u228A'},
+    {u"varsupsetneq", U'\u228B'},
+    {u"varsubsetneqq", U'\u2ACB'},
+    {u"varsupsetneqq", U'\u2ACC'},
+    {u"nsubseteqq", U'\u2288'},
+    {u"nsupseteqq", U'\u2289'},
+    {u"nleqslant", U'\u2270'},
+    {u"ngeqslant", U'\u2271'},
+    {u"nleqq", U'\u2270'},
+    {u"ngeqq", U'\u2271'},
+    {u"nshortmid", U'\u2224'},
+    {u"nshortparallel", U'\u2226'},
+    // Signs the Symbol font or the documents' characters show.
+    {u"varpropto", U'\u221D'},
+    {u"thicksim", U'~'},
+    {u"thickapprox", U'\u2248'},
+    {u"centerdot", U'\u22C5'},
+    {u"lozenge", U'\u25CA'},
+    {u"Diamond", U'\u25CA'},
+    {u"surd", U'\u221A'},
+    {u"S", U'\u00A7'},
+    {u"P", U'\u00B6'},
+    {u"copyright", U'\u00A9'},
+    {u"shortmid", U'|'},
+    {u"spadesuit", U'\u2660'},
+    {u"clubsuit", U'\u2663'},
+    {u"bigtriangledown", U'\u25BD'},
+    {u"doublecap", U'\u22D2'},
+    {u"doublecup", U'\u22D3'},
+    {u"varGamma", U'\u0393'},
+    {u"varDelta", U'\u0394'},
+    {u"varTheta", U'\u0398'},
+    {u"varLambda", U'\u039B'},
+    {u"varXi", U'\u039E'},
+    {u"varPi", U'\u03A0'},
+    {u"varSigma", U'\u03A3'},
+    {u"varUpsilon", U'\u03A5'},
+    {u"varPhi", U'\u03A6'},
+    {u"varPsi", U'\u03A8'},
+    {u"varOmega", U'\u03A9'},
+    {u"dagger", U'\u2020'},
+    {u"ddagger", U'\u2021'},
+    {u"dag", U'\u2020'},
+    {u"ddag", U'\u2021'},
+    {u"circledR", U'\u00AE'},
 };
 
 // Names in the symbol table that mean something else in LaTeX.
@@ -618,6 +673,18 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (Name n : kRelations) {
       auto it = t.find(n);
       if (it != t.end()) it->second.relation = true;
+    }
+    for (const model::symbol::OwnSign& sign : model::symbol::OwnSigns()) {
+      if (!sign.relation) continue;
+      // "\name " without its backslash and blank.
+      const Name name(sign.command + 1, std::char_traits<char16_t>::length(sign.command) - 2);
+      auto it = t.find(name);
+      if (it != t.end()) it->second.relation = true;
+    }
+    for (const NamedSign& sign : kSigns) {
+      const model::symbol::OwnSign* own = model::symbol::FindOwnSign(sign.sign);
+      auto it = t.find(sign.name);
+      if (own && own->relation && it != t.end()) it->second.relation = true;
     }
     return t;
   }();

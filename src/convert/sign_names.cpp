@@ -24,7 +24,8 @@ constexpr Named kGreek[] = {
     {U'φ', "fi"},     {U'χ', "chi"},  {U'ψ', "psi"},   {U'ω', "omega"},
 };
 
-// The letters' variants and the signs, sorted by character.
+// The letters' variants and the signs, sorted by character (the signs a formula keeps as its own
+// characters are named in their table).
 constexpr Named kSigns[] = {
     {U'!', "wykrzyknik"},
     {U'#', "krzyżyk"},
@@ -59,16 +60,13 @@ constexpr Named kSigns[] = {
     {U'ϒ', "wielka ypsilon (odmiana)"},
     {U'ϕ', "fi (odmiana)"},
     {U'ϖ', "pi (odmiana)"},
-    {U'‖', "podwójna kreska pionowa"},
     {U'•', "kropka gruba"},
     {U'…', "wielokropek"},
     {U'′', "prim"},
     {U'″', "bis"},
     {U'⁄', "kreska ułamkowa"},
     {U'€', "euro"},
-    {U'ℏ', "h kreślone"},
     {U'ℑ', "część urojona"},
-    {U'ℓ', "l pisane"},
     {U'℘', "p Weierstrassa"},
     {U'ℜ', "część rzeczywista"},
     {U'™', "znak towarowy"},
@@ -78,7 +76,6 @@ constexpr Named kSigns[] = {
     {U'→', "strzałka w prawo"},
     {U'↓', "strzałka w dół"},
     {U'↔', "strzałka w obie strony"},
-    {U'↦', "przechodzi na"},
     {U'↵', "strzałka powrotu"},
     {U'⇐', "wynika z"},
     {U'⇑', "podwójna strzałka w górę"},
@@ -88,7 +85,6 @@ constexpr Named kSigns[] = {
     {U'∀', "dla każdego"},
     {U'∂', "pochodna cząstkowa"},
     {U'∃', "istnieje"},
-    {U'∄', "nie istnieje"},
     {U'∅', "zbiór pusty"},
     {U'∇', "nabla"},
     {U'∈', "należy do"},
@@ -97,32 +93,23 @@ constexpr Named kSigns[] = {
     {U'∏', "iloczyn"},
     {U'∑', "suma"},
     {U'−', "minus"},
-    {U'∓', "minus plus"},
-    {U'∖', "minus zbiorów"},
     {U'∗', "gwiazdka"},
-    {U'∘', "złożone z"},
     {U'√', "pierwiastek"},
     {U'∝', "proporcjonalne do"},
     {U'∞', "nieskończoność"},
     {U'∠', "kąt"},
-    {U'∥', "równoległe do"},
     {U'∧', "i"},
     {U'∨', "lub"},
     {U'∩', "część wspólna"},
     {U'∪', "suma zbiorów"},
     {U'∫', "całka"},
-    {U'∴', "zatem"},
-    {U'∵', "ponieważ"},
     {U'∼', "podobne do"},
-    {U'≃', "asymptotycznie równe"},
     {U'≅', "przystaje do"},
     {U'≈', "w przybliżeniu równe"},
     {U'≠', "różne od"},
     {U'≡', "tożsamościowo równe"},
     {U'≤', "mniejsze lub równe"},
     {U'≥', "większe lub równe"},
-    {U'≪', "dużo mniejsze niż"},
-    {U'≫', "dużo większe niż"},
     {U'⊂', "zawiera się w"},
     {U'⊃', "zawiera"},
     {U'⊄', "nie zawiera się w"},
@@ -130,16 +117,8 @@ constexpr Named kSigns[] = {
     {U'⊇', "zawiera lub równe"},
     {U'⊕', "plus w kółku"},
     {U'⊗', "razy w kółku"},
-    {U'⊙', "kropka w kółku"},
-    {U'⊤', "prawda"},
     {U'⊥', "prostopadłe do"},
-    {U'⋂', "część wspólna"},
-    {U'⋃', "suma zbiorów"},
     {U'⋅', "razy"},
-    {U'⋆', "gwiazda"},
-    {U'⋮', "kropki pionowe"},
-    {U'⋱', "kropki ukośne"},
-    {U'△', "trójkąt"},
     {U'◊', "romb"},
     {U'♠', "pik"},
     {U'♣', "trefl"},
@@ -172,6 +151,8 @@ QString shown(char32_t c) {
 }  // namespace
 
 QString SignName(QChar stored) {
+  if (const model::symbol::OwnSign* own = model::symbol::FindOwnSign(stored.unicode()))
+    return QString::fromUtf8(own->spoken);
   const char32_t c = model::symbol::ToUnicode(stored.unicode());
   if (c == 0) return stored;
   if (const QString greek = greekName(c); !greek.isEmpty()) return greek;

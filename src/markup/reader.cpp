@@ -236,12 +236,13 @@ class Reader {
   }
 
   // A Greek element showing `shown`: a sign the Symbol font lacks is drawn (and so measured) by
-  // the sign font.
+  // its sign font.
   void placeSign(const QString& shown) {
     TEqbody* e = place(TEgreek);
     if (!e || !e->FInside) return;
-    if (!shown.isEmpty() && symbol::IsOwnSign(shown.front().unicode()))
-      e->FInside->FFontName = QString::fromUtf16(symbol::kSignFont);
+    if (const symbol::OwnSign* own =
+            shown.isEmpty() ? nullptr : symbol::FindOwnSign(shown.front().unicode()))
+      e->FInside->FFontName = QString::fromUtf16(own->font);
     e->FInside->SetAText(shown);
   }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "model/cp1250.h"
 #include "model/kinds.h"
@@ -106,17 +108,6 @@ constexpr std::array<SymbolName, 90> kSymbols = {{
     {0x00AB, u"\\leftrightarrow "},
 }};
 
-// The signs a formula keeps as their own characters, named by their LaTeX names.
-constexpr SymbolName kMoreSigns[] = {
-    {0x210F, u"\\hbar "},     {0x2113, u"\\ell "},      {0x2016, u"\\Vert "},
-    {0x2225, u"\\parallel "}, {0x2218, u"\\circ "},     {0x2216, u"\\setminus "},
-    {0x2213, u"\\mp "},       {0x22C6, u"\\star "},     {0x2204, u"\\nexists "},
-    {0x22A4, u"\\top "},      {0x2235, u"\\because "},  {0x21A6, u"\\mapsto "},
-    {0x226A, u"\\ll "},       {0x226B, u"\\gg "},       {0x2243, u"\\simeq "},
-    {0x2299, u"\\odot "},     {0x25B3, u"\\triangle "}, {0x22EE, u"\\vdots "},
-    {0x22F1, u"\\ddots "},    {0x22C3, u"\\bigcup "},   {0x22C2, u"\\bigcap "},
-};
-
 // The Greek capitals that look like Latin ones: the Greek palette offers them, and the formula
 // stores them, without a name.
 constexpr std::u16string_view kUnnamedGreekCapitals = u"ABEHIKMNOTZ";
@@ -186,25 +177,39 @@ std::span<const SymbolName> SymbolNames() {
 }
 
 std::span<const SymbolName> MoreSignNames() {
-  return kMoreSigns;
+  static const std::vector<SymbolName> names = [] {
+    std::vector<SymbolName> list;
+    for (const model::symbol::OwnSign& sign : model::symbol::OwnSigns())
+      list.push_back({sign.c, sign.command});
+    return list;
+  }();
+  return names;
 }
 
 QString SymbolCommand(QStringView s) {
   if (s.isEmpty()) return {};
-  for (const auto& table : {std::span<const SymbolName>(kSymbols), MoreSignNames()})
-    for (const SymbolName& sym : table)
-      if (sym.character == s.front().unicode()) return QString::fromUtf16(sym.command);
+  if (const model::symbol::OwnSign* own = model::symbol::FindOwnSign(s.front().unicode()))
+    return QString::fromUtf16(own->command);
+  for (const SymbolName& sym : kSymbols)
+    if (sym.character == s.front().unicode()) return QString::fromUtf16(sym.command);
   return {};
 }
 
 char16_t SymbolForName(QStringView name) {
-  char16_t found = 0;
-  for (const SymbolName& sym : kSymbols)
-    if (trimmedName(sym.command) == name) found = sym.character;
-  if (found) return found;
-  for (const SymbolName& sym : kMoreSigns)
-    if (trimmedName(sym.command) == name) return sym.character;
-  return 0;
+  // Every command the reader meets that is no element's is looked up here.
+  static const std::unordered_map<std::u16string_view, char16_t> byName = [] {
+    std::unordered_map<std::u16string_view, char16_t> map;
+    const auto key = [](const char16_t* command) {
+      const QStringView trimmed = trimmedName(command);
+      return std::u16string_view(trimmed.utf16(), std::size_t(trimmed.size()));
+    };
+    // Among the 90 the last match wins; an own sign's name is never one of theirs.
+    for (const SymbolName& sym : kSymbols) map[key(sym.command)] = sym.character;
+    for (const SymbolName& sym : MoreSignNames()) map.emplace(key(sym.command), sym.character);
+    return map;
+  }();
+  const auto found = byName.find(std::u16string_view(name.utf16(), std::size_t(name.size())));
+  return found == byName.end() ? 0 : found->second;
 }
 
 char16_t SymbolForUnicode(char32_t c) {

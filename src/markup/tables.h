@@ -17,7 +17,8 @@ struct SymbolName {
 /// The 90 named Symbol-font characters, in the order the reader searches them.
 std::span<const SymbolName> SymbolNames();
 /// The signs a formula keeps as their own characters (model::symbol::IsOwnSign), named by their
-/// LaTeX names: "\hbar ", "\Vert ", ... Files of earlier versions hold none of these names.
+/// LaTeX names: "\hbar ", "\Vert ", "\leqslant ", ... Files of earlier versions hold only the
+/// first 21 of these names.
 std::span<const SymbolName> MoreSignNames();
 
 /// The command of the Symbol-font character or sign `s` begins with ("\alpha " for "a", "\hbar "

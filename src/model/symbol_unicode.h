@@ -1,15 +1,31 @@
 #pragma once
 
+#include <span>
+
 namespace formulant::model::symbol {
 
-/// The font that draws the signs a formula keeps as their own characters (see IsOwnSign).
+/// The fonts that draw the signs a formula keeps as their own characters (see OwnSign): the
+/// sign font, and for the few it lacks the wide sign font.
 inline constexpr char16_t kSignFont[] = u"DejaVu Sans";
+inline constexpr char16_t kWideSignFont[] = u"STIXGeneral";
 
-/// True for a sign that the Symbol font has no glyph for and that a formula keeps as its own
-/// Unicode character, drawn by the sign font: ℏ, ℓ, ‖, ∥, ∘, ∖, ∓, ⋆, ∄, ⊤, ∵, ↦, ≪, ≫, ≃, ⊙, △,
-/// ⋮, ⋱, ⋃, ⋂. None of them is a Windows-1250 character, so none can be taken for a stored
-/// Symbol-font character. Files of earlier versions hold none of them.
-bool IsOwnSign(char32_t c);
+/// A sign that the Symbol font has no glyph for and that a formula keeps as its own Unicode
+/// character: the relations, arrows, operators and letter-likes of the usual LaTeX symbol lists
+/// (ℏ, ≪, ⩽, ↪, ⊞, ℶ, ...). None of them is a Windows-1250 character, so none can be taken for a
+/// stored Symbol-font character; files of earlier versions hold only the first 21.
+struct OwnSign {
+  char16_t c;
+  const char16_t* command;  ///< its name in the markup, LaTeX's, with the blank after it
+  const char* spoken;       ///< its Polish name for a screen reader
+  bool relation;            ///< a relation or an arrow: it ends the body of a sum
+  const char16_t* font;     ///< the font that draws (and measures) it
+};
+std::span<const OwnSign> OwnSigns();
+/// The own sign `c`, or null.
+const OwnSign* FindOwnSign(char32_t c);
+inline bool IsOwnSign(char32_t c) {
+  return FindOwnSign(c) != nullptr;
+}
 
 /// The Unicode character that the Symbol-font character `stored` (kept, as every Symbol-font
 /// character of a formula, as the Windows-1250 character of its byte) shows; 0 for a byte the

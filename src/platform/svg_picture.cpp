@@ -11,11 +11,13 @@ namespace {
 
 // The fonts a viewer is asked for, the formula's own first: the serif text is laid out with
 // Liberation Serif, which has the metrics of Times New Roman; the Symbol font's characters are
-// written as Unicode, which a serif font of the viewer shows; the sign font is itself.
+// written as Unicode, which a serif font of the viewer shows; the sign fonts are themselves.
 QString familiesOf(const render::KeptText& kept) {
   if (kept.symbolFont) return QStringLiteral("'Times New Roman', 'Liberation Serif', serif");
   if (kept.fontName == QStringView(model::symbol::kSignFont))
     return QStringLiteral("'DejaVu Sans', sans-serif");
+  if (kept.fontName == QStringView(model::symbol::kWideSignFont))
+    return QStringLiteral("'STIXGeneral', 'STIX Two Math', serif");
   return QStringLiteral("'%1', 'Liberation Serif', serif").arg(kept.fontName);
 }
 

@@ -62,7 +62,7 @@ QString findFontFile(const QString& family, const QString& style) {
   return result;
 }
 
-FontFace::FontFace(const QString& file, bool symbolCodes)
+FontFace::FontFace(const QString& file, bool symbolCodes, const FontFace* cellOf)
     : m_file(file),
       m_symbolCodes(symbolCodes),
       m_advanceCache(0x10000, -1),
@@ -82,6 +82,11 @@ FontFace::FontFace(const QString& file, bool symbolCodes)
     m_winAscent = kSymbolWinAscent;
     m_winDescent = kSymbolWinDescent;
     m_xAvgCharWidth = kSymbolAverageWidth;
+  }
+  if (cellOf) {
+    const double scale = double(m_unitsPerEm) / cellOf->unitsPerEm();
+    m_winAscent = int(std::lround(cellOf->winAscent() * scale));
+    m_winDescent = int(std::lround(cellOf->winDescent() * scale));
   }
   // At one pixel per font unit the advances come out in font units.
   m_raw = embeddable(file, probe, m_unitsPerEm);
@@ -203,6 +208,10 @@ FontSet::FontSet() {
       locate(QString::fromUtf16(model::symbol::kSignFont), "Book",
              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"),
       false);
+  m_wideSign = std::make_unique<FontFace>(
+      locate(QString::fromUtf16(model::symbol::kWideSignFont), "Regular",
+             "/usr/share/fonts/opentype/stix/STIXGeneral-Regular.otf", "fonts-stix"),
+      false, m_sign.get());
 }
 
 const FontSet& FontSet::instance() {
@@ -219,6 +228,7 @@ bool FontSet::isSymbolFont(const QString& fontName) {
 const FontFace& FontSet::face(const QString& fontName, model::TFontStyles style) const {
   if (isSymbolFont(fontName)) return *m_symbol;
   if (fontName == m_signName) return *m_sign;
+  if (fontName == m_wideSignName) return *m_wideSign;
   return *m_serif[(style.italic ? 1 : 0) + (style.bold ? 2 : 0)];
 }
 

@@ -18,7 +18,9 @@ namespace formulant::render {
 /// stands for: its own do not enclose its glyphs.
 class FontFace {
  public:
-  FontFace(const QString& file, bool symbolCodes);
+  /// The face of `file`; with `cellOf` its cell (ascent and descent) is that face's, in the same
+  /// share of the em, so that its signs stand as large and as high as that face's do.
+  FontFace(const QString& file, bool symbolCodes, const FontFace* cellOf = nullptr);
 
   const QString& file() const { return m_file; }
   const QRawFont& raw() const { return m_raw; }
@@ -97,9 +99,9 @@ class FontFace {
 };
 
 /// The substitute fonts that stand for "Times New Roman" (Liberation Serif, four faces) and
-/// "Symbol" (Standard Symbols PS), and the sign font (DejaVu Sans) for the signs the Symbol font
-/// lacks, found through fontconfig and loaded by file so that no fallback font can take their
-/// place. Needs a QGuiApplication.
+/// "Symbol" (Standard Symbols PS), and the sign fonts (DejaVu Sans, and STIXGeneral for the few
+/// signs it lacks) for the signs the Symbol font lacks, found through fontconfig and loaded by file
+/// so that no fallback font can take their place. Needs a QGuiApplication.
 class FontSet {
  public:
   /// Loads the fonts; throws std::runtime_error naming the missing font and its package.
@@ -108,7 +110,7 @@ class FontSet {
   static const FontSet& instance();
 
   /// The face that draws `fontName` in `style`: "Symbol" is the symbol font (upright only;
-  /// italic is slanted when drawn), the sign font's name the sign font (upright only), every
+  /// italic is slanted when drawn), a sign font's name that sign font (upright only), every
   /// other name is Liberation Serif.
   const FontFace& face(const QString& fontName, model::TFontStyles style) const;
   static bool isSymbolFont(const QString& fontName);
@@ -116,8 +118,10 @@ class FontSet {
  private:
   std::unique_ptr<FontFace> m_serif[4];  // regular, italic, bold, bold italic
   std::unique_ptr<FontFace> m_symbol;
-  std::unique_ptr<FontFace> m_sign;  // the signs the Symbol font lacks
+  std::unique_ptr<FontFace> m_sign;      // the signs the Symbol font lacks
+  std::unique_ptr<FontFace> m_wideSign;  // the few of them the sign font lacks too
   const QString m_signName = QString::fromUtf16(model::symbol::kSignFont);
+  const QString m_wideSignName = QString::fromUtf16(model::symbol::kWideSignFont);
 };
 
 /// Measures text with the substitute fonts: the advances scaled to the em size of the cell

@@ -11,7 +11,11 @@
 #include <QStringList>
 
 #include "convert/import.h"
+#include "convert/mathml_export.h"
+#include "convert/mathml_import.h"
+#include "convert/sign_names.h"
 #include "markup/document.h"
+#include "model/symbol_unicode.h"
 #include "read_back.h"
 #include "tree_check.h"
 
@@ -106,6 +110,23 @@ TEST(LaTeXExportRoundTrip, EscapedCharactersComeBackAsThemselves) {
     EXPECT_EQ(Imported(tex), ReadBack(upright)) << tex.toStdString();
     const QString again = EqToTeX(Read(Imported(tex)).root());
     EXPECT_EQ(again, tex);
+  }
+}
+
+// Every sign a formula keeps as its own character comes back through LaTeX and MathML as itself,
+// is found from its character as a paste finds it, and has a Polish name of its own.
+TEST(LaTeXExportRoundTrip, EveryOwnSignComesBackAsItself) {
+  for (const model::symbol::OwnSign& sign : model::symbol::OwnSigns()) {
+    const QString markup = QString::fromUtf16(sign.command);
+    const QString expected = ReadBack(markup);
+    const QString tex = EqToTeX(Read(markup).root());
+    EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
+    EXPECT_EQ(Imported(tex), expected) << tex.toStdString();
+    EXPECT_EQ(ReadBack(MathMLToEq(MathMLDocument(Read(markup).root(), u"UTF-8"))), expected)
+        << tex.toStdString();
+    EXPECT_EQ(Imported(QString(QChar(sign.c))), expected) << tex.toStdString();
+    const QString spoken = SignName(QChar(sign.c));
+    EXPECT_EQ(spoken, QString::fromUtf8(sign.spoken)) << tex.toStdString();
   }
 }
 

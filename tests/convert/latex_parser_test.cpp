@@ -174,8 +174,8 @@ TEST(LaTeXParser, AccentsFunctionsAndFonts) {
 
 TEST(LaTeXParser, GreekSymbolsSpacingAndStyles) {
   const Case cases[] = {
-      {"Greek letters and variants", u"\\alpha\\varphi\\epsilon\\Omega",
-       u"\\alpha \\varphi \\varepsilon \\Omega "},
+      {"Greek letters and variants", u"\\alpha\\varphi\\epsilon\\varepsilon\\Omega",
+       u"\\alpha \\varphi \\epsilon \\varepsilon \\Omega "},
       {"symbols by the names the tables use", u"a\\leq b\\neq c\\in\\mathbb{N}",
        u"\\MFRMplain{a}\\leq \\MFRMplain{b}\\neq \\MFRMplain{c}\\in \\MFRMnplain{N}"},
       {"symbols by other LaTeX names", u"\\le\\ge\\ne\\to\\implies\\iff\\land\\lor",
@@ -189,8 +189,8 @@ TEST(LaTeXParser, GreekSymbolsSpacingAndStyles) {
        u"\\MFRMplain{\\(}\\MFRMplain{\\)}\\MFRMplain{#}\\MFRMplain{%}\\MFRMplain{_}"},
       {"comments and math shifts", u"$x$ % a note\n+1",
        u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}"},
-      {"unknown commands stay visible as their source", u"\\foo{x}\\bowtie",
-       u"\\MFRMnplain{\\/foo}\\MFRMplain{x}\\MFRMnplain{\\/bowtie}"},
+      {"unknown commands stay visible as their source", u"\\foo{x}\\bowtiex",
+       u"\\MFRMnplain{\\/foo}\\MFRMplain{x}\\MFRMnplain{\\/bowtiex}"},
       {"signs the Symbol font lacks, by the sign font", u"i\\hbar\\ell\\circ f\\setminus\\mp",
        u"\\MFRMplain{i}\\hbar \\ell \\circ \\MFRMplain{f}\\setminus \\mp "},
       {"slashed relations and modulo", u"a\\not=b\\not\\in C\\bmod 2",

@@ -212,7 +212,7 @@ TEST(MathMLExport, DeclaresEveryNamedSymbol) {
     if (xml.readNext() == QXmlStreamReader::Characters) text += xml.text().trimmed();
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(text.size(), markup::SymbolNames().size() + markup::MoreSignNames().size());
-  EXPECT_TRUE(text.endsWith(u"\u22C3\u22C2")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QChar(markup::MoreSignNames().back().character))) << text.toStdString();
   EXPECT_TRUE(text.startsWith(u"\u03B1\u03B2\u03C7")) << text.toStdString();
   EXPECT_EQ(ReadBack(MathMLToEq(document)), ReadBack(markup));
 }

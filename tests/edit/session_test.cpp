@@ -723,7 +723,7 @@ TEST(Session, PasteKeepsWhatTheDocumentsCanStore) {
        u"\u03b1\u2192\u03b2 \u20ac \u2211 \u6f22 \U0001F600",
        u"\\alpha \\rightarrow \\beta \\MFRMplain{\u20ac}\\Sigma", u"\u6f22 \U0001F600"},
       {"relations and variants", u"x\u2264y\u2260\u03d5\u03f5",
-       u"\\MFRMplain{x}\\leq \\MFRMplain{y}\\neq \\varphi \\varepsilon", nullptr},
+       u"\\MFRMplain{x}\\leq \\MFRMplain{y}\\neq \\varphi \\epsilon", nullptr},
       {"Polish letters and the code page's signs stay plain text",
        u"\u017c\u00f3\u0142w\u00b12\u00d73\u00b7\u00b0",
        u"\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}\\MFRMplain{w}\\MFRMplain{\u00b1}"

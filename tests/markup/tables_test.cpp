@@ -179,11 +179,11 @@ TEST(Tables, UnicodeCharactersShownByTheSymbolFont) {
       {0x03B1, u"\\alpha "},
       {0x03C6, u"\\phi "},
       {0x03D5, u"\\varphi "},
-      {0x03F5, u"\\varepsilon "},
+      {0x03F5, u"\\epsilon "},  // the lunate epsilon, kept as its own sign
       {0x03C2, u"\\varsigma "},
       {0x2211, u"\\Sigma "},
       {0x2264, u"\\leq "},
-      {0x2A7D, u"\\leq "},
+      {0x2A7D, u"\\leqslant "},
       {0x2260, u"\\neq "},
       {0x2192, u"\\rightarrow "},
       {0x21D4, u"\\Leftrightarrow "},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "model/cp1250.h"
 
 namespace formulant::model::symbol {
@@ -29,7 +31,8 @@ TEST(SymbolUnicode, NamesTheCharacterOfEachByte) {
 TEST(SymbolUnicode, FindsEveryCharacterBackAndTheVariantsOtherProgramsWrite) {
   for (int byte = 0x20; byte <= 0xFF; ++byte) {
     const char32_t unicode = ToUnicode(stored(static_cast<unsigned char>(byte)));
-    if (unicode) {
+    // ∴ stands where the markup cannot write it (the backslash): it is kept as its own sign.
+    if (unicode && !IsOwnSign(unicode)) {
       EXPECT_EQ(FromUnicode(unicode), stored(static_cast<unsigned char>(byte))) << byte;
     }
   }
@@ -38,6 +41,24 @@ TEST(SymbolUnicode, FindsEveryCharacterBackAndTheVariantsOtherProgramsWrite) {
   EXPECT_EQ(FromUnicode(U'\u2329'), stored(0xE1));
   EXPECT_EQ(FromUnicode(U'\u4E00'), 0);
   EXPECT_EQ(FromUnicode(0), 0);
+}
+
+// A sign kept as its own character can be taken for nothing else: no Windows-1250 character,
+// no Symbol-font character; each has one name, and the lookup finds every one.
+TEST(SymbolUnicode, OwnSignsAreTheirOwn) {
+  QSet<QString> names;
+  for (const OwnSign& sign : OwnSigns()) {
+    EXPECT_FALSE(cp1250::fromUnicode(sign.c).has_value()) << sign.spoken;
+    EXPECT_EQ(FromUnicode(sign.c), 0) << sign.spoken;
+    EXPECT_EQ(ToUnicode(sign.c), sign.c) << sign.spoken;
+    EXPECT_EQ(FindOwnSign(sign.c), &sign) << sign.spoken;
+    const QString command = QString::fromUtf16(sign.command);
+    EXPECT_TRUE(command.startsWith(u'\\') && command.endsWith(u' ')) << sign.spoken;
+    EXPECT_FALSE(names.contains(command)) << sign.spoken;
+    names.insert(command);
+  }
+  EXPECT_EQ(FindOwnSign(U'a'), nullptr);
+  EXPECT_EQ(FindOwnSign(U'\u2264'), nullptr) << "the Symbol font's";
 }
 
 }  // namespace

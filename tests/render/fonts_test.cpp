@@ -88,12 +88,19 @@ TEST(Fonts, EveryStoredSymbolCharacterHasItsGlyph) {
       u"\u016E\u02D8-";
   for (char16_t c : std::u16string_view(drawn))
     EXPECT_GT(symbol.designAdvance(c), 0) << "U+" << std::hex << int(c);
-  // The signs the Symbol font lacks, by the sign font.
+  // The signs the Symbol font lacks, each by its sign font.
   const FontFace& signs = FontSet::instance().face(QString::fromUtf16(model::symbol::kSignFont),
                                                    TFontStyles::Upright());
   EXPECT_TRUE(signs.file().endsWith(u"/DejaVuSans.ttf")) << signs.file().toStdString();
-  for (const markup::SymbolName& s : markup::MoreSignNames())
-    EXPECT_GT(signs.designAdvance(s.character), 0) << QString::fromUtf16(s.command).toStdString();
+  const FontFace& wide = FontSet::instance().face(QString::fromUtf16(model::symbol::kWideSignFont),
+                                                  TFontStyles::Upright());
+  EXPECT_TRUE(wide.file().endsWith(u"/STIXGeneral-Regular.otf")) << wide.file().toStdString();
+  for (const model::symbol::OwnSign& s : model::symbol::OwnSigns())
+    EXPECT_GT(FontSet::instance()
+                  .face(QString::fromUtf16(s.font), TFontStyles::Upright())
+                  .designAdvance(s.c),
+              0)
+        << QString::fromUtf16(s.command).toStdString();
 }
 
 }  // namespace
