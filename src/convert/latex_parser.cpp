@@ -1444,6 +1444,11 @@ QString LaTeXToMarkup(QStringView source) {
 }
 
 bool IsPlainLaTeX(QStringView s) {
+  // The rewriting import takes a group only as an argument: of a script, of \frac (two), of
+  // \sqrt (after its degree) or of an accent; the markup reader would take any other group for
+  // an argument of what stands before it and drop it. Such a text is the parser's.
+  int due = 0;                // groups that may follow here as arguments
+  std::vector<int> dueAfter;  // for each open group: the groups due once it closes
   for (qsizetype i = 0; i < s.size(); ++i) {
     const char16_t c = s[i].unicode();
     if (c == u'\\') {
@@ -1453,6 +1458,7 @@ bool IsPlainLaTeX(QStringView s) {
         // "\{" and "\}" are brace fields; any other sign after a backslash is beyond.
         if (end < s.size() && (s[end] == u'{' || s[end] == u'}')) {
           ++i;
+          due = 0;
           continue;
         }
         return false;
@@ -1464,11 +1470,40 @@ bool IsPlainLaTeX(QStringView s) {
       const char16_t next = end < s.size() ? s[end].unicode() : 0;
       if (word == u"frac" && next != u'{') return false;
       if (word == u"sqrt" && next != u'{' && next != u'[') return false;
+      QString accent, font;
+      due = word == u"frac"                                                     ? 2
+            : word == u"sqrt"                                                   ? 1
+            : markup::AccentForCommand(u'\\' + word.toString(), &accent, &font) ? 1
+                                                                                : 0;
       i = end - 1;
+      if (word == u"sqrt" && next == u'[') {
+        // The degree, then the radicand's group.
+        const qsizetype close = s.indexOf(u']', end);
+        if (close < 0 || close + 1 >= s.size() || s[close + 1] != u'{') return false;
+        if (!IsPlainLaTeX(s.mid(end + 1, close - end - 1))) return false;
+        i = close;
+      }
       continue;
     }
-    if (c >= 0x80 || isAsciiLetter(c) || (c >= u'0' && c <= u'9') || isBlank(c)) continue;
-    if (Name(u"+-=^_{}()[]|<>,;:!'/*.").find(c) == Name::npos) return false;
+    if (c == u'{') {
+      if (due == 0) return false;
+      dueAfter.push_back(due - 1);
+      due = 0;
+      continue;
+    }
+    if (c == u'}') {
+      due = dueAfter.empty() ? 0 : dueAfter.back();
+      if (!dueAfter.empty()) dueAfter.pop_back();
+      continue;
+    }
+    if (c == u'^' || c == u'_') {
+      due = 1;
+      continue;
+    }
+    if (isBlank(c)) continue;
+    due = 0;
+    if (c >= 0x80 || isAsciiLetter(c) || (c >= u'0' && c <= u'9')) continue;
+    if (Name(u"+-=()[]|<>,;:!'/*.").find(c) == Name::npos) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/import.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/formula.h"
@@ -204,6 +205,27 @@ TEST(LaTeXImport, RewrittenTextBuildsTheMatchingElements) {
               testing::ReadBack(QString::fromUtf16(c.expected)))
         << c.name;
   }
+}
+
+// A group that is no argument (after a letter, a function name, a sign, another argument) keeps
+// its content: the reader would take it for an argument of what stands before and drop it, so
+// such a text goes to the parser.
+TEST(LaTeXImport, AGroupThatIsNoArgumentKeepsItsContent) {
+  const Case cases[] = {
+      {"after a letter", u"a{b}c", u"\\MFRMplain{a}\\MFRMplain{b}\\MFRMplain{c}"},
+      {"after a function name", u"\\sin{x}", u"\\sin \\MFRMplain{x}"},
+      {"after a sign", u"\\alpha{x}", u"\\alpha \\MFRMplain{x}"},
+      {"after a script", u"x^{2}{y}", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{y}"},
+      {"after a fraction", u"\\frac{a}{b}{c}",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"},
+      {"after a root", u"\\sqrt[3]{x}{y}",
+       u"\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}}\\MFRMplain{y}"},
+      {"inside brackets", u"({a})", u"\\MFRMplain{(}\\MFRMplain{a}\\MFRMplain{)}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing::ReadBack(ImportText(QString::fromUtf16(c.input))),
+              testing::ReadBack(QString::fromUtf16(c.expected)))
+        << c.name;
 }
 
 // Braces and brackets that do not pair up: every text still gives some result, and what could
