@@ -216,6 +216,19 @@ constexpr NamedSign kSigns[] = {
     {u"bigtriangledown", U'\u25BD'},
     {u"doublecap", U'\u22D2'},
     {u"doublecup", U'\u22D3'},
+    {u"Alpha", U'\u0391'},
+    {u"Beta", U'\u0392'},
+    {u"Epsilon", U'\u0395'},
+    {u"Zeta", U'\u0396'},
+    {u"Eta", U'\u0397'},
+    {u"Iota", U'\u0399'},
+    {u"Kappa", U'\u039A'},
+    {u"Mu", U'\u039C'},
+    {u"Nu", U'\u039D'},
+    {u"Omicron", U'\u039F'},
+    {u"Rho", U'\u03A1'},
+    {u"Tau", U'\u03A4'},
+    {u"Chi", U'\u03A7'},
     {u"varGamma", U'\u0393'},
     {u"varDelta", U'\u0394'},
     {u"varTheta", U'\u0398'},
@@ -265,17 +278,9 @@ constexpr Name kDropped[] = {
     u"Big",
     u"bigg",
     u"Bigg",
-    u"bigl",
-    u"bigr",
     u"bigm",
-    u"Bigl",
-    u"Bigr",
     u"Bigm",
-    u"biggl",
-    u"biggr",
     u"biggm",
-    u"Biggl",
-    u"Biggr",
     u"Biggm",
     u"hline",
     u"cr",
@@ -289,20 +294,36 @@ constexpr Name kDropped[] = {
     u"bm",
     u"mathit",
     u"mathnormal",
+    u"emph",
     u"it",
     u"mathstrut",
+    // The class of what follows: its group is read as it is.
+    u"mathbin",
+    u"mathrel",
+    u"mathord",
+    u"mathpunct",
+    u"mathinner",
+    u"mathopen",
+    u"mathclose",
+    u"pmb",
+    u"hdashline",
     u"\n",
     u"\t",
     u"\r",
 };
 // Dropped with their argument.
-constexpr Name kDroppedWithArgument[] = {u"hspace",   u"vspace",   u"label", u"tag",   u"phantom",
-                                         u"hphantom", u"vphantom", u"kern",  u"mspace"};
+// The size words that open and close a pair of brackets, as \left and \right do.
+constexpr Name kSizedLeft[] = {u"bigl", u"Bigl", u"biggl", u"Biggl"};
+constexpr Name kSizedRight[] = {u"bigr", u"Bigr", u"biggr", u"Biggr"};
+constexpr Name kDroppedWithArgument[] = {u"hspace",   u"vspace",   u"label", u"phantom",
+                                         u"hphantom", u"vphantom", u"mspace"};
+// Dropped with the length after them, written with or without braces: \kern-1pt, \mskip 6mu.
+constexpr Name kDroppedWithLength[] = {u"kern", u"mkern", u"hskip", u"mskip", u"vskip"};
 // Their argument shows in upright letters, the nearest the fonts come to roman, bold,
 // double-struck, calligraphic, fraktur, sans-serif and typewriter letters.
 constexpr Name kUprightFonts[] = {u"mathrm",  u"mathup",  u"mathbf",   u"mathbb",
                                   u"mathcal", u"mathscr", u"mathfrak", u"mathsf",
-                                  u"mathtt",  u"Bbb",     u"mathbfit"};
+                                  u"mathtt",  u"Bbb",     u"mathbfit", u"bold"};
 constexpr Name kUprightSwitches[] = {u"rm", u"bf", u"cal", u"sf", u"tt"};
 // Their argument is text, shown as it is written.
 constexpr Name kTextCommands[] = {u"text",       u"textrm", u"mbox",   u"textup",
@@ -319,10 +340,8 @@ struct Accent {
   Name written;  // the accent command of the markup
 };
 constexpr Accent kOtherAccentNames[] = {
-    {u"widehat", u"\\hat"},
-    {u"widetilde", u"\\tilde"},
-    {u"overline", u"\\bar"},
-    {u"overrightarrow", u"\\vec"},
+    {u"widehat", u"\\hat"},        {u"widetilde", u"\\tilde"}, {u"overline", u"\\bar"},
+    {u"overrightarrow", u"\\vec"}, {u"widecheck", u"\\check"}, {u"Vec", u"\\vec"},
 };
 
 struct BigOperator {
@@ -516,8 +535,10 @@ QString signElement(char32_t sign) {
   if (stored) {
     const QString named = markup::SymbolCommand(QStringView(&stored, 1));
     if (!named.isEmpty()) return named;
-    // A character the reader would take for a letter or a mark of the markup has no command.
-    if (stored >= 0x80) return QStringLiteral("\\") + QChar(stored) + u' ';
+    // A character the reader would take for a mark of the markup has no command; a Greek
+    // capital that looks like a Latin one is written by its letter, which the reader takes for
+    // the Symbol font's ("\A " is Alpha).
+    if (stored >= 0x80 || isAsciiLetter(stored)) return QStringLiteral("\\") + QChar(stored) + u' ';
   }
   if (sign < 0x10000 && model::cp1250::fromUnicode(char16_t(sign)))
     return field(false, QString(QChar(char16_t(sign))));
@@ -582,6 +603,11 @@ enum class Role : unsigned char {
   Root,
   Left,
   Middle,  // \middle, or a \right without its \left
+  DroppedWithLength,
+  Genfrac,     // \genfrac{l}{r}{thickness}{style}{a}{b}
+  Tag,         // an equation's number: kept as the upright text TeX shows, in parentheses
+  SizedLeft,   // \bigl and its kin: a bracket element when its \bigr follows in the group
+  SizedRight,  // \bigr and its kin
   Begin,
   End,
   OperatorName,
@@ -614,22 +640,29 @@ const std::unordered_map<Name, Meaning>& meanings() {
     };
     for (Name n : kDropped) add(n, Role::Dropped);
     for (Name n : kDroppedWithArgument) add(n, Role::DroppedWithArgument);
+    for (Name n : kDroppedWithLength) add(n, Role::DroppedWithLength);
     for (Name n : kFractions) add(n, Role::Fraction);
     for (Name n : kBinomials) add(n, Role::Binomial);
     add(u"sqrt", Role::Root);
     add(u"left", Role::Left);
+    for (Name n : kSizedLeft) add(n, Role::SizedLeft);
+    for (Name n : kSizedRight) add(n, Role::SizedRight);
     add(u"middle", Role::Middle);
     add(u"right", Role::Middle);
     add(u"begin", Role::Begin);
     add(u"end", Role::End);
     add(u"\\", Role::Dropped);  // a line break outside any table
     add(u"operatorname", Role::OperatorName);
+    add(u"tag", Role::Tag);
+    add(u"genfrac", Role::Genfrac);
     add(u"mathop", Role::OperatorName);
     add(u"not", Role::Not);
     for (Name n : {Name(u"overset"), Name(u"stackrel"), Name(u"underset")}) add(n, Role::Stack);
     add(u"substack", Role::Substack);
     add(u"pmod", Role::Pmod);
-    for (Name n : {Name(u"over"), Name(u"atop"), Name(u"choose"), Name(u"brace")})
+    add(u"pod", Role::Pmod);
+    for (Name n : {Name(u"over"), Name(u"above"), Name(u"atop"), Name(u"choose"), Name(u"brace"),
+                   Name(u"brack")})
       add(n, Role::Split);
     for (Name n : kTextCommands) add(n, Role::Text);
     for (Name n : kUprightFonts) add(n, Role::UprightFont);
@@ -644,6 +677,14 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (const BigOperator& op : kBigOperators)
       add(op.latex, Role::BigOperator, model::CommandName(op.kind).toString(), op.count);
     for (Name w : model::kLimitWords) add(w, Role::LimitWord);
+    // The limits LaTeX writes with a bar or an arrow under the word: the word alone.
+    for (const auto& [name, word] : {std::pair<Name, Name>{u"varliminf", u"liminf"},
+                                     {u"varlimsup", u"limsup"},
+                                     {u"varinjlim", u"lim"},
+                                     {u"varprojlim", u"lim"},
+                                     {u"injlim", u"lim"},
+                                     {u"projlim", u"lim"}})
+      add(name, Role::LimitWord, fromName(word));
     for (const model::FunctionName& f : model::kFunctionNames)
       add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
     for (Name w : kOperatorWords)
@@ -705,10 +746,11 @@ const Meaning& meaningOf(Name name) {
 using Rows = std::vector<std::vector<qsizetype>>;
 
 struct Stops {
-  bool bracket = false;  // a "]" ends the row (a root's degree)
-  bool body = false;     // an operator or a relation ends the row (a sum's body)
-  bool right = false;    // \right ends the row
-  bool end = false;      // \end, "&" and "\\" end the row (a cell)
+  bool bracket = false;     // a "]" ends the row (a root's degree)
+  bool body = false;        // an operator or a relation ends the row (a sum's body)
+  bool right = false;       // \right ends the row
+  bool sizedRight = false;  // \bigr and its kin end the row
+  bool end = false;         // \end, "&" and "\\" end the row (a cell)
 };
 
 // Writes the markup into one text as it reads; an element that turns out to wrap what was
@@ -785,6 +827,7 @@ class Parser {
                Name(u"+-=<>,;").find(t.text[0]) != Name::npos;
       case Tok::Command:
         if (stops.right && t.text == u"right") return true;
+        if (stops.sizedRight && meaningOf(t.text).role == Role::SizedRight) return true;
         if (stops.end && (t.text == u"\\" || t.text == u"end" || t.text == u"cr")) return true;
         return stops.body && hasAtoms && meaningOf(t.text).relation;
       case Tok::Open:
@@ -819,6 +862,7 @@ class Parser {
         const Role role = meaningOf(t.text).role;
         if (role == Role::Split) {
           next();
+          if (t.text == u"above") skipLength();  // the bar's thickness
           if (splitter.empty()) {
             splitter = t.text;
             split = m_out.size();
@@ -848,9 +892,18 @@ class Parser {
     m_upright = upright;
     --m_depth;
     if (splitter.empty()) return;
-    const model::TTemplate kind = splitter == u"over"   ? model::TEfrac
-                                  : splitter == u"atop" ? model::TEover
-                                                        : model::TEchoose;
+    // \brack and \brace: the two rows in square brackets or braces.
+    const bool brack = splitter == u"brack";
+    if (brack || splitter == u"brace") {
+      m_out.insert(split, u"}{");
+      m_out.insert(start, {CommandName(model::TEbrack), brack ? u"{\\left[}{" : u"{\\left\\{}{",
+                           CommandName(model::TEover), u"{"});
+      m_out += brack ? u"}}{\\right]}" : u"}}{\\right\\}}";
+      return;
+    }
+    const model::TTemplate kind = splitter == u"over" || splitter == u"above" ? model::TEfrac
+                                  : splitter == u"atop"                       ? model::TEover
+                                                                              : model::TEchoose;
     m_out.insert(split, u"}{");
     m_out.insert(start, {CommandName(kind), u"{"});
     m_out += u'}';
@@ -908,6 +961,26 @@ class Parser {
     const unsigned end = peek().begin;
     if (peek().kind == Tok::Close) next();
     return source(begin, end).toString();
+  }
+
+  // A length as TeX reads it after \kern: braced, or a signed number and a unit of two letters.
+  void skipLength() {
+    if (peek().kind == Tok::Open) {
+      rawArgument();
+      return;
+    }
+    const auto oneOfChars = [this](Name chars) {
+      const Token& t = peek();
+      return t.kind == Tok::Char && t.text.size() == 1 && chars.find(t.text[0]) != Name::npos;
+    };
+    while (oneOfChars(u" +-")) next();
+    if (!oneOfChars(u"0123456789.,")) return;
+    while (oneOfChars(u"0123456789.,")) next();
+    while (oneOfChars(u" ")) next();
+    for (int letters = 0; letters < 2 && peek().kind == Tok::Char && peek().text.size() == 1 &&
+                          isAsciiLetter(peek().text[0]);
+         ++letters)
+      next();
   }
 
   void skipOptional() {
@@ -984,6 +1057,7 @@ class Parser {
     stops.body = true;
     stops.bracket = m_inBracket;
     stops.right = m_inRight > 0;
+    stops.sizedRight = m_inSized > 0;
     stops.end = m_inCells > 0;
     m_out += u'{';
     row(stops);
@@ -1033,6 +1107,17 @@ class Parser {
         skipOptional();
         rawArgument();
         return;
+      case Role::DroppedWithLength:
+        skipLength();
+        return;
+      case Role::Tag: {
+        // \tag* shows its text without the parentheses.
+        const bool bare = isChar(peek(), u'*');
+        if (bare) next();
+        const QString text = textModeText(rawArgument()).trimmed();
+        if (!text.isEmpty()) appendField(m_out, true, bare ? text : u'(' + text + u')');
+        return;
+      }
       case Role::Fraction:
         skipOptional();  // \cfrac[l]
         put(CommandName(model::TEfrac));
@@ -1044,11 +1129,41 @@ class Parser {
         groupArgument();
         groupArgument();
         return;
+      case Role::Genfrac: {
+        // The delimiters, the bar's thickness (a fraction unless it is zero) and the style.
+        const QString left = delimiterNamed(rawArgument());
+        const QString right = delimiterNamed(rawArgument());
+        const QString thickness = rawArgument().trimmed();
+        rawArgument();
+        const bool bar = thickness.isEmpty() || thickness.front() != u'0';
+        const bool brackets = left != u"." || right != u".";
+        if (brackets) {
+          put(CommandName(model::TEbrack));
+          put(u"{\\left");
+          put(left);
+          put(u"}{");
+        }
+        put(CommandName(bar ? model::TEfrac : model::TEover));
+        groupArgument();
+        groupArgument();
+        if (brackets) {
+          put(u"}{\\right");
+          put(right);
+          put(u"}");
+        }
+        return;
+      }
       case Role::Root:
         root();
         return;
       case Role::Left:
-        leftRight();
+        leftRight(false);
+        return;
+      case Role::SizedLeft:
+        // Without its closing word in the group the size word is dropped, as TeX shows it.
+        if (sizedPairs()[std::size_t(&t - m_tok.data())] >= 0) leftRight(true);
+        return;
+      case Role::SizedRight:
         return;
       case Role::Middle: {
         QString shown;
@@ -1110,7 +1225,7 @@ class Parser {
         return;
       }
       case Role::LimitWord:
-        limitWord(viewOf(name));
+        limitWord(meaning.shown.isEmpty() ? viewOf(name) : QStringView(meaning.shown));
         return;
       case Role::Stack: {
         // The first argument goes over the second, \underset's under it.
@@ -1126,7 +1241,8 @@ class Parser {
         const Token& base = peek(grouped ? 1 : 0);
         if (base.kind == Tok::Command && meaningOf(base.text).role == Role::LimitWord &&
             (!grouped || peek(2).kind == Tok::Close)) {
-          const QStringView word = viewOf(base.text);
+          const Meaning& limit = meaningOf(base.text);
+          const QStringView word = limit.shown.isEmpty() ? viewOf(base.text) : limit.shown;
           for (int i = grouped ? 3 : 1; i > 0; --i) next();
           limitWord(word, below);
           return;
@@ -1160,7 +1276,7 @@ class Parser {
         return;
       case Role::Pmod:
         appendField(m_out, false, u"(");
-        appendField(m_out, true, u"mod");
+        if (name == u"pmod") appendField(m_out, true, u"mod");
         argument();
         appendField(m_out, false, u")");
         return;
@@ -1217,19 +1333,36 @@ class Parser {
     return {};
   }
 
-  void leftRight() {
+  // The bracket's name for a delimiter written as an argument ("(", "\\{", "\\rangle"); "." for
+  // none, or for one the tree has no bracket for.
+  static QString delimiterNamed(QStringView written) {
+    const QStringView name = written.trimmed();
+    if (name.isEmpty()) return QStringLiteral(".");
+    const bool command = name.front() == u'\\' && name.size() > 1;
+    const QStringView latex = command ? name.mid(1) : name;
+    for (const Delimiter& d : kDelimiters)
+      if (d.command == command && viewOf(d.latex) == latex && !d.written.empty())
+        return fromName(d.written);
+    return QStringLiteral(".");
+  }
+
+  // \left … \right, or \bigl … \bigr (`sized`).
+  void leftRight(bool sized) {
     QString leftShown;
     const QString left = delimiter(&leftShown);
     const qsizetype start = m_out.size();
-    ++m_inRight;
+    int& inside = sized ? m_inSized : m_inRight;
+    ++inside;
     Stops stops;
-    stops.right = true;
+    stops.right = !sized;
+    stops.sizedRight = sized;
     stops.end = m_inCells > 0;
     row(stops);
-    --m_inRight;
+    --inside;
     QString rightShown;
     QString right = QStringLiteral(".");
-    if (isCommand(peek(), u"right")) {
+    if (sized ? peek().kind == Tok::Command && meaningOf(peek().text).role == Role::SizedRight
+              : isCommand(peek(), u"right")) {
       next();
       right = delimiter(&rightShown);
     }
@@ -1382,11 +1515,39 @@ class Parser {
     }
   }
 
+  // For each token, the closing size word (\bigr) that pairs with the opening one (\bigl) at it
+  // in the same group; -1 for any other token. Made once, in one pass.
+  const std::vector<std::ptrdiff_t>& sizedPairs() {
+    if (m_sizedPairs.empty()) {
+      m_sizedPairs.assign(m_tok.size(), -1);
+      std::vector<std::ptrdiff_t> open;  // opening words, and -1 for each open group
+      for (std::size_t i = 0; i < m_tok.size(); ++i) {
+        const Token& t = m_tok[i];
+        if (t.kind == Tok::Open) {
+          open.push_back(-1);
+        } else if (t.kind == Tok::Close) {
+          while (!open.empty() && open.back() >= 0) open.pop_back();
+          if (!open.empty()) open.pop_back();
+        } else if (t.kind == Tok::Command) {
+          const Role role = meaningOf(t.text).role;
+          if (role == Role::SizedLeft) open.push_back(std::ptrdiff_t(i));
+          if (role == Role::SizedRight && !open.empty() && open.back() >= 0) {
+            m_sizedPairs[std::size_t(open.back())] = std::ptrdiff_t(i);
+            open.pop_back();
+          }
+        }
+      }
+    }
+    return m_sizedPairs;
+  }
+
   Name m_src;
   std::vector<Token> m_tok;
+  std::vector<std::ptrdiff_t> m_sizedPairs;
   Out m_out;
   std::size_t m_pos = 0;
   int m_depth = 0;
+  int m_inSized = 0;
   int m_inRight = 0;
   int m_inCells = 0;
   bool m_inBracket = false;

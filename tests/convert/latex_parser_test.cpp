@@ -25,6 +25,36 @@ void expectBuilds(const Case (&cases)[N]) {
   }
 }
 
+// Constructs of the usual lists that have an element, or text, here: nothing of them shows as a
+// command's name.
+TEST(LaTeXParser, ConstructsOfTheUsualLists) {
+  const Case cases[] = {
+      {"generalized fraction: a stack in brackets", u"\\genfrac{[}{]}{0pt}{}{n}{k}",
+       u"\\MFRMbrackets{\\left[}{\\MFRMover{\\MFRMplain{n}}{\\MFRMplain{k}}}{\\right]}"},
+      {"generalized fraction with a bar", u"\\genfrac{}{}{1pt}{}{a}{b}",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"above: a fraction, its thickness gone", u"{a \\above 1pt b}",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
+      {"brack and brace", u"{n \\brack k}{m \\brace j}",
+       u"\\MFRMbrackets{\\left[}{\\MFRMover{\\MFRMplain{n}}{\\MFRMplain{k}}}{\\right]}"
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMover{\\MFRMplain{m}}{\\MFRMplain{j}}}{\\right\\}}"},
+      {"a length after kern and mskip goes", u"a\\kern-1pt b\\mskip 6mu c\\mkern{2mu}d",
+       u"\\MFRMplain{a}\\MFRMplain{b}\\MFRMplain{c}\\MFRMplain{d}"},
+      {"the class of what follows goes", u"M\\mathbin{\\#}x\\mathrel{R}y",
+       u"\\MFRMplain{M}\\MFRMplain{#}\\MFRMplain{x}\\MFRMplain{R}\\MFRMplain{y}"},
+      {"an equation's number", u"x\\tag{1}\\tag*{A}",
+       u"\\MFRMplain{x}\\MFRMnplain{(1)}\\MFRMnplain{A}"},
+      {"pod", u"\\pod{4}", u"\\MFRMplain{(}\\MFRMnplain{4}\\MFRMplain{)}"},
+      {"limits with a bar or an arrow", u"\\varliminf_{n}x",
+       u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{x}}"},
+      {"Greek capitals that look Latin", u"\\Alpha\\Chi\\varGamma", u"\\A \\X \\Gamma "},
+      {"wide check", u"\\widecheck{f}", u"\\check{\\MFRMplain{f}}"},
+      {"signs beyond the Symbol font", u"a\\leqslant b\\hookrightarrow\\boxplus\\lhd",
+       u"\\MFRMplain{a}\\leqslant \\MFRMplain{b}\\hookrightarrow \\boxplus \\vartriangleleft "},
+  };
+  expectBuilds(cases);
+}
+
 TEST(LaTeXParser, FractionsRootsAndBinomials) {
   const Case cases[] = {
       {"fraction", u"\\frac{a}{b}", u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
@@ -144,8 +174,10 @@ TEST(LaTeXParser, BracketsAndSizes) {
        u"\\MFRMnplain{0}}{\\right\\}}"},
       {"double bars have no bracket: the sign on each side", u"\\left\\|v\\right\\|+\\|w\\|",
        u"\\Vert \\MFRMplain{v}\\Vert \\MFRMplain{+}\\Vert \\MFRMplain{w}\\Vert "},
-      {"sizes go, the signs stay", u"\\bigl(x\\Bigr]\\big|",
-       u"\\MFRMplain{(}\\MFRMplain{x}\\MFRMplain{]}\\MFRMplain{|}"},
+      {"a sized pair is a bracket; a lone size word goes, its sign stays",
+       u"\\bigl(x\\Bigr]\\big|\\bigl\\{y",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right]}\\MFRMplain{|}\\MFRMplain{\\(}"
+       u"\\MFRMplain{y}"},
       {"left without right", u"\\left(x", u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right.}"},
   };
   expectBuilds(cases);
