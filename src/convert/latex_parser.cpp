@@ -247,8 +247,57 @@ constexpr NamedSign kSigns[] = {
     {u"circledR", U'\u00AE'},
 };
 
-// Names in the symbol table that mean something else in LaTeX.
-constexpr Name kNativeOnlyNames[] = {u"o", u"X", u"P", u"notsubset"};
+// Names in the symbol table that mean something else in LaTeX, or nothing: the negated relations
+// LaTeX writes with \not.
+constexpr Name kNativeOnlyNames[] = {u"o",           u"X",          u"P",       u"notsubset",
+                                     u"nequiv",      u"nsimeq",     u"napprox", u"nsupset",
+                                     u"nsqsubseteq", u"nsqsupseteq"};
+
+// What \not makes of the relation after it: its negated sign.
+struct Negation {
+  Name relation;  // a character or a command's name
+  char32_t negated;
+};
+constexpr Negation kNegations[] = {
+    {u"=", U'\u2260'},
+    {u"<", U'\u226E'},
+    {u">", U'\u226F'},
+    {u"|", U'\u2224'},
+    {u"in", U'\u2209'},
+    {u"ni", U'\u220C'},
+    {u"owns", U'\u220C'},
+    {u"equiv", U'\u2262'},
+    {u"sim", U'\u2241'},
+    {u"simeq", U'\u2244'},
+    {u"approx", U'\u2249'},
+    {u"cong", U'\u2247'},
+    {u"subset", U'\u2284'},
+    {u"supset", U'\u2285'},
+    {u"subseteq", U'\u2288'},
+    {u"supseteq", U'\u2289'},
+    {u"leq", U'\u2270'},
+    {u"le", U'\u2270'},
+    {u"geq", U'\u2271'},
+    {u"ge", U'\u2271'},
+    {u"parallel", U'\u2226'},
+    {u"mid", U'\u2224'},
+    {u"prec", U'\u2280'},
+    {u"succ", U'\u2281'},
+    {u"preceq", U'\u22E0'},
+    {u"succeq", U'\u22E1'},
+    {u"sqsubseteq", U'\u22E2'},
+    {u"sqsupseteq", U'\u22E3'},
+    {u"vdash", U'\u22AC'},
+    {u"models", U'\u22AD'},
+    {u"exists", U'\u2204'},
+    {u"leftarrow", U'\u219A'},
+    {u"rightarrow", U'\u219B'},
+    {u"to", U'\u219B'},
+    {u"Leftarrow", U'\u21CD'},
+    {u"Rightarrow", U'\u21CF'},
+    {u"Leftrightarrow", U'\u21CE'},
+    {u"leftrightarrow", U'\u21AE'},
+};
 
 // Spacing, style and layout commands: TeX shows nothing for them.
 constexpr Name kDropped[] = {
@@ -1262,18 +1311,23 @@ class Parser {
         table(start, rows, {}, {});
         return;
       }
-      case Role::Not:
-        // A slashed relation: the ones the tables have, or the relation after a slash.
-        if (isChar(peek(), u'=')) {
-          next();
-          put(meaningOf(u"neq").shown);
-        } else if (isCommand(peek(), u"in")) {
-          next();
-          put(meaningOf(u"notin").shown);
-        } else {
+      case Role::Not: {
+        // A slashed relation: its negated sign, or the relation after a slash.
+        const Token& after = peek();
+        const bool relation = after.kind == Tok::Command || after.kind == Tok::Char;
+        const auto negation = std::find_if(
+            std::begin(kNegations), std::end(kNegations),
+            [&after, relation](const Negation& n) { return relation && n.relation == after.text; });
+        const QString shown =
+            negation == std::end(kNegations) ? QString() : signElement(negation->negated);
+        if (shown.isEmpty()) {
           appendField(m_out, false, u"/");
+          return;
         }
+        next();
+        put(shown);
         return;
+      }
       case Role::Pmod:
         appendField(m_out, false, u"(");
         if (name == u"pmod") appendField(m_out, true, u"mod");
@@ -1591,6 +1645,12 @@ QString LaTeXSignName(QStringView markup) {
       if (best.isEmpty() || (own(n) && !own(best)) ||
           (!own(best) && (n.size() < best.size() || (n.size() == best.size() && n < best))))
         best = n;
+    }
+    // The negated relations that LaTeX has no name of their own for: \not and the relation.
+    for (const Negation& n : kNegations) {
+      const QString shown = signElement(n.negated).trimmed();
+      if (shown.isEmpty() || r.count(shown) || n.relation.size() < 2) continue;
+      r[shown] = QStringLiteral("not\\") + fromName(n.relation);
     }
     return r;
   }();

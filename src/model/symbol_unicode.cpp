@@ -534,6 +534,12 @@ constexpr OwnSign kOwnSigns[] = {
     {u'\u231F', u"\\lrcorner ", "róg prawy dolny", false, kSignFont},
     {u'\u27E6', u"\\llbracket ", "podwójny nawias kwadratowy lewy", false, kSignFont},
     {u'\u27E7', u"\\rrbracket ", "podwójny nawias kwadratowy prawy", false, kSignFont},
+    {u'\u2262', u"\\nequiv ", "nie jest tożsamościowo równe", true, kSignFont},
+    {u'\u2244', u"\\nsimeq ", "nie jest asymptotycznie równe", true, kSignFont},
+    {u'\u2249', u"\\napprox ", "nie jest w przybliżeniu równe", true, kSignFont},
+    {u'\u2285', u"\\nsupset ", "nie zawiera", true, kSignFont},
+    {u'\u22E2', u"\\nsqsubseteq ", "nie zawiera się kwadratowo ani nie równe", true, kSignFont},
+    {u'\u22E3', u"\\nsqsupseteq ", "nie zawiera kwadratowo ani nie równe", true, kSignFont},
 };
 
 }  // namespace

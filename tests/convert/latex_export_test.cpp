@@ -120,7 +120,8 @@ TEST(LaTeXExportRoundTrip, EveryOwnSignComesBackAsItself) {
     const QString markup = QString::fromUtf16(sign.command);
     const QString expected = ReadBack(markup);
     const QString tex = EqToTeX(Read(markup).root());
-    EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
+    // By its name; a negated relation LaTeX has no name for by \not and the relation.
+    if (!tex.startsWith(u"\\not\\")) EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
     EXPECT_EQ(Imported(tex), expected) << tex.toStdString();
     EXPECT_EQ(ReadBack(MathMLToEq(MathMLDocument(Read(markup).root(), u"UTF-8"))), expected)
         << tex.toStdString();

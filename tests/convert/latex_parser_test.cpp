@@ -49,6 +49,8 @@ TEST(LaTeXParser, ConstructsOfTheUsualLists) {
        u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{x}}"},
       {"Greek capitals that look Latin", u"\\Alpha\\Chi\\varGamma", u"\\A \\X \\Gamma "},
       {"wide check", u"\\widecheck{f}", u"\\check{\\MFRMplain{f}}"},
+      {"negated relations", u"\\not\\equiv\\not<\\not\\in\\not\\foo",
+       u"\\nequiv \\nless \\notin \\MFRMplain{/}\\MFRMnplain{\\/foo}"},
       {"signs beyond the Symbol font", u"a\\leqslant b\\hookrightarrow\\boxplus\\lhd",
        u"\\MFRMplain{a}\\leqslant \\MFRMplain{b}\\hookrightarrow \\boxplus \\vartriangleleft "},
   };
