@@ -37,6 +37,7 @@ std::vector<Place> placesOf(TTemplate kind) {
     case TEint:
     case TEsum:
     case TEmult:
+    case TEbigop:
       return {{&TEqbody::IndL, "od"}, {&TEqbody::IndH, "do"}, {&TEqbody::Body, "wyrażenie"}};
     case TElim:
       return {{&TEqbody::IndL, "przy"}, {&TEqbody::Body, "wyrażenie"}};

@@ -91,6 +91,7 @@ class Translator {
       case TEint:
       case TEsum:
       case TEmult:
+      case TEbigop:
       case TElim:
       case TEgreek:
       case TEsymb:

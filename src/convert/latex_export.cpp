@@ -160,8 +160,11 @@ const QString& Writer::nameOf(const TEqbody& e) {
 
 void Writer::sign(const TEqbody& e) {
   const QString stored = e.FInside->AText();
-  // The name the import reads as this very element.
-  if (const QString& name = nameOf(e); !name.isEmpty()) {
+  // A lone n-ary sign (⋃ of a file of earlier versions) is its character: by its name the
+  // import would make a large operator of it. Otherwise the name the import reads as this very
+  // element.
+  const bool nary = stored.size() == 1 && symbol::FindNarySign(stored.front().unicode());
+  if (const QString& name = nary ? QString() : nameOf(e); !name.isEmpty()) {
     command(name);
     return;
   }
@@ -222,6 +225,13 @@ void Writer::element(const TEqbody& e) {
       return;
     case TEmult:
       bigOperator(u"\\prod", e);
+      return;
+    case TEbigop:
+      if (const symbol::NarySign* sign =
+              e.Char && !e.Char->text().isEmpty()
+                  ? symbol::FindNarySign(e.Char->text().front().unicode())
+                  : nullptr)
+        bigOperator(u'\\' + QString::fromUtf16(sign->name), e);
       return;
     case TEfrac:
       command(u"\\frac");

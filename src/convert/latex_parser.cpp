@@ -396,17 +396,11 @@ constexpr Accent kOtherAccentNames[] = {
 struct BigOperator {
   Name latex;
   model::TTemplate kind;  // written with its lower limit, upper limit and body groups to follow
-  int count;              // signs: \iint is two integrals, the second inside the first
+  int count;              // signs, each inside the one before
 };
 constexpr BigOperator kBigOperators[] = {
-    {u"sum", model::TEsum, 1},   {u"prod", model::TEmult, 1}, {u"int", model::TEint, 1},
-    {u"iint", model::TEint, 2},  {u"iiint", model::TEint, 3}, {u"oint", model::TEint, 1},
-    {u"intop", model::TEint, 1},
-};
-// Big operators the tree has no element for: their sign with the limits as scripts.
-constexpr NamedSign kBigSigns[] = {
-    {u"bigcup", U'\u22C3'},    {u"bigcap", U'\u22C2'}, {u"bigoplus", U'\u2295'},
-    {u"bigotimes", U'\u2297'}, {u"bigvee", U'\u2228'}, {u"bigwedge", U'\u2227'},
+    {u"sum", model::TEsum, 1},   {u"prod", model::TEmult, 1},    {u"int", model::TEint, 1},
+    {u"intop", model::TEint, 1}, {u"smallint", model::TEint, 1},
 };
 
 // Relations and arrows: where the body of a sum, a product, an integral or a limit ends.
@@ -723,6 +717,9 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (const std::u16string& name : accentNames)
       add(name, Role::Accent, u'\\' + QString::fromStdU16String(name));
     for (const Accent& a : kOtherAccentNames) add(a.latex, Role::Accent, fromName(a.written));
+    // The large operators of any other n-ary sign (\bigcup, \oint, ...).
+    for (const model::symbol::NarySign& sign : model::symbol::NarySigns())
+      add(Name(sign.name), Role::BigOperator, model::BigOperatorCommandName(sign.c), 1);
     for (const BigOperator& op : kBigOperators)
       add(op.latex, Role::BigOperator, model::CommandName(op.kind).toString(), op.count);
     for (Name w : model::kLimitWords) add(w, Role::LimitWord);
@@ -738,7 +735,6 @@ const std::unordered_map<Name, Meaning>& meanings() {
       add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
     for (Name w : kOperatorWords)
       add(w, Role::Shown, field(true, w == u"bmod" ? QStringView(u"mod") : viewOf(w)));
-    for (const NamedSign& sign : kBigSigns) add(sign.name, Role::Shown, signElement(sign.sign));
     // The symbol table's own names (the signs of the sign font's among them), then the other
     // LaTeX names.
     static std::vector<std::u16string> symbolNames;

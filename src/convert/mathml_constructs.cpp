@@ -10,6 +10,7 @@
 #include "model/cp1250.h"
 #include "model/function_names.h"
 #include "model/symbol_codes.h"
+#include "model/symbol_unicode.h"
 #include "textsearch.h"
 
 namespace formulant::convert {
@@ -453,6 +454,23 @@ class Rewriter {
       replaceFrom(element.begin, out);
       return true;
     }
+    if (const model::symbol::NarySign* sign = narySignOf(element)) {
+      // A large operator: the limits below and above (as scripts or as under- and overscripts),
+      // and the operand after the element its third group.
+      const bool under = element.name == u"munder" || element.name == u"msub";
+      const bool over = element.name == u"mover" || element.name == u"msup";
+      const bool both = !under && !over;
+      Text out = u"\\MFRMop";
+      out.append(sign->name);
+      out += u'{';
+      if (!over) out.append(childText(1));
+      out.append(u"}{");
+      if (over) out.append(childText(1));
+      if (both && element.count >= 3) out.append(childText(2));
+      out += u'}';
+      replaceFrom(element.begin, out);
+      return true;
+    }
     if (element.name == u"mrow" && element.count == 3 && element.first[1].stack &&
         element.first[0].known && element.first[0].text() == u"(" && element.first[2].known &&
         element.first[2].text() == u")" && element.first[0].name == u"mo" &&
@@ -477,6 +495,19 @@ class Rewriter {
       return true;
     }
     return false;
+  }
+
+  // The sign of a large operator that `element` is: a script or under- and overscript element
+  // whose base is an operator holding one of the n-ary signs.
+  static const model::symbol::NarySign* narySignOf(const Open& element) {
+    static constexpr View kScripted[] = {u"munderover", u"munder", u"mover",
+                                         u"msubsup",    u"msub",   u"msup"};
+    if (element.count < 2 ||
+        std::find(std::begin(kScripted), std::end(kScripted), element.name) == std::end(kScripted))
+      return nullptr;
+    const Child& base = element.first[0];
+    if (!base.known || base.name != u"mo" || base.length != 1) return nullptr;
+    return model::symbol::FindNarySign(base.text().front());
   }
 
   // The limit word of an "munder" or "munderover" whose first child is `c`: one of the limit

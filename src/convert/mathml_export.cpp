@@ -139,6 +139,10 @@ void appendOperator(QString& out, const TEqbody& e) {
     case TElim:  // its word
       if (e.Char) appendEscaped(out, e.Char->text());
       break;
+    case TEbigop:  // its sign
+      if (e.Char && !e.Char->text().isEmpty())
+        AppendCharacterReference(out, e.Char->text().front().unicode());
+      break;
     case TENone:
     case TEplain:
     case TEfrac:
@@ -186,6 +190,7 @@ void appendElement(QString& out, const TEqbody& e) {
     case TEint:
     case TEsum:
     case TEmult:
+    case TEbigop:
     case TElim:
       appendOperator(out, e);
       return;

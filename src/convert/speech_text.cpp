@@ -2,6 +2,7 @@
 
 #include "convert/sign_names.h"
 #include "markup/tables.h"
+#include "model/symbol_unicode.h"
 
 namespace formulant::convert {
 
@@ -77,6 +78,7 @@ class Describer {
       case TEint:
       case TEsum:
       case TEmult:
+      case TEbigop:
       case TEbrack:
       case TEover:
       case TEtover:
@@ -119,6 +121,13 @@ class Describer {
         return bigOperator(e, "suma", "sumy");
       case TEmult:
         return bigOperator(e, "iloczyn", "iloczynu");
+      case TEbigop: {
+        const char16_t c =
+            e.Char && !e.Char->text().isEmpty() ? e.Char->text().front().unicode() : 0;
+        const model::symbol::NarySign* sign = model::symbol::FindNarySign(c);
+        const model::symbol::OwnSign* own = model::symbol::FindOwnSign(c);
+        return sign && own ? bigOperator(e, own->spoken, sign->genitive) : QString();
+      }
       case TElim: {
         const QString word = e.Char ? e.Char->text() : QString();
         const QString name = word == u"lim" ? QStringLiteral("granica") : word;

@@ -123,6 +123,7 @@ class Evaluator {
       case TEint:
       case TEsum:
       case TEmult:
+      case TEbigop:
       case TEmore:
       case TEover:
       case TEtover:

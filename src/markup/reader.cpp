@@ -336,6 +336,17 @@ class Reader {
           readRows(*stack, written, byPart);
         return;
       }
+      case TEbigop: {
+        // Its sign by the name after "\MFRMop".
+        const QStringView sign = QStringView(cmd.name).mid(BigOperatorCommand().name.size());
+        const symbol::NarySign* nary =
+            symbol::FindNarySign(std::u16string_view(sign.utf16(), std::size_t(sign.size())));
+        TEqbody* e = nary ? place(TEbigop) : nullptr;
+        if (!e) return;
+        e->SetOperatorSign(nary->c);
+        readRows(*e, *found.command, byPart);
+        return;
+      }
       case TElim: {
         TEqbody* e = place(TElim);
         if (!e) return;

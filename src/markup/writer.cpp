@@ -126,6 +126,15 @@ void AppendMarkup(QString& out, const TEqbody& e) {
     case TElim:
       appendKindCommand(out, e, &e);
       return;
+    case TEbigop: {
+      // "\MFRMop" and the sign's LaTeX name, then the groups.
+      const QString name = BigOperatorCommandName(
+          e.Char && !e.Char->text().isEmpty() ? e.Char->text().front().unicode() : u'\0');
+      if (name.isEmpty()) return;
+      appendCommand(out, name);
+      for (Part part : BigOperatorCommand().groups) appendPart(out, e, &e, part);
+      return;
+    }
     case TEchoose:
       // Only the two rows of the inner stack are written; the parentheses are implied.
       appendKindCommand(out, e, e.Body ? RowFirst(*e.Body) : nullptr);

@@ -2,6 +2,7 @@
 
 #include "kind_table.h"
 #include "round.h"
+#include "symbol_unicode.h"
 
 namespace formulant::model {
 
@@ -217,6 +218,13 @@ void TEqbody::SetFuncName(const QString& FuncName) {
 
 void TEqbody::SetLimName(const QString& LimName) {
   if (FTemplate == TElim && Char && !LimName.isEmpty()) Char->setText(LimName);
+}
+
+void TEqbody::SetOperatorSign(char16_t sign) {
+  const symbol::OwnSign* own = symbol::FindOwnSign(sign);
+  if (FTemplate != TEbigop || !Char || !own || !symbol::FindNarySign(sign)) return;
+  Char->setFontName(QString::fromUtf16(own->font));
+  Char->setText(QString(QChar(sign)));
 }
 
 void TEqbody::SetHat(const QString& Hat, const QString& HatFontName) {

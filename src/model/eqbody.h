@@ -44,6 +44,8 @@ class TEqbody : public TControl {
   void SetBrackets(const QString& LeftB, const QString& RightB);
   void SetFuncName(const QString& FuncName);
   void SetLimName(const QString& LimName);
+  /// A large operator's sign, one of symbol::NarySigns(), drawn by its sign font.
+  void SetOperatorSign(char16_t sign);
   void SetHat(const QString& Hat, const QString& HatFontName);
   void SetGreekItalic(bool grit);
   void SetColor(TColor NewCol);

@@ -1,6 +1,7 @@
 #include "kind_table.h"
 
 #include "symbol_codes.h"
+#include "symbol_unicode.h"
 
 namespace formulant::model {
 namespace {
@@ -205,6 +206,19 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .body = kSameHeight,
      .sign = {u"", kSymbol, {1, 2}}},
     {.kind = TEstackrel, .name = "TEstackrel"},
+    // Written as "\MFRMop" and its sign's LaTeX name (see BigOperatorCommand); its sign is set
+    // when it is read or made.
+    {.kind = TEbigop,
+     .name = "TEbigop",
+     .mathmlTag = u"munderover",
+     .rows = {Body, IndH, IndL},
+     .keys = kAllKeys,
+     .selectionRow = Body,
+     .height = kOperatorHeight,
+     .indH = kLimitRow,
+     .indL = kLimitRow,
+     .body = kOperandRow,
+     .sign = {u"", kSymbol, kOperatorSign}},
 }};
 
 namespace {
@@ -285,7 +299,27 @@ QStringView CommandName(TTemplate kind, std::array<Part, 3> groups) {
   return {};
 }
 
+const KindCommand& BigOperatorCommand() {
+  static constexpr KindCommand kCommand{u"\\MFRMop", {Part::IndL, Part::IndH, Part::Body}};
+  return kCommand;
+}
+
+QString BigOperatorCommandName(char16_t c) {
+  const symbol::NarySign* sign = symbol::FindNarySign(c);
+  return sign ? QString::fromUtf16(BigOperatorCommand().name.data(),
+                                   qsizetype(BigOperatorCommand().name.size())) +
+                    QString::fromUtf16(sign->name)
+              : QString();
+}
+
 FoundCommand FindKindCommand(QStringView name) {
+  // "\MFRMop" and a large operator's sign by its LaTeX name: "\MFRMopbigcup".
+  constexpr QStringView kOperator = u"\\MFRMop";
+  if (name.startsWith(kOperator)) {
+    const QStringView sign = name.mid(kOperator.size());
+    if (symbol::FindNarySign(std::u16string_view(sign.utf16(), std::size_t(sign.size()))))
+      return {TEbigop, &BigOperatorCommand(), 0};
+  }
   for (const KindInfo& row : kKindTable)
     for (int i = 0; i < int(row.commands.size()) && !row.commands[size_t(i)].name.empty(); ++i)
       if (name == QStringView(row.commands[size_t(i)].name))

@@ -6,6 +6,7 @@
 // a selection. Algorithms over kinds (layout, painting, the writers, the evaluator) stay switches
 // over the kind.
 
+#include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -125,7 +126,13 @@ struct FoundCommand {
   const KindCommand* command = nullptr;  ///< null: no kind has a command of that name
   int variant = 0;                       ///< its place in the kind's list of commands
 };
-/// The kind's command named `name` ("\MFRMzint"), exactly.
+/// The kind's command named `name` ("\MFRMzint"), exactly; a large operator's is "\MFRMop" and
+/// its sign's LaTeX name ("\MFRMopbigcup").
 FoundCommand FindKindCommand(QStringView name);
+/// The groups of a large operator's command: its lower and upper limits and its body.
+const KindCommand& BigOperatorCommand();
+/// The command of a large operator with the sign `c` ("\MFRMopbigcup"); empty for a sign no
+/// large operator takes.
+QString BigOperatorCommandName(char16_t c);
 
 }  // namespace formulant::model

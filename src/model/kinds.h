@@ -4,7 +4,7 @@
 
 namespace formulant::model {
 
-/// Element kinds, in their stored order (ordinals 0 to 21).
+/// Element kinds, in their stored order (ordinals 0 to 22).
 enum TTemplate : std::uint8_t {
   TENone,      ///< empty placeholder; draws nothing
   TEplain,     ///< plain text field
@@ -28,9 +28,10 @@ enum TTemplate : std::uint8_t {
   TElim,       ///< limit
   TEhat,       ///< accent over a row
   TEstackrel,  ///< a value that nothing builds
+  TEbigop,  ///< a large operator with any n-ary sign (∮ ⋃ ⨁ ...) and limits above and below
 };
 
-inline constexpr int kTemplateCount = 22;
+inline constexpr int kTemplateCount = 23;
 
 /// Notifications an element or its text field sends to its handler.
 enum TInfo : std::uint8_t {

@@ -540,9 +540,57 @@ constexpr OwnSign kOwnSigns[] = {
     {u'\u2285', u"\\nsupset ", "nie zawiera", true, kSignFont},
     {u'\u22E2', u"\\nsqsubseteq ", "nie zawiera się kwadratowo ani nie równe", true, kSignFont},
     {u'\u22E3', u"\\nsqsupseteq ", "nie zawiera kwadratowo ani nie równe", true, kSignFont},
+    {u'\u222E', u"\\oint ", "całka krzywoliniowa", false, kSignFont},
+    {u'\u222F', u"\\oiint ", "całka powierzchniowa", false, kSignFont},
+    {u'\u2230', u"\\oiiint ", "całka objętościowa", false, kSignFont},
+    {u'\u222C', u"\\iint ", "całka podwójna", false, kSignFont},
+    {u'\u222D', u"\\iiint ", "całka potrójna", false, kSignFont},
+    {u'\u2210', u"\\coprod ", "koprodukt", false, kSignFont},
+    {u'\u2A01', u"\\bigoplus ", "suma prosta", false, kSignFont},
+    {u'\u2A02', u"\\bigotimes ", "iloczyn tensorowy", false, kSignFont},
+    {u'\u2A00', u"\\bigodot ", "iloczyn z kropką w kółku", false, kSignFont},
+    {u'\u2A04', u"\\biguplus ", "suma multizbiorów", false, kWideSignFont},
+    {u'\u2A06', u"\\bigsqcup ", "suma kwadratowa", false, kWideSignFont},
+    {u'\u22C1', u"\\bigvee ", "alternatywa", false, kSignFont},
+    {u'\u22C0', u"\\bigwedge ", "koniunkcja", false, kSignFont},
+};
+
+// The signs a large operator takes, with limits above and below as a sum's.
+constexpr NarySign kNarySigns[] = {
+    {u'\u22C3', u"bigcup", false, "sumy zbiorów"},
+    {u'\u22C2', u"bigcap", false, "części wspólnej"},
+    {u'\u2A01', u"bigoplus", false, "sumy prostej"},
+    {u'\u2A02', u"bigotimes", false, "iloczynu tensorowego"},
+    {u'\u2A00', u"bigodot", false, "iloczynu z kropką w kółku"},
+    {u'\u2A04', u"biguplus", false, "sumy multizbiorów"},
+    {u'\u2A06', u"bigsqcup", false, "sumy kwadratowej"},
+    {u'\u22C1', u"bigvee", false, "alternatywy"},
+    {u'\u22C0', u"bigwedge", false, "koniunkcji"},
+    {u'\u2210', u"coprod", false, "koproduktu"},
+    {u'\u222E', u"oint", true, "całki krzywoliniowej"},
+    {u'\u222F', u"oiint", true, "całki powierzchniowej"},
+    {u'\u2230', u"oiiint", true, "całki objętościowej"},
+    {u'\u222C', u"iint", true, "całki podwójnej"},
+    {u'\u222D', u"iiint", true, "całki potrójnej"},
 };
 
 }  // namespace
+
+std::span<const NarySign> NarySigns() {
+  return kNarySigns;
+}
+
+const NarySign* FindNarySign(char32_t c) {
+  for (const NarySign& sign : kNarySigns)
+    if (sign.c == c) return &sign;
+  return nullptr;
+}
+
+const NarySign* FindNarySign(std::u16string_view name) {
+  for (const NarySign& sign : kNarySigns)
+    if (name == sign.name) return &sign;
+  return nullptr;
+}
 
 std::span<const OwnSign> OwnSigns() {
   return kOwnSigns;

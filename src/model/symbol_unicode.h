@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace formulant::model::symbol {
 
@@ -26,6 +27,19 @@ const OwnSign* FindOwnSign(char32_t c);
 inline bool IsOwnSign(char32_t c) {
   return FindOwnSign(c) != nullptr;
 }
+
+/// A sign that a large operator takes (∮ ⋃ ⨁ ∐ ...): one of the own signs, drawn large with the
+/// limits above and below, as a sum's are.
+struct NarySign {
+  char16_t c;
+  const char16_t* name;  ///< its LaTeX name, without the backslash: u"bigcup"
+  bool integral;         ///< an integral: it stands as the integral sign does
+  const char* genitive;  ///< its spoken name in the genitive: "sumy zbiorów"
+};
+std::span<const NarySign> NarySigns();
+/// The n-ary sign `c`, or that named `name`; null for any other.
+const NarySign* FindNarySign(char32_t c);
+const NarySign* FindNarySign(std::u16string_view name);
 
 /// The Unicode character that the Symbol-font character `stored` (kept, as every Symbol-font
 /// character of a formula, as the Windows-1250 character of its byte) shows; 0 for a byte the

@@ -75,6 +75,7 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
     case TEint:
     case TEsum:
     case TEmult:
+    case TEbigop:
     case TElim: {
       const int H1 = heightOf(H, k.height);
       setBaseHeight(H1);

@@ -284,7 +284,8 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
 
     case model::TEint:
     case model::TEsum:
-    case model::TEmult: {
+    case model::TEmult:
+    case model::TEbigop: {
       if (e.Char) signLabel(*e.Char, ink);
       child(e.Body, records);
       child(e.IndH, records);

@@ -120,14 +120,41 @@ TEST(LaTeXExportRoundTrip, EveryOwnSignComesBackAsItself) {
     const QString markup = QString::fromUtf16(sign.command);
     const QString expected = ReadBack(markup);
     const QString tex = EqToTeX(Read(markup).root());
-    // By its name; a negated relation LaTeX has no name for by \not and the relation.
-    if (!tex.startsWith(u"\\not\\")) EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
+    // By its name; a negated relation LaTeX has no name for by \not and the relation; a lone
+    // n-ary sign by its character (its name makes a large operator).
+    if (!tex.startsWith(u"\\not\\") && !model::symbol::FindNarySign(sign.c))
+      EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
     EXPECT_EQ(Imported(tex), expected) << tex.toStdString();
     EXPECT_EQ(ReadBack(MathMLToEq(MathMLDocument(Read(markup).root(), u"UTF-8"))), expected)
         << tex.toStdString();
     EXPECT_EQ(Imported(QString(QChar(sign.c))), expected) << tex.toStdString();
     const QString spoken = SignName(QChar(sign.c));
     EXPECT_EQ(spoken, QString::fromUtf8(sign.spoken)) << tex.toStdString();
+  }
+}
+
+// Every large operator (∮ ⋃ ⨁ ∐ ...) comes back through the markup, LaTeX and MathML as itself,
+// and so does the MathML other programs write for it (scripts on the sign); a lone sign of a
+// file of earlier versions stays a sign.
+TEST(LaTeXExportRoundTrip, EveryLargeOperatorComesBackThroughEveryForm) {
+  for (const model::symbol::NarySign& sign : model::symbol::NarySigns()) {
+    const QString name = QString::fromUtf16(sign.name);
+    const QString markup =
+        QStringLiteral("\\MFRMop%1{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{x}}").arg(name);
+    const QString expected = ReadBack(markup);
+    ASSERT_TRUE(expected.startsWith(QStringLiteral("\\MFRMop") + name)) << expected.toStdString();
+    const QString tex = EqToTeX(Read(markup).root());
+    EXPECT_EQ(tex, QStringLiteral("\\%1_{i}^{n}{x}").arg(name));
+    EXPECT_EQ(Imported(tex), expected) << tex.toStdString();
+    EXPECT_EQ(ReadBack(MathMLToEq(MathMLDocument(Read(markup).root(), u"UTF-8"))), expected)
+        << tex.toStdString();
+    const QString scripted = QStringLiteral(
+                                 "<math><msubsup><mo>%1</mo><mi>i</mi><mi>n</mi></msubsup>"
+                                 "<mi>x</mi></math>")
+                                 .arg(QChar(sign.c));
+    EXPECT_EQ(ReadBack(MathMLToEq(scripted)), expected) << tex.toStdString();
+    const QString lone = QString::fromUtf16(model::symbol::FindOwnSign(sign.c)->command);
+    EXPECT_EQ(Imported(EqToTeX(Read(lone).root())), ReadBack(lone)) << tex.toStdString();
   }
 }
 

@@ -134,8 +134,8 @@ TEST(LaTeXParser, BigOperatorsAndLimitWords) {
       {"integral body ends at the operator", u"\\int_0^1 f(x)\\,dx+C",
        u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{f}\\MFRMplain{(}\\MFRMplain{x}"
        u"\\MFRMplain{)}\\MFRMplain{d}\\MFRMplain{x}}\\MFRMplain{+}\\MFRMplain{C}"},
-      {"double integral is two, the limits on the outer one", u"\\iint_D f",
-       u"\\MFRMint{\\MFRMplain{D}}{}{\\MFRMint{}{}{\\MFRMplain{f}}}"},
+      {"double integral: one large operator", u"\\iint_D f",
+       u"\\MFRMopiint{\\MFRMplain{D}}{}{\\MFRMplain{f}}"},
       {"body ends at a comma", u"\\sum_k a_k,b",
        u"\\MFRMsum{\\MFRMplain{k}}{}{\\MFRMtlo{\\MFRMplain{a}}{\\MFRMplain{k}}}\\MFRMplain{,}"
        u"\\MFRMplain{b}"},
@@ -150,8 +150,9 @@ TEST(LaTeXParser, BigOperatorsAndLimitWords) {
        u"\\MFRMplain{+}\\MFRMlim{\\limsup}{\\MFRMplain{n}}{\\MFRMplain{b}}"},
       {"limit word as operatorname", u"\\operatorname*{sup}_x f",
        u"\\MFRMlim{\\sup}{\\MFRMplain{x}}{\\MFRMplain{f}}"},
-      {"operators without an element: the sign with scripts", u"\\bigcap_i A",
-       u"\\MFRMtlo{\\bigcap }{\\MFRMplain{i}}\\MFRMplain{A}"},
+      {"the other n-ary signs: large operators", u"\\bigcap_i A+\\oint_C f",
+       u"\\MFRMopbigcap{\\MFRMplain{i}}{}{\\MFRMplain{A}}\\MFRMplain{+}\\MFRMopoint{"
+       u"\\MFRMplain{C}}{}{\\MFRMplain{f}}"},
   };
   expectBuilds(cases);
 }

@@ -137,6 +137,8 @@ constexpr const char16_t* kEveryKind[] = {
     u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}",
     u"\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}",
     u"\\MFRMprod{\\MFRMplain{i}}{}{\\MFRMplain{a}}",
+    u"\\MFRMopbigcup{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{A}}",
+    u"\\MFRMopoint{\\MFRMplain{C}}{}{\\MFRMplain{f}}",
     u"\\MFRMlim{\\lim}{\\MFRMplain{n}\\rightarrow \\infty }{\\MFRMplain{a}}",
     u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{a}}",
     u"\\MFRMlim{\\limsup}{\\MFRMplain{n}}{\\MFRMplain{a}}",

@@ -61,6 +61,10 @@ TEST(ScreenReaderText, NamesEveryKind) {
       {"integral with its limits", u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}}",
        u"całka od: 0 do: 1 z: x, koniec całki"},
       {"sum without limits", u"\\MFRMsum{}{}{\\MFRMplain{a}}", u"suma z: a, koniec sumy"},
+      {"a large operator by its sign's name", u"\\MFRMopbigcup{\\MFRMplain{i}}{}{\\MFRMplain{A}}",
+       u"suma zbiorów od: i z: A, koniec sumy zbiorów"},
+      {"signs beyond the Symbol font by name", u"\\leqslant \\hookrightarrow \\epsilon ",
+       u"mniejsze lub równe strzałka z haczykiem w prawo epsilon"},
       {"brackets and what they hold, a power of them",
        u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMbrackets{\\left(}{\\MFRMplain{a}\\MFRMplain{+}"
        u"\\MFRMplain{b}}{\\right)}}",
