@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "markup/tables.h"
+#include "mathml_constructs.h"
 #include "model/cp1250.h"
 #include "model/function_names.h"
 #include "model/kind_table.h"
@@ -213,7 +214,6 @@ constexpr NamedSign kSigns[] = {
     {u"shortmid", U'|'},
     {u"spadesuit", U'\u2660'},
     {u"clubsuit", U'\u2663'},
-    {u"bigtriangledown", U'\u25BD'},
     {u"doublecap", U'\u22D2'},
     {u"doublecup", U'\u22D3'},
     {u"Alpha", U'\u0391'},
@@ -253,16 +253,27 @@ constexpr Name kNativeOnlyNames[] = {u"o",           u"X",          u"P",       
                                      u"nequiv",      u"nsimeq",     u"napprox", u"nsupset",
                                      u"nsqsubseteq", u"nsqsupseteq"};
 
+// Names the import reads that LaTeX with amsmath does not know, or knows as another sign: the
+// export writes the sign by another name, or as its character.
+constexpr Name kImportOnlyNames[] = {
+    u"Alpha",   u"Beta",     u"Epsilon",     u"Zeta",      u"Eta",       u"Iota",
+    u"Kappa",   u"Mu",       u"Nu",          u"Omicron",   u"Rho",       u"Tau",
+    u"Chi",     u"varGamma", u"varDelta",    u"varTheta",  u"varLambda", u"varXi",
+    u"varPi",   u"varSigma", u"varUpsilon",  u"varPhi",    u"varPsi",    u"varOmega",
+    u"Diamond", u"thicksim", u"thickapprox", u"doublecap", u"doublecup", u"Box"};
+
 // What \not makes of the relation after it: its negated sign.
 struct Negation {
-  Name relation;  // a character or a command's name
+  Name relation;  // a character, or a command's name
   char32_t negated;
+  bool command = true;
 };
 constexpr Negation kNegations[] = {
-    {u"=", U'\u2260'},
-    {u"<", U'\u226E'},
-    {u">", U'\u226F'},
-    {u"|", U'\u2224'},
+    {u"=", U'\u2260', false},
+    {u"<", U'\u226E', false},
+    {u">", U'\u226F', false},
+    {u"|", U'\u2224', false},
+    {u"|", U'\u2226'},
     {u"in", U'\u2209'},
     {u"ni", U'\u220C'},
     {u"owns", U'\u220C'},
@@ -405,6 +416,9 @@ constexpr BigOperator kBigOperators[] = {
 
 // Relations and arrows: where the body of a sum, a product, an integral or a limit ends.
 constexpr Name kRelations[] = {
+    u"thicksim",
+    u"thickapprox",
+    u"varpropto",
     u"le",
     u"leq",
     u"ge",
@@ -1180,7 +1194,7 @@ class Parser {
         const QString right = delimiterNamed(rawArgument());
         const QString thickness = rawArgument().trimmed();
         rawArgument();
-        const bool bar = thickness.isEmpty() || thickness.front() != u'0';
+        const bool bar = thickness.isEmpty() || !IsZeroThickness(thickness);
         const bool brackets = left != u"." || right != u".";
         if (brackets) {
           put(CommandName(model::TEbrack));
@@ -1312,8 +1326,10 @@ class Parser {
         const Token& after = peek();
         const bool relation = after.kind == Tok::Command || after.kind == Tok::Char;
         const auto negation = std::find_if(
-            std::begin(kNegations), std::end(kNegations),
-            [&after, relation](const Negation& n) { return relation && n.relation == after.text; });
+            std::begin(kNegations), std::end(kNegations), [&after, relation](const Negation& n) {
+              return relation && n.command == (after.kind == Tok::Command) &&
+                     n.relation == after.text;
+            });
         const QString shown =
             negation == std::end(kNegations) ? QString() : signElement(negation->negated);
         if (shown.isEmpty()) {
@@ -1447,8 +1463,10 @@ class Parser {
   Rows cells() {
     ++m_inCells;
     const int inRight = m_inRight;
+    const int inSized = m_inSized;
     const bool inBracket = m_inBracket;
     m_inRight = 0;
+    m_inSized = 0;
     m_inBracket = false;
     const qsizetype start = m_out.size();
     Rows rows(1);
@@ -1469,6 +1487,7 @@ class Parser {
       }
     }
     m_inRight = inRight;
+    m_inSized = inSized;
     m_inBracket = inBracket;
     --m_inCells;
     // A line break after the last row leaves an empty row behind: TeX shows none.
@@ -1631,7 +1650,8 @@ QString LaTeXSignName(QStringView markup) {
   static const std::unordered_map<QString, QString> names = [] {
     std::unordered_map<QString, QString> r;
     for (const auto& [name, meaning] : meanings()) {
-      if (meaning.role != Role::Shown || meaning.shown.isEmpty()) continue;
+      if (meaning.role != Role::Shown || meaning.shown.isEmpty() || oneOf(name, kImportOnlyNames))
+        continue;
       const QString n(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
       const QString shown = meaning.shown.trimmed();
       const auto own = [&shown](const QString& candidate) {

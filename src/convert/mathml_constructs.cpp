@@ -430,11 +430,11 @@ class Rewriter {
       const Child& c = element.first[k];
       return View(m_out).substr(c.begin, c.end - c.begin);
     };
-    if (element.name == u"mover" && element.count == 2 && element.first[1].known) {
-      const View accent = element.first[1].text();
-      QStringView command;
-      if (accent.size() == 1) command = AccentCommandOfCharacter(accent.front());
-      if (command.isEmpty()) return false;
+    QStringView command;
+    if (element.name == u"mover" && element.count == 2 && element.first[1].known &&
+        element.first[1].text().size() == 1)
+      command = AccentCommandOfCharacter(element.first[1].text().front());
+    if (!command.isEmpty()) {
       Text out = u"{";
       out.append(reinterpret_cast<const char16_t*>(command.utf16()), command.size());
       out += u'{';

@@ -208,10 +208,15 @@ FontSet::FontSet() {
       locate(QString::fromUtf16(model::symbol::kSignFont), "Book",
              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"),
       false);
-  m_wideSign = std::make_unique<FontFace>(
-      locate(QString::fromUtf16(model::symbol::kWideSignFont), "Regular",
-             "/usr/share/fonts/opentype/stix/STIXGeneral-Regular.otf", "fonts-stix"),
-      false, m_sign.get());
+  // The few signs DejaVu Sans lacks: without STIXGeneral they are measured and drawn as DejaVu
+  // Sans draws what it has not (as nothing), and the program still starts.
+  const QString wide =
+      findFontFile(QString::fromUtf16(model::symbol::kWideSignFont), QStringLiteral("Regular"));
+  const QString wideFallback =
+      QStringLiteral("/usr/share/fonts/opentype/stix/STIXGeneral-Regular.otf");
+  if (!wide.isEmpty() || QFile::exists(wideFallback))
+    m_wideSign =
+        std::make_unique<FontFace>(wide.isEmpty() ? wideFallback : wide, false, m_sign.get());
 }
 
 const FontSet& FontSet::instance() {
@@ -228,7 +233,7 @@ bool FontSet::isSymbolFont(const QString& fontName) {
 const FontFace& FontSet::face(const QString& fontName, model::TFontStyles style) const {
   if (isSymbolFont(fontName)) return *m_symbol;
   if (fontName == m_signName) return *m_sign;
-  if (fontName == m_wideSignName) return *m_wideSign;
+  if (fontName == m_wideSignName) return m_wideSign ? *m_wideSign : *m_sign;
   return *m_serif[(style.italic ? 1 : 0) + (style.bold ? 2 : 0)];
 }
 

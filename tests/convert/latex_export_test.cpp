@@ -153,6 +153,12 @@ TEST(LaTeXExportRoundTrip, EveryLargeOperatorComesBackThroughEveryForm) {
                                  "<mi>x</mi></math>")
                                  .arg(QChar(sign.c));
     EXPECT_EQ(ReadBack(MathMLToEq(scripted)), expected) << tex.toStdString();
+    const QString over =
+        QStringLiteral("<math><mover><mo>%1</mo><mi>n</mi></mover><mi>x</mi></math>")
+            .arg(QChar(sign.c));
+    EXPECT_EQ(ReadBack(MathMLToEq(over)),
+              ReadBack(QStringLiteral("\\MFRMop%1{}{\\MFRMplain{n}}{\\MFRMplain{x}}").arg(name)))
+        << tex.toStdString();
     const QString lone = QString::fromUtf16(model::symbol::FindOwnSign(sign.c)->command);
     EXPECT_EQ(Imported(EqToTeX(Read(lone).root())), ReadBack(lone)) << tex.toStdString();
   }

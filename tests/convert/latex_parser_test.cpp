@@ -31,6 +31,8 @@ TEST(LaTeXParser, ConstructsOfTheUsualLists) {
   const Case cases[] = {
       {"generalized fraction: a stack in brackets", u"\\genfrac{[}{]}{0pt}{}{n}{k}",
        u"\\MFRMbrackets{\\left[}{\\MFRMover{\\MFRMplain{n}}{\\MFRMplain{k}}}{\\right]}"},
+      {"generalized fraction with a thin bar", u"\\genfrac{}{}{0.4pt}{}{a}{b}",
+       u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
       {"generalized fraction with a bar", u"\\genfrac{}{}{1pt}{}{a}{b}",
        u"\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"},
       {"above: a fraction, its thickness gone", u"{a \\above 1pt b}",
@@ -49,8 +51,9 @@ TEST(LaTeXParser, ConstructsOfTheUsualLists) {
        u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{x}}"},
       {"Greek capitals that look Latin", u"\\Alpha\\Chi\\varGamma", u"\\A \\X \\Gamma "},
       {"wide check", u"\\widecheck{f}", u"\\check{\\MFRMplain{f}}"},
-      {"negated relations", u"\\not\\equiv\\not<\\not\\in\\not\\foo",
-       u"\\nequiv \\nless \\notin \\MFRMplain{/}\\MFRMnplain{\\/foo}"},
+      {"negated relations", u"\\not\\equiv\\not<\\not\\in\\not\\|\\not|\\not\\cong\\not\\foo",
+       u"\\nequiv \\nless \\notin \\nparallel \\nmid \\ncong \\MFRMplain{/}"
+       u"\\MFRMnplain{\\/foo}"},
       {"signs beyond the Symbol font", u"a\\leqslant b\\hookrightarrow\\boxplus\\lhd",
        u"\\MFRMplain{a}\\leqslant \\MFRMplain{b}\\hookrightarrow \\boxplus \\vartriangleleft "},
   };

@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include "model/cp1250.h"
+#include "model/function_names.h"
+#include "model/kind_table.h"
 #include "model/symbol_unicode.h"
 
 namespace formulant::markup {
@@ -167,6 +169,20 @@ TEST(Tables, SymbolNamesBothWays) {
   for (char32_t c = 0; c < 0x10000; ++c) {
     if (!model::symbol::IsOwnSign(c)) continue;
     EXPECT_FALSE(SymbolCommand(QString(QChar(char16_t(c)))).isEmpty()) << int(c);
+  }
+}
+
+// Each sign a formula keeps as its own character is found by its name and named by it, and its
+// name is no other command's: a file that holds it reads it back as that sign.
+TEST(Tables, OwnSignsAreFoundByTheirNames) {
+  for (const model::symbol::OwnSign& sign : model::symbol::OwnSigns()) {
+    const QString command = QString::fromUtf16(sign.command);
+    EXPECT_EQ(SymbolForName(command.trimmed()), sign.c) << sign.spoken;
+    EXPECT_EQ(SymbolCommand(QString(QChar(sign.c))), command) << sign.spoken;
+    EXPECT_EQ(model::FindKindCommand(command.trimmed()).command, nullptr) << sign.spoken;
+    EXPECT_FALSE(model::IsFunctionName(command.trimmed().mid(1))) << sign.spoken;
+    QString accent, font;
+    EXPECT_FALSE(AccentForCommand(command.trimmed(), &accent, &font)) << sign.spoken;
   }
 }
 
