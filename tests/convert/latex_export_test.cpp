@@ -122,8 +122,9 @@ TEST(LaTeXExportRoundTrip, EveryOwnSignComesBackAsItself) {
     const QString tex = EqToTeX(Read(markup).root());
     // By its name; a negated relation LaTeX has no name for by \not and the relation; a lone
     // n-ary sign by its character (its name makes a large operator).
-    if (!tex.startsWith(u"\\not\\") && !model::symbol::FindNarySign(sign.c))
+    if (!tex.startsWith(u"\\not\\") && !model::symbol::FindNarySign(sign.c)) {
       EXPECT_EQ(tex, markup.trimmed()) << sign.spoken;
+    }
     EXPECT_EQ(Imported(tex), expected) << tex.toStdString();
     EXPECT_EQ(ReadBack(MathMLToEq(MathMLDocument(Read(markup).root(), u"UTF-8"))), expected)
         << tex.toStdString();
