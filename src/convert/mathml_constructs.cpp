@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "markup/tables.h"
@@ -100,6 +101,27 @@ bool appendCodePoint(char32_t code, std::vector<Piece>& out) {
   return true;
 }
 
+// The MathML entities whose names are the LaTeX names of other signs (&asymp; is ≈, \asymp is ≍):
+// read as the characters MathML gives them, not by those names.
+constexpr std::pair<View, char16_t> kEntitiesNamedOtherwise[] = {
+    {u"asymp", u'\u2248'},
+    {u"epsilon", u'\u03B5'},
+    {u"models", u'\u22A7'},
+    {u"oslash", u'\u00F8'},
+    {u"heartsuit", u'\u2665'},
+    {u"diamondsuit", u'\u2666'},
+    {u"blacksquare", u'\u25AA'},
+    {u"barwedge", u'\u2305'},
+    {u"doublebarwedge", u'\u2306'},
+    {u"blacktriangle", u'\u25B4'},
+    {u"blacktriangledown", u'\u25BE'},
+    {u"blacktriangleleft", u'\u25C2'},
+    {u"blacktriangleright", u'\u25B8'},
+    {u"star", u'\u2606'},
+    {u"triangle", u'\u25B5'},
+    {u"circ", u'\u02C6'},
+};
+
 std::vector<Piece> decode(View text) {
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -132,6 +154,11 @@ std::vector<Piece> decode(View text) {
       if (!valid || !appendCodePoint(code, pieces)) {
         for (std::size_t k = i; k <= end; ++k) pieces.push_back(characterPiece(text[k]));
       }
+    } else if (const auto named = std::find_if(
+                   std::begin(kEntitiesNamedOtherwise), std::end(kEntitiesNamedOtherwise),
+                   [name](const auto& entity) { return entity.first == name; });
+               named != std::end(kEntitiesNamedOtherwise)) {
+      pieces.push_back(characterPiece(named->second));
     } else if (name == u"lt") {
       pieces.push_back(characterPiece(u'<'));
     } else if (name == u"gt") {

@@ -22,9 +22,10 @@ fail() {
   cat "$file" >&2 || true
   exit 1
 }
-# Waits up to five seconds for the command to succeed.
+# Waits up to fifteen seconds for the command to succeed (an editor built with the sanitizers on a
+# busy machine starts slowly).
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
@@ -36,15 +37,18 @@ holds() { [[ $(cat "$file") == "$1" ]]; }
 "$program" "$file" & editor=$!
 pids+=("$editor")
 wait_for window_named "praca.tex - Formulant 2014" || fail "the editor did not open the file"
+# Without a window manager the keys go where the focus is put.
+focus() { xdotool search --onlyvisible --name "^praca.tex - Formulant 2014\$" windowfocus --sync; }
+focus
 xdotool key ctrl+s
 wait_for window_named "Formulant 2014 - Pytanie" || fail "the question about LaTeX was not asked"
+xdotool search --onlyvisible --name "^Formulant 2014 - Pytanie\$" windowfocus --sync
 xdotool key Return  # "LaTeX", the default
 wait_for holds '\frac{a}{b}+\alpha' || fail "the file was not written back as LaTeX"
 
 # Once answered, the next save writes LaTeX again without a word.
-# (Without a window manager the keys go where the focus is put.)
 before=$(stat -c %y "$file")
-xdotool search --onlyvisible --name "^praca.tex - Formulant 2014\$" windowfocus --sync
+focus
 xdotool key ctrl+s
 changed() { [[ $(stat -c %y "$file") != "$before" ]]; }
 wait_for changed || fail "the second save did not happen"

@@ -107,6 +107,8 @@ TEST(MathMLImport, RewrittenTextBuildsTheMatchingElements) {
        u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}\\MFRMplain{+}\\MFRMplain{b}"},
       {"Greek letter and symbol", u"<math><mrow><mo>&alpha;</mo><mo>&PlusMinus;</mo></mrow></math>",
        u"\\alpha \\pm "},
+      {"entities named as other signs in LaTeX are MathML's characters",
+       u"<math><mrow><mo>&asymp;</mo><mi>&epsilon;</mi></mrow></math>", u"\\approx \\varepsilon "},
       // The forms that the MathML export writes, line breaks included.
       {"exported square",
        u"<math><mrow>\r\n<msup>\r\n<mrow>\r\n<mi>x</mi>\r\n</mrow>\r\n<mrow>"
