@@ -33,6 +33,23 @@ constexpr HeightRatio kSameHeight{1, 1};
 constexpr KindKeys kAllKeys{.up = IndH, .down = IndL, .ctrlDown = Body};
 constexpr KindKeys kBodyKey{.ctrlDown = Body};
 
+// A large operator: the sign in a column with the limits above and below, the body to its right.
+constexpr KindInfo largeOperator(TTemplate kind, const char* name,
+                                 std::array<KindCommand, 3> commands, const char16_t* sign) {
+  return {.kind = kind,
+          .name = name,
+          .mathmlTag = u"munderover",
+          .commands = commands,
+          .rows = {Body, IndH, IndL},
+          .keys = kAllKeys,
+          .selectionRow = Body,
+          .height = kOperatorHeight,
+          .indH = kLimitRow,
+          .indL = kLimitRow,
+          .body = kOperandRow,
+          .sign = {sign, kSymbol, kOperatorSign}};
+}
+
 }  // namespace
 
 constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
@@ -41,42 +58,11 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .name = "TEplain",
      .textField = true,
      .commands = {{{u"\\MFRMplain", {Text}}, {u"\\MFRMnplain", {Text}}}}},
-    {.kind = TEint,
-     .name = "TEint",
-     .mathmlTag = u"munderover",
-     .commands = {{{u"\\MFRMint", {IndL, IndH, Body}}, {u"\\MFRMzint", {IndH, IndL, Body}}}},
-     .rows = {Body, IndH, IndL},
-     .keys = kAllKeys,
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indH = kLimitRow,
-     .indL = kLimitRow,
-     .body = kOperandRow,
-     .sign = {kIntegralSign, kSymbol, kOperatorSign}},
-    {.kind = TEsum,
-     .name = "TEsum",
-     .mathmlTag = u"munderover",
-     .commands = {{{u"\\MFRMsum", {IndL, IndH, Body}}}},
-     .rows = {Body, IndH, IndL},
-     .keys = kAllKeys,
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indH = kLimitRow,
-     .indL = kLimitRow,
-     .body = kOperandRow,
-     .sign = {kSummationSign, kSymbol, kOperatorSign}},
-    {.kind = TEmult,
-     .name = "TEmult",
-     .mathmlTag = u"munderover",
-     .commands = {{{u"\\MFRMprod", {IndL, IndH, Body}}}},
-     .rows = {Body, IndH, IndL},
-     .keys = kAllKeys,
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indH = kLimitRow,
-     .indL = kLimitRow,
-     .body = kOperandRow,
-     .sign = {kProductSign, kSymbol, kOperatorSign}},
+    largeOperator(TEint, "TEint",
+                  {{{u"\\MFRMint", {IndL, IndH, Body}}, {u"\\MFRMzint", {IndH, IndL, Body}}}},
+                  kIntegralSign),
+    largeOperator(TEsum, "TEsum", {{{u"\\MFRMsum", {IndL, IndH, Body}}}}, kSummationSign),
+    largeOperator(TEmult, "TEmult", {{{u"\\MFRMprod", {IndL, IndH, Body}}}}, kProductSign),
     {.kind = TEfrac,
      .name = "TEfrac",
      .mathmlTag = u"mfrac",
@@ -208,17 +194,7 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
     {.kind = TEstackrel, .name = "TEstackrel"},
     // Written as "\MFRMop" and its sign's LaTeX name (see BigOperatorCommand); its sign is set
     // when it is read or made.
-    {.kind = TEbigop,
-     .name = "TEbigop",
-     .mathmlTag = u"munderover",
-     .rows = {Body, IndH, IndL},
-     .keys = kAllKeys,
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indH = kLimitRow,
-     .indL = kLimitRow,
-     .body = kOperandRow,
-     .sign = {u"", kSymbol, kOperatorSign}},
+    largeOperator(TEbigop, "TEbigop", {}, u""),
 }};
 
 namespace {

@@ -111,15 +111,6 @@ void layoutRow(TEqbody& row) {
 
 // Integral, sum, product and limit: the sign (or the limit word) in a column with the limits
 // above and below it, the body to its right.
-// Whether the operator's sign is an integral's, which stands lower than a sum's.
-bool integralSign(const TEqbody& e) {
-  if (e.FTemplate == TEint) return true;
-  if (e.FTemplate != TEbigop || !e.Char || e.Char->text().isEmpty()) return false;
-  const model::symbol::NarySign* sign =
-      model::symbol::FindNarySign(e.Char->text().front().unicode());
-  return sign && sign->integral;
-}
-
 void layoutOperator(TEqbody& e) {
   hideField(e);
   TEqbody& u = child(e.IndH);
@@ -147,7 +138,7 @@ void layoutOperator(TEqbody& e) {
   u.Top = T + a - hs / 2 - u.Height + s;
   d.Top = T + a + hs / 2 + s;
   // Sum and product signs sit a little higher than the integral.
-  const int g = integralSign(e) ? 0 : MulRound(sg.fontHeight(), 1, 10);
+  const int g = IntegralSign(e) ? 0 : MulRound(sg.fontHeight(), 1, 10);
   b.Top = T + s;
   sg.Top = lim ? T + a - hs / 2 : T + a - hs / 2 + s - g;
 
@@ -351,6 +342,14 @@ void topDown(TEqbody& x) {
 }
 
 }  // namespace
+
+bool IntegralSign(const TEqbody& e) {
+  if (e.FTemplate == TEint) return true;
+  if (e.FTemplate != TEbigop || !e.Char || e.Char->text().isEmpty()) return false;
+  const model::symbol::NarySign* sign =
+      model::symbol::FindNarySign(e.Char->text().front().unicode());
+  return sign && sign->integral;
+}
 
 int Ascent(const TEqbody& e) {
   return Round(e.Height * e.Baseline);

@@ -20,6 +20,10 @@ void LayoutElement(model::TEqbody& element);
 /// The baseline's offset from the top of `e`: Round(Height × Baseline).
 int Ascent(const model::TEqbody& e);
 
+/// Whether a large operator's sign is an integral's (∫, ∮, ∬, ...), which stands lower than a
+/// sum's and whose symbol-list record is placed as the integral's.
+bool IntegralSign(const model::TEqbody& e);
+
 /// The fraction bar of a `TEfrac`: its offset from the element's top (the numerator's height
 /// plus 2) and its pen width for the screen (Round(H × 0.02), at least 1, at most 3) and for
 /// pictures (no upper limit).

@@ -14,7 +14,6 @@
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
-#include "model/symbol_unicode.h"
 #include "model/xml_escape.h"
 #include "render/glyphs.h"
 #include "render/layout.h"
@@ -294,13 +293,8 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (const model::Label* s = e.Char.get()) {
         // The reading program expects the top scaled so: it is the coordinate itself that is
         // multiplied, not a height, the coordinate on the picture.
-        const model::symbol::NarySign* nary =
-            e.FTemplate == model::TEbigop && !s->text().isEmpty()
-                ? model::symbol::FindNarySign(s->text().front().unicode())
-                : nullptr;
-        const bool integral = e.FTemplate == model::TEint || (nary && nary->integral);
-        const int top = integral ? MulRound(py(s->Top), 11, 10)   // x 1.1
-                                 : MulRound(py(s->Top), 29, 20);  // x 1.45
+        const int top = IntegralSign(e) ? MulRound(py(s->Top), 11, 10)   // x 1.1
+                                        : MulRound(py(s->Top), 29, 20);  // x 1.45
         record(records, px(s->Left), top, px(s->Left + s->Width), py(s->Top + s->Height), s->text(),
                fontSize(s->fontHeight()), FontSet::isSymbolFont(s->fontName()));
       }

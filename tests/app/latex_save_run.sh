@@ -4,16 +4,7 @@
 #   latex_save_run.sh PROGRAM
 set -euo pipefail
 program=$1
-home=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME=$home XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config \
-  XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/editor_run.sh"
 file=$home/praca.tex
 printf '%% z zadania domowego\n\\frac{a}{b} + \\alpha\n' >"$file"
 
@@ -22,16 +13,6 @@ fail() {
   cat "$file" >&2 || true
   exit 1
 }
-# Waits up to fifteen seconds for the command to succeed (an editor built with the sanitizers on a
-# busy machine starts slowly).
-wait_for() {
-  for _ in $(seq 150); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-window_named() { xdotool search --onlyvisible --name "^$1\$"; }
 holds() { [[ $(cat "$file") == "$1" ]]; }
 
 "$program" "$file" & editor=$!
