@@ -46,6 +46,14 @@ std::vector<Place> placesOf(TTemplate kind) {
       return {{&TEqbody::Body, "w nawiasie"}};
     case TEhat:
       return {{&TEqbody::Body, "pod akcentem"}};
+    case TEdecor:
+      return {{&TEqbody::Body, "wyrażenie"}};
+    case TEdecorH:
+      return {{&TEqbody::Body, "wyrażenie"}, {&TEqbody::IndH, "opis"}};
+    case TEdecorL:
+      return {{&TEqbody::Body, "wyrażenie"}, {&TEqbody::IndL, "opis"}};
+    case TExarrow:
+      return {{&TEqbody::IndH, "nad strzałką"}, {&TEqbody::IndL, "pod strzałką"}};
     case TEover:
       return {{&TEqbody::IndH, "górne pole"}, {&TEqbody::IndL, "dolne pole"}};
     case TEtover:

@@ -100,6 +100,10 @@ class Translator {
       case TEchoose:
       case TEfunc:
       case TEhat:
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow:
         return markup::EqToLaTeX(e);
       case TEfrac:
         return row(e.IndH, true) + u'8' + row(e.IndL, true);

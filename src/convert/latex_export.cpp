@@ -314,6 +314,29 @@ void Writer::element(const TEqbody& e) {
               .trimmed());
       group(e.Body);
       return;
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+      // \underline{body}, \overbrace{body}^{label}, \underbrace{body}_{label}, \not{=}
+      if (!e.Char) return;
+      command(u'\\' + e.Char->text());
+      group(e.Body);
+      if (e.FTemplate != TEdecor) {
+        text(e.FTemplate == TEdecorH ? u"^" : u"_");
+        group(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
+      }
+      return;
+    case TExarrow:
+      // \xrightarrow[below]{above}: the text below only where there is one.
+      if (!e.Char) return;
+      command(u'\\' + e.Char->text());
+      if (!HoldsOneEmptyField(e.IndL)) {
+        text(u"[");
+        group(e.IndL);
+        text(u"]");
+      }
+      group(e.IndH);
+      return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "markup/writer.h"
 #include "mathml_constructs.h"
 #include "model/cp1250.h"
+#include "model/decorations.h"
 #include "model/kind_table.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
@@ -161,6 +162,10 @@ void appendOperator(QString& out, const TEqbody& e) {
     case TEfunc:
     case TEhat:
     case TEstackrel:
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+    case TExarrow:
       break;  // no operator
   }
   out += u"</mo>";
@@ -176,6 +181,88 @@ void appendOperator(QString& out, const TEqbody& e) {
   // The operand follows the operator element instead of being inside it.
   appendRow(out, e.Body);
   out += kBreak;
+}
+
+void appendElement(QString& out, const TEqbody& e);
+
+// The one character a row shows when it holds one sign, plain or Symbol, and nothing else; 0
+// otherwise.
+char32_t loneSign(const PEqBody& row) {
+  const TEqbody* first = row && row.element() ? RowFirst(*row) : nullptr;
+  if (!first || first->List || !first->FInside || first->FInside->AText().size() != 1) return 0;
+  const QChar c = first->FInside->AText().front();
+  if (first->FTemplate == TEplain) return c.unicode();
+  if (first->FTemplate == TEsymb || first->FTemplate == TEgreek)
+    return symbol::ToUnicode(c.unicode());
+  return 0;
+}
+
+void appendStretchy(QString& out, char16_t c) {
+  out += u"<mo stretchy='true'>";
+  AppendCharacterReference(out, c);
+  out += u"</mo>";
+}
+
+// A mark over or under its body as a stretchy accent, an enclosure as menclose, a negated sign
+// as the sign and the combining long solidus, a labelled brace as the label over (under) the
+// braced body, an arrow with texts as the arrow under and over them.
+void appendDecoration(QString& out, const TEqbody& e) {
+  const model::Decoration* d =
+      e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+  if (!d) {
+    appendRow(out, e.Body);
+    out += kBreak;
+    return;
+  }
+  if (e.FTemplate == TExarrow) {
+    out += u"<munderover>";
+    appendStretchy(out, d->mathml);
+    out += kBreak;
+    appendRow(out, e.IndL);
+    out += kBreak;
+    appendRow(out, e.IndH);
+    out += u"</munderover>";
+    out += kBreak;
+    return;
+  }
+  if (d->shape == model::MarkShape::Negation) {
+    if (const char32_t sign = loneSign(e.Body)) {
+      out += u"<mo>";
+      AppendCharacterReference(out, sign);
+      AppendCharacterReference(out, d->mathml);
+      out += u"</mo>";
+      out += kBreak;
+      return;
+    }
+  }
+  if (d->notation || d->shape == model::MarkShape::Negation) {
+    out += u"<menclose notation='";
+    out += QStringView(d->notation ? d->notation : u"updiagonalstrike");
+    out += u"'>";
+    out += kBreak;
+    appendRow(out, e.Body);
+    out += u"</menclose>";
+    out += kBreak;
+    return;
+  }
+  const bool over = d->place == model::MarkPlace::Over;
+  const PEqBody* label = e.FTemplate == TEdecorH   ? &e.IndH
+                         : e.FTemplate == TEdecorL ? &e.IndL
+                                                   : nullptr;
+  const QString tag = over ? QStringLiteral("mover") : QStringLiteral("munder");
+  if (label) out += u'<' + tag + u'>';
+  out += over ? u"<mover accent='true'>" : u"<munder accentunder='true'>";
+  out += kBreak;
+  appendRow(out, e.Body);
+  out += kBreak;
+  appendStretchy(out, d->mathml);
+  out += QStringLiteral("</") + tag + u'>';
+  out += kBreak;
+  if (label) {
+    appendRow(out, *label);
+    out += QStringLiteral("</") + tag + u'>';
+    out += kBreak;
+  }
 }
 
 void appendElement(QString& out, const TEqbody& e) {
@@ -295,6 +382,12 @@ void appendElement(QString& out, const TEqbody& e) {
       out += kBreak;
       return;
     }
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+    case TExarrow:
+      appendDecoration(out, e);
+      return;
     case TEindJ:
       openTag(out, TEindJ);
       out += kBreak;

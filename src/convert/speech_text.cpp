@@ -2,6 +2,7 @@
 
 #include "convert/sign_names.h"
 #include "markup/tables.h"
+#include "model/decorations.h"
 #include "model/symbol_unicode.h"
 
 namespace formulant::convert {
@@ -75,6 +76,12 @@ class Describer {
       case TEmore:
       case TEstackrel:
         return {};
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow:
+        // Newer than the kinds speech passed over, and spoken in both.
+        return decoration(e);
       case TEint:
       case TEsum:
       case TEmult:
@@ -110,6 +117,26 @@ class Describer {
   QString of(const PEqBody& slot) const {
     if (!slot || !slot.element() || (m_everyKind && !slot->Visible)) return {};
     return (*this)(*slot);
+  }
+
+  // A decoration by its name, with its body and its label or texts; a negation as "nie" and
+  // the relation.
+  QString decoration(const TEqbody& e) const {
+    const model::Decoration* d =
+        e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+    if (d && d->shape == model::MarkShape::Negation)
+      return QStringLiteral(" nie ") + of(e.Body) + u' ';
+    const QString name = d ? QString::fromUtf8(d->spoken) : QStringLiteral("oznaczenie");
+    if (e.FTemplate == TExarrow) {
+      QString out = u' ' + name;
+      if (!HoldsOneEmptyField(e.IndH)) out += QStringLiteral(", nad nią: ") + of(e.IndH);
+      if (!HoldsOneEmptyField(e.IndL)) out += QStringLiteral(", pod nią: ") + of(e.IndL);
+      return out + QStringLiteral(", koniec strzałki, ");
+    }
+    QString out = name + QStringLiteral(": ") + of(e.Body);
+    if (e.FTemplate != TEdecor)
+      out += QStringLiteral(", opis: ") + of(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
+    return out + QStringLiteral(", koniec oznaczenia, ");
   }
 
   // The kinds the spoken description passes over, named for a screen reader.
@@ -172,6 +199,10 @@ class Describer {
       case TEindL:
       case TElist:
       case TEstackrel:
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow:
         return {};
     }
     return {};

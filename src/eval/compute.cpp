@@ -7,6 +7,7 @@
 
 #include "eval/mymath.h"
 #include "eval/numbers.h"
+#include "model/decorations.h"
 #include "model/function_names.h"
 #include "model/kind_table.h"
 #include "model/numberrule.h"
@@ -119,6 +120,11 @@ class Evaluator {
       }
       case TEfunc:
         return applied(e);
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow:
+        return decorated(e);
       case TENone:
       case TEint:
       case TEsum:
@@ -139,6 +145,22 @@ class Evaluator {
   }
 
  private:
+  // A frame, an underline or a brace leaves its body's value; an arrow, a strike-through or a
+  // negation has none.
+  double decorated(const TEqbody& e) {
+    const model::Decoration* d =
+        e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+    using model::MarkShape;
+    if (d && e.FTemplate != TExarrow &&
+        (d->shape == MarkShape::Line || d->shape == MarkShape::Box ||
+         d->shape == MarkShape::Brace || d->shape == MarkShape::Bracket ||
+         d->shape == MarkShape::Group))
+      return slot(e.Body);
+    throw EMathError(QStringLiteral("„%1” nie ma wartości liczbowej")
+                         .arg(d ? QString::fromUtf8(d->spoken) : QStringLiteral("oznaczenie"))
+                         .toStdString());
+  }
+
   static bool isLetterCode(QChar c) { return c.unicode() >= 65 && c.unicode() <= 122; }
 
   static double variable(PArr table, QChar c) {

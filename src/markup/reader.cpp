@@ -355,6 +355,17 @@ class Reader {
         readRows(*e, written, byPart);
         return;
       }
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow: {
+        TEqbody* e = place(found.kind);
+        if (!e) return;
+        e->SetDecoration(
+            cp1250::encodablePart(text(byPart[size_t(Part::LimitWord)]).mid(1), m_t.leftOut));
+        readRows(*e, written, byPart);
+        return;
+      }
       case TENone:
       case TEmore:
       case TEgreek:

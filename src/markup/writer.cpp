@@ -124,6 +124,10 @@ void AppendMarkup(QString& out, const TEqbody& e) {
     case TEindH:
     case TEindL:
     case TElim:
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+    case TExarrow:
       appendKindCommand(out, e, &e);
       return;
     case TEbigop: {

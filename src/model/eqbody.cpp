@@ -1,5 +1,6 @@
 #include "eqbody.h"
 
+#include "decorations.h"
 #include "kind_table.h"
 #include "round.h"
 #include "symbol_unicode.h"
@@ -218,6 +219,10 @@ void TEqbody::SetFuncName(const QString& FuncName) {
 
 void TEqbody::SetLimName(const QString& LimName) {
   if (FTemplate == TElim && Char && !LimName.isEmpty()) Char->setText(LimName);
+}
+
+void TEqbody::SetDecoration(const QString& name) {
+  if (IsDecorationKind(FTemplate) && Char && !name.isEmpty()) Char->setText(name);
 }
 
 void TEqbody::SetOperatorSign(char16_t sign) {

@@ -44,6 +44,9 @@ class TEqbody : public TControl {
   void SetBrackets(const QString& LeftB, const QString& RightB);
   void SetFuncName(const QString& FuncName);
   void SetLimName(const QString& LimName);
+  /// A decoration's name (see Decorations()); any other name is kept as it stands and draws no
+  /// mark, so that nothing read is lost.
+  void SetDecoration(const QString& name);
   /// A large operator's sign, one of symbol::NarySigns(), drawn by its sign font.
   void SetOperatorSign(char16_t sign);
   void SetHat(const QString& Hat, const QString& HatFontName);

@@ -24,7 +24,7 @@ enum class Part : std::uint8_t {
   IndL,          ///< the row in `IndL`
   LeftBracket,   ///< "\left" and the name of the left bracket
   RightBracket,  ///< "\right" and the name of the right bracket
-  LimitWord,     ///< a backslash and the limit's word ("\lim")
+  LimitWord,     ///< a backslash and the word of the label: the limit's ("\lim"), the decoration's
   Text,          ///< the text of a plain field
 };
 inline constexpr int kPartCount = 8;

@@ -4,7 +4,7 @@
 
 namespace formulant::model {
 
-/// Element kinds, in their stored order (ordinals 0 to 22).
+/// Element kinds, in their stored order (ordinals 0 to 26).
 enum TTemplate : std::uint8_t {
   TENone,      ///< empty placeholder; draws nothing
   TEplain,     ///< plain text field
@@ -28,10 +28,14 @@ enum TTemplate : std::uint8_t {
   TElim,       ///< limit
   TEhat,       ///< accent over a row
   TEstackrel,  ///< a value that nothing builds
-  TEbigop,  ///< a large operator with any n-ary sign (∮ ⋃ ⨁ ...) and limits above and below
+  TEbigop,   ///< a large operator with any n-ary sign (∮ ⋃ ⨁ ...) and limits above and below
+  TEdecor,   ///< a mark over, under, round or through a row (underline, arrow, box, ...)
+  TEdecorH,  ///< a mark over a row with a label above it (an overbrace and its text)
+  TEdecorL,  ///< a mark under a row with a label below it (an underbrace and its text)
+  TExarrow,  ///< an arrow as long as the texts above and below it
 };
 
-inline constexpr int kTemplateCount = 23;
+inline constexpr int kTemplateCount = 27;
 
 /// Notifications an element or its text field sends to its handler.
 enum TInfo : std::uint8_t {

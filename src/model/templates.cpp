@@ -1,6 +1,7 @@
 // Building an element's children for its kind, with the nominal heights of the kind.
 
 #include <algorithm>
+#include <tuple>
 
 #include "eqbody.h"
 #include "kind_table.h"
@@ -182,6 +183,29 @@ void TEqbody::SetTemplate(TTemplate nTempl) {
       Body = makeChild(TElist, heightOf(H, k.body));
       Char = label(k.sign, H);
       break;
+
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+    case TExarrow: {
+      // The rows the kind has, and an empty, invisible, unattached placeholder in its other
+      // slot; the label keeps the decoration's name and is never drawn.
+      const int H1 = k.height.den ? heightOf(H, k.height) : H;
+      setBaseHeight(H1);
+      for (const auto& [part, slot, ratio] :
+           {std::tuple{Part::Body, &Body, k.body}, std::tuple{Part::IndH, &IndH, k.indH},
+            std::tuple{Part::IndL, &IndL, k.indL}}) {
+        if (HasRow(nTempl, part)) {
+          *slot = makeChild(TElist, heightOf(H1, ratio));
+        } else if (part == k.placeholder) {
+          *slot = PEqBody::make(std::make_unique<TEqbody>(m_panel));
+          (*slot)->Visible = false;
+        }
+      }
+      Char = label(k.sign, H1);
+      Char->Visible = false;
+      break;
+    }
 
     case TENone:
     case TEmore:

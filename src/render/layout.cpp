@@ -9,6 +9,7 @@
 #include "model/round.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
+#include "render/marks.h"
 
 namespace formulant::render {
 
@@ -323,6 +324,51 @@ void layoutAccent(TEqbody& e) {
   e.Baseline = baselineAt(Round(b.Height * b.Baseline) + ac.Height, e.Height);
 }
 
+// A decoration: its body with the band of its mark over or under it (and the label beyond the
+// mark), framed, or struck through; an arrow with its texts above and below.
+void layoutDecoration(TEqbody& e) {
+  hideField(e);
+  const model::Decoration* d = DecorationOf(e);
+  const int h = e.Char->fontHeight();
+  const int L = e.Left, T = e.Top;
+  if (e.FTemplate == TExarrow) {
+    TEqbody& u = child(e.IndH);
+    TEqbody& l = child(e.IndL);
+    const int room = d ? MarkRoom(*d, h) : 0;
+    e.Width = std::max({u.Width, l.Width, d ? ShortestArrow(*d, h) : 0}) + MulRound(h, 1, 2);
+    u.Top = T;
+    l.Top = T + u.Height + room;
+    u.Left = L + (e.Width - u.Width) / 2;
+    l.Left = L + (e.Width - l.Width) / 2;
+    e.Height = u.Height + room + l.Height;
+    e.Baseline = baselineAt(u.Height + room / 2.0, e.Height);
+    return;
+  }
+  TEqbody& b = child(e.Body);
+  const bool framed = d && d->place == model::MarkPlace::Around;
+  const int pad = framed ? FramePadding(h) : 0;
+  const int room = d ? MarkRoom(*d, h) : 0;
+  const bool arrow = d && d->shape == model::MarkShape::Arrow;
+  const int markWidth = std::max(b.Width, arrow ? ShortestArrow(*d, h) : 0);
+  // The label (a brace's text) is centred on the body; the mark is as wide as the body.
+  TEqbody* label = e.FTemplate == TEdecorH   ? e.IndH.element()
+                   : e.FTemplate == TEdecorL ? e.IndL.element()
+                                             : nullptr;
+  const int labelWidth = label ? label->Width : 0;
+  e.Width = std::max(markWidth, labelWidth) + 2 * pad;
+  b.Left = L + pad + (e.Width - 2 * pad - b.Width) / 2;
+  const bool over = d && d->place == model::MarkPlace::Over;
+  const bool under = d && d->place == model::MarkPlace::Under;
+  const int above = (label && over ? label->Height : 0) + (over ? room : 0) + pad;
+  b.Top = T + above;
+  e.Height = above + b.Height + pad + (under ? room : 0) + (label && under ? label->Height : 0);
+  if (label) {
+    label->Left = L + (e.Width - label->Width) / 2;
+    label->Top = over ? T : b.Top + b.Height + room;
+  }
+  e.Baseline = baselineAt(Round(b.Height * b.Baseline) + above, e.Height);
+}
+
 void bottomUp(TEqbody& x) {
   for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
     if (*c && c->element()) bottomUp(**c);
@@ -392,6 +438,12 @@ static void layoutKind(TEqbody& e) {
       return;
     case TEhat:
       if (HasChildren(e) && e.Char) layoutAccent(e);
+      return;
+    case TEdecor:
+    case TEdecorH:
+    case TEdecorL:
+    case TExarrow:
+      if (HasChildren(e) && e.Char) layoutDecoration(e);
       return;
     case TENone:
     case TEmore:

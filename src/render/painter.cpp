@@ -17,6 +17,7 @@
 #include "model/xml_escape.h"
 #include "render/glyphs.h"
 #include "render/layout.h"
+#include "render/marks.h"
 
 namespace formulant::render {
 namespace {
@@ -311,6 +312,22 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       if (e.Char) signLabel(*e.Char, ink);
       child(e.Body, nullptr);
       return;
+
+    case model::TEdecor:
+    case model::TEdecorH:
+    case model::TEdecorL:
+    case model::TExarrow: {
+      // The mark is filled as an outline: every picture writer fills shapes alike.
+      if (const model::Decoration* d = DecorationOf(e); d && e.Char) {
+        const TEqbody* b = e.Body.element();
+        const int axis = b ? b->Top + Round(b->Height * b->Baseline) : T + H / 2;
+        m_painter.fillPath(MarkPath(*d, MarkBand(e, *d), e.Char->fontHeight(), axis), ink);
+      }
+      child(e.Body, nullptr);
+      child(e.IndH, nullptr);
+      child(e.IndL, nullptr);
+      return;
+    }
 
     case model::TEfrac:
     case model::TEover: {
