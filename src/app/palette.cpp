@@ -20,11 +20,13 @@
 
 #include "app/language.h"
 #include "convert/sign_names.h"
+#include "model/decorations.h"
 #include "model/function_names.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
 #include "render/fonts.h"
 #include "render/glyphs.h"
+#include "render/marks.h"
 
 namespace formulant::app {
 
@@ -35,7 +37,43 @@ using edit::PaletteId;
 const QString kSans = QStringLiteral("MS Sans Serif");
 
 // The small pictures of the template buttons: boxes stand for the fields.
-void drawPicture(QPainter& p, ButtonPicture picture, const QRect& r, const QColor& ink) {
+// A decoration's button: boxes for its body and its label, and its mark as the formula draws it.
+void drawDecoration(QPainter& p, const model::Decoration& d, const QRect& r, const QColor& ink) {
+  const QPoint c = r.center();
+  constexpr int h = 12;
+  QRect band;
+  switch (d.place) {
+    case model::MarkPlace::Alone:
+      p.drawRect(c.x() - 3, c.y() - 9, 6, 5);
+      band = QRect(c.x() - 9, c.y() - 3, 18, 7);
+      break;
+    case model::MarkPlace::Over:
+    case model::MarkPlace::Under: {
+      const bool over = d.place == model::MarkPlace::Over;
+      const int dy = d.kind == model::TEdecor ? 0 : (over ? 3 : -3);
+      const QRect body(c.x() - 5, c.y() + (over ? 0 : -7) + dy, 10, 7);
+      p.drawRect(body);
+      band = over ? QRect(c.x() - 6, body.top() - 6, 13, 6)
+                  : QRect(c.x() - 6, body.bottom() + 1, 13, 6);
+      if (d.kind != model::TEdecor)
+        p.drawRect(c.x() - 2, over ? band.top() - 5 : band.bottom() + 2, 4, 4);
+      break;
+    }
+    case model::MarkPlace::Around:
+      p.drawRect(c.x() - 4, c.y() - 4, 8, 8);
+      band = QRect(c.x() - 8, c.y() - 8, 17, 17);
+      break;
+    case model::MarkPlace::Through:
+      band = QRect(c.x() - 5, c.y() - 5, 11, 11);
+      p.drawRect(band.adjusted(0, 0, -1, -1));
+      break;
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillPath(render::MarkPath(d, band, h, c.y()), ink);
+}
+
+void drawPicture(QPainter& p, const PaletteButtonEntry& entry, const QRect& r, const QColor& ink) {
+  const ButtonPicture picture = entry.picture;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(ink, 1));
@@ -78,6 +116,11 @@ void drawPicture(QPainter& p, ButtonPicture picture, const QRect& r, const QColo
       break;
     case ButtonPicture::TOver:
       for (int i = -1; i <= 1; ++i) p.drawRect(c.x() - 3, c.y() - 3 + 7 * i, 6, 5);
+      break;
+    case ButtonPicture::Decoration:
+      if (const model::Decoration* d = model::FindDecoration(
+              entry.decoration, entry.kind ? edit::TemplateRowOf(*entry.kind).kind : model::TENone))
+        drawDecoration(p, *d, r, ink);
       break;
   }
   p.restore();
@@ -221,7 +264,7 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     }
   }
   if (m_entry.picture != ButtonPicture::None)
-    drawPicture(p, m_entry.picture, area, ink);
+    drawPicture(p, m_entry, area, ink);
   else
     drawCaption(p, m_entry, area, ink, font());
   // The focus frame: a frame in the highlight colour around the whole button.

@@ -13,7 +13,7 @@
 namespace formulant::app {
 
 /// The small picture a template button shows instead of a caption.
-enum class ButtonPicture { None, IndJ, IndH, IndL, Root, Frac, TOver };
+enum class ButtonPicture { None, IndJ, IndH, IndL, Root, Frac, TOver, Decoration };
 
 /// One button of a palette: where it stands, what it shows and what it inserts.
 struct PaletteButtonEntry {
@@ -32,6 +32,8 @@ struct PaletteButtonEntry {
   /// The name a screen reader gives the button where the hint is no name ("mniejsze lub
   /// równe" for the hint "\leq"); the hint then becomes its description.
   QString spoken;
+  /// A decoration's name, for ButtonPicture::Decoration: the button shows its mark.
+  QString decoration;
   /// On the templates palette, what the button inserts.
   std::optional<edit::TemplateChoice> kind;
   /// False for the buttons that need a choice in a list first: they never insert on a click.

@@ -7,6 +7,7 @@
 #include "markup/tables.h"
 #include "model/kinds.h"
 #include "model/symbol_codes.h"
+#include "model/symbol_unicode.h"
 
 namespace formulant::app {
 
@@ -19,8 +20,9 @@ const QString kSymbol = QString::fromUtf16(model::kSymbolFont);
 const QString kTimes = QString::fromUtf16(model::kTimesFont);
 const QString kSans = QStringLiteral("MS Sans Serif");
 
-// The templates palette: 25 × 25 buttons in three rows; column 2 holds the two lists.
-constexpr int kTemplateColumnX[] = {20, 47, 190, 215, 240, 265, 290};
+// The templates palette: 25 × 25 buttons in three rows; column 2 holds the two lists, columns 8
+// to 11 the large operators, the decorations and the arrows with texts.
+constexpr int kTemplateColumnX[] = {20, 47, 190, 215, 240, 265, 290, 325, 350, 375, 400};
 constexpr int kTemplateRowY[] = {12, 37, 62};
 
 PaletteButtonEntry templateButton(const char* name, int column, int row, const QString& caption,
@@ -58,7 +60,7 @@ PaletteLayout layout(PaletteId id, const char* caption, QSize full, const char* 
 }
 
 PaletteLayout templates() {
-  PaletteLayout p = layout(PaletteId::Templates, "Wzorce", QSize(338, 99), "SpeedButton5",
+  PaletteLayout p = layout(PaletteId::Templates, "Wzorce", QSize(438, 99), "SpeedButton5",
                            "SpeedButton9", "SpeedButton1");
   auto& b = p.buttons;
   b.push_back(templateButton("SpeedBBrackets", 1, 1, QStringLiteral("(  )"), kSymbol,
@@ -96,6 +98,36 @@ PaletteLayout templates() {
   b.push_back(templateButton("SButMTRX4", 7, 2, QStringLiteral("4x4"), kTimes,
                              TemplateChoice::Matrix4, "Macierz 4×4"));
   b[b.size() - 1].cellHeight = b[b.size() - 2].cellHeight = 15;
+  const QString sign = QString::fromUtf16(model::symbol::kSignFont);
+  b.push_back(templateButton("SpeedBOint", 8, 1, QStringLiteral("\u222E"), sign,
+                             TemplateChoice::ContourIntegral, "Całka krzywoliniowa"));
+  b.push_back(templateButton("SpeedBBigCup", 8, 2, QStringLiteral("\u22C3"), sign,
+                             TemplateChoice::BigUnion, "Suma zbiorów"));
+  b.push_back(templateButton("SpeedBBigCap", 8, 3, QStringLiteral("\u22C2"), sign,
+                             TemplateChoice::BigIntersection, "Iloczyn zbiorów"));
+  struct Decorated {
+    const char* name;
+    int column, row;
+    TemplateChoice kind;
+    const char* hint;
+  };
+  static constexpr Decorated decorated[] = {
+      {"SpeedBUnderline", 9, 1, TemplateChoice::Underline, "Podkreślenie"},
+      {"SpeedBOverBrace", 9, 2, TemplateChoice::OverBrace, "Klamra nad z opisem"},
+      {"SpeedBUnderBrace", 9, 3, TemplateChoice::UnderBrace, "Klamra pod z opisem"},
+      {"SpeedBOverArrow", 10, 1, TemplateChoice::OverArrow, "Strzałka nad"},
+      {"SpeedBOverBothArrow", 10, 2, TemplateChoice::OverBothArrow, "Strzałka w obie strony nad"},
+      {"SpeedBBoxed", 10, 3, TemplateChoice::Boxed, "Ramka"},
+      {"SpeedBCancel", 11, 1, TemplateChoice::Cancel, "Przekreślenie"},
+      {"SpeedBXArrow", 11, 2, TemplateChoice::LabelledArrow, "Strzałka z opisem"},
+      {"SpeedBXDoubleArrow", 11, 3, TemplateChoice::LabelledDoubleArrow,
+       "Podwójna strzałka z opisem"},
+  };
+  for (const Decorated& d : decorated) {
+    b.push_back(
+        templatePicture(d.name, d.column, d.row, ButtonPicture::Decoration, d.kind, d.hint));
+    b.back().decoration = QStringView(edit::TemplateRowOf(d.kind).decoration).toString();
+  }
   return p;
 }
 

@@ -10,12 +10,36 @@ using namespace model;
 
 // In the order of TemplateChoice.
 constexpr TemplateRow kPaletteRows[] = {
-    {.kind = TEroot}, {.kind = TEint},   {.kind = TEsum},    {.kind = TEmult},
-    {.kind = TEfrac}, {.kind = TEbrack}, {.kind = TEchoose}, {.kind = TEindJ},
-    {.kind = TEindH}, {.kind = TEindL},  {.kind = TEfunc},   {.kind = TElim},
-    {.kind = TEover}, {.kind = TEtover}, {.matrix = 3},      {.matrix = 4},
+    {.kind = TEroot},
+    {.kind = TEint},
+    {.kind = TEsum},
+    {.kind = TEmult},
+    {.kind = TEfrac},
+    {.kind = TEbrack},
+    {.kind = TEchoose},
+    {.kind = TEindJ},
+    {.kind = TEindH},
+    {.kind = TEindL},
+    {.kind = TEfunc},
+    {.kind = TElim},
+    {.kind = TEover},
+    {.kind = TEtover},
+    {.matrix = 3},
+    {.matrix = 4},
+    {.kind = TEbigop, .sign = u'\u222E'},
+    {.kind = TEbigop, .sign = u'\u22C3'},
+    {.kind = TEbigop, .sign = u'\u22C2'},
+    {.kind = TEdecor, .decoration = u"underline"},
+    {.kind = TEdecorH, .decoration = u"overbrace"},
+    {.kind = TEdecorL, .decoration = u"underbrace"},
+    {.kind = TEdecor, .decoration = u"overrightarrow"},
+    {.kind = TEdecor, .decoration = u"overleftrightarrow"},
+    {.kind = TEdecor, .decoration = u"boxed"},
+    {.kind = TEdecor, .decoration = u"cancel"},
+    {.kind = TExarrow, .decoration = u"xrightarrow"},
+    {.kind = TExarrow, .decoration = u"xRightarrow"},
 };
-static_assert(std::size(kPaletteRows) == size_t(TemplateChoice::Matrix4) + 1);
+static_assert(std::size(kPaletteRows) == size_t(TemplateChoice::LabelledDoubleArrow) + 1);
 
 // In the order of InsertEntry.
 constexpr TemplateRow kInsertRows[] = {

@@ -30,7 +30,19 @@ enum class TemplateChoice {
   Over,
   TOver,
   Matrix3,
-  Matrix4
+  Matrix4,
+  ContourIntegral,
+  BigUnion,
+  BigIntersection,
+  Underline,
+  OverBrace,
+  UnderBrace,
+  OverArrow,
+  OverBothArrow,
+  Boxed,
+  Cancel,
+  LabelledArrow,
+  LabelledDoubleArrow,
 };
 
 /// An entry of the Insert menu's template submenu, in the menu's order.
@@ -55,6 +67,8 @@ struct TemplateRow {
   std::u16string_view left{};
   std::u16string_view right{};
   int matrix = 0;  ///< 3 or 4: a matrix of that many columns instead of one element
+  std::u16string_view decoration{};  ///< a decoration's name (see model::Decorations())
+  char16_t sign = 0;                 ///< a large operator's sign
 
   /// Whether the row needs a choice made on the palette first (the brackets in its chooser, a
   /// function name or a limit word in its lists).

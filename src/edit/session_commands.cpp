@@ -116,6 +116,8 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
         if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
         if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
         if (row.kind == TElim) e.SetLimName(choice.limName);
+        if (row.sign) e.SetOperatorSign(row.sign);
+        if (!row.decoration.empty()) e.SetDecoration(QStringView(row.decoration).toString());
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'

@@ -79,7 +79,8 @@ void layoutText(TEqbody& e) {
   e.Baseline = 0.5;
 }
 
-// A row: its elements side by side, kRowGap apart, on one baseline.
+// A row: its elements side by side, kRowGap apart (the columns of a matrix further, see
+// ColumnGap), on one baseline.
 void layoutRow(TEqbody& row) {
   TEqbody* head = row.List.element();
   if (!head) return;
@@ -89,7 +90,10 @@ void layoutRow(TEqbody& row) {
   int asc = 0;
   int desc = 0;
   bool first = true;
+  const TEqbody* previous = nullptr;
   for (TEqbody* e = head->List.element(); e; e = e->List.element()) {
+    if (previous) width += ColumnGap(*previous, *e);
+    previous = e;
     e->Left = row.Left + capped(width);
     width += e->Width + kRowGap;
     const int h = e->Height;
@@ -461,6 +465,15 @@ void LayoutElement(TEqbody& e) {
 void repaint(TEqbody& element) {
   bottomUp(element);
   topDown(element);
+}
+
+int ColumnGap(const TEqbody& left, const TEqbody& right) {
+  const auto column = [](const TEqbody& e) {
+    return (e.FTemplate == TEover || e.FTemplate == TEtover) && e.IndH && e.IndH.element();
+  };
+  if (!column(left) || !column(right)) return 0;
+  // About the em that LaTeX leaves between a matrix's columns: three quarters of a cell's height.
+  return MulRound(std::min(left.IndH->Height, right.IndH->Height), 3, 4);
 }
 
 int FractionBarOffset(const TEqbody& frac) {

@@ -269,14 +269,20 @@ TEST(Palettes, EveryButtonInsertsItsElement) {
   Window w;
   MainWindow& m = w.window;
   const std::map<QString, model::TTemplate> kinds = {
-      {"SpeedBBrackets", model::TEbrack}, {"SpeedBFunc", model::TEfunc},
-      {"SpeedBLim", model::TElim},        {"SpeedBSum", model::TEsum},
-      {"SpeedBMult", model::TEmult},      {"SpeedBInt", model::TEint},
-      {"SpeedBIndJ", model::TEindJ},      {"SpeedBIndH", model::TEindH},
-      {"SpeedBIndL", model::TEindL},      {"SpeedBRoot", model::TEroot},
-      {"SpeedBFrac", model::TEfrac},      {"SpeedBChoose", model::TEchoose},
-      {"SButmatrix", model::TEover},      {"SButtmatrix", model::TEtover},
-      {"SButMTRX", model::TEtover},       {"SButMTRX4", model::TEtover}};
+      {"SpeedBBrackets", model::TEbrack},   {"SpeedBFunc", model::TEfunc},
+      {"SpeedBLim", model::TElim},          {"SpeedBSum", model::TEsum},
+      {"SpeedBMult", model::TEmult},        {"SpeedBInt", model::TEint},
+      {"SpeedBIndJ", model::TEindJ},        {"SpeedBIndH", model::TEindH},
+      {"SpeedBIndL", model::TEindL},        {"SpeedBRoot", model::TEroot},
+      {"SpeedBFrac", model::TEfrac},        {"SpeedBChoose", model::TEchoose},
+      {"SButmatrix", model::TEover},        {"SButtmatrix", model::TEtover},
+      {"SButMTRX", model::TEtover},         {"SButMTRX4", model::TEtover},
+      {"SpeedBOint", model::TEbigop},       {"SpeedBBigCup", model::TEbigop},
+      {"SpeedBBigCap", model::TEbigop},     {"SpeedBUnderline", model::TEdecor},
+      {"SpeedBOverBrace", model::TEdecorH}, {"SpeedBUnderBrace", model::TEdecorL},
+      {"SpeedBOverArrow", model::TEdecor},  {"SpeedBOverBothArrow", model::TEdecor},
+      {"SpeedBBoxed", model::TEdecor},      {"SpeedBCancel", model::TEdecor},
+      {"SpeedBXArrow", model::TExarrow},    {"SpeedBXDoubleArrow", model::TExarrow}};
   int buttons = 0;
   for (int p = 0; p < edit::kPaletteCount; ++p) {
     const auto id = PaletteId(p);
@@ -293,6 +299,9 @@ TEST(Palettes, EveryButtonInsertsItsElement) {
       switch (id) {
         case PaletteId::Templates:
           EXPECT_EQ(e.FTemplate, kinds.at(entry.name)) << what;
+          // A large operator takes the sign its button shows, a decoration the mark.
+          if (e.FTemplate == model::TEbigop) EXPECT_EQ(e.Char->text(), entry.caption) << what;
+          if (!entry.decoration.isEmpty()) EXPECT_EQ(e.Char->text(), entry.decoration) << what;
           break;
         case PaletteId::Greek:
         case PaletteId::Symbols:
@@ -307,7 +316,7 @@ TEST(Palettes, EveryButtonInsertsItsElement) {
       }
     }
   }
-  EXPECT_EQ(buttons, 16 + 52 + 49 + 10);
+  EXPECT_EQ(buttons, 28 + 52 + 49 + 10);
 }
 
 TEST(Palettes, TheBracketChooserPicksEachSide) {

@@ -175,7 +175,7 @@ TEST(Cli, WritesTheAccessibleOutputs) {
       "\\MFRMroot{}{\\MFRMnplain{2}}";
   ASSERT_EQ(cli({"convert", "--from", "markup", "--to", "mathml", "-", mml}, formula).status, 0);
   EXPECT_EQ(cli({"convert", mml}).out, cli({"convert", "--from", "markup"}, formula).out);
-  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex"}) {
+  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex", "decorations.tex"}) {
     const QString input = QStringLiteral(FORMULANT_TEST_DATA "/") + QLatin1String(sample);
     ASSERT_EQ(cli({"convert", "--to", "mathml", input, mml}).status, 0);
     QXmlStreamReader xml(formulant::testing::FileBytes(mml));
@@ -363,7 +363,7 @@ TEST(Cli, LayoutIsTheLaidOutTreeAsJson) {
 
 TEST(Cli, RendersTheSamplesInEveryFormat) {
   QTemporaryDir dir;
-  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex"}) {
+  for (const char* sample : {"every_kind.tex", "greek_and_symbols.tex", "decorations.tex"}) {
     const QString input = QStringLiteral(FORMULANT_TEST_DATA "/") + QLatin1String(sample);
     for (const char* zoom : {"100", "300"}) {
       const Result layout = cli({"convert", "--to", "layout", "--zoom", zoom, input});

@@ -35,6 +35,8 @@ TEST(SpokenDescription, DescribesEachKind) {
        u"\\MFRMplain{b}}{\\right)}}",
        u" do potęgi: 2 koniec potęgi, "},
       {"integral and Greek letter say nothing", u"\\MFRMint{}{}{\\MFRMplain{x}}\\alpha ", u""},
+      {"a decoration says its name and its body", u"\\MFRMdecor{\\underline}{\\MFRMplain{x}}",
+       u"podkreślenie: x, koniec oznaczenia, "},
       {"empty formula", u"", u""},
   };
   for (const Case& c : cases)
@@ -76,6 +78,12 @@ TEST(ScreenReaderText, NamesEveryKind) {
       {"limit", u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\infty }{\\MFRMplain{f}}",
        u"granica przy: x strzałka w prawo nieskończoność z: f, koniec granicy"},
       {"accent", u"\\hat{\\MFRMplain{a}}", u"daszek nad: a, koniec akcentu"},
+      {"a brace with its label", u"\\MFRMdecorL{\\underbrace}{\\MFRMplain{x}}{\\MFRMplain{n}}",
+       u"klamra pod: x, opis: n, koniec oznaczenia"},
+      {"an arrow with a text above only",
+       u"\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{\\MFRMplain{}}",
+       u"strzałka w prawo, nad nią: f, koniec strzałki"},
+      {"a negated relation", u"\\MFRMdecor{\\not}{\\prec }", u"nie poprzedza"},
       {"binomial", u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}",
        u"symbol Newtona: n po k, koniec symbolu Newtona"},
       {"function", u"\\sin \\MFRMplain{x}", u"sin x"},

@@ -207,11 +207,13 @@ TEST(Session, ArrowsEnterTheRowsEachKindHas) {
     const char* leads;  // where Up, Down and Ctrl+Down lead: H, L, B, or - for nowhere
   };
   const Case cases[] = {
-      {model::TEint, "HLB"},    {model::TEsum, "HLB"},  {model::TEmult, "HLB"},
-      {model::TElim, "-LB"},    {model::TEfrac, "HL-"}, {model::TEover, "HL-"},
-      {model::TEtover, "HLB"},  {model::TEroot, "H-B"}, {model::TEbrack, "--B"},
-      {model::TEchoose, "--B"}, {model::TEindJ, "HLB"}, {model::TEindH, "H-B"},
-      {model::TEindL, "-LB"},   {model::TEhat, "--B"},
+      {model::TEint, "HLB"},    {model::TEsum, "HLB"},    {model::TEmult, "HLB"},
+      {model::TElim, "-LB"},    {model::TEfrac, "HL-"},   {model::TEover, "HL-"},
+      {model::TEtover, "HLB"},  {model::TEroot, "H-B"},   {model::TEbrack, "--B"},
+      {model::TEchoose, "--B"}, {model::TEindJ, "HLB"},   {model::TEindH, "H-B"},
+      {model::TEindL, "-LB"},   {model::TEhat, "--B"},    {model::TEbigop, "HLB"},
+      {model::TEdecor, "--B"},  {model::TEdecorH, "H-B"}, {model::TEdecorL, "-LB"},
+      {model::TExarrow, "HL-"},
   };
   for (const Case& c : cases) {
     Editor e;
@@ -465,6 +467,17 @@ TEST(Session, InsertFromThePalettes) {
          c.limName = QStringLiteral("sup");
        }),
        u"\\MFRMlim{\\sup}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {"a large operator with its sign",
+       with([](PaletteChoice& c) { c.templ = TemplateChoice::ContourIntegral; }),
+       u"\\MFRMopoint{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {"a decoration", with([](PaletteChoice& c) { c.templ = TemplateChoice::Boxed; }),
+       u"\\MFRMdecor{\\boxed}{\\MFRMplain{}}"},
+      {"a brace with its label",
+       with([](PaletteChoice& c) { c.templ = TemplateChoice::UnderBrace; }),
+       u"\\MFRMdecorL{\\underbrace}{\\MFRMplain{}}{\\MFRMplain{}}"},
+      {"an arrow with its texts",
+       with([](PaletteChoice& c) { c.templ = TemplateChoice::LabelledDoubleArrow; }),
+       u"\\MFRMxarrow{\\xRightarrow}{\\MFRMplain{}}{\\MFRMplain{}}"},
       {"nothing chosen", PaletteChoice{}, u"\\MFRMplain{}"},
   };
   for (const Case& c : cases) {

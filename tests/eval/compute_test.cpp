@@ -101,6 +101,10 @@ TEST(Compute, ValuesOfEachKind) {
        std::nullopt},
       {"a number of many digits", u"\\MFRMnplain{3.14159265358979323846264338}", 3.14159265358979},
       {"an equation", u"\\MFRMplain{x}\\MFRMplain{=}\\MFRMnplain{1}", std::nullopt},
+      {"a frame and a brace leave their body's value",
+       u"\\MFRMdecor{\\boxed}{\\MFRMnplain{2}}\\MFRMplain{+}"
+       u"\\MFRMdecorL{\\underbrace}{\\MFRMnplain{3}}{\\MFRMplain{n}}",
+       5},
   };
   expectCases(std::begin(cases), std::end(cases));
 }
@@ -293,6 +297,8 @@ TEST(Compute, FailuresSayWhyInPolish) {
       {u"\\MFRMroot{}{\\MFRMnplain{-4}}", "liczba ujemna podniesiona do potęgi niecałkowitej"},
       {u"\\MFRMplain{x}\\MFRMnplain{3}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}",
        "argumenty bez działania między nimi"},
+      {u"\\MFRMdecor{\\cancel}{\\MFRMnplain{2}}", "„przekreślenie” nie ma wartości liczbowej"},
+      {u"\\MFRMxarrow{\\xrightarrow}{}{}", "„strzałka w prawo” nie ma wartości liczbowej"},
   };
   for (const Failure& f : failures) {
     try {

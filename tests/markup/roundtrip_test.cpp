@@ -47,11 +47,21 @@ TEST(RoundTrip, EveryKindSurvives) {
       u"\\hat{x}\\vec{v}\\ddot{q}\\grave{e}\\acute{a}\\bar{z}\\tilde{n}\\check{c}\\breve{u}\\dot{"
       u"d}",
       u"\\MFRMplain{\u017C\u00F3\u0142\u0107 \u0179d\u017Ab\u0142o}",
+      u"\\MFRMopoint{C}{}{f}\\MFRMdecor{\\boxed}{\\MFRMdecor{\\not}{=}}"
+      u"\\MFRMdecorH{\\overbrace}{x}{k}\\MFRMdecorL{\\underbracket}{y}{}"
+      u"\\MFRMxarrow{\\xrightarrow}{f}{}\\MFRMdecor{\\nosuchmark}{z}",
   };
   for (const char16_t* k : kinds) {
     const auto [once, again] = twice(QString::fromUtf16(k));
     EXPECT_EQ(once, again) << QString::fromUtf16(k).toStdString();
   }
+}
+
+TEST(RoundTrip, AnUnknownDecorationKeepsItsNameAndBody) {
+  Doc d;
+  LaTeXToEq(QStringLiteral("\\MFRMdecor{\\nosuchmark}{\\MFRMplain{z}}"), d.f.firstSlot());
+  EXPECT_EQ(d.markup().remove(QStringLiteral("\r\n")),
+            QStringLiteral("\\MFRMdecor{\\nosuchmark}{\\MFRMplain{z}}"));
 }
 
 TEST(RoundTrip, SymbolsBoldItalicAndDashesComeBackAltered) {

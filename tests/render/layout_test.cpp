@@ -12,6 +12,7 @@
 #include "model/formula.h"
 #include "model/kind_table.h"
 #include "model/round.h"
+#include "render/marks.h"
 #include "tree_check.h"
 
 namespace formulant::render {
@@ -279,6 +280,75 @@ TEST(Layout, AccentOverItsBody) {
   EXPECT_EQ(wide.Height, ac.Height + 20);
   EXPECT_EQ(ac.Left, wide.Left + (wide.Body->Width - ac.Width) / 2);
   EXPECT_DOUBLE_EQ(wide.Baseline, (10.0 + ac.Height) / wide.Height);
+}
+
+TEST(Layout, MatrixColumnsStandAnEmApart) {
+  Laid l(QStringLiteral("\\MFRMover{a}{c}\\MFRMover{b}{d}\\MFRMtover{1}{2}{3}\\MFRMplain{x}"));
+  const TEqbody &a = l.item(0), &b = l.item(1), &t = l.item(2), &x = l.item(3);
+  const int gap = MulRound(a.IndH->Height, 3, 4);
+  EXPECT_GT(gap, 10);
+  EXPECT_EQ(b.Left, a.Left + a.Width + 1 + gap);
+  EXPECT_EQ(t.Left, b.Left + b.Width + 1 + ColumnGap(b, t));
+  EXPECT_EQ(x.Left, t.Left + t.Width + 1) << "a field after a column takes the row's gap";
+}
+
+TEST(Layout, DecorationsTakeTheRoomOfTheirMarks) {
+  Laid l(QStringLiteral(
+      "\\MFRMdecor{\\underline}{\\MFRMplain{abcd}}\\MFRMdecor{\\overrightarrow}{\\MFRMplain{a}}"
+      "\\MFRMdecor{\\boxed}{\\MFRMplain{ab}}\\MFRMdecor{\\cancel}{\\MFRMplain{ab}}"
+      "\\MFRMdecorH{\\overbrace}{\\MFRMplain{abcd}}{\\MFRMplain{k}}"
+      "\\MFRMdecorL{\\underbrace}{\\MFRMplain{a}}{\\MFRMplain{kkkkkk}}"
+      "\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{\\MFRMplain{onto}}"));
+  const auto room = [&](int i) {
+    const TEqbody& e = l.item(i);
+    return MarkRoom(*DecorationOf(e), e.Char->fontHeight());
+  };
+  // Every body keeps its middle on the row's line.
+  const TEqbody& row = *l.f.root();
+  const int line = row.Top + Round(row.Height * row.Baseline);
+  for (int i = 0; i < 6; ++i) {
+    const TEqbody& b = *l.item(i).Body;
+    EXPECT_EQ(b.Top + Round(b.Height * b.Baseline), line) << i;
+    EXPECT_NE(DecorationOf(l.item(i)), nullptr) << i;
+  }
+
+  const TEqbody& under = l.item(0);
+  EXPECT_EQ(box(*under.Body), (Box{under.Left, under.Top, under.Width, 20}));
+  EXPECT_EQ(under.Height, 20 + room(0));
+  EXPECT_EQ(MarkBand(under, *DecorationOf(under)),
+            QRect(under.Left, under.Top + 20, under.Width, room(0)));
+
+  const TEqbody& arrow = l.item(1);
+  EXPECT_GE(arrow.Width, ShortestArrow(*DecorationOf(arrow), arrow.Char->fontHeight()));
+  EXPECT_GT(arrow.Width, arrow.Body->Width) << "a short body gets the shortest arrow";
+  EXPECT_EQ(arrow.Body->Top, arrow.Top + room(1));
+
+  const TEqbody& boxed = l.item(2);
+  const int pad = FramePadding(boxed.Char->fontHeight());
+  const int w = boxed.Body->Width;
+  EXPECT_EQ(box(boxed), (Box{boxed.Left, boxed.Top, w + 2 * pad, 20 + 2 * pad}));
+  EXPECT_EQ(box(*boxed.Body), (Box{boxed.Left + pad, boxed.Top + pad, w, 20}));
+  const TEqbody& struck = l.item(3);
+  EXPECT_EQ(box(struck), box(*struck.Body)) << "a strike-through takes no room";
+
+  const TEqbody& over = l.item(4);
+  const TEqbody& label = *over.IndH;
+  EXPECT_EQ(label.Top, over.Top);
+  EXPECT_EQ(over.Body->Top, label.Top + label.Height + room(4));
+  EXPECT_EQ(label.Left + label.Width / 2, over.Left + over.Width / 2);
+  EXPECT_FALSE(over.IndL->Visible) << "no row below";
+
+  const TEqbody& brace = l.item(5);
+  EXPECT_EQ(brace.Width, brace.IndL->Width) << "as wide as its wider label";
+  EXPECT_EQ(brace.IndL->Top, brace.Body->Top + brace.Body->Height + room(5));
+  EXPECT_EQ(MarkBand(brace, *DecorationOf(brace)).width(), brace.Body->Width)
+      << "the brace spans the body only";
+
+  const TEqbody& x = l.item(6);
+  EXPECT_GT(x.Width, x.IndL->Width);
+  EXPECT_EQ(x.IndL->Top, x.IndH->Top + x.IndH->Height + room(6));
+  EXPECT_NEAR(x.Top + x.Height * x.Baseline, x.IndH->Top + x.IndH->Height + room(6) / 2.0, 0.5)
+      << "the arrow lies on the row's line";
 }
 
 TEST(Layout, GreekItalics) {

@@ -17,11 +17,13 @@
 #include "markup/reader.h"
 #include "markup/tables.h"
 #include "model/cp1250.h"
+#include "model/decorations.h"
 #include "model/formula.h"
 #include "model/round.h"
 #include "model/symbol_unicode.h"
 #include "render/fonts.h"
 #include "render/layout.h"
+#include "render/marks.h"
 #include "render/symbol_list.h"
 #include "symbol_records.h"
 #include "tree_check.h"
@@ -577,6 +579,32 @@ TEST(PaintedPixels, ScreenColoursAndClipsPicturesUseTheInk) {
   const QRect beyond(field.Left + 4, field.Top, 10, field.Height);
   EXPECT_EQ(InkCount(Paint(f.root(), kScreen, 120, 60), beyond), 0);
   EXPECT_GT(InkCount(Paint(f.root(), kPicture, 120, 60), beyond), 0);
+}
+
+TEST(PaintedPixels, EveryDecorationDrawsItsMarkInsideItsElement) {
+  for (const model::Decoration& d : model::Decorations()) {
+    const QString name = QString::fromUtf16(d.name);
+    // Empty rows: a picture shows the mark alone.
+    const QString markup = d.kind == model::TEdecor    ? QStringLiteral("\\MFRMdecor{\\%1}{}")
+                           : d.kind == model::TEdecorH ? QStringLiteral("\\MFRMdecorH{\\%1}{}{}")
+                           : d.kind == model::TEdecorL ? QStringLiteral("\\MFRMdecorL{\\%1}{}{}")
+                                                       : QStringLiteral("\\MFRMxarrow{\\%1}{}{}");
+    Laid f(markup.arg(name));
+    const TEqbody& e = f.first();
+    ASSERT_EQ(DecorationOf(e), &d) << name.toStdString();
+    const QRect element(e.Left, e.Top, e.Width, e.Height);
+    const int w = element.right() + 20, h = element.bottom() + 20;
+    const QImage picture = Paint(f.root(), kPicture, w, h);
+    const QRect band = MarkBand(e, d);
+    EXPECT_GT(InkCount(picture, band), 0) << name.toStdString();
+    EXPECT_EQ(InkCount(picture, picture.rect()), InkCount(picture, element.adjusted(-1, -1, 1, 1)))
+        << name.toStdString() << " draws beyond its element";
+    // Where the paper shows no empty field's box, it shows what the picture does.
+    if (d.place == model::MarkPlace::Over || d.place == model::MarkPlace::Under ||
+        d.place == model::MarkPlace::Alone)
+      EXPECT_EQ(Paint(f.root(), kScreen, w, h).copy(band), picture.copy(band))
+          << name.toStdString();
+  }
 }
 
 TEST(PaintedPixels, ItalicGreekIsTheUprightGlyphSlanted) {
