@@ -1,5 +1,6 @@
 #include "latex_parser.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,7 @@
 #include "markup/tables.h"
 #include "mathml_constructs.h"
 #include "model/cp1250.h"
+#include "model/decorations.h"
 #include "model/function_names.h"
 #include "model/kind_table.h"
 #include "model/symbol_codes.h"
@@ -349,7 +351,6 @@ constexpr Name kDropped[] = {
     u"nobreak",
     u"relax",
     u"centering",
-    u"underline",
     u"boldsymbol",
     u"bm",
     u"mathit",
@@ -400,9 +401,27 @@ struct Accent {
   Name written;  // the accent command of the markup
 };
 constexpr Accent kOtherAccentNames[] = {
-    {u"widehat", u"\\hat"},        {u"widetilde", u"\\tilde"}, {u"overline", u"\\bar"},
-    {u"overrightarrow", u"\\vec"}, {u"widecheck", u"\\check"}, {u"Vec", u"\\vec"},
+    {u"widehat", u"\\hat"},     {u"widetilde", u"\\tilde"}, {u"overline", u"\\bar"},
+    {u"widecheck", u"\\check"}, {u"Vec", u"\\vec"},
 };
+// Accents the markup has no mark for: their body alone, rather than a wrong mark (\dddot is no
+// \ddot) or the command's name.
+constexpr Name kAccentsWithoutMark[] = {u"mathring", u"dddot", u"ddddot", u"utilde"};
+
+// Other names of decorations: \underbar is \underline.
+struct OtherName {
+  Name latex;
+  Name decoration;
+};
+constexpr OtherName kOtherDecorationNames[] = {{u"underbar", u"underline"}};
+// Frames round text: their argument is text, as \text's is.
+constexpr Name kTextFrames[] = {u"fbox", u"framebox"};
+// The decorations text mode has, within \text{...}: the decoration each stands for.
+constexpr OtherName kTextDecorations[] = {{u"fbox", u"boxed"},
+                                          {u"framebox", u"boxed"},
+                                          {u"sout", u"sout"},
+                                          {u"underline", u"underline"},
+                                          {u"uline", u"underline"}};
 
 struct BigOperator {
   Name latex;
@@ -487,6 +506,11 @@ constexpr Delimiter kDelimiters[] = {
     {u"rceil", true, u"\\rceil"},
     {u"lfloor", true, u"\\lfloor"},
     {u"rfloor", true, u"\\rfloor"},
+    // The tree has no grouping brackets or moustaches: parentheses come nearest.
+    {u"lgroup", true, u"("},
+    {u"rgroup", true, u")"},
+    {u"lmoustache", true, u"("},
+    {u"rmoustache", true, u")"},
 };
 
 struct Environment {
@@ -495,13 +519,36 @@ struct Environment {
   Name right;
 };
 constexpr Environment kEnvironments[] = {
-    {u"matrix", {}, {}},          {u"smallmatrix", {}, {}},     {u"array", {}, {}},
-    {u"aligned", {}, {}},         {u"align", {}, {}},           {u"alignat", {}, {}},
-    {u"alignedat", {}, {}},       {u"gathered", {}, {}},        {u"gather", {}, {}},
-    {u"split", {}, {}},           {u"eqnarray", {}, {}},        {u"equation", {}, {}},
-    {u"subarray", {}, {}},        {u"pmatrix", u"(", u")"},     {u"bmatrix", u"[", u"]"},
-    {u"Bmatrix", u"\\{", u"\\}"}, {u"vmatrix", u"\\|", u"\\|"}, {u"Vmatrix", u"\\|", u"\\|"},
-    {u"cases", u"\\{", u"."},     {u"dcases", u"\\{", u"."},    {u"rcases", u".", u"\\}"},
+    {u"matrix", {}, {}},
+    {u"smallmatrix", {}, {}},
+    {u"array", {}, {}},
+    {u"aligned", {}, {}},
+    {u"align", {}, {}},
+    {u"alignat", {}, {}},
+    {u"alignedat", {}, {}},
+    {u"gathered", {}, {}},
+    {u"gather", {}, {}},
+    {u"split", {}, {}},
+    {u"eqnarray", {}, {}},
+    {u"equation", {}, {}},
+    {u"subarray", {}, {}},
+    {u"pmatrix", u"(", u")"},
+    {u"bmatrix", u"[", u"]"},
+    {u"Bmatrix", u"\\{", u"\\}"},
+    {u"vmatrix", u"\\|", u"\\|"},
+    {u"Vmatrix", u"\\|", u"\\|"},
+    {u"cases", u"\\{", u"."},
+    {u"dcases", u"\\{", u"."},
+    {u"rcases", u".", u"\\}"},
+    {u"drcases", u".", u"\\}"},
+    {u"CD", {}, {}},
+    {u"multline", {}, {}},
+    {u"darray", {}, {}},
+    {u"psmallmatrix", u"(", u")"},
+    {u"bsmallmatrix", u"[", u"]"},
+    {u"Bsmallmatrix", u"\\{", u"\\}"},
+    {u"vsmallmatrix", u"\\|", u"\\|"},
+    {u"Vsmallmatrix", u"\\|", u"\\|"},
 };
 
 constexpr int kMaxDepth = 64;
@@ -602,17 +649,56 @@ QString signElement(char32_t sign) {
   return {};
 }
 
-// The text an argument in text mode (\text{...}) shows: the escaped characters (\{, \%, \ , ...)
-// and the characters written by name (\textbackslash{}, \textasciicircum, \textasciitilde) as
-// themselves, the braces of groups and the dollars of math shifts gone, a tie as a blank. Other
-// commands stay as they are written.
+// The marks of text mode's accents (\"o, \'e, \v{C}), as combining characters.
+struct TextAccent {
+  char16_t name;  // the sign or the letter after the backslash
+  char16_t mark;
+};
+constexpr TextAccent kTextAccents[] = {
+    {u'"', u'\u0308'}, {u'\'', u'\u0301'}, {u'`', u'\u0300'}, {u'^', u'\u0302'}, {u'~', u'\u0303'},
+    {u'=', u'\u0304'}, {u'.', u'\u0307'},  {u'v', u'\u030C'}, {u'u', u'\u0306'}, {u'H', u'\u030B'},
+    {u'c', u'\u0327'}, {u'k', u'\u0328'},  {u'r', u'\u030A'}, {u'b', u'\u0331'}, {u'd', u'\u0323'},
+};
+
+// The letter an accent of text mode stands on at `at`: "o", "{o}", "\i" or "{\i}" (a dotless
+// i, which takes the accent as an i). `*end` is where it ends; null for none.
+QChar accentedLetter(QStringView raw, qsizetype at, qsizetype* end) {
+  const bool braced = at < raw.size() && raw[at] == u'{';
+  qsizetype i = braced ? at + 1 : at;
+  QChar letter;
+  if (raw.mid(i).startsWith(u"\\i") || raw.mid(i).startsWith(u"\\j")) {
+    if (i + 2 < raw.size() && isAsciiLetter(raw[i + 2].unicode())) return {};
+    letter = raw[i + 1];
+    i += 2;
+  } else if (i < raw.size() && raw[i].isLetter()) {
+    letter = raw[i++];
+  } else {
+    return {};
+  }
+  if (braced) {
+    if (i >= raw.size() || raw[i] != u'}') return {};
+    ++i;
+  }
+  *end = i;
+  return letter;
+}
+
+// The text an argument in text mode (\text{...}) shows: the escaped characters (\{, \%, \ , ...),
+// the characters written by name (\textbackslash{}, \ss, \l) and the accented letters (\"o,
+// \v{C}) as themselves, the braces of groups and the dollars of math shifts gone, a tie as a
+// blank. Other commands stay as they are written.
 QString textModeText(QStringView raw) {
   struct Named {
     QStringView name;
     QChar shown;
   };
   static const Named kNamed[] = {
-      {u"textbackslash", u'\\'}, {u"textasciicircum", u'^'}, {u"textasciitilde", u'~'}};
+      {u"textbackslash", u'\\'}, {u"textasciicircum", u'^'}, {u"textasciitilde", u'~'},
+      {u"ss", u'\u00DF'},        {u"l", u'\u0142'},          {u"L", u'\u0141'},
+      {u"o", u'\u00F8'},         {u"O", u'\u00D8'},          {u"aa", u'\u00E5'},
+      {u"AA", u'\u00C5'},        {u"ae", u'\u00E6'},         {u"AE", u'\u00C6'},
+      {u"oe", u'\u0153'},        {u"OE", u'\u0152'},         {u"i", u'\u0131'},
+      {u"j", u'\u0237'}};
   QString text;
   text.reserve(raw.size());
   for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -635,6 +721,27 @@ QString textModeText(QStringView raw) {
     qsizetype end = i + 1;
     while (end < raw.size() && isAsciiLetter(raw[end].unicode())) ++end;
     const QStringView name = raw.mid(i + 1, end - i - 1);
+    // An accent: a sign (\"o), or a single letter (\v C, \v{C}).
+    const bool sign = name.isEmpty();
+    if (sign || name.size() == 1) {
+      const auto accent =
+          std::find_if(std::begin(kTextAccents), std::end(kTextAccents),
+                       [after](const TextAccent& a) { return a.name == after.unicode(); });
+      qsizetype at = sign ? i + 2 : end;
+      if (!sign)
+        while (at < raw.size() && isBlank(raw[at].unicode())) ++at;
+      qsizetype letterEnd = 0;
+      const QChar letter =
+          accent == std::end(kTextAccents) ? QChar() : accentedLetter(raw, at, &letterEnd);
+      if (!letter.isNull()) {
+        // The accented letter where one character has it, else the letter alone.
+        const QString composed =
+            (QString(letter) + QChar(accent->mark)).normalized(QString::NormalizationForm_C);
+        text += composed.size() == 1 ? composed : QString(letter);
+        i = letterEnd - 1;
+        continue;
+      }
+    }
     const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
                                     [name](const Named& n) { return n.name == name; });
     if (named == std::end(kNamed)) {
@@ -647,6 +754,23 @@ QString textModeText(QStringView raw) {
     if (raw.mid(end).startsWith(u"{}")) i += 2;
   }
   return text;
+}
+
+// The name of an operator as \operatorname writes it, its spacing commands (arg\,min) as
+// blanks and \! as nothing.
+QString operatorWord(QStringView raw) {
+  QString word;
+  word.reserve(raw.size());
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const QChar after = i + 1 < raw.size() ? raw[i + 1] : QChar();
+    if (raw[i] == u'\\' && QStringView(u",;:> !").contains(after)) {
+      if (after != u'!') word += u' ';
+      ++i;
+      continue;
+    }
+    word += raw[i];
+  }
+  return word.trimmed();
 }
 
 // What a command is, found by its name in one look-up.
@@ -676,9 +800,14 @@ enum class Role : unsigned char {
   LimitWord,
   Not,
   Pmod,
-  Split,     // \over, \atop, \choose
-  Stack,     // \overset, \stackrel, \underset: two rows, one over the other
-  Substack,  // lines of a limit, one over the other
+  Split,               // \over, \atop, \choose
+  Stack,               // \overset, \stackrel, \underset: two rows, one over the other
+  Substack,            // lines of a limit, one over the other
+  Decoration,          // a mark over, under, round or through its argument: `shown` is its name
+  LabelledDecoration,  // \overbrace, \underbrace: a label in the script on the mark's side
+  ExtensibleArrow,     // \xrightarrow[below]{above}
+  TextFrame,           // \fbox{text}
+  AccentWithoutMark,   // its argument alone
 };
 
 struct Meaning {
@@ -714,6 +843,21 @@ const std::unordered_map<Name, Meaning>& meanings() {
     add(u"genfrac", Role::Genfrac);
     add(u"mathop", Role::OperatorName);
     add(u"not", Role::Not);
+    // The decorations by their names (\overbrace and \underbrace take a label when a script
+    // follows), a few by other names.
+    for (const model::Decoration& d : model::Decorations()) {
+      const bool labelled = model::FindDecoration(QStringView(d.name), model::TEdecorH) ||
+                            model::FindDecoration(QStringView(d.name), model::TEdecorL);
+      const Role role = d.kind == model::TExarrow ? Role::ExtensibleArrow
+                        : labelled                ? Role::LabelledDecoration
+                                                  : Role::Decoration;
+      if (d.shape != model::MarkShape::Negation)
+        add(Name(d.name), role, QString::fromUtf16(d.name));
+    }
+    for (const OtherName& n : kOtherDecorationNames)
+      add(n.latex, Role::Decoration, fromName(n.decoration));
+    for (Name n : kTextFrames) add(n, Role::TextFrame);
+    for (Name n : kAccentsWithoutMark) add(n, Role::AccentWithoutMark);
     for (Name n : {Name(u"overset"), Name(u"stackrel"), Name(u"underset")}) add(n, Role::Stack);
     add(u"substack", Role::Substack);
     add(u"pmod", Role::Pmod);
@@ -747,6 +891,7 @@ const std::unordered_map<Name, Meaning>& meanings() {
       add(name, Role::LimitWord, fromName(word));
     for (const model::FunctionName& f : model::kFunctionNames)
       add(f.name, Role::Shown, u'\\' + fromName(f.name) + u' ');
+    add(u"Bbbk", Role::Shown, field(true, u"k"));  // the blackboard k: an upright k
     for (Name w : kOperatorWords)
       add(w, Role::Shown, field(true, w == u"bmod" ? QStringView(u"mod") : viewOf(w)));
     // The symbol table's own names (the signs of the sign font's among them), then the other
@@ -991,10 +1136,20 @@ class Parser {
       if (peek().kind == Tok::Close) next();
       return;
     }
-    if (peek().kind == Tok::End || peek().kind == Tok::Close) return;
+    // A missing argument: what ends the group, or a script of what the command makes.
+    if (peek().kind == Tok::End || peek().kind == Tok::Close || peek().kind == Tok::Sup ||
+        peek().kind == Tok::Sub)
+      return;
+    // Commands that take one another as arguments (\hat\hat\hat x) nest as groups do.
+    if (m_depth >= kMaxDepth) {
+      tooDeep();
+      return;
+    }
+    ++m_depth;
     const std::size_t before = m_pos;
     atom();
     if (m_pos == before) next();
+    --m_depth;
   }
 
   void groupArgument() {
@@ -1056,7 +1211,18 @@ class Parser {
     bool hasSup = false;
     bool hasSub = false;
     bool degree = false;
-    while (peek().kind == Tok::Sup || peek().kind == Tok::Sub) {
+    for (;;) {
+      if (hasSub && !hasSup && !degree && isChar(peek(), u'\'')) {
+        // x_3'^2: the primes join the base, as f' does, and both scripts stay on it.
+        std::size_t primes = 0;
+        while (isChar(peek(primes), u'\'')) ++primes;
+        if (peek(primes).kind != Tok::Sup) break;
+        for (; primes > 0; --primes) {
+          next();
+          appendField(m_out, false, u"'");
+        }
+      }
+      if (peek().kind != Tok::Sup && peek().kind != Tok::Sub) break;
       const bool isSup = next().kind == Tok::Sup;
       if (isSup &&
           (isCommand(peek(), u"circ") || (peek().kind == Tok::Open && isCommand(peek(1), u"circ") &&
@@ -1238,8 +1404,16 @@ class Parser {
         return;
       case Role::OperatorName: {
         if (isChar(peek(), u'*')) next();
-        const QString word = rawArgument().trimmed();
-        if (model::IsFunctionName(word)) {
+        const std::size_t at = m_pos;
+        const QString word = operatorWord(rawArgument());
+        if (word.contains(u'\\')) {
+          // Commands in the name (\operatorname{\Gamma}): read as they are, in upright letters.
+          m_pos = at;
+          const bool upright = m_upright;
+          m_upright = true;
+          argument();
+          m_upright = upright;
+        } else if (model::IsFunctionName(word)) {
           m_out += u'\\';
           m_out += word;
           m_out += u' ';
@@ -1250,12 +1424,36 @@ class Parser {
         }
         return;
       }
-      case Role::Text: {
-        const QString text = textModeText(rawArgument());
-        if (!text.trimmed().isEmpty())
-          appendField(m_out, name != u"textit" && name != u"mathit", text);
+      case Role::Text:
+        textFields(rawArgument(), name != u"textit" && name != u"mathit");
+        return;
+      case Role::TextFrame:
+        // \framebox[width][position]{text}
+        skipOptional();
+        skipOptional();
+        decoration(u"boxed", [this] { textFields(rawArgument(), true); });
+        return;
+      case Role::Decoration:
+        decoration(meaning.shown, [this] { argument(); });
+        return;
+      case Role::LabelledDecoration:
+        labelledDecoration(name);
+        return;
+      case Role::ExtensibleArrow: {
+        // \xrightarrow[below]{above}
+        const QString below =
+            isChar(peek(), u'[') ? written([this] { bracketArgument(); }) : QString();
+        put(CommandName(model::TExarrow));
+        put(u"{\\");
+        put(viewOf(name));
+        m_out += u'}';
+        groupArgument();
+        putGroup(below);
         return;
       }
+      case Role::AccentWithoutMark:
+        argument();
+        return;
       case Role::UprightFont: {
         const bool upright = m_upright;
         m_upright = true;
@@ -1333,7 +1531,17 @@ class Parser {
         const QString shown =
             negation == std::end(kNegations) ? QString() : signElement(negation->negated);
         if (shown.isEmpty()) {
-          appendField(m_out, false, u"/");
+          // Any other sign or group: the stroke through it. Before anything that ends the row
+          // or opens a construct, a slash.
+          const Role role = after.kind == Tok::Command ? meaningOf(after.text).role : Role::Shown;
+          const bool sign =
+              after.kind == Tok::Open ||
+              (after.kind == Tok::Char && !(m_inBracket && isChar(after, u']'))) ||
+              (after.kind == Tok::Command && (role == Role::Shown || role == Role::Unknown));
+          if (sign)
+            decoration(u"not", [this] { argument(); });
+          else
+            appendField(m_out, false, u"/");
           return;
         }
         next();
@@ -1367,18 +1575,128 @@ class Parser {
   void root() {
     put(CommandName(model::TEroot));
     m_out += u'{';
-    if (isChar(peek(), u'[')) {
-      next();
-      const bool inBracket = m_inBracket;
-      m_inBracket = true;
-      Stops stops;
-      stops.bracket = true;
-      row(stops);
-      m_inBracket = inBracket;
-      if (isChar(peek(), u']')) next();
-    }
+    if (isChar(peek(), u'[')) bracketArgument();
     m_out += u'}';
     groupArgument();
+  }
+
+  // An optional argument in square brackets, up to the first "]" outside braces, as TeX reads
+  // it.
+  void bracketArgument() {
+    next();
+    const bool inBracket = m_inBracket;
+    m_inBracket = true;
+    Stops stops;
+    stops.bracket = true;
+    row(stops);
+    m_inBracket = inBracket;
+    if (isChar(peek(), u']')) next();
+  }
+
+  // The decoration `name` round what `body` writes.
+  template <typename Body>
+  void decoration(QStringView name, Body body) {
+    put(CommandName(model::TEdecor));
+    put(u"{\\");
+    put(name);
+    m_out += u'}';
+    m_out += u'{';
+    body();
+    m_out += u'}';
+  }
+
+  // \overbrace{body}^{label}, \underbrace{body}_{label}: the script on the mark's side is its
+  // label, the other one a script of the whole; without a label, the mark alone.
+  void labelledDecoration(Name name) {
+    const bool over = model::FindDecoration(viewOf(name), model::TEdecorH) != nullptr;
+    const QString body = written([this] { argument(); });
+    QString label;
+    QString other;
+    bool hasLabel = false;
+    bool hasOther = false;
+    skipLimitsWords();
+    while (peek().kind == Tok::Sup || peek().kind == Tok::Sub) {
+      const bool isSup = next().kind == Tok::Sup;
+      const QString script = written([this] { argument(); });
+      (isSup == over ? hasLabel : hasOther) = true;
+      (isSup == over ? label : other) += script;  // a double script: nothing lost
+      skipLimitsWords();
+    }
+    const qsizetype at = m_out.size();
+    put(CommandName(!hasLabel ? model::TEdecor : over ? model::TEdecorH : model::TEdecorL));
+    put(u"{\\");
+    put(viewOf(name));
+    m_out += u'}';
+    putGroup(body);
+    if (hasLabel) putGroup(label);
+    if (!hasOther) return;
+    using enum model::Part;
+    m_out.insert(at, {over ? CommandName(model::TEindL, {Body, IndL})
+                           : CommandName(model::TEindH, {Body, IndH}),
+                      u"{"});
+    m_out += u'}';
+    putGroup(other);
+  }
+
+  // Text-mode `raw` as upright (or italic) fields; the decorations text mode has (\sout{...},
+  // \underline{...}, \fbox{...}) as those elements round their text.
+  void textFields(QStringView raw, bool upright) {
+    // Where each "{" closes (raw.size() for one left open), found in one pass.
+    std::vector<qsizetype> closing(std::size_t(raw.size()), raw.size());
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+      if (raw[i] == u'\\') {
+        ++i;
+      } else if (raw[i] == u'{') {
+        open.push_back(i);
+      } else if (raw[i] == u'}' && !open.empty()) {
+        closing[std::size_t(open.back())] = i;
+        open.pop_back();
+      }
+    }
+    textFields(raw, 0, raw.size(), closing, upright, 0);
+  }
+
+  void textFields(QStringView raw, qsizetype from, qsizetype to,
+                  const std::vector<qsizetype>& closing, bool upright, int depth) {
+    const auto flush = [this, raw, upright](qsizetype begin, qsizetype end) {
+      const QString text = textModeText(raw.mid(begin, end - begin));
+      if (!text.trimmed().isEmpty()) appendField(m_out, upright, text);
+    };
+    qsizetype done = from;  // the text before it is written
+    for (qsizetype i = from; i < to; ++i) {
+      if (raw[i] != u'\\') continue;
+      qsizetype end = i + 1;
+      while (end < to && isAsciiLetter(raw[end].unicode())) ++end;
+      if (end == i + 1) {
+        ++i;  // an escaped sign
+        continue;
+      }
+      const QStringView word = raw.mid(i + 1, end - i - 1);
+      const auto found =
+          std::find_if(std::begin(kTextDecorations), std::end(kTextDecorations),
+                       [word](const OtherName& n) { return viewOf(n.latex) == word; });
+      // Its group, after the optional arguments of \framebox.
+      qsizetype group = end;
+      for (;;) {
+        while (group < to && isBlank(raw[group].unicode())) ++group;
+        if (group >= to || raw[group] != u'[') break;
+        while (group < to && raw[group] != u']') ++group;
+        ++group;
+      }
+      if (found == std::end(kTextDecorations) || depth >= kMaxDepth || group >= to ||
+          raw[group] != u'{') {
+        i = end - 1;
+        continue;
+      }
+      const qsizetype close = std::min(closing[std::size_t(group)], to);
+      flush(done, i);
+      decoration(viewOf(found->decoration),
+                 [&] { textFields(raw, group + 1, close, closing, upright, depth + 1); });
+      done = std::min(close + 1, to);
+      i = done - 1;
+    }
+    flush(done, to);
   }
 
   // The delimiter after \left, \right or \middle, as the markup names the bracket; `shown` is
@@ -1505,7 +1823,7 @@ class Parser {
     const Environment* env = nullptr;
     for (const Environment& e : kEnvironments)
       if (viewOf(e.name) == name) env = &e;
-    if (name == u"array" || name == u"subarray") {
+    if (name == u"array" || name == u"subarray" || name == u"darray") {
       skipOptional();
       rawArgument();  // the columns
     } else if (name == u"alignat" || name == u"alignedat") {
@@ -1674,7 +1992,66 @@ QString LaTeXSignName(QStringView markup) {
   return it == names.end() ? QString() : it->second;
 }
 
-QString LaTeXToMarkup(QStringView source) {
+// A commutative diagram (\begin{CD}) as the matrix it draws: its objects and horizontal arrows
+// (@>a>b> as \xrightarrow[b]{a}) in columns, its vertical arrows (@VaVb V) in the objects'
+// columns with their labels beside them.
+QString diagramsAsMatrices(QStringView source) {
+  static const QRegularExpression diagram(QStringLiteral("\\\\begin\\{CD\\}(.*?)\\\\end\\{CD\\}"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression arrow(
+      QStringLiteral("@(?:([<>])([^<>@]*)\\1([^<>@]*)\\1|([VA])([^@]*?)\\4([^@]*?)\\4|([=|.]))"));
+  QString out;
+  qsizetype from = 0;
+  for (auto match = diagram.globalMatch(source); match.hasNext();) {
+    const QRegularExpressionMatch d = match.next();
+    out += source.mid(from, d.capturedStart() - from);
+    from = d.capturedEnd();
+    QStringList rows;
+    for (const QString& row : d.captured(1).split(QStringLiteral("\\\\"))) {
+      QString cells;
+      qsizetype at = 0;
+      bool vertical = false;
+      for (auto a = arrow.globalMatch(row); a.hasNext();) {
+        const QRegularExpressionMatch m = a.next();
+        const QString before = row.mid(at, m.capturedStart() - at).trimmed();
+        at = m.capturedEnd();
+        if (!m.captured(1).isEmpty()) {
+          cells += before + QStringLiteral(" & \\") +
+                   (m.captured(1) == u">" ? QStringLiteral("xrightarrow")
+                                          : QStringLiteral("xleftarrow")) +
+                   u'[' + m.captured(3) + QStringLiteral("]{") + m.captured(2) +
+                   QStringLiteral("} & ");
+        } else if (!before.isEmpty() && m.captured(7) != u"|") {
+          // @= and @. between two objects: an equals sign, or nothing, in the arrows' column.
+          cells += before +
+                   (m.captured(7) == u"=" ? QStringLiteral(" & = & ") : QStringLiteral(" & & "));
+        } else {
+          vertical = true;
+          const QString sign = !m.captured(4).isEmpty()
+                                   ? (m.captured(4) == u"V" ? QStringLiteral("\\downarrow")
+                                                            : QStringLiteral("\\uparrow"))
+                               : m.captured(7) == u"=" ? QStringLiteral("\\Vert")
+                               : m.captured(7) == u"|" ? QStringLiteral("\\Vert")
+                                                       : QString();
+          cells +=
+              u'{' + m.captured(5) + u'}' + sign + u'{' + m.captured(6) + QStringLiteral("} & & ");
+        }
+      }
+      cells += row.mid(at).trimmed();
+      if (vertical && cells.endsWith(QStringLiteral("& & "))) cells.chop(4);
+      rows << cells;
+    }
+    out += QStringLiteral("\\begin{matrix}") + rows.join(QStringLiteral("\\\\")) +
+           QStringLiteral("\\end{matrix}");
+  }
+  if (from == 0) return source.toString();
+  out += source.mid(from);
+  return out;
+}
+
+QString LaTeXToMarkup(QStringView whole) {
+  const QString diagramsRead = whole.contains(u"{CD}") ? diagramsAsMatrices(whole) : QString();
+  const QStringView source = diagramsRead.isNull() ? whole : QStringView(diagramsRead);
   const Name s(reinterpret_cast<const char16_t*>(source.utf16()), std::size_t(source.size()));
   Parser parser(s, tokenize(s));
   return parser.document();

@@ -7,10 +7,11 @@ namespace formulant::convert {
 
 /// Reads LaTeX math as TeX reads it (groups, commands, environments, scripts) and writes the
 /// formula as native markup for the markup reader. Fractions, roots, scripts, sums, products,
-/// integrals, limit words, \left...\right, binomials, accents, function names, Greek letters and
-/// symbols, fonts, text and matrices become the elements that show them; spacing and style
-/// commands are dropped; anything else stays visible as upright text of its source. Never fails:
-/// unbalanced or too deeply nested text gives a readable result, in time linear in its length.
+/// integrals, limit words, \left...\right, binomials, accents, decorations (\underline,
+/// \overbrace, \xrightarrow, ...), function names, Greek letters and symbols, fonts, text and
+/// matrices become the elements that show them; spacing and style commands are dropped; anything
+/// else stays visible as upright text of its source. Never fails: unbalanced or too deeply nested
+/// text gives a readable result, in time linear in its length.
 QString LaTeXToMarkup(QStringView source);
 
 /// The LaTeX name (without its backslash) that the parser reads as the sign, Greek letter or

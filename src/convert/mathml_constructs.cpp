@@ -9,6 +9,7 @@
 
 #include "markup/tables.h"
 #include "model/cp1250.h"
+#include "model/decorations.h"
 #include "model/function_names.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
@@ -191,6 +192,19 @@ struct Child {
   bool known = false;  // `text()` is the whole of a token's text, its references resolved
   std::uint8_t length = 0;
   std::array<char16_t, 8> characters{};  // enough for the words that matter
+  // Of a token, or of a row or style holding nothing but one: the token's name, its character
+  // when it holds one, and its "stretchy" attribute.
+  View token;
+  char16_t sole = 0;
+  View stretchy;
+  // How many characters or elements it shows side by side, looked at through a row or style
+  // holding one element.
+  std::size_t units = 1;
+  // A decoration it was read as (also through a row or style holding nothing else), and where
+  // the decorated body stands in the output, for a label that the element around it adds.
+  const model::Decoration* decoration = nullptr;
+  std::size_t bodyBegin = 0;
+  std::size_t bodyEnd = 0;
 
   View text() const { return View(characters.data(), length); }
 };
@@ -277,6 +291,10 @@ class Rewriter {
     if (name.empty() || gt == npos) return npos;
     text(textBefore);
     const View written = m_in.substr(lt, gt + 1 - lt);
+    if (!closing && m_in[gt - 1] != u'/' && (name == u"annotation" || name == u"annotation-xml")) {
+      // Another form of the formula (its TeX source): not shown, so not read.
+      return skipPast(gt + 1, closeTagOf(name));
+    }
     if (closing) {
       close(name, written);
     } else if (m_in[gt - 1] == u'/') {
@@ -415,13 +433,35 @@ class Rewriter {
     --openCount(name);
     Open element = std::move(m_open.back());
     m_open.pop_back();
+    m_made = {};
+    bool rewritten = false;
     if (element.stack) {
       m_out.append(u"{}}");
-    } else if (!(rewriting() && rewrite(element))) {
+    } else if (rewriting() && rewrite(element)) {
+      rewritten = true;
+    } else {
       m_out.append(tag);
     }
     Child& child = addChild(element.begin, element.name);
     child.stack = element.stack;
+    if (m_made.decoration) {
+      child.decoration = m_made.decoration;
+      child.bodyBegin = m_made.bodyBegin;
+      child.bodyEnd = m_made.bodyEnd;
+    } else if (!rewritten && (element.name == u"mrow" || element.name == u"mstyle")) {
+      child.units = element.count;
+      if (element.count == 1) {
+        // What is inside stands for the row: an arrow that a style holds, a brace in a row.
+        const Child& inner = element.first[0];
+        child.token = inner.token;
+        child.sole = inner.sole;
+        child.stretchy = inner.stretchy;
+        child.units = inner.units;
+        child.decoration = inner.decoration;
+        child.bodyBegin = inner.bodyBegin;
+        child.bodyEnd = inner.bodyEnd;
+      }
+    }
     if (!m_open.empty()) m_open.back().last = child;
     if (name == u"mtr" && !m_open.empty() && m_open.back().name == u"mtable") {
       Open& table = m_open.back();
@@ -457,10 +497,13 @@ class Rewriter {
       const Child& c = element.first[k];
       return View(m_out).substr(c.begin, c.end - c.begin);
     };
+    if (rewriteDecoration(element)) return true;
     QStringView command;
     if (element.name == u"mover" && element.count == 2 && element.first[1].known &&
         element.first[1].text().size() == 1)
       command = AccentCommandOfCharacter(element.first[1].text().front());
+    if (element.name == u"mover" && element.count == 2 && element.first[1].sole == u'\u2015')
+      command = u"\\bar";  // a rule over its base, as a program draws an overline
     if (!command.isEmpty()) {
       Text out = u"{";
       out.append(reinterpret_cast<const char16_t*>(command.utf16()), command.size());
@@ -524,6 +567,174 @@ class Rewriter {
     return false;
   }
 
+  // Rewrites a decoration that `element`, just closed, is; false when it is none:
+  // - an "mover" or "munder" whose second child is an operator holding the sign of a mark over
+  //   or under its base (a line, an arrow, a brace), and, around one of the braces and brackets,
+  //   one more that adds its label;
+  // - an "menclose" of a notation that a decoration draws (its contents alone for any other);
+  // - an "mover", "munder" or "munderover" whose base is an operator holding an arrow: the
+  //   arrow that carries its texts.
+  bool rewriteDecoration(const Open& element) {
+    // A label or text of nothing but tags and blanks (the padding around an arrow's missing
+    // text) is an empty row.
+    const auto childText = [&](std::size_t k) {
+      const Child& c = element.first[k];
+      const View written = View(m_out).substr(c.begin, c.end - c.begin);
+      bool inTag = false;
+      for (char16_t ch : written) {
+        if (ch == u'<' || ch == u'>') {
+          inTag = ch == u'<';
+        } else if (!inTag && !isBlank(ch) && ch != kSetAsideSeparator) {
+          return written;
+        }
+      }
+      return View();
+    };
+    if (element.name == u"menclose") {
+      const std::size_t contents = std::min(element.begin + element.tag.size(), m_out.size());
+      const Text body(View(m_out).substr(contents));
+      const View notation = attribute(element.tag, u"notation");
+      // A negation over a row, as the export writes it, is a diagonal stroke of its class.
+      const model::Decoration* negation =
+          attribute(element.tag, u"class") == u"not" && notationWords(notation) == kUp
+              ? model::FindDecoration(u"not", model::TEdecor)
+              : nullptr;
+      if (const model::Decoration* d = negation ? negation : enclosureOf(notation)) {
+        replaceWithDecoration(element.begin, *d, body);
+      } else if (notationWords(notation) == kTop) {
+        replaceFrom(element.begin, Text(u"{\\bar{") + body + u"}}");
+      } else {
+        replaceFrom(element.begin, u'{' + body + u'}');
+      }
+      return true;
+    }
+    const bool over = element.name == u"mover";
+    const bool under = element.name == u"munder";
+    // A large operator and a limit stay what they are, whatever stands under or over them.
+    if (narySignOf(element) || ((under || element.name == u"munderover") && element.count >= 2 &&
+                                isLimitWord(element.first[0], under)))
+      return false;
+    if ((over || under) && element.count == 2) {
+      const Child& base = element.first[0];
+      if (base.decoration && base.decoration->kind == model::TEdecor &&
+          base.decoration->place == (over ? model::MarkPlace::Over : model::MarkPlace::Under)) {
+        if (const model::Decoration* labelled = model::FindDecoration(
+                base.decoration->name, over ? model::TEdecorH : model::TEdecorL)) {
+          Text out = over ? u"{\\MFRMdecorH{\\" : u"{\\MFRMdecorL{\\";
+          out.append(labelled->name);
+          out.append(u"}{");
+          out.append(View(m_out).substr(base.bodyBegin, base.bodyEnd - base.bodyBegin));
+          out.append(u"}{");
+          out.append(childText(1));
+          out.append(u"}}");
+          replaceFrom(element.begin, out);
+          return true;
+        }
+      }
+      if (const model::Decoration* d = markOf(element, over)) {
+        replaceWithDecoration(element.begin, *d, Text(childText(0)));
+        return true;
+      }
+    }
+    if ((over || under || element.name == u"munderover") && element.count >= 2) {
+      const Child& base = element.first[0];
+      const model::Decoration* d =
+          base.token == u"mo" && base.sole
+              ? model::FindDecorationByMathML(base.sole, model::MarkPlace::Alone, model::TExarrow)
+              : nullptr;
+      // An equals sign with a text over it is a relation defined so, unless it stretches.
+      if (!d || (d->mathml == u'=' && base.stretchy != u"true")) return false;
+      const bool both = !over && !under && element.count >= 3;
+      Text out = u"{\\MFRMxarrow{\\";
+      out.append(d->name);
+      out.append(u"}{");
+      if (over || both) out.append(childText(both ? 2 : 1));
+      out.append(u"}{");
+      if (!over) out.append(childText(1));
+      out.append(u"}}");
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    return false;
+  }
+
+  // The mark that the second child of an "mover" (`over`) or "munder" draws over or under the
+  // first; null for none. An arrow over a base that is also the \vec accent is the accent when
+  // it does not stretch, or, when nothing says so, over a base of one character.
+  static const model::Decoration* markOf(const Open& element, bool over) {
+    const Child& mark = element.first[1];
+    if (mark.token != u"mo" || !mark.sole) return nullptr;
+    const bool stretches = mark.stretchy == u"true";
+    char16_t c = mark.sole;
+    // An underline: the rule that other programs write in their own ways. The horizontal bar is
+    // a line segment when it stretches, a rule below or above its base otherwise.
+    if (!over && (c == u'\u203E' || c == u'\u0332' || (c == u'\u2015' && !stretches))) c = u'_';
+    if (over && c == u'\u2015' && !stretches) return nullptr;
+    const model::Decoration* d = model::FindDecorationByMathML(
+        c, over ? model::MarkPlace::Over : model::MarkPlace::Under, model::TEdecor);
+    if (!d || !over || AccentCommandOfCharacter(c).isEmpty() || stretches) return d;
+    if (mark.stretchy == u"false" || attribute(element.tag, u"accent") == u"true") return nullptr;
+    return element.first[0].units > 1 ? d : nullptr;
+  }
+
+  // The words of an "menclose" notation as flags.
+  static constexpr unsigned kBox = 1, kUp = 2, kDown = 4, kHorizontal = 8, kBottom = 16, kTop = 32,
+                            kOther = 64;
+  static unsigned notationWords(View notation) {
+    unsigned words = 0;
+    std::size_t i = 0;
+    while (i < notation.size()) {
+      while (i < notation.size() && isBlank(notation[i])) ++i;
+      std::size_t end = i;
+      while (end < notation.size() && !isBlank(notation[end])) ++end;
+      const View word = notation.substr(i, end - i);
+      if (word.empty()) break;
+      words |= word == u"box"                  ? kBox
+               : word == u"updiagonalstrike"   ? kUp
+               : word == u"downdiagonalstrike" ? kDown
+               : word == u"horizontalstrike"   ? kHorizontal
+               : word == u"bottom"             ? kBottom
+               : word == u"top"                ? kTop
+                                               : kOther;
+      i = end;
+    }
+    return words;
+  }
+
+  // The decoration of an "menclose" notation, in any order of its words; null for none.
+  static const model::Decoration* enclosureOf(View notation) {
+    switch (notationWords(notation)) {
+      case kBox:
+        return model::FindEnclosure(u"box");
+      case kUp:
+        return model::FindEnclosure(u"updiagonalstrike");
+      case kDown:
+        return model::FindEnclosure(u"downdiagonalstrike");
+      case kUp | kDown:
+        return model::FindEnclosure(u"updiagonalstrike downdiagonalstrike");
+      case kHorizontal:
+        return model::FindEnclosure(u"horizontalstrike");
+      case kBottom:
+        return model::FindDecoration(u"underline", model::TEdecor);
+      default:
+        return nullptr;
+    }
+  }
+
+  // Replaces the output from `begin` on by the decoration `d` of `body`, and keeps where the
+  // body stands.
+  void replaceWithDecoration(std::size_t begin, const model::Decoration& d, const Text& body) {
+    Text out = u"{\\MFRMdecor{\\";
+    out.append(d.name);
+    out.append(u"}{");
+    m_made.decoration = &d;
+    m_made.bodyBegin = begin + out.size();
+    m_made.bodyEnd = m_made.bodyBegin + body.size();
+    out.append(body);
+    out.append(u"}}");
+    replaceFrom(begin, out);
+  }
+
   // The sign of a large operator that `element` is: a script or under- and overscript element
   // whose base is an operator holding one of the n-ary signs.
   static const model::symbol::NarySign* narySignOf(const Open& element) {
@@ -555,7 +766,19 @@ class Rewriter {
 
   void token(View name, View openTag, View content, View closeTag) {
     const std::size_t begin = m_out.size();
-    const std::vector<Piece> pieces = decode(content);
+    std::vector<Piece> pieces = decode(content);
+    if (name == u"mtext") {
+      // A text is an upright field, its no-break spaces plain ones; a text of nothing but blanks
+      // only spaces out what stands around it.
+      bool blank = true;
+      for (Piece& p : pieces) {
+        if (!p.entity && p.character == u'\u00A0') p.character = u' ';
+        blank = blank && !p.entity &&
+                (isBlank(p.character) || p.character == u'\u2009' || p.character == u'\u200A' ||
+                 p.character == u'\u2005');
+      }
+      if (!blank) appendToken(u"mn", u"<mn>", pieces, {}, u"</mn>");
+    }
     const char16_t sole = soleCharacter(pieces);
     const bool operatorOrIdentifier = name == u"mo" || name == u"mi";
     const bool applyFunction =
@@ -578,6 +801,39 @@ class Rewriter {
       }
       return;
     }
+    if (operatorOrIdentifier && pieces.size() == 2 && !pieces[0].entity && !pieces[1].entity &&
+        pieces[1].character == u'\u0338') {
+      // A sign struck through by the combining long solidus: the sign under a negation, as it
+      // was written (a negated sign of its own is written as its own character).
+      m_out.append(u"{\\MFRMdecor{\\not}{");
+      appendToken(name, openTag, {pieces.front()}, {}, closeTag);
+      m_out.append(u"}}");
+    } else if (name != u"mtext") {
+      appendToken(name, openTag, pieces, content, closeTag);
+    }
+    Child& child = addChild(begin, name);
+    child.known = true;
+    for (const Piece& p : pieces) {
+      if (p.entity || child.length == child.characters.size()) {
+        child.known = false;
+        break;
+      }
+      child.characters[child.length++] = p.character;
+    }
+    if (!child.known) child.length = 0;
+    child.token = name;
+    child.sole = sole;
+    child.stretchy = attribute(openTag, u"stretchy");
+    child.units = pieces.size();
+    if (!m_open.empty()) m_open.back().last = child;
+  }
+
+  // Writes a token's text: a Greek letter or sign that the tables know as that element, any
+  // other text as the token with its characters made safe for the table.
+  void appendToken(View name, View openTag, const std::vector<Piece>& pieces, View content,
+                   View closeTag) {
+    const char16_t sole = soleCharacter(pieces);
+    const bool operatorOrIdentifier = name == u"mo" || name == u"mi";
     const bool invisibleTimes = sole == u'\u2062' || (pieces.size() == 1 && pieces.front().entity &&
                                                       pieces.front().name == u"InvisibleTimes");
     const bool upright = attribute(openTag, u"mathvariant") == u"normal";
@@ -634,17 +890,6 @@ class Rewriter {
       }
       m_out.append(closeTag);
     }
-    Child& child = addChild(begin, name);
-    child.known = true;
-    for (const Piece& p : pieces) {
-      if (p.entity || child.length == child.characters.size()) {
-        child.known = false;
-        break;
-      }
-      child.characters[child.length++] = p.character;
-    }
-    if (!child.known) child.length = 0;
-    if (!m_open.empty()) m_open.back().last = child;
   }
 
   // The Greek letter or sign that the Symbol font shows for `c`, as its markup command.
@@ -670,6 +915,12 @@ class Rewriter {
   std::size_t m_bracketEnd = 0;
   std::unordered_map<View, std::size_t> m_openCounts;
   Child m_orphan;  // a child of no element
+  // The decoration that the element just closed was rewritten as, and its body's place.
+  struct Made {
+    const model::Decoration* decoration = nullptr;
+    std::size_t bodyBegin = 0;
+    std::size_t bodyEnd = 0;
+  } m_made;
   Text m_closeTag;
 };
 

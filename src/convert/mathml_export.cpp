@@ -237,7 +237,9 @@ void appendDecoration(QString& out, const TEqbody& e) {
   }
   if (d->notation || d->shape == model::MarkShape::Negation) {
     out += u"<menclose notation='";
-    out += QStringView(d->notation ? d->notation : u"updiagonalstrike");
+    // A negation over a row is the diagonal stroke other programs draw; its class tells it
+    // from a cancelled row when the formula opens again.
+    out += d->notation ? QStringView(d->notation) : QStringView(u"updiagonalstrike' class='not");
     out += u"'>";
     out += kBreak;
     appendRow(out, e.Body);

@@ -15,6 +15,7 @@
 #include "convert/mathml_import.h"
 #include "convert/sign_names.h"
 #include "markup/document.h"
+#include "model/decorations.h"
 #include "model/symbol_unicode.h"
 #include "read_back.h"
 #include "tree_check.h"
@@ -162,6 +163,38 @@ TEST(LaTeXExportRoundTrip, EveryLargeOperatorComesBackThroughEveryForm) {
         << tex.toStdString();
     const QString lone = QString::fromUtf16(model::symbol::FindOwnSign(sign.c)->command);
     EXPECT_EQ(Imported(EqToTeX(Read(lone).root())), ReadBack(lone)) << tex.toStdString();
+  }
+}
+
+// Every decoration comes back through LaTeX as itself: a mark round its body, a brace with its
+// label or without, an arrow with texts above and below or above only, and scripts on the whole.
+TEST(LaTeXExportRoundTrip, EveryDecorationComesBackAsItself) {
+  const QString body = QStringLiteral("{\\MFRMplain{a}\\MFRMplain{+}\\MFRMnplain{1}}");
+  const QString text = QStringLiteral("{\\MFRMplain{k}}");
+  for (const model::Decoration& d : model::Decorations()) {
+    // "\MFRMdecor{\underline}"
+    const QString head = model::CommandName(d.kind).toString() + QStringLiteral("{\\") +
+                         QString::fromUtf16(d.name) + u'}';
+    QStringList markups;
+    switch (d.kind) {
+      case model::TExarrow:
+        markups << head + text + body << head + text + QStringLiteral("{}");
+        break;
+      case model::TEdecorH:
+      case model::TEdecorL:
+        markups << head + body + text << head + body + QStringLiteral("{}")
+                << QStringLiteral("\\MFRMlo{\\MFRMplain{n}}{%1%2%3}\\MFRMplain{x}")
+                       .arg(head, body, text);
+        break;
+      default:
+        markups << head + body
+                << QStringLiteral("\\MFRMhi{\\MFRMnplain{2}}{%1{\\MFRMplain{x}}}").arg(head);
+    }
+    for (const QString& markup : markups) {
+      const QString tex = EqToTeX(Read(markup).root());
+      EXPECT_EQ(Imported(tex), ReadBack(markup))
+          << markup.toStdString() << "\n  tex: " << tex.toStdString();
+    }
   }
 }
 

@@ -51,11 +51,56 @@ TEST(LaTeXParser, ConstructsOfTheUsualLists) {
        u"\\MFRMlim{\\liminf}{\\MFRMplain{n}}{\\MFRMplain{x}}"},
       {"Greek capitals that look Latin", u"\\Alpha\\Chi\\varGamma", u"\\A \\X \\Gamma "},
       {"wide check", u"\\widecheck{f}", u"\\check{\\MFRMplain{f}}"},
-      {"negated relations", u"\\not\\equiv\\not<\\not\\in\\not\\|\\not|\\not\\cong\\not\\foo",
-       u"\\nequiv \\nless \\notin \\nparallel \\nmid \\ncong \\MFRMplain{/}"
-       u"\\MFRMnplain{\\/foo}"},
+      {"negated relations", u"\\not\\equiv\\not<\\not\\in\\not\\|\\not|\\not\\cong",
+       u"\\nequiv \\nless \\notin \\nparallel \\nmid \\ncong "},
       {"signs beyond the Symbol font", u"a\\leqslant b\\hookrightarrow\\boxplus\\lhd",
        u"\\MFRMplain{a}\\leqslant \\MFRMplain{b}\\hookrightarrow \\boxplus \\vartriangleleft "},
+  };
+  expectBuilds(cases);
+}
+
+// Marks over, under, round and through a body, braces with their labels and arrows with their
+// texts: each the decoration element of its name.
+TEST(LaTeXParser, Decorations) {
+  const Case cases[] = {
+      {"marks over and under", u"\\underline{x}\\overleftrightarrow{AB}\\undergroup y",
+       u"\\MFRMdecor{\\underline}{\\MFRMplain{x}}\\MFRMdecor{\\overleftrightarrow}{\\MFRMplain{A}"
+       u"\\MFRMplain{B}}\\MFRMdecor{\\undergroup}{\\MFRMplain{y}}"},
+      {"the arrow over a row is no vector accent", u"\\overrightarrow{AB}\\vec v",
+       u"\\MFRMdecor{\\overrightarrow}{\\MFRMplain{A}\\MFRMplain{B}}\\vec{\\MFRMplain{v}}"},
+      {"frames and strokes", u"\\boxed{E}\\cancel{x}\\xcancel2\\sout{a}",
+       u"\\MFRMdecor{\\boxed}{\\MFRMplain{E}}\\MFRMdecor{\\cancel}{\\MFRMplain{x}}"
+       u"\\MFRMdecor{\\xcancel}{\\MFRMnplain{2}}\\MFRMdecor{\\sout}{\\MFRMplain{a}}"},
+      {"other names; a frame round text", u"\\underbar{X}\\fbox{a b}\\framebox[2cm][l]{c}",
+       u"\\MFRMdecor{\\underline}{\\MFRMplain{X}}\\MFRMdecor{\\boxed}{\\MFRMnplain{a b}}"
+       u"\\MFRMdecor{\\boxed}{\\MFRMnplain{c}}"},
+      {"decorations within text", u"\\text{a \\sout{b}}\\text{\\fbox{\\underline{c}}}",
+       u"\\MFRMnplain{a }\\MFRMdecor{\\sout}{\\MFRMnplain{b}}"
+       u"\\MFRMdecor{\\boxed}{\\MFRMdecor{\\underline}{\\MFRMnplain{c}}}"},
+      {"a brace with its label, and without",
+       u"\\overbrace{a+b}^{k}\\underbrace{c}_n\\overbrace{d}",
+       u"\\MFRMdecorH{\\overbrace}{\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}}{\\MFRMplain{k}}"
+       u"\\MFRMdecorL{\\underbrace}{\\MFRMplain{c}}{\\MFRMplain{n}}"
+       u"\\MFRMdecor{\\overbrace}{\\MFRMplain{d}}"},
+      {"the other script is a script of the whole, in either order",
+       u"\\overbracket{x}_{n}^{k}\\underbracket{y}^2_3",
+       u"\\MFRMtlo{\\MFRMdecorH{\\overbracket}{\\MFRMplain{x}}{\\MFRMplain{k}}}{\\MFRMplain{n}}"
+       u"\\MFRMrhi{\\MFRMdecorL{\\underbracket}{\\MFRMplain{y}}{\\MFRMnplain{3}}}{\\MFRMnplain{2}"
+       u"}"},
+      {"arrows with texts; the one below optional, brackets within braces",
+       u"\\xrightarrow[\\text{onto}]{g}\\xmapsto{T}\\xleftarrow[{[a]}]{}",
+       u"\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{g}}{\\MFRMnplain{onto}}"
+       u"\\MFRMxarrow{\\xmapsto}{\\MFRMplain{T}}{}"
+       u"\\MFRMxarrow{\\xleftarrow}{}{\\MFRMplain{[}\\MFRMplain{a}\\MFRMplain{]}}"},
+      {"not: a negated sign where there is one, else the stroke through the sign or group",
+       u"\\not=\\not\\subset\\not\\lesssim\\not{a}\\not\\foo",
+       u"\\neq \\notsubset \\MFRMdecor{\\not}{\\lesssim }\\MFRMdecor{\\not}{\\MFRMplain{a}}"
+       u"\\MFRMdecor{\\not}{\\MFRMnplain{\\/foo}}"},
+      {"not before nothing it can strike: a slash", u"\\left(\\not\\right)\\not",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{/}}{\\right)}\\MFRMplain{/}"},
+      {"missing arguments", u"\\overbrace^{k}\\xrightarrow[a",
+       u"\\MFRMdecorH{\\overbrace}{}"
+       u"{\\MFRMplain{k}}\\MFRMxarrow{\\xrightarrow}{}{\\MFRMplain{a}}"},
   };
   expectBuilds(cases);
 }
@@ -119,6 +164,9 @@ TEST(LaTeXParser, ScriptsOnAnyBase) {
       {"degree sign", u"90^\\circ+30^{\\circ}",
        u"\\MFRMnplain{9}\\MFRMnplain{0}\\MFRMplain{\u00B0}\\MFRMplain{+}"
        u"\\MFRMnplain{3}\\MFRMnplain{0}\\MFRMplain{\u00B0}"},
+      {"primes between the scripts join the base", u"x_3'^2+x_3'",
+       u"\\MFRMuboth{\\MFRMplain{x}\\MFRMplain{'}}{\\MFRMnplain{3}}{\\MFRMnplain{2}}\\MFRMplain{+}"
+       u"\\MFRMtlo{\\MFRMplain{x}}{\\MFRMnplain{3}}\\MFRMplain{'}"},
       {"script at the start", u"^{14}C",
        u"\\MFRMrhi{}{\\MFRMnplain{1}\\MFRMnplain{4}}\\MFRMplain{C}"},
   };
@@ -206,6 +254,13 @@ TEST(LaTeXParser, AccentsFunctionsAndFonts) {
        u"\\MFRMrhi{\\MFRMnplain{R}}{\\MFRMplain{n}}\\MFRMnplain{v}\\MFRMnplain{L}"},
       {"italic and bold symbols stay as they are", u"\\mathit{x}\\boldsymbol{\\mu}",
        u"\\MFRMplain{x}\\mu "},
+      {"accents without a mark here: the body alone", u"\\mathring{A}\\dddot{x}\\ddddot y",
+       u"\\MFRMplain{A}\\MFRMplain{x}\\MFRMplain{y}"},
+      {"operatorname with commands or spacing in it",
+       u"\\operatorname{\\Gamma}\\operatorname*{arg\\,min}", u"\\Gamma \\MFRMnplain{arg min}"},
+      {"accents and letters of text mode",
+       u"\\text{Schr\\\"odinger, \\v{C}ech, Poincar\\'e, \\l\\'od\\'z}",
+       u"\\MFRMnplain{Schr\u00F6dinger, \u010Cech, Poincar\u00E9, \u0142\u00F3d\u017A}"},
   };
   expectBuilds(cases);
 }
@@ -264,6 +319,17 @@ TEST(LaTeXParser, MatricesAndEnvironments) {
        u"\\MFRMover{\\MFRMplain{x}}{\\MFRMplain{y}}\\MFRMover{\\MFRMplain{=}\\MFRMnplain{1}}"
        u"{\\MFRMplain{=}\\MFRMnplain{2}}"},
       {"one row", u"\\begin{matrix}a&b\\end{matrix}", u"\\MFRMplain{a}\\MFRMplain{b}"},
+      {"drcases: the brace at the right", u"\\begin{drcases}a&b\\\\c&d\\end{drcases}",
+       u"\\MFRMbrackets{\\left.}{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{c}}"
+       u"\\MFRMover{\\MFRMplain{b}}{\\MFRMplain{d}}}{\\right\\}}"},
+      {"a commutative diagram: objects, arrows with their labels, vertical arrows in the "
+       "objects' columns",
+       u"\\begin{CD}A @>f>> B\\\\ @VgVV @AAhA\\\\ C @= D\\end{CD}",
+       u"\\MFRMtover{\\MFRMplain{A}}{\\MFRMplain{C}}{\\MFRMplain{g}\\downarrow }"
+       u"\\MFRMtover{\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{}}{\\MFRMplain{=}}{}"
+       u"\\MFRMtover{\\MFRMplain{B}}{\\MFRMplain{D}}{\\uparrow \\MFRMplain{h}}"},
+      {"grouping brackets as parentheses; the blackboard k", u"\\left\\lgroup\\Bbbk\\right\\rgroup",
+       u"\\MFRMbrackets{\\left(}{\\MFRMnplain{k}}{\\right)}"},
       {"unknown environment keeps its name visible", u"\\begin{foo}x\\end{foo}",
        u"\\MFRMnplain{\\/begin\\(foo\\)}\\MFRMplain{x}"},
   };
@@ -303,6 +369,17 @@ TEST(LaTeXParser, NeverFailsOnBrokenOrHostileText) {
       u"\\over\\over",
       u"%",
       u"\\mathbb",
+      u"\\overbrace^",
+      u"\\underbrace{x}__",
+      u"\\xrightarrow[",
+      u"\\xrightarrow[{]}",
+      u"\\not\\not",
+      u"\\fbox",
+      u"\\framebox[",
+      u"\\text{\\sout{a}\\fbox[{",
+      u"\\text{\\v",
+      u"\\text{\\'{}",
+      u"\\operatorname{\\",
   };
   for (const char16_t* input : inputs) {
     const QString markup = LaTeXToMarkup(QString::fromUtf16(input));
@@ -322,6 +399,15 @@ TEST(LaTeXParser, NeverFailsOnBrokenOrHostileText) {
   testing::ReadBack(LaTeXToMarkup(rows));
   const QString sums = QStringLiteral("\\sum ").repeated(3000);
   testing::ReadBack(LaTeXToMarkup(sums));
+  // Commands that take one another as arguments, without braces, nest as deep as groups.
+  for (const char* chained :
+       {"\\hat", "\\frac", "\\overbrace", "\\xrightarrow", "\\not", "\\underline", "\\mathring"}) {
+    const QString chain = QString::fromLatin1(chained).repeated(50000) + QChar(u'x');
+    testing::ReadBack(LaTeXToMarkup(chain));
+  }
+  const QString textFrames =
+      QStringLiteral("\\text{") + QStringLiteral("\\sout{").repeated(5000) + QChar(u'x');
+  testing::ReadBack(LaTeXToMarkup(textFrames));
 }
 
 // Which import runs: text within the plain subset goes through the rewriting import exactly, as

@@ -11,6 +11,7 @@
 #include "convert/mathml_import.h"
 #include "markup/tables.h"
 #include "model/cp1250.h"
+#include "model/decorations.h"
 #include "model/kind_table.h"
 #include "read_back.h"
 
@@ -167,6 +168,11 @@ constexpr const char16_t* kEveryKind[] = {
     u"\\breve{\\MFRMplain{x}}\\acute{\\MFRMplain{x}}\\grave{\\MFRMplain{x}}"
     u"\\vec{\\MFRMplain{x}}\\bar{\\MFRMplain{x}}\\dot{\\MFRMplain{x}}"
     u"\\ddot{\\MFRMplain{x}}",
+    u"\\MFRMdecor{\\overrightarrow}{\\MFRMplain{A}\\MFRMplain{B}}"
+    u"\\MFRMdecor{\\not}{\\perp }\\MFRMdecor{\\boxed}{\\MFRMplain{x}}",
+    u"\\MFRMdecorH{\\overbrace}{\\MFRMplain{a}}{\\MFRMplain{k}}"
+    u"\\MFRMdecorL{\\underbracket}{\\MFRMplain{b}}{\\MFRMnplain{n}}",
+    u"\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{}\\MFRMxarrow{\\xlongequal}{}{\\MFRMplain{g}}",
 };
 
 void collectKinds(const model::TEqbody& e, std::set<model::TTemplate>& kinds) {
@@ -199,6 +205,31 @@ TEST(MathMLExport, EveryKindOpensAgainFromItsFile) {
         info.kind == model::TEstackrel || info.kind == model::TEsymb)
       continue;  // not built by markup, or read as a Greek letter
     EXPECT_TRUE(kinds.contains(info.kind)) << info.name;
+  }
+}
+
+// Every decoration comes back as itself: the marks over a row of two fields, the negation over a
+// sign (one that has a negated character too), the labelled ones and the arrows with texts.
+TEST(MathMLExport, EveryDecorationReadsBack) {
+  for (const model::Decoration& d : model::Decorations()) {
+    const QString name = QString::fromUtf16(d.name);
+    const QString body =
+        name == u"not" ? QStringLiteral("\\prec ") : QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}");
+    QString markup;
+    switch (d.kind) {
+      case model::TEdecorH:
+      case model::TEdecorL:
+        markup = QStringLiteral("\\MFRM%1{\\%2}{%3}{\\MFRMplain{k}}")
+                     .arg(d.kind == model::TEdecorH ? u"decorH" : u"decorL", name, body);
+        break;
+      case model::TExarrow:
+        markup = QStringLiteral("\\MFRMxarrow{\\%1}{\\MFRMplain{f}}{\\MFRMplain{g}}").arg(name);
+        break;
+      default:
+        markup = QStringLiteral("\\MFRMdecor{\\%1}{%2}").arg(name, body);
+    }
+    const QString mathml = EqToMathMLng(Read(markup).root());
+    EXPECT_EQ(ReadBack(MathMLToEq(mathml)), ReadBack(markup)) << mathml.toStdString();
   }
 }
 

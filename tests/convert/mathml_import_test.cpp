@@ -179,6 +179,14 @@ TEST(MathMLImport, FinishesOnMalformedMathML) {
       u"<math>open='(' close=')'",
       u"<math></msup></mfrac>{}}",
       u"<math><mfenced open='('><mi>x</mi>",
+      // Decorations that lack a part or nest wrongly.
+      u"<math><menclose notation='box'>",
+      u"<math><menclose notation='box'></menclose><menclose notation='up",
+      u"<math><mover><mover accent='true'><mo>&#x23DE;</mo></mover></mover>",
+      u"<math><munder><munder><mi>x</mi><mo>&#x23DF;</mo></munder></munder></mover>",
+      u"<math><munderover><mo>&#x2192;</mo></munderover><mover><mo>&#x2192;</mo>",
+      u"<math><mo>&#x338;</mo><mo>&#x338;&#x338;</mo><mi>{&#x338;</mi><mo>&#x2192;&#x338;",
+      u"<math><semantics><annotation>\\frac{</annotation",
   };
   for (const char16_t* input : inputs) testing::ReadBack(MathMLToEq(QString::fromUtf16(input)));
 }
@@ -258,6 +266,75 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"<math><mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi>"
        u"</mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr></mtable></math>",
        u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}"},
+  };
+  for (const Case& c : cases) expectReadsAs(c);
+}
+
+// Decorations as other programs write them: marks over and under a base, enclosures, labelled
+// braces, arrows carrying texts and struck-through signs; and what only looks like them.
+TEST(MathMLImport, ReadsDecorations) {
+  const Case cases[] = {
+      {"stretchy arrows over a base, one long body without the attribute",
+       u"<math><mover accent=\"true\"><mi>v</mi><mo stretchy=\"true\">\u2192</mo></mover>"
+       u"<mover><mrow><mi>P</mi><mi>Q</mi></mrow><mo>&#x2190;</mo></mover>"
+       u"<mover accent=\"true\"><mi>w</mi><mo stretchy=\"true\">\u21BC</mo></mover></math>",
+       u"\\MFRMdecor{\\overrightarrow}{\\MFRMplain{v}}"
+       u"\\MFRMdecor{\\overleftarrow}{\\MFRMplain{P}\\MFRMplain{Q}}"
+       u"\\MFRMdecor{\\overleftharpoon}{\\MFRMplain{w}}"},
+      {"an arrow that does not stretch, or is an accent, stays the vector accent",
+       u"<math><mover><mrow><mi>a</mi><mi>b</mi></mrow><mo stretchy=\"false\">\u2192</mo></mover>"
+       u"<mover accent='true'><mrow><mi>c</mi><mi>d</mi></mrow><mo>&#x2192;</mo></mover>"
+       u"<mover><mi>e</mi><mo>\u2192</mo></mover></math>",
+       u"\\vec{\\MFRMplain{a}\\MFRMplain{b}}\\vec{\\MFRMplain{c}\\MFRMplain{d}}"
+       u"\\vec{\\MFRMplain{e}}"},
+      {"underlines and overlines in their several characters",
+       u"<math><munder accentunder=\"true\"><mi>a</mi><mo stretchy=\"true\">\u203E</mo></munder>"
+       u"<munder><mi>b</mi><mo accent=\"true\">&#x2015;</mo></munder>"
+       u"<munder><mi>c</mi><mo>&#x332;</mo></munder><munder><mi>d</mi><mo>_</mo></munder>"
+       u"<menclose notation=\"bottom\"><mi>e</mi></menclose>"
+       u"<mover><mi>f</mi><mo accent=\"true\">&#x2015;</mo></mover>"
+       u"<menclose notation=\"top\"><mi>g</mi></menclose></math>",
+       u"\\MFRMdecor{\\underline}{\\MFRMplain{a}}\\MFRMdecor{\\underline}{\\MFRMplain{b}}"
+       u"\\MFRMdecor{\\underline}{\\MFRMplain{c}}\\MFRMdecor{\\underline}{\\MFRMplain{d}}"
+       u"\\MFRMdecor{\\underline}{\\MFRMplain{e}}\\bar{\\MFRMplain{f}}\\bar{\\MFRMplain{g}}"},
+      {"enclosures, in any order of their words; an unknown one keeps its contents",
+       u"<math><menclose notation=\"box\"><mstyle><mi>E</mi><mo>=</mo></mstyle></menclose>"
+       u"<menclose notation=\" downdiagonalstrike  updiagonalstrike\"><mn>6</mn></menclose>"
+       u"<menclose notation=\"horizontalstrike\"><mi>s</mi></menclose>"
+       u"<menclose notation=\"circle\"><mi>c</mi></menclose><menclose><mi>d</mi></menclose>"
+       u"</math>",
+       u"\\MFRMdecor{\\boxed}{\\MFRMplain{E}\\MFRMplain{=}}\\MFRMdecor{\\xcancel}{\\MFRMnplain{6}}"
+       u"\\MFRMdecor{\\sout}{\\MFRMplain{s}}\\MFRMplain{c}\\MFRMplain{d}"},
+      {"labelled braces, also inside a row of their own, and a text label",
+       u"<math><munder><munder><mrow><mn>1</mn><mo>+</mo><mn>1</mn></mrow>"
+       u"<mo stretchy=\"true\">\u23DF</mo></munder><mrow><mi>n</mi><mtext>&#xA0;times</mtext>"
+       u"</mrow></munder><mover><mrow data-mjx-texclass=\"OP\"><mover><mi>x</mi>"
+       u"<mo>&#x23DE;</mo></mover></mrow><mi>k</mi></mover><mover><mover><mi>a</mi>"
+       u"<mo stretchy=\"true\">\u23B4</mo></mover><mtext>sum</mtext></mover></math>",
+       u"\\MFRMdecorL{\\underbrace}{\\MFRMnplain{1}\\MFRMplain{+}\\MFRMnplain{1}}"
+       u"{\\MFRMplain{n}\\MFRMnplain{ times}}\\MFRMdecorH{\\overbrace}{\\MFRMplain{x}}"
+       u"{\\MFRMplain{k}}\\MFRMdecorH{\\overbracket}{\\MFRMplain{a}}{\\MFRMnplain{sum}}"},
+      {"arrows with texts: over, under, both, padding for a missing text, the arrow in a style",
+       u"<math><mover><mo stretchy=\"true\" minsize=\"3.0em\">\u2192</mo><mpadded width=\"+0.6em\">"
+       u"<mi>f</mi></mpadded></mover><munder accent=\"false\"><mo stretchy=\"true\">\u21D0</mo>"
+       u"<mtext>by</mtext></munder><munderover><mo>\u21D4</mo><mi>x</mi><mpadded> <mspace/> "
+       u"</mpadded></munderover><munderover><mstyle scriptlevel=\"0\"><mo>&#x21AA;</mo>"
+       u"</mstyle><mpadded><mi>b</mi></mpadded><mpadded><mi>a</mi></mpadded></munderover>"
+       u"<mover><mo stretchy=\"true\">=</mo><mi>d</mi></mover></math>",
+       u"\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{}\\MFRMxarrow{\\xLeftarrow}{}"
+       u"{\\MFRMnplain{by}}\\MFRMxarrow{\\xLeftrightarrow}{}{\\MFRMplain{x}}"
+       u"\\MFRMxarrow{\\xhookrightarrow}{\\MFRMplain{a}}{\\MFRMplain{b}}"
+       u"\\MFRMxarrow{\\xlongequal}{\\MFRMplain{d}}{}"},
+      {"a lone arrow, a text over an equals sign, a large operator with an arrow under it",
+       u"<math><mo>\u2192</mo><mover><mo>=</mo><mtext>def</mtext></mover><munder><mo>\u22C3</mo>"
+       u"<mo>\u2192</mo></munder><mi>a</mi></math>",
+       u"\\rightarrow \\MFRMplain{=}\\MFRMnplain{def}\\MFRMopbigcup{\\rightarrow "
+       u"}{}{\\MFRMplain{a}}"},
+      {"struck-through signs: the sign under a negation; a negated sign is its own character",
+       u"<math><mo>=&#x338;</mo><mi>&lt;\u0338</mi><mo>\u22A5\u0338</mo><mo>a&#x338;</mo>"
+       u"<mo>\u2260</mo><mo>&#x2209;</mo></math>",
+       u"\\MFRMdecor{\\not}{\\MFRMplain{=}}\\MFRMdecor{\\not}{\\MFRMplain{<}}"
+       u"\\MFRMdecor{\\not}{\\perp }\\MFRMdecor{\\not}{\\MFRMplain{a}}\\neq \\notin "},
   };
   for (const Case& c : cases) expectReadsAs(c);
 }
