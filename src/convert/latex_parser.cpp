@@ -404,9 +404,6 @@ constexpr Accent kOtherAccentNames[] = {
     {u"widehat", u"\\hat"},     {u"widetilde", u"\\tilde"}, {u"overline", u"\\bar"},
     {u"widecheck", u"\\check"}, {u"Vec", u"\\vec"},
 };
-// Accents the markup has no mark for: their body alone, rather than a wrong mark (\dddot is no
-// \ddot) or the command's name.
-constexpr Name kAccentsWithoutMark[] = {u"mathring", u"dddot", u"ddddot", u"utilde"};
 
 // Other names of decorations: \underbar is \underline.
 struct OtherName {
@@ -807,7 +804,6 @@ enum class Role : unsigned char {
   LabelledDecoration,  // \overbrace, \underbrace: a label in the script on the mark's side
   ExtensibleArrow,     // \xrightarrow[below]{above}
   TextFrame,           // \fbox{text}
-  AccentWithoutMark,   // its argument alone
 };
 
 struct Meaning {
@@ -857,7 +853,6 @@ const std::unordered_map<Name, Meaning>& meanings() {
     for (const OtherName& n : kOtherDecorationNames)
       add(n.latex, Role::Decoration, fromName(n.decoration));
     for (Name n : kTextFrames) add(n, Role::TextFrame);
-    for (Name n : kAccentsWithoutMark) add(n, Role::AccentWithoutMark);
     for (Name n : {Name(u"overset"), Name(u"stackrel"), Name(u"underset")}) add(n, Role::Stack);
     add(u"substack", Role::Substack);
     add(u"pmod", Role::Pmod);
@@ -1451,9 +1446,6 @@ class Parser {
         putGroup(below);
         return;
       }
-      case Role::AccentWithoutMark:
-        argument();
-        return;
       case Role::UprightFont: {
         const bool upright = m_upright;
         m_upright = true;

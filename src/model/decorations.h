@@ -47,6 +47,10 @@ enum class MarkShape : std::uint8_t {
   StrikeBoth,  ///< both strokes
   StrikeFlat,  ///< a horizontal stroke through the middle
   Negation,    ///< a short slant stroke through a relation sign
+  Tilde,       ///< a wave
+  Ring,        ///< a small circle
+  ThreeDots,   ///< three dots in a row
+  FourDots,    ///< four dots in a row
 };
 
 /// One line of an arrow: its left and right tips, or none for an arrow's absent second line.

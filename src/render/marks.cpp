@@ -152,7 +152,11 @@ int MarkRoom(const Decoration& d, int h) {
     case MarkShape::Group:
       return std::max(3, MulRound(h, 1, 4)) + gap(h);
     case MarkShape::Segment:
-      return std::max(3, MulRound(h, 1, 6)) + gap(h);
+    case MarkShape::Tilde:
+    case MarkShape::Ring:
+    case MarkShape::ThreeDots:
+    case MarkShape::FourDots:
+      return std::max(3, MulRound(h, 1, 5)) + gap(h);
     default:
       return 0;
   }
@@ -213,6 +217,28 @@ QPainterPath MarkPath(const Decoration& d, const QRect& band, int h, int axis) {
       centre.moveTo(x1 - t / 2, nearEdge);
       centre.lineTo(x1 - t / 2, farEdge);
       break;
+    }
+    case MarkShape::Tilde: {
+      const double a = std::abs(farEdge - nearEdge) / 2, y = (nearEdge + farEdge) / 2;
+      const double w = x1 - x0;
+      centre.moveTo(x0 + t / 2, y + a / 2);
+      centre.cubicTo(x0 + w / 3, y - a, x0 + 2 * w / 3, y + a, x1 - t / 2, y - a / 2);
+      break;
+    }
+    case MarkShape::Ring: {
+      const double r = std::max(1.5, std::abs(farEdge - nearEdge) / 2 - t / 2);
+      centre.addEllipse(QPointF((x0 + x1) / 2, (nearEdge + farEdge) / 2), r, r);
+      break;
+    }
+    case MarkShape::ThreeDots:
+    case MarkShape::FourDots: {
+      // Round dots, filled: as far apart as a dot accent's two.
+      const int n = d.shape == MarkShape::ThreeDots ? 3 : 4;
+      const double r = std::max(0.8, h / 28.0), step = 3.6 * r;
+      const double y = (nearEdge + farEdge) / 2, first = (x0 + x1) / 2 - step * (n - 1) / 2;
+      QPainterPath dots;
+      for (int i = 0; i < n; ++i) dots.addEllipse(QPointF(first + i * step, y), r, r);
+      return dots;
     }
     case MarkShape::Box:
       centre.addRect(QRectF(band).adjusted(t / 2, t / 2, -t / 2, -t / 2));

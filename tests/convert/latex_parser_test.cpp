@@ -254,8 +254,10 @@ TEST(LaTeXParser, AccentsFunctionsAndFonts) {
        u"\\MFRMrhi{\\MFRMnplain{R}}{\\MFRMplain{n}}\\MFRMnplain{v}\\MFRMnplain{L}"},
       {"italic and bold symbols stay as they are", u"\\mathit{x}\\boldsymbol{\\mu}",
        u"\\MFRMplain{x}\\mu "},
-      {"accents without a mark here: the body alone", u"\\mathring{A}\\dddot{x}\\ddddot y",
-       u"\\MFRMplain{A}\\MFRMplain{x}\\MFRMplain{y}"},
+      {"the ring and the dots beyond the accents' are decorations",
+       u"\\mathring{A}\\dddot{x}\\ddddot y\\utilde z",
+       u"\\MFRMdecor{\\mathring}{\\MFRMplain{A}}\\MFRMdecor{\\dddot}{\\MFRMplain{x}}"
+       u"\\MFRMdecor{\\ddddot}{\\MFRMplain{y}}\\MFRMdecor{\\utilde}{\\MFRMplain{z}}"},
       {"operatorname with commands or spacing in it",
        u"\\operatorname{\\Gamma}\\operatorname*{arg\\,min}", u"\\Gamma \\MFRMnplain{arg min}"},
       {"accents and letters of text mode",
