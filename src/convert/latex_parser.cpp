@@ -1,6 +1,5 @@
 #include "latex_parser.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -1987,47 +1986,73 @@ QString LaTeXSignName(QStringView markup) {
 // A commutative diagram (\begin{CD}) as the matrix it draws: its objects and horizontal arrows
 // (@>a>b> as \xrightarrow[b]{a}) in columns, its vertical arrows (@VaVb V) in the objects'
 // columns with their labels beside them.
+// One arrow of a diagram's row, read from its "@": its kind (> < V A = | .) and its two labels.
+struct DiagramArrow {
+  QChar kind;
+  QStringView first, second;
+  qsizetype end = -1;  // past the arrow; -1: no arrow here
+};
+DiagramArrow diagramArrow(QStringView row, qsizetype at) {
+  DiagramArrow a;
+  if (at + 1 >= row.size()) return a;
+  a.kind = row[at + 1];
+  if (QStringView(u"=|.").contains(a.kind)) {
+    a.end = at + 2;
+    return a;
+  }
+  if (!QStringView(u"<>VA").contains(a.kind)) return a;
+  // @>above>below> and @Vleft Vright V: two labels, each ended by the arrow's own letter.
+  const qsizetype one = row.indexOf(a.kind, at + 2);
+  const qsizetype two = one < 0 ? -1 : row.indexOf(a.kind, one + 1);
+  const qsizetype next = row.indexOf(u'@', at + 2);
+  if (two < 0 || (next >= 0 && next < two)) return a;
+  a.first = row.mid(at + 2, one - at - 2);
+  a.second = row.mid(one + 1, two - one - 1);
+  a.end = two + 1;
+  return a;
+}
+
+// A commutative diagram (\begin{CD}) as the matrix it draws: its objects and horizontal arrows
+// (@>a>b> as \xrightarrow[b]{a}) in columns, its vertical arrows (@VaVbV) in the objects' columns
+// with their labels beside them. One pass over the text.
 QString diagramsAsMatrices(QStringView source) {
-  static const QRegularExpression diagram(QStringLiteral("\\\\begin\\{CD\\}(.*?)\\\\end\\{CD\\}"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression arrow(
-      QStringLiteral("@(?:([<>])([^<>@]*)\\1([^<>@]*)\\1|([VA])([^@]*?)\\4([^@]*?)\\4|([=|.]))"));
+  static constexpr QStringView kBegin = u"\\begin{CD}", kEnd = u"\\end{CD}";
   QString out;
   qsizetype from = 0;
-  for (auto match = diagram.globalMatch(source); match.hasNext();) {
-    const QRegularExpressionMatch d = match.next();
-    out += source.mid(from, d.capturedStart() - from);
-    from = d.capturedEnd();
+  for (qsizetype begin = source.indexOf(kBegin); begin >= 0; begin = source.indexOf(kBegin, from)) {
+    const qsizetype end = source.indexOf(kEnd, begin + kBegin.size());
+    if (end < 0) break;
+    out += source.mid(from, begin - from);
+    from = end + kEnd.size();
     QStringList rows;
-    for (const QString& row : d.captured(1).split(QStringLiteral("\\\\"))) {
+    const QStringView body = source.mid(begin + kBegin.size(), end - begin - kBegin.size());
+    for (QStringView row : body.split(u"\\\\")) {
       QString cells;
       qsizetype at = 0;
       bool vertical = false;
-      for (auto a = arrow.globalMatch(row); a.hasNext();) {
-        const QRegularExpressionMatch m = a.next();
-        const QString before = row.mid(at, m.capturedStart() - at).trimmed();
-        at = m.capturedEnd();
-        if (!m.captured(1).isEmpty()) {
+      for (qsizetype i = row.indexOf(u'@'); i >= 0; i = row.indexOf(u'@', i + 1)) {
+        const DiagramArrow a = diagramArrow(row, i);
+        if (a.end < 0) continue;
+        const QString before = row.mid(at, i - at).trimmed().toString();
+        at = a.end;
+        if (a.kind == u'>' || a.kind == u'<') {
           cells += before + QStringLiteral(" & \\") +
-                   (m.captured(1) == u">" ? QStringLiteral("xrightarrow")
-                                          : QStringLiteral("xleftarrow")) +
-                   u'[' + m.captured(3) + QStringLiteral("]{") + m.captured(2) +
+                   (a.kind == u'>' ? QStringLiteral("xrightarrow") : QStringLiteral("xleftarrow")) +
+                   u'[' + a.second.toString() + QStringLiteral("]{") + a.first.toString() +
                    QStringLiteral("} & ");
-        } else if (!before.isEmpty() && m.captured(7) != u"|") {
+        } else if (!before.isEmpty() && a.kind != u'|') {
           // @= and @. between two objects: an equals sign, or nothing, in the arrows' column.
-          cells += before +
-                   (m.captured(7) == u"=" ? QStringLiteral(" & = & ") : QStringLiteral(" & & "));
+          cells += before + (a.kind == u'=' ? QStringLiteral(" & = & ") : QStringLiteral(" & & "));
         } else {
           vertical = true;
-          const QString sign = !m.captured(4).isEmpty()
-                                   ? (m.captured(4) == u"V" ? QStringLiteral("\\downarrow")
-                                                            : QStringLiteral("\\uparrow"))
-                               : m.captured(7) == u"=" ? QStringLiteral("\\Vert")
-                               : m.captured(7) == u"|" ? QStringLiteral("\\Vert")
-                                                       : QString();
-          cells +=
-              u'{' + m.captured(5) + u'}' + sign + u'{' + m.captured(6) + QStringLiteral("} & & ");
+          const QString sign = a.kind == u'V'   ? QStringLiteral("\\downarrow")
+                               : a.kind == u'A' ? QStringLiteral("\\uparrow")
+                               : a.kind == u'.' ? QString()
+                                                : QStringLiteral("\\Vert");
+          cells += u'{' + a.first.toString() + u'}' + sign + u'{' + a.second.toString() +
+                   QStringLiteral("} & & ");
         }
+        i = at - 1;
       }
       cells += row.mid(at).trimmed();
       if (vertical && cells.endsWith(QStringLiteral("& & "))) cells.chop(4);
