@@ -195,7 +195,8 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
     // Written as "\MFRMop" and its sign's LaTeX name (see BigOperatorCommand); its sign is set
     // when it is read or made.
     largeOperator(TEbigop, "TEbigop", {}, u""),
-    // A decoration's label holds its name (see Decorations()), written as the first group.
+    // A decoration's label holds its name (see Decorations()), written as the first group; it is
+    // built with the kind's first decoration.
     {.kind = TEdecor,
      .name = "TEdecor",
      .commands = {{{u"\\MFRMdecor", {LimitWord, Body}}}},
@@ -203,7 +204,7 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .keys = kBodyKey,
      .selectionRow = Body,
      .body = kSameHeight,
-     .sign = {u"", kTimes, {1, 1}}},
+     .sign = {u"underline", kTimes, {1, 1}}},
     {.kind = TEdecorH,
      .name = "TEdecorH",
      .commands = {{{u"\\MFRMdecorH", {LimitWord, Body, IndH}}}},
@@ -214,7 +215,7 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .height = kOperatorHeight,
      .indH = kLimitRow,
      .body = kOperandRow,
-     .sign = {u"", kTimes, kOperandRow}},
+     .sign = {u"overbrace", kTimes, kOperandRow}},
     {.kind = TEdecorL,
      .name = "TEdecorL",
      .commands = {{{u"\\MFRMdecorL", {LimitWord, Body, IndL}}}},
@@ -225,7 +226,7 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .height = kOperatorHeight,
      .indL = kLimitRow,
      .body = kOperandRow,
-     .sign = {u"", kTimes, kOperandRow}},
+     .sign = {u"underbrace", kTimes, kOperandRow}},
     {.kind = TExarrow,
      .name = "TExarrow",
      .commands = {{{u"\\MFRMxarrow", {LimitWord, IndH, IndL}}}},
@@ -236,7 +237,7 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .height = kOperatorHeight,
      .indH = kLimitRow,
      .indL = kLimitRow,
-     .sign = {u"", kTimes, kOperandRow}},
+     .sign = {u"xrightarrow", kTimes, kOperandRow}},
 }};
 
 namespace {
