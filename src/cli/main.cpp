@@ -47,8 +47,9 @@ Commands:
         --to markup     the .tex document: the formula's markup, trimmed (default)
         --to layout     the laid-out tree as JSON
         --to mathml     the .mml document: the formula's MathML (Windows-1250, CR LF)
-        --to latex      the formula as LaTeX (amsmath) on one line (UTF-8); the LaTeX
-                        import reads it back as the same formula
+        --to latex      the formula as LaTeX (amsmath; some decorations need the
+                        cancel, ulem or extpfeil package, or KaTeX) on one line
+                        (UTF-8); the LaTeX import reads it back as the same formula
         --to braille    the text for a Braille printer (Windows-1250, CR LF); fails
                         with status 3, writing nothing, when an upright field holds
                         more than digits and commas

@@ -5,6 +5,7 @@
 #include "convert/latex_parser.h"
 #include "markup/tables.h"
 #include "markup/writer.h"
+#include "model/decorations.h"
 #include "model/kind_table.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
@@ -114,6 +115,7 @@ class Writer {
   const QString& nameOf(const TEqbody& e);
   void bracket(QStringView side, const Label* label);
   void bigOperator(QStringView name, const TEqbody& e);
+  void decoration(const TEqbody& e);
 
   QString m_out;
   bool m_afterCommand = false;
@@ -199,6 +201,35 @@ void Writer::bigOperator(QStringView name, const TEqbody& e) {
     group(e.IndH);
   }
   group(e.Body);
+}
+
+// \underline{body}, \overbrace{body}^{label}, \underbrace{body}_{label}, \not{=},
+// \xrightarrow[below]{above} (the text below only where there is one). Only the decorations'
+// own names are written as commands: a name the table lacks, or one of another kind, leaves
+// its rows alone.
+void Writer::decoration(const TEqbody& e) {
+  const model::Decoration* d =
+      e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+  if (!d) {
+    for (Part row : KindOf(e.FTemplate).rows)
+      if (const PEqBody* slot = ChildSlot(e, row)) group(*slot);
+    return;
+  }
+  command(u'\\' + QString::fromUtf16(d->name));
+  if (e.FTemplate == TExarrow) {
+    if (!HoldsOneEmptyField(e.IndL)) {
+      text(u"[");
+      group(e.IndL);
+      text(u"]");
+    }
+    group(e.IndH);
+    return;
+  }
+  group(e.Body);
+  if (e.FTemplate != TEdecor) {
+    text(e.FTemplate == TEdecorH ? u"^" : u"_");
+    group(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
+  }
 }
 
 void Writer::element(const TEqbody& e) {
@@ -317,25 +348,8 @@ void Writer::element(const TEqbody& e) {
     case TEdecor:
     case TEdecorH:
     case TEdecorL:
-      // \underline{body}, \overbrace{body}^{label}, \underbrace{body}_{label}, \not{=}
-      if (!e.Char) return;
-      command(u'\\' + e.Char->text());
-      group(e.Body);
-      if (e.FTemplate != TEdecor) {
-        text(e.FTemplate == TEdecorH ? u"^" : u"_");
-        group(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
-      }
-      return;
     case TExarrow:
-      // \xrightarrow[below]{above}: the text below only where there is one.
-      if (!e.Char) return;
-      command(u'\\' + e.Char->text());
-      if (!HoldsOneEmptyField(e.IndL)) {
-        text(u"[");
-        group(e.IndL);
-        text(u"]");
-      }
-      group(e.IndH);
+      decoration(e);
       return;
   }
 }

@@ -1667,12 +1667,14 @@ class Parser {
       const auto found =
           std::find_if(std::begin(kTextDecorations), std::end(kTextDecorations),
                        [word](const OtherName& n) { return viewOf(n.latex) == word; });
-      // Its group, after the optional arguments of \framebox.
+      // Its group, after the optional arguments of \framebox. An optional argument ends before
+      // the next brace or command, so that no character is looked at twice.
       qsizetype group = end;
-      for (;;) {
+      while (found != std::end(kTextDecorations)) {
         while (group < to && isBlank(raw[group].unicode())) ++group;
         if (group >= to || raw[group] != u'[') break;
-        while (group < to && raw[group] != u']') ++group;
+        while (group < to && !QStringView(u"]{}\\").contains(raw[group])) ++group;
+        if (group >= to || raw[group] != u']') break;
         ++group;
       }
       if (found == std::end(kTextDecorations) || depth >= kMaxDepth || group >= to ||

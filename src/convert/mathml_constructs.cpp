@@ -616,8 +616,10 @@ class Rewriter {
       return false;
     if ((over || under) && element.count == 2) {
       const Child& base = element.first[0];
+      // A mark over (under) a brace is another decoration round it, not the brace's label.
       if (base.decoration && base.decoration->kind == model::TEdecor &&
-          base.decoration->place == (over ? model::MarkPlace::Over : model::MarkPlace::Under)) {
+          base.decoration->place == (over ? model::MarkPlace::Over : model::MarkPlace::Under) &&
+          !markOf(element, over)) {
         if (const model::Decoration* labelled = model::FindDecoration(
                 base.decoration->name, over ? model::TEdecorH : model::TEdecorL)) {
           Text out = over ? u"{\\MFRMdecorH{\\" : u"{\\MFRMdecorL{\\";

@@ -191,6 +191,8 @@ char32_t loneSign(const PEqBody& row) {
   const TEqbody* first = row && row.element() ? RowFirst(*row) : nullptr;
   if (!first || first->List || !first->FInside || first->FInside->AText().size() != 1) return 0;
   const QChar c = first->FInside->AText().front();
+  // A bracket with a stroke through it is no sign of its own: it stays a struck row.
+  if (QStringView(u"()[]{}|").contains(c)) return 0;
   if (first->FTemplate == TEplain) return c.unicode();
   if (first->FTemplate == TEsymb || first->FTemplate == TEgreek)
     return symbol::ToUnicode(c.unicode());
@@ -209,9 +211,12 @@ void appendStretchy(QString& out, char16_t c) {
 void appendDecoration(QString& out, const TEqbody& e) {
   const model::Decoration* d =
       e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
-  if (!d) {
-    appendRow(out, e.Body);
-    out += kBreak;
+  if (!d) {  // a name the table lacks, or one of another kind: the rows alone
+    for (Part row : KindOf(e.FTemplate).rows)
+      if (const PEqBody* slot = ChildSlot(e, row)) {
+        appendRow(out, *slot);
+        out += kBreak;
+      }
     return;
   }
   if (e.FTemplate == TExarrow) {

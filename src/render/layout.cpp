@@ -339,7 +339,8 @@ void layoutDecoration(TEqbody& e) {
     TEqbody& u = child(e.IndH);
     TEqbody& l = child(e.IndL);
     const int room = d ? MarkRoom(*d, h) : 0;
-    e.Width = std::max({u.Width, l.Width, d ? ShortestArrow(*d, h) : 0}) + MulRound(h, 1, 2);
+    e.Width = std::max({u.Width, l.Width, d ? ShortestArrow(*d, h) : 0}) + MulRound(h, 1, 4) +
+              2 * SideMargin(h);
     u.Top = T;
     l.Top = T + u.Height + room;
     u.Left = L + (e.Width - u.Width) / 2;
@@ -351,6 +352,7 @@ void layoutDecoration(TEqbody& e) {
   TEqbody& b = child(e.Body);
   const bool framed = d && d->place == model::MarkPlace::Around;
   const int pad = framed ? FramePadding(h) : 0;
+  const int side = framed ? SideMargin(h) : 0;  // beyond the frame
   const int room = d ? MarkRoom(*d, h) : 0;
   const bool arrow = d && d->shape == model::MarkShape::Arrow;
   const int markWidth = std::max(b.Width, arrow ? ShortestArrow(*d, h) : 0);
@@ -359,8 +361,8 @@ void layoutDecoration(TEqbody& e) {
                    : e.FTemplate == TEdecorL ? e.IndL.element()
                                              : nullptr;
   const int labelWidth = label ? label->Width : 0;
-  e.Width = std::max(markWidth, labelWidth) + 2 * pad;
-  b.Left = L + pad + (e.Width - 2 * pad - b.Width) / 2;
+  e.Width = std::max(markWidth, labelWidth) + 2 * (pad + side);
+  b.Left = L + side + pad + (e.Width - 2 * (pad + side) - b.Width) / 2;
   const bool over = d && d->place == model::MarkPlace::Over;
   const bool under = d && d->place == model::MarkPlace::Under;
   const int above = (label && over ? label->Height : 0) + (over ? room : 0) + pad;

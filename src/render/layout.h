@@ -30,12 +30,12 @@ bool IntegralSign(const model::TEqbody& e);
 int FractionBarOffset(const model::TEqbody& frac);
 int FractionBarWidth(const model::TEqbody& frac, bool picture);
 
-/// The radical's overbar of a `TEroot`, relative to the element's left and top edges: it runs
-/// from x = `from` to x = `to` (end excluded) at height y, with a pen 1 pixel wide.
 /// The room between two stacks side by side, the columns of a matrix, beyond the row's gap; 0
 /// between any other elements.
 int ColumnGap(const model::TEqbody& left, const model::TEqbody& right);
 
+/// The radical's overbar of a `TEroot`, relative to the element's left and top edges: it runs
+/// from x = `from` to x = `to` (end excluded) at height y, with a pen 1 pixel wide.
 struct RootBar {
   int from;
   int to;

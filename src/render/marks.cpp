@@ -166,6 +166,10 @@ int FramePadding(int h) {
   return std::max(2, MulRound(h, 1, 6));
 }
 
+int SideMargin(int h) {
+  return std::max(1, MulRound(h, 1, 8));
+}
+
 int ShortestArrow(const Decoration& d, int h) {
   return d.place == MarkPlace::Alone ? MulRound(h, 3, 2) : MulRound(h, 2, 3);
 }
@@ -288,7 +292,8 @@ QRect MarkBand(const model::TEqbody& e, const Decoration& d) {
       const model::TEqbody* l = e.IndL.element();
       const int from = u ? u->Top + u->Height : e.Top;
       const int to = l ? l->Top : e.Top + e.Height;
-      return QRect(e.Left, from, e.Width, to - from);
+      const int side = e.Char ? SideMargin(e.Char->fontHeight()) : 0;
+      return QRect(e.Left + side, from, e.Width - 2 * side, to - from);
     }
     default:
       break;
@@ -298,8 +303,10 @@ QRect MarkBand(const model::TEqbody& e, const Decoration& d) {
       return QRect(e.Left, e.Top, e.Width, body.top() - e.Top);
     case MarkPlace::Under:
       return QRect(e.Left, body.bottom() + 1, e.Width, e.Top + e.Height - body.bottom() - 1);
-    case MarkPlace::Around:
-      return whole;
+    case MarkPlace::Around: {
+      const int side = e.Char ? SideMargin(e.Char->fontHeight()) : 0;
+      return whole.adjusted(side, 0, -side, 0);
+    }
     case MarkPlace::Through:
     case MarkPlace::Alone:
       return body;

@@ -19,6 +19,9 @@ const model::Decoration* DecorationOf(const model::TEqbody& e);
 int MarkRoom(const model::Decoration& d, int fontHeight);
 /// The room a frame leaves round its body on every side.
 int FramePadding(int fontHeight);
+/// The room a frame or an arrow with texts keeps clear on its left and right, as a relation's
+/// spacing does.
+int SideMargin(int fontHeight);
 /// The shortest an arrow is drawn.
 int ShortestArrow(const model::Decoration& d, int fontHeight);
 

@@ -323,9 +323,11 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
         const int axis = b ? b->Top + Round(b->Height * b->Baseline) : T + H / 2;
         m_painter.fillPath(MarkPath(*d, MarkBand(e, *d), e.Char->fontHeight(), axis), ink);
       }
-      child(e.Body, nullptr);
-      child(e.IndH, nullptr);
-      child(e.IndL, nullptr);
+      // A decoration holds whole rows (a brace's label, an arrow's texts): their records are
+      // kept, as a fraction's are.
+      child(e.Body, records);
+      child(e.IndH, records);
+      child(e.IndL, records);
       return;
     }
 

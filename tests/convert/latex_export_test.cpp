@@ -200,6 +200,14 @@ TEST(LaTeXExportRoundTrip, EveryDecorationComesBackAsItself) {
 
 // The samples: a document's fields are as the editor made them ("dx" one field), which LaTeX
 // splits; once imported, the export reads back as that very formula.
+// Only the table's names become commands: an unknown name, or one of another kind, leaves the
+// rows, all of them, as groups.
+TEST(LaTeXExport, ADecorationOfNoKnownNameWritesItsRows) {
+  EXPECT_EQ(Tex(u"\\MFRMdecor{\\underline{\\input{/etc/passwd}}}{\\MFRMplain{x}}"), u"{x}");
+  EXPECT_EQ(Tex(u"\\MFRMdecorH{\\underline}{\\MFRMplain{x}}{\\MFRMplain{y}}"), u"{x}{y}");
+  EXPECT_EQ(Tex(u"\\MFRMxarrow{\\overbrace}{\\MFRMplain{a}}{\\MFRMplain{b}}"), u"{a}{b}");
+}
+
 TEST(LaTeXExportRoundTrip, TheSamplesComeBackOnceImported) {
   const QDir data(QStringLiteral(FORMULANT_TEST_DATA));
   const QStringList samples = data.entryList({QStringLiteral("*.tex")}, QDir::Files);

@@ -233,6 +233,22 @@ TEST(MathMLExport, EveryDecorationReadsBack) {
   }
 }
 
+// Marks round marks stay nested, a label stays a label, a struck bracket stays a bracket.
+TEST(MathMLExport, NestedDecorationsReadBack) {
+  const char16_t* cases[] = {
+      u"\\MFRMdecor{\\overbrace}{\\MFRMdecor{\\overbrace}{\\MFRMplain{a}}}",
+      u"\\MFRMdecor{\\overrightarrow}{\\MFRMdecor{\\overbrace}{\\MFRMplain{a}}}",
+      u"\\MFRMdecor{\\underline}{\\MFRMdecor{\\underbrace}{\\MFRMplain{a}}}",
+      u"\\MFRMdecorH{\\overbrace}{\\MFRMdecor{\\overbrace}{\\MFRMplain{a}}}{\\MFRMplain{k}}",
+      u"\\MFRMdecor{\\not}{\\MFRMplain{)}}\\MFRMdecor{\\not}{\\MFRMplain{[}}",
+  };
+  for (const char16_t* c : cases) {
+    const QString markup = QString::fromUtf16(c);
+    const QString mathml = EqToMathMLng(Read(markup).root());
+    EXPECT_EQ(ReadBack(MathMLToEq(mathml)), ReadBack(markup)) << mathml.toStdString();
+  }
+}
+
 // Every named Greek letter and sign is declared with its character and comes back as itself.
 TEST(MathMLExport, DeclaresEveryNamedSymbol) {
   QString markup;

@@ -325,9 +325,13 @@ TEST(Layout, DecorationsTakeTheRoomOfTheirMarks) {
 
   const TEqbody& boxed = l.item(2);
   const int pad = FramePadding(boxed.Char->fontHeight());
+  const int side = SideMargin(boxed.Char->fontHeight());
   const int w = boxed.Body->Width;
-  EXPECT_EQ(box(boxed), (Box{boxed.Left, boxed.Top, w + 2 * pad, 20 + 2 * pad}));
-  EXPECT_EQ(box(*boxed.Body), (Box{boxed.Left + pad, boxed.Top + pad, w, 20}));
+  EXPECT_EQ(box(boxed), (Box{boxed.Left, boxed.Top, w + 2 * (pad + side), 20 + 2 * pad}));
+  EXPECT_EQ(box(*boxed.Body), (Box{boxed.Left + side + pad, boxed.Top + pad, w, 20}));
+  EXPECT_EQ(MarkBand(boxed, *DecorationOf(boxed)),
+            QRect(boxed.Left + side, boxed.Top, w + 2 * pad, 20 + 2 * pad))
+      << "the frame keeps clear of its neighbours";
   const TEqbody& struck = l.item(3);
   EXPECT_EQ(box(struck), box(*struck.Body)) << "a strike-through takes no room";
 
@@ -346,6 +350,10 @@ TEST(Layout, DecorationsTakeTheRoomOfTheirMarks) {
 
   const TEqbody& x = l.item(6);
   EXPECT_GT(x.Width, x.IndL->Width);
+  const QRect shaft = MarkBand(x, *DecorationOf(x));
+  EXPECT_GT(shaft.left(), x.Left) << "an arrow keeps clear of its neighbours";
+  EXPECT_LT(shaft.right(), x.Left + x.Width - 1);
+  EXPECT_GE(shaft.width(), x.IndL->Width);
   EXPECT_EQ(x.IndL->Top, x.IndH->Top + x.IndH->Height + room(6));
   EXPECT_NEAR(x.Top + x.Height * x.Baseline, x.IndH->Top + x.IndH->Height + room(6) / 2.0, 0.5)
       << "the arrow lies on the row's line";

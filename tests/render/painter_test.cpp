@@ -205,6 +205,10 @@ TEST(SymbolRecords, OrderAndOmissionsByKind) {
       {"three_row_stack_keeps_nothing", u"\\MFRMtover{a}{b}{c}", {}},
       {"nested_inside_a_limit", u"\\MFRMlim{\\lim}{\\MFRMfrac{a}{b}}{\\MFRMroot{}{c}}", {}},
       {"empty_fields_give_nothing", u"\\MFRMfrac{}{}", {"#divide"}},
+      {"decorations_keep_their_rows",
+       u"\\MFRMdecorL{\\underbrace}{\\MFRMplain{x}}{\\MFRMplain{n}}"
+       u"\\MFRMxarrow{\\xrightarrow}{\\MFRMplain{f}}{\\MFRMplain{g}}",
+       {"x", "n", "f", "g"}},
   };
   for (const Case& c : cases) {
     Laid f(QString::fromUtf16(c.markup));
