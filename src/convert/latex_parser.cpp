@@ -496,6 +496,10 @@ constexpr Delimiter kDelimiters[] = {
     {u"lvert", true, u"\\|"},
     {u"rvert", true, u"\\|"},
     {u"mid", true, u"\\|"},
+    {u"|", true, u"\\Vert"},
+    {u"Vert", true, u"\\Vert"},
+    {u"lVert", true, u"\\Vert"},
+    {u"rVert", true, u"\\Vert"},
     {u"langle", true, u"\\langle"},
     {u"rangle", true, u"\\rangle"},
     {u"lceil", true, u"\\lceil"},
@@ -532,7 +536,7 @@ constexpr Environment kEnvironments[] = {
     {u"bmatrix", u"[", u"]"},
     {u"Bmatrix", u"\\{", u"\\}"},
     {u"vmatrix", u"\\|", u"\\|"},
-    {u"Vmatrix", u"\\|", u"\\|"},
+    {u"Vmatrix", u"\\Vert", u"\\Vert"},
     {u"cases", u"\\{", u"."},
     {u"dcases", u"\\{", u"."},
     {u"rcases", u".", u"\\}"},
@@ -544,7 +548,7 @@ constexpr Environment kEnvironments[] = {
     {u"bsmallmatrix", u"[", u"]"},
     {u"Bsmallmatrix", u"\\{", u"\\}"},
     {u"vsmallmatrix", u"\\|", u"\\|"},
-    {u"Vsmallmatrix", u"\\|", u"\\|"},
+    {u"Vsmallmatrix", u"\\Vert", u"\\Vert"},
 };
 
 constexpr int kMaxDepth = 64;

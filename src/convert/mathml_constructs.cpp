@@ -46,11 +46,18 @@ struct BracketCharacter {
 
 // The brackets beyond ASCII, and the characters that other programs write for them too.
 constexpr BracketCharacter kBracketCharacters[] = {
-    {model::symbol::kLeftAngle, U'\u27E8'},   {model::symbol::kRightAngle, U'\u27E9'},
-    {model::symbol::kLeftCeiling, U'\u2308'}, {model::symbol::kRightCeiling, U'\u2309'},
-    {model::symbol::kLeftFloor, U'\u230A'},   {model::symbol::kRightFloor, U'\u230B'},
-    {model::symbol::kLeftAngle, U'\u2329'},   {model::symbol::kRightAngle, U'\u232A'},
-    {model::symbol::kLeftAngle, U'\u3008'},   {model::symbol::kRightAngle, U'\u3009'},
+    {model::symbol::kLeftAngle, U'\u27E8'},
+    {model::symbol::kRightAngle, U'\u27E9'},
+    {model::symbol::kLeftCeiling, U'\u2308'},
+    {model::symbol::kRightCeiling, U'\u2309'},
+    {model::symbol::kLeftFloor, U'\u230A'},
+    {model::symbol::kRightFloor, U'\u230B'},
+    {model::symbol::kLeftAngle, U'\u2329'},
+    {model::symbol::kRightAngle, U'\u232A'},
+    {model::symbol::kLeftAngle, U'\u3008'},
+    {model::symbol::kRightAngle, U'\u3009'},
+    {u'\u2016', U'\u2016'},
+    {u'\u2016', U'\u2225'},
 };
 
 bool isNameCharacter(char16_t c) {

@@ -184,6 +184,7 @@ constexpr BracketKind kBrackets[] = {
     {u'[', u']', "nawias kwadratowy", false},
     {u'{', u'}', "nawias klamrowy", false},
     {u'|', u'|', "kreska pionowa", true},
+    {u'\u2016', u'\u2016', "norma", true},
     {kLeftAngle, kRightAngle, "nawias kątowy", false},
     {kLeftCeiling, kRightCeiling, "sufit", false},
     {kLeftFloor, kRightFloor, "podłoga", true},

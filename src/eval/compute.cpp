@@ -115,7 +115,11 @@ class Evaluator {
         return logarithmArgument(e) ? applied(e) : 0;
       case TEbrack: {
         const double inside = slot(e.Body);
-        const bool bars = e.CharL && e.CharR && e.CharL->text() == u"|" && e.CharR->text() == u"|";
+        // The absolute value, and the norm of a number, which is the same.
+        const auto bar = [](const auto& c) {
+          return c && (c->text() == u"|" || c->text() == u"\u2016");
+        };
+        const bool bars = bar(e.CharL) && bar(e.CharR) && e.CharL->text() == e.CharR->text();
         return bars ? std::fabs(inside) : inside;
       }
       case TEfunc:

@@ -123,8 +123,9 @@ struct BracketName {
   const char16_t* name;
 };
 
-// The 13 bracket characters that have a name.
-constexpr std::array<BracketName, 13> kBrackets = {{
+// The bracket characters that have a name: the 13 of files of earlier versions and the double
+// bar of a norm, kept as its own character.
+constexpr std::array<BracketName, 14> kBrackets = {{
     {u'(', u"("},
     {u')', u")"},
     {u'[', u"["},
@@ -138,6 +139,7 @@ constexpr std::array<BracketName, 13> kBrackets = {{
     {model::symbol::kRightCeiling, u"\\rceil"},
     {model::symbol::kLeftFloor, u"\\lfloor"},
     {model::symbol::kRightFloor, u"\\rfloor"},
+    {u'\u2016', u"\\Vert"},
 }};
 
 struct AccentName {

@@ -273,7 +273,7 @@ void layoutBrackets(TEqbody& e) {
   else
     b.Top = T + e.Height - b.Height - MulRound(m, 8, 100);
   cl.Left = L - 1;
-  const int offset = cr.text() == u"|"                                                   ? 3
+  const int offset = cr.text() == u"|" || cr.text() == u"\u2016"                         ? 3
                      : (cr.text() == kCornerRightTop || cr.text() == kCornerRightBottom) ? -1
                                                                                          : 0;
   cr.Left = L + e.Width - cr.Width + offset;

@@ -229,6 +229,13 @@ void Walker::narrowedLabel(const model::TLabelX& label, const QColor& colour) {
               MulRound(h, 78, 100) - 11);
     tallPiece(label, p.bottom, label.Left + p.x0, label.Top + MulRound(h, 95, 100) - 10,
               kPieceSize);
+  } else if (t == u"\u2016") {
+    // The double bar of a norm: the single bar twice, a little apart.
+    const DrawFont font = Narrowed(
+        MakeDrawFont(label.fontName(), label.fontHeight(), label.fontStyle()), label.XWidth);
+    const int apart = std::clamp(label.fontHeight() / 10, 2, std::max(2, label.XWidth / 3));
+    for (int x : {label.Left + 2 - apart / 2, label.Left + 2 + (apart + 1) / 2})
+      DrawText(m_painter, font, QPointF(x, label.Top), u"|");
   } else {
     const DrawFont font = Narrowed(
         MakeDrawFont(label.fontName(), label.fontHeight(), label.fontStyle()), label.XWidth);

@@ -226,8 +226,11 @@ TEST(LaTeXParser, BracketsAndSizes) {
       {"middle bar", u"\\left\\{x\\middle|x>0\\right\\}",
        u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{x}\\MFRMplain{|}\\MFRMplain{x}\\MFRMplain{>}"
        u"\\MFRMnplain{0}}{\\right\\}}"},
-      {"double bars have no bracket: the sign on each side", u"\\left\\|v\\right\\|+\\|w\\|",
-       u"\\Vert \\MFRMplain{v}\\Vert \\MFRMplain{+}\\Vert \\MFRMplain{w}\\Vert "},
+      {"double bars: the norm's bracket after \\left, the sign without it",
+       u"\\left\\|v\\right\\|+\\|w\\|+\\left\\lVert u\\right\\rVert",
+       u"\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{v}}{\\right\\Vert}\\MFRMplain{+}\\Vert "
+       u"\\MFRMplain{w}\\Vert \\MFRMplain{+}\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{u}}"
+       u"{\\right\\Vert}"},
       {"a sized pair is a bracket; a lone size word goes, its sign stays",
        u"\\bigl(x\\Bigr]\\big|\\bigl\\{y",
        u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right]}\\MFRMplain{|}\\MFRMplain{\\(}"

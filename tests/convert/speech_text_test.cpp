@@ -73,6 +73,8 @@ TEST(ScreenReaderText, NamesEveryKind) {
        u"nawias okrągły: a plus b, koniec nawiasu, do potęgi: 2 koniec potęgi"},
       {"absolute value", u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{x}}{\\right\\|}",
        u"wartość bezwzględna: x, koniec nawiasu"},
+      {"norm", u"\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{x}}{\\right\\Vert}",
+       u"norma: x, koniec nawiasu"},
       {"a Greek letter inside a fraction", u"\\MFRMfrac{\\pi }{\\MFRMnplain{2}}",
        u"ułamek: w liczniku: pi, w mianowniku: 2, koniec ułamka"},
       {"limit", u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\infty }{\\MFRMplain{f}}",

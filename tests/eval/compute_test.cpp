@@ -91,6 +91,8 @@ TEST(Compute, ValuesOfEachKind) {
       {"absolute value", u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right\\|}",
        3},
       {"parentheses", u"\\MFRMbrackets{\\left(}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right)}", -3},
+      {"the norm of a number",
+       u"\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{-}\\MFRMnplain{3}}{\\right\\Vert}", 3},
       {"kinds without a value", u"\\MFRMsum{}{}{\\MFRMplain{x}}\\MFRMnplain{5}", 0},
       {"an empty field", u"\\MFRMplain{}", std::nullopt},
       {"an unknown function leaves its argument alone", u"\\lg \\MFRMplain{=}", 0},

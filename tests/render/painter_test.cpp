@@ -585,6 +585,23 @@ TEST(PaintedPixels, ScreenColoursAndClipsPicturesUseTheInk) {
   EXPECT_GT(InkCount(Paint(f.root(), kPicture, 120, 60), beyond), 0);
 }
 
+TEST(PaintedPixels, ANormsBracketIsTwoBars) {
+  Laid f(QStringLiteral("\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{x}}{\\right\\Vert}"));
+  const TEqbody& norm = f.first();
+  const QImage picture = Paint(f.root(), kPicture, norm.Left + norm.Width + 20, 80);
+  const int y = norm.Top + norm.Height / 2;
+  for (const model::TLabelX* bar : {norm.CharL.get(), norm.CharR.get()}) {
+    int runs = 0;
+    bool inked = false;
+    for (int x = bar->Left - 2; x < bar->Left + bar->Width + 4; ++x) {
+      const bool ink = qGray(picture.pixel(x, y)) < 128;
+      runs += ink && !inked;
+      inked = ink;
+    }
+    EXPECT_EQ(runs, 2) << bar->Left;
+  }
+}
+
 TEST(PaintedPixels, EveryDecorationDrawsItsMarkInsideItsElement) {
   for (const model::Decoration& d : model::Decorations()) {
     const QString name = QString::fromUtf16(d.name);
