@@ -116,6 +116,9 @@ class Translator {
         return out + u'3' + radicand + u'5';
       }
       case TEbrack:
+        // The norm's double bar has no sign of its own here: its markup, as an accent's.
+        if ((e.CharL && e.CharL->text() == u"\u2016") || (e.CharR && e.CharR->text() == u"\u2016"))
+          return markup::EqToLaTeX(e);
         return bracketSign(e.CharL.get(), true) + row(e.Body, znc) +
                bracketSign(e.CharR.get(), false);
       case TEindJ:
