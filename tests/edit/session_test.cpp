@@ -457,6 +457,11 @@ TEST(Session, InsertFromThePalettes) {
          c.rightBracket = QStringLiteral("\u016F");
        }),
        u"\\MFRMbrackets{\\left\\lceil}{\\MFRMplain{}}{\\right\\rceil}"},
+      {"the norm's double bars", with([](PaletteChoice& c) {
+         c.templ = TemplateChoice::Brackets;
+         c.leftBracket = c.rightBracket = QStringLiteral("\u2016");
+       }),
+       u"\\MFRMbrackets{\\left\\Vert}{\\MFRMplain{}}{\\right\\Vert}"},
       {"a function named in the list", with([](PaletteChoice& c) {
          c.templ = TemplateChoice::Func;
          c.funcName = QStringLiteral("cos");
