@@ -50,6 +50,25 @@ constexpr KindInfo largeOperator(TTemplate kind, const char* name,
           .sign = {sign, kSymbol, kOperatorSign}};
 }
 
+// A brace over or under its body with a label beyond it (`label` is IndH above, IndL below),
+// sized as a large operator's body and limits.
+constexpr KindInfo labelledDecoration(TTemplate kind, const char* name, const char16_t* command,
+                                      Part label, const char16_t* first) {
+  const bool above = label == IndH;
+  return {.kind = kind,
+          .name = name,
+          .commands = {{{command, {LimitWord, Body, label}}}},
+          .rows = {Body, label},
+          .placeholder = above ? IndL : IndH,
+          .keys = {.up = above ? IndH : None, .down = above ? None : IndL, .ctrlDown = Body},
+          .selectionRow = Body,
+          .height = kOperatorHeight,
+          .indH = above ? kLimitRow : HeightRatio{},
+          .indL = above ? HeightRatio{} : kLimitRow,
+          .body = kOperandRow,
+          .sign = {first, kTimes, kOperandRow}};
+}
+
 }  // namespace
 
 constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
@@ -205,28 +224,8 @@ constexpr std::array<KindInfo, kTemplateCount> kKindTable = {{
      .selectionRow = Body,
      .body = kSameHeight,
      .sign = {u"underline", kTimes, {1, 1}}},
-    {.kind = TEdecorH,
-     .name = "TEdecorH",
-     .commands = {{{u"\\MFRMdecorH", {LimitWord, Body, IndH}}}},
-     .rows = {Body, IndH},
-     .placeholder = IndL,
-     .keys = {.up = IndH, .ctrlDown = Body},
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indH = kLimitRow,
-     .body = kOperandRow,
-     .sign = {u"overbrace", kTimes, kOperandRow}},
-    {.kind = TEdecorL,
-     .name = "TEdecorL",
-     .commands = {{{u"\\MFRMdecorL", {LimitWord, Body, IndL}}}},
-     .rows = {Body, IndL},
-     .placeholder = IndH,
-     .keys = {.down = IndL, .ctrlDown = Body},
-     .selectionRow = Body,
-     .height = kOperatorHeight,
-     .indL = kLimitRow,
-     .body = kOperandRow,
-     .sign = {u"underbrace", kTimes, kOperandRow}},
+    labelledDecoration(TEdecorH, "TEdecorH", u"\\MFRMdecorH", IndH, u"overbrace"),
+    labelledDecoration(TEdecorL, "TEdecorL", u"\\MFRMdecorL", IndL, u"underbrace"),
     {.kind = TExarrow,
      .name = "TExarrow",
      .commands = {{{u"\\MFRMxarrow", {LimitWord, IndH, IndL}}}},
