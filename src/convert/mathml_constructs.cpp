@@ -35,7 +35,7 @@ constexpr Accent kAccents[] = {
     {u"\\hat", u"^\u02C6\u0302"},        {u"\\check", u"\u02C7\u030C"},
     {u"\\tilde", u"~\u02DC\u0303"},      {u"\\breve", u"\u02D8\u0306"},
     {u"\\acute", u"\u00B4\u02CA\u0301"}, {u"\\grave", u"`\u02CB\u0300"},
-    {u"\\vec", u"\u2192\u20D7"},         {u"\\bar", u"\u00AF\u203E\u0304\u0305"},
+    {u"\\vec", u"\u2192\u20D7"},         {u"\\bar", u"\u00AF\u203E\u0304\u0305\u02C9"},
     {u"\\dot", u"\u02D9\u0307"},         {u"\\ddot", u"\u00A8\u0308"},
 };
 
@@ -72,6 +72,26 @@ bool isBlank(char16_t c) {
 // The operators the table turns into large operators and limits.
 bool isOperatorWord(View text) {
   return text == u"sum" || text == u"int" || text == u"prod" || text == u"lim";
+}
+
+// The elements whose children stand side by side, as those of a row do.
+bool isRowLike(View name) {
+  return name == u"mrow" || name == u"math" || name == u"mstyle" || name == u"mtd" ||
+         name == u"mpadded" || name == u"mphantom" || name == u"menclose" || name == u"merror" ||
+         name == u"semantics";
+}
+
+// The signs where the body of a sum, a product, an integral or a limit ends, as in LaTeX: plus,
+// minus, comma, semicolon and the relations.
+bool endsBody(char16_t c) {
+  if (View(u"+-=<>,;\u2212").find(c) != npos) return true;
+  static constexpr View kRelations =
+      u"\u2264\u2265\u2260\u2248\u2261\u223C\u2243\u2245\u221D\u2192\u2190\u21D2\u21D0"
+      u"\u21D4\u27FA\u27F9\u27F6\u21A6\u2A7D\u2A7E\u226A\u226B\u2208\u2209\u2282\u2286"
+      u"\u2283\u2287";
+  if (kRelations.find(c) != npos) return true;
+  const model::symbol::OwnSign* own = model::symbol::FindOwnSign(c);
+  return own && own->relation;
 }
 
 bool isTokenName(View name) {
@@ -185,6 +205,153 @@ std::vector<Piece> decode(View text) {
   return pieces;
 }
 
+// The letter or digit that the mathematical alphanumeric symbol `c` (U+1D400 to U+1D7FF, the
+// letterlike double-struck, script and Fraktur capitals) styles, or 0.
+char16_t plainOfStyled(char32_t c) {
+  if (c >= 0x1D400 && c < 0x1D6A4) {
+    const auto k = (c - 0x1D400) % 52;
+    return char16_t(k < 26 ? u'A' + k : u'a' + k - 26);
+  }
+  if (c == 0x1D6A4) return u'i';
+  if (c == 0x1D6A5) return u'j';
+  if (c >= 0x1D6A8 && c < 0x1D7CA) {
+    // Each style's Greek: the capitals with theta's variant, nabla, the small letters, the
+    // partial sign and six variant letters.
+    static constexpr char16_t kGreek[] =
+        u"\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039A\u039B\u039C\u039D\u039E"
+        u"\u039F\u03A0\u03A1\u03F4\u03A3\u03A4\u03A5\u03A6\u03A7\u03A8\u03A9\u2207"
+        u"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC\u03BD\u03BE"
+        u"\u03BF\u03C0\u03C1\u03C2\u03C3\u03C4\u03C5\u03C6\u03C7\u03C8\u03C9\u2202"
+        u"\u03F5\u03D1\u03F0\u03D5\u03F1\u03D6";
+    return kGreek[(c - 0x1D6A8) % 58];
+  }
+  if (c >= 0x1D7CE && c <= 0x1D7FF) return char16_t(u'0' + (c - 0x1D7CE) % 10);
+  switch (c) {
+    case 0x2102:
+    case 0x212D:
+      return u'C';
+    case 0x210A:
+      return u'g';
+    case 0x210B:
+    case 0x210C:
+    case 0x210D:
+      return u'H';
+    case 0x210E:
+      return u'h';
+    case 0x2110:
+      return u'I';
+    case 0x2112:
+      return u'L';
+    case 0x2115:
+      return u'N';
+    case 0x2119:
+      return u'P';
+    case 0x211A:
+      return u'Q';
+    case 0x211B:
+    case 0x211D:
+      return u'R';
+    case 0x2124:
+    case 0x2128:
+      return u'Z';
+    case 0x212C:
+      return u'B';
+    case 0x212F:
+      return u'e';
+    case 0x2130:
+      return u'E';
+    case 0x2131:
+      return u'F';
+    case 0x2133:
+      return u'M';
+    case 0x2134:
+      return u'o';
+    default:
+      return 0;
+  }
+}
+
+// Puts the characters of a token that other programs write for the signs of native markup as
+// those signs: the styled letters as plain ones (true when there were any), the primes as
+// apostrophes, and the variants of phi, the divides bar, the centred ellipsis, the tilde
+// operator and the long arrows as the LaTeX import reads their commands.
+bool normalizeCharacters(std::vector<Piece>& pieces) {
+  bool styled = false;
+  std::vector<Piece> out;
+  out.reserve(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    if (p.entity) {
+      out.push_back(p);
+      continue;
+    }
+    char32_t c = p.character;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < pieces.size() && !pieces[i + 1].entity &&
+        pieces[i + 1].character >= 0xDC00 && pieces[i + 1].character < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (pieces[i + 1].character - 0xDC00);
+      ++i;
+    }
+    if (const char16_t plain = plainOfStyled(c)) {
+      styled = styled || plain < 0x80;
+      c = plain;
+    }
+    switch (c) {
+      case U'\u03C6':
+        out.push_back(Piece{0, true, u"varphi"});
+        continue;
+      case U'\u03D5':
+        out.push_back(Piece{0, true, u"phi"});
+        continue;
+      case U'\u2034':
+        out.push_back(characterPiece(u'\''));
+        [[fallthrough]];
+      case U'\u2033':
+        out.push_back(characterPiece(u'\''));
+        [[fallthrough]];
+      case U'\u2032':
+        c = u'\'';
+        break;
+      case U'\u2223':
+        c = u'|';
+        break;
+      case U'\u22EF':
+        c = u'\u2026';
+        break;
+      case U'\u223C':
+        c = u'~';
+        break;
+      case U'\u27F5':
+        c = u'\u2190';
+        break;
+      case U'\u27F6':
+        c = u'\u2192';
+        break;
+      case U'\u27F7':
+        c = u'\u2194';
+        break;
+      case U'\u27F8':
+        c = u'\u21D0';
+        break;
+      case U'\u27F9':
+        c = u'\u21D2';
+        break;
+      case U'\u27FA':
+        c = u'\u21D4';
+        break;
+      default:
+        break;
+    }
+    if (c >= 0x10000) {
+      out.push_back(p);
+      out.push_back(pieces[i]);
+    } else {
+      out.push_back(characterPiece(char16_t(c)));
+    }
+  }
+  pieces = std::move(out);
+  return styled;
+}
+
 // The single character of a token, or 0.
 char16_t soleCharacter(const std::vector<Piece>& pieces) {
   return pieces.size() == 1 && !pieces.front().entity ? pieces.front().character : 0;
@@ -212,8 +379,17 @@ struct Child {
   const model::Decoration* decoration = nullptr;
   std::size_t bodyBegin = 0;
   std::size_t bodyEnd = 0;
+  bool primes = false;  // nothing but primes, also a row of them
 
   View text() const { return View(characters.data(), length); }
+};
+
+// A group that a row holds open while its children are written: the body of a large operator or
+// a limit, or the contents of a bracket between two fences.
+struct Group {
+  std::size_t brace = 0;  // where its "{" stands in the output
+  std::size_t count = 0;  // the row's children before its first one
+  char16_t fence = 0;     // the opening fence's character ('.' for none shown); 0 for a body
 };
 
 struct Open {
@@ -224,12 +400,17 @@ struct Open {
   std::size_t count = 0;
   std::array<Child, 3> first;
   Child last;
-  std::size_t rows = 0;  // of an mtable: rows of one cell each, or npos once another is met
+  std::vector<Group> groups;
+  std::size_t primes = 0;  // children that are nothing but primes
+  // Of an mtable: where the contents of each cell stand in the output, row by row.
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cells;
 };
 
 class Rewriter {
  public:
-  explicit Rewriter(View in) : m_in(in) { m_out.reserve(in.size() + in.size() / 8); }
+  explicit Rewriter(View in) : m_in(in), m_copyBudget(4 * in.size() + 4096) {
+    m_out.reserve(in.size() + in.size() / 8);
+  }
 
   Text run() {
     std::size_t textFrom = 0;  // where the text before the next tag began
@@ -244,6 +425,10 @@ class Rewriter {
       i = textFrom = next;
     }
     text(m_in.substr(textFrom));
+    while (!m_open.empty()) {
+      closeGroups(m_open.back(), 0);
+      m_open.pop_back();
+    }
     return std::move(m_out);
   }
 
@@ -392,7 +577,12 @@ class Rewriter {
       appendWithSafeValues(tag);
     } else {
       m_out.append(tag);
+      // Where a root of several children gets the group that holds them all.
+      if (name == u"msqrt") m_out += kSetAsideSeparator;
     }
+    if ((name == u"mtr" || name == u"mlabeledtr") && !m_open.empty() &&
+        m_open.back().name == u"mtable")
+      m_open.back().cells.emplace_back();
     m_open.push_back(element);
     ++openCount(name);
   }
@@ -434,14 +624,29 @@ class Rewriter {
     }
     // The elements inside that were never closed end here too, as they were written.
     while (m_open.back().name != name) {
+      closeGroups(m_open.back(), 0);
       --openCount(m_open.back().name);
       m_open.pop_back();
     }
     --openCount(name);
+    if (liftOperator()) return;
+    closeGroups(m_open.back(), 0);
     Open element = std::move(m_open.back());
     m_open.pop_back();
     m_made = {};
     bool rewritten = false;
+    if (name == u"mtd" && m_open.size() >= 2 && m_open[m_open.size() - 2].name == u"mtable" &&
+        !m_open[m_open.size() - 2].cells.empty()) {
+      // A cell of a table; the first of a labelled row is its label, which is not shown.
+      const Open& row = m_open.back();
+      if (row.name == u"mtr" || (row.name == u"mlabeledtr" && row.count > 0))
+        m_open[m_open.size() - 2].cells.back().emplace_back(
+            std::min(element.begin + element.tag.size(), m_out.size()), m_out.size());
+    }
+    if (name == u"msqrt" && element.count > 1 && rewriting()) {
+      m_out[element.begin + element.tag.size()] = u'{';
+      m_out += u'}';
+    }
     if (element.stack) {
       m_out.append(u"{}}");
     } else if (rewriting() && rewrite(element)) {
@@ -457,9 +662,14 @@ class Rewriter {
       child.bodyEnd = m_made.bodyEnd;
     } else if (!rewritten && (element.name == u"mrow" || element.name == u"mstyle")) {
       child.units = element.count;
+      child.primes = element.count > 0 && element.primes == element.count;
       if (element.count == 1) {
         // What is inside stands for the row: an arrow that a style holds, a brace in a row.
         const Child& inner = element.first[0];
+        child.name = inner.name;
+        child.known = inner.known;
+        child.length = inner.length;
+        child.characters = inner.characters;
         child.token = inner.token;
         child.sole = inner.sole;
         child.stretchy = inner.stretchy;
@@ -470,10 +680,66 @@ class Rewriter {
       }
     }
     if (!m_open.empty()) m_open.back().last = child;
-    if (name == u"mtr" && !m_open.empty() && m_open.back().name == u"mtable") {
-      Open& table = m_open.back();
-      if (table.rows != npos) table.rows = element.count == 1 ? table.rows + 1 : npos;
+    if (child.primes && !m_open.empty()) ++m_open.back().primes;
+    if (!rewritten && element.name == u"mrow" && !m_open.empty()) {
+      // A row right after a large operator or a limit is its whole body, as the export writes
+      // the operand.
+      Open& row = m_open.back();
+      if (!row.groups.empty() && !row.groups.back().fence &&
+          row.count == row.groups.back().count + 1)
+        closeGroups(row, row.groups.size() - 1);
     }
+    if (m_made.opensBody) openBody();
+  }
+
+  // Starts the body of the large operator or limit just written: a group that the row around
+  // it holds open up to a sign that ends it or the row's end. Elsewhere the body is empty.
+  void openBody() {
+    if (m_open.empty() || !isRowLike(m_open.back().name) || !rewriting()) {
+      m_out.append(u"{}");
+      return;
+    }
+    Open& row = m_open.back();
+    row.groups.push_back(Group{m_out.size(), row.count, 0});
+    m_out += u'{';
+  }
+
+  // Closes the groups of `row` above the first `keep` of them. A body that holds nothing but a
+  // row, as the export writes it, takes that row's group for its own.
+  void closeGroups(Open& row, std::size_t keep) {
+    while (row.groups.size() > keep) {
+      const Group g = row.groups.back();
+      row.groups.pop_back();
+      if (g.fence) {
+        m_out.append(u"}{\\right.}}");
+      } else if (row.count == g.count + 1 &&
+                 View(m_out).substr(row.last.begin).starts_with(u"<mrow")) {
+        m_out[g.brace] = kSetAsideSeparator;
+      } else {
+        m_out += u'}';
+      }
+    }
+  }
+
+  // A row that holds nothing but a large operator or a limit whose body has not begun (as
+  // other programs wrap the operator): the row goes and the body begins in the row around it.
+  // False, with nothing done, for any other.
+  bool liftOperator() {
+    Open& row = m_open.back();
+    if (row.name != u"mrow" || row.count != 1 || row.groups.size() != 1 ||
+        row.groups.front().fence || row.groups.front().count != 1 || m_open.size() < 2 ||
+        !isRowLike(m_open[m_open.size() - 2].name) || !rewriting())
+      return false;
+    const std::size_t begin = row.begin;
+    const std::size_t brace = row.groups.front().brace;
+    std::fill_n(m_out.begin() + std::ptrdiff_t(begin),
+                std::min(row.tag.size(), m_out.size() - begin), kSetAsideSeparator);
+    m_out.resize(brace);
+    --openCount(row.name);
+    m_open.pop_back();
+    addChild(begin, u"mrow");
+    openBody();
+    return true;
   }
 
   // Records an element child of the open element, if any, that has just been written.
@@ -505,6 +771,13 @@ class Rewriter {
       return View(m_out).substr(c.begin, c.end - c.begin);
     };
     if (rewriteDecoration(element)) return true;
+    if (element.name == u"msup" && element.count == 2 && element.first[1].primes) {
+      // Primes that other programs write as a superscript follow their base, as f' is read.
+      Text out(childText(0));
+      out.append(childText(1));
+      replaceFrom(element.begin, out);
+      return true;
+    }
     QStringView command;
     if (element.name == u"mover" && element.count == 2 && element.first[1].known &&
         element.first[1].text().size() == 1)
@@ -524,21 +797,21 @@ class Rewriter {
         isLimitWord(element.first[0], element.name == u"munder")) {
       // The operand after the element becomes the third group.
       Text out = u"\\MFRMlim{\\";
-      out.append(element.first[0].text());
+      out.append(limitWord(element.first[0], element.name == u"munder"));
       out.append(u"}{");
       out.append(childText(1));
       out += u'}';
       replaceFrom(element.begin, out);
+      m_made.opensBody = true;
       return true;
     }
-    if (const model::symbol::NarySign* sign = narySignOf(element)) {
+    if (const Text command = largeOperatorOf(element); !command.empty()) {
       // A large operator: the limits below and above (as scripts or as under- and overscripts),
-      // and the operand after the element its third group.
+      // and what follows it in the row its body.
       const bool under = element.name == u"munder" || element.name == u"msub";
       const bool over = element.name == u"mover" || element.name == u"msup";
       const bool both = !under && !over;
-      Text out = u"\\MFRMop";
-      out.append(sign->name);
+      Text out = command;
       out += u'{';
       if (!over) out.append(childText(1));
       out.append(u"}{");
@@ -546,6 +819,7 @@ class Rewriter {
       if (both && element.count >= 3) out.append(childText(2));
       out += u'}';
       replaceFrom(element.begin, out);
+      m_made.opensBody = true;
       return true;
     }
     if (element.name == u"mrow" && element.count == 3 && element.first[1].stack &&
@@ -559,19 +833,68 @@ class Rewriter {
       replaceFrom(element.begin, out);
       return true;
     }
-    if (element.name == u"mtable" && element.rows == 3 && element.count == 3) {
-      // A three-row stack: the middle row is the body, the top and bottom its indices.
-      Text out = u"{\\MFRMtover{";
-      out.append(childText(0));
-      out.append(u"}{");
-      out.append(childText(2));
-      out.append(u"}{");
-      out.append(childText(1));
-      out.append(u"}}");
-      replaceFrom(element.begin, out);
-      return true;
-    }
+    if (element.name == u"mtable") return rewriteTable(element);
     return false;
+  }
+
+  // A table of several rows becomes columns of stacks, as the LaTeX import builds a matrix;
+  // one row stays as it is written.
+  bool rewriteTable(const Open& table) {
+    const auto& rows = table.cells;
+    if (rows.size() < 2) return false;
+    std::size_t columns = 0;
+    std::size_t size = 0;
+    for (const auto& row : rows) {
+      columns = std::max(columns, row.size());
+      for (const auto& [from, to] : row) size += to - from + 8;
+    }
+    if (size > m_copyBudget) return false;  // left as written
+    m_copyBudget -= size;
+    Text out = u"{";
+    std::vector<View> column(rows.size());
+    for (std::size_t col = 0; col < columns; ++col) {
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        column[r] = col < rows[r].size()
+                        ? shownOrEmpty(View(m_out).substr(rows[r][col].first,
+                                                          rows[r][col].second - rows[r][col].first))
+                        : View();
+      }
+      stack(out, column, 0, column.size());
+    }
+    out += u'}';
+    replaceFrom(table.begin, out);
+    return true;
+  }
+
+  // The rows `from` up to `to` of a column: one, two or three rows as they are, more as a
+  // two-row stack of two halves.
+  static void stack(Text& out, const std::vector<View>& column, std::size_t from, std::size_t to) {
+    const auto group = [&out](View cell) {
+      out += u'{';
+      out.append(cell);
+      out += u'}';
+    };
+    const std::size_t n = to - from;
+    if (n == 1) {
+      group(column[from]);
+    } else if (n == 2) {
+      out.append(u"\\MFRMover");
+      group(column[from]);
+      group(column[from + 1]);
+    } else if (n == 3) {
+      // The three-row stack's groups are its top, bottom and middle rows, in that order.
+      out.append(u"\\MFRMtover");
+      group(column[from]);
+      group(column[from + 2]);
+      group(column[from + 1]);
+    } else {
+      const std::size_t half = from + n / 2;
+      out.append(u"\\MFRMover{");
+      stack(out, column, from, half);
+      out.append(u"}{");
+      stack(out, column, half, to);
+      out += u'}';
+    }
   }
 
   // Rewrites a decoration that `element`, just closed, is; false when it is none:
@@ -586,16 +909,7 @@ class Rewriter {
     // text) is an empty row.
     const auto childText = [&](std::size_t k) {
       const Child& c = element.first[k];
-      const View written = View(m_out).substr(c.begin, c.end - c.begin);
-      bool inTag = false;
-      for (char16_t ch : written) {
-        if (ch == u'<' || ch == u'>') {
-          inTag = ch == u'<';
-        } else if (!inTag && !isBlank(ch) && ch != kSetAsideSeparator) {
-          return written;
-        }
-      }
-      return View();
+      return shownOrEmpty(View(m_out).substr(c.begin, c.end - c.begin));
     };
     if (element.name == u"menclose") {
       const std::size_t contents = std::min(element.begin + element.tag.size(), m_out.size());
@@ -618,8 +932,9 @@ class Rewriter {
     const bool over = element.name == u"mover";
     const bool under = element.name == u"munder";
     // A large operator and a limit stay what they are, whatever stands under or over them.
-    if (narySignOf(element) || ((under || element.name == u"munderover") && element.count >= 2 &&
-                                isLimitWord(element.first[0], under)))
+    if (!largeOperatorOf(element).empty() ||
+        ((under || element.name == u"munderover") && element.count >= 2 &&
+         isLimitWord(element.first[0], under)))
       return false;
     if ((over || under) && element.count == 2) {
       const Child& base = element.first[0];
@@ -744,28 +1059,69 @@ class Rewriter {
     replaceFrom(begin, out);
   }
 
-  // The sign of a large operator that `element` is: a script or under- and overscript element
-  // whose base is an operator holding one of the n-ary signs.
-  static const model::symbol::NarySign* narySignOf(const Open& element) {
+  // The command of a large operator that `element` is: a script or under- and overscript element
+  // whose base is an operator holding one of the n-ary signs; empty for any other.
+  static Text largeOperatorOf(const Open& element) {
     static constexpr View kScripted[] = {u"munderover", u"munder", u"mover",
                                          u"msubsup",    u"msub",   u"msup"};
     if (element.count < 2 ||
         std::find(std::begin(kScripted), std::end(kScripted), element.name) == std::end(kScripted))
-      return nullptr;
+      return {};
     const Child& base = element.first[0];
-    if (!base.known || base.name != u"mo" || base.length != 1) return nullptr;
-    return model::symbol::FindNarySign(base.text().front());
+    if (!base.known || base.name != u"mo" || base.length != 1) return {};
+    return largeOperatorCommand(base.text().front());
   }
 
-  // The limit word of an "munder" or "munderover" whose first child is `c`: one of the limit
-  // list, or over a single row an operator word of letters (a limit of a hand-written document,
-  // "argmax" of other programs) other than those of the large operators.
+  // The command of the large operator whose sign is `c`, or empty.
+  static Text largeOperatorCommand(char16_t c) {
+    switch (c) {
+      case u'\u222B':
+        return u"\\MFRMint";
+      case u'\u2211':
+        return u"\\MFRMsum";
+      case u'\u220F':
+        return u"\\MFRMprod";
+      default:
+        break;
+    }
+    const model::symbol::NarySign* sign = model::symbol::FindNarySign(c);
+    return sign ? Text(u"\\MFRMop") + sign->name : Text();
+  }
+
+  // Whether `c`, the first child of an "munder" or "munderover", holds a limit word: one of the
+  // limit list, or over a single row an operator word of letters (a limit of a hand-written
+  // document, "argmax" of other programs) other than those of the large operators.
   static bool isLimitWord(const Child& c, bool singleRow) {
-    if (!c.known) return false;
-    const QStringView word(c.text());
-    if (model::IsLimitWord(word)) return true;
-    return singleRow && c.name == u"mo" && word.size() >= 2 && !isOperatorWord(c.text()) &&
-           std::all_of(word.begin(), word.end(), [](QChar l) { return l.isLetter(); });
+    return !limitWord(c, singleRow).empty();
+  }
+
+  // The limit word that `c` holds (see isLimitWord), without the blank that other programs
+  // write in "lim sup"; empty for none.
+  static Text limitWord(const Child& c, bool singleRow) {
+    if (!c.known) return {};
+    Text word;
+    for (char16_t l : c.text())
+      if (!isBlank(l) && l != u'\u00A0' && l != u'\u2006' && l != u'\u2009') word += l;
+    const QStringView view(word);
+    if (model::IsLimitWord(view)) return word;
+    if (word.size() != c.length) return {};
+    const bool other = singleRow && c.name == u"mo" && view.size() >= 2 &&
+                       !isOperatorWord(c.text()) &&
+                       std::all_of(view.begin(), view.end(), [](QChar l) { return l.isLetter(); });
+    return other ? word : Text();
+  }
+
+  // `written`, or nothing when it holds nothing but tags and blanks.
+  static View shownOrEmpty(View written) {
+    bool inTag = false;
+    for (char16_t ch : written) {
+      if (ch == u'<' || ch == u'>') {
+        inTag = ch == u'<';
+      } else if (!inTag && !isBlank(ch) && ch != kSetAsideSeparator) {
+        return written;
+      }
+    }
+    return View();
   }
 
   void replaceFrom(std::size_t begin, const Text& with) {
@@ -776,6 +1132,16 @@ class Rewriter {
   void token(View name, View openTag, View content, View closeTag) {
     const std::size_t begin = m_out.size();
     std::vector<Piece> pieces = decode(content);
+    // A styled letter or a letter in a style other than italic stands upright, as a text does.
+    const View variant = attribute(openTag, u"mathvariant");
+    const bool upright =
+        normalizeCharacters(pieces) || (name == u"mi" && !variant.empty() && variant != u"normal" &&
+                                        variant != u"italic" && variant != u"bold-italic");
+    const bool primes =
+        !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+          return !p.entity && p.character == u'\'';
+        });
+    if (upright && name == u"mi") name = u"mtext";
     if (name == u"mtext") {
       // A text is an upright field, its no-break spaces plain ones; a text of nothing but blanks
       // only spaces out what stands around it.
@@ -789,11 +1155,32 @@ class Rewriter {
       if (!blank) appendToken(u"mn", u"<mn>", pieces, {}, u"</mn>");
     }
     const char16_t sole = soleCharacter(pieces);
+    Open* row =
+        !m_open.empty() && isRowLike(m_open.back().name) && rewriting() ? &m_open.back() : nullptr;
+    if (row && name == u"mo" && sole && endsBody(sole) && !row->groups.empty() &&
+        !row->groups.back().fence && row->count > row->groups.back().count) {
+      // The bodies begun since the last fence end before this sign.
+      std::size_t keep = row->groups.size();
+      while (keep > 0 && !row->groups[keep - 1].fence) --keep;
+      closeGroups(*row, keep);
+    }
+    if (row && name == u"mo" && (sole == u'\u222B' || sole == u'\u2211' || sole == u'\u220F')) {
+      if (const Text command = largeOperatorCommand(sole); !command.empty()) {
+        // An integral, a sum or a product without limits. The other n-ary signs alone are signs.
+        m_out.append(command);
+        m_out.append(u"{}{}");
+        addChild(begin, name);
+        openBody();
+        return;
+      }
+    }
+    const bool fence = row && name == u"mo" && writeFence(*row, openTag, pieces);
     const bool operatorOrIdentifier = name == u"mo" || name == u"mi";
     const bool applyFunction =
         name == u"mo" && (sole == u'\u2061' || (pieces.size() == 1 && pieces.front().entity &&
                                                 (pieces.front().name == u"ApplyFunction" ||
                                                  pieces.front().name == u"af")));
+    if (name == u"mo" && sole == u'\u2063') return;  // the invisible separator shows nothing
     if (applyFunction) {
       // Shows nothing; after a function name it makes the name a function.
       if (!m_open.empty() && rewriting()) {
@@ -810,8 +1197,10 @@ class Rewriter {
       }
       return;
     }
-    if (operatorOrIdentifier && pieces.size() == 2 && !pieces[0].entity && !pieces[1].entity &&
-        pieces[1].character == u'\u0338') {
+    if (fence) {
+      // Written as the bracket's part.
+    } else if (operatorOrIdentifier && pieces.size() == 2 && !pieces[0].entity &&
+               !pieces[1].entity && pieces[1].character == u'\u0338') {
       // A sign struck through by the combining long solidus: the sign under a negation, as it
       // was written (a negated sign of its own is written as its own character).
       m_out.append(u"{\\MFRMdecor{\\not}{");
@@ -834,7 +1223,54 @@ class Rewriter {
     child.sole = sole;
     child.stretchy = attribute(openTag, u"stretchy");
     child.units = pieces.size();
-    if (!m_open.empty()) m_open.back().last = child;
+    child.primes = primes;
+    if (!m_open.empty()) {
+      m_open.back().last = child;
+      if (primes) ++m_open.back().primes;
+    }
+  }
+
+  // Writes the operator `tag` with the text `pieces` in `row` when it is a fence: an opening one
+  // begins a bracket that holds what follows, up to the closing one of the row (or the row's end,
+  // where it has none). False, with nothing written, for any other operator.
+  bool writeFence(Open& row, View tag, const std::vector<Piece>& pieces) {
+    const View stretchy = attribute(tag, u"stretchy");
+    const View texClass = attribute(tag, u"data-mjx-texclass");
+    const View form = attribute(tag, u"form");
+    const View fence = attribute(tag, u"fence");
+    // A bracket sized by hand (\bigl) is no fence, though it stretches.
+    if (stretchy == u"false" || fence == u"false" ||
+        (stretchy != u"true" && fence != u"true" && texClass != u"OPEN" && texClass != u"CLOSE"))
+      return false;
+    if (pieces.size() > 1 || (pieces.size() == 1 && pieces.front().entity)) return false;
+    const char16_t c = pieces.empty() ? 0 : pieces.front().character;
+    const char16_t stored = c == 0 ? 0 : c == u'\u2223' ? u'|' : BracketOfMathMLCharacter(c);
+    if (c != 0 && stored == 0) return false;
+    const QString bracket = stored ? markup::BracketCommand(QStringView(&stored, 1)) : u"."_qs;
+    if (bracket.isEmpty()) return false;
+    const bool bar = stored == u'|' || stored == u'\u2016';
+    const bool opening = View(u"([{").find(stored) != npos || stored == model::symbol::kLeftAngle ||
+                         stored == model::symbol::kLeftCeiling ||
+                         stored == model::symbol::kLeftFloor;
+    std::size_t open = row.groups.size();
+    while (open > 0 && !row.groups[open - 1].fence) --open;
+    const bool saysOpen = form == u"prefix" || texClass == u"OPEN";
+    const bool closing = !opening && !saysOpen && (!bar || open > 0);
+    if (closing && open == 0) {
+      // A closing fence without its opening one: shown as it is, or nothing for an empty one.
+      return c == 0;
+    }
+    if (closing) {
+      closeGroups(row, open);
+      row.groups.pop_back();
+      m_out.append(u"}{\\right");
+    } else {
+      row.groups.push_back(Group{m_out.size(), row.count + 1, c ? c : u'.'});
+      m_out.append(u"{\\MFRMbrackets{\\left");
+    }
+    m_out.append(reinterpret_cast<const char16_t*>(bracket.utf16()), std::size_t(bracket.size()));
+    m_out.append(closing ? u"}}" : u"}{");
+    return true;
   }
 
   // Writes a token's text: a Greek letter or sign that the tables know as that element, any
@@ -866,6 +1302,13 @@ class Rewriter {
         m_out += u';';
         m_out.append(closeTag);
       }
+    } else if (const char16_t bracket =
+                   operatorOrIdentifier && sole >= 0x80 && !markup::SymbolForUnicode(sole)
+                       ? BracketOfMathMLCharacter(sole)
+                       : 0;
+               bracket >= 0x80 && bracket != u'\u2016') {
+      // An angle bracket, a ceiling or a floor that stands alone: the Symbol font's character.
+      storedSymbol(bracket);
     } else if (operatorOrIdentifier && sole >= 0x80 && markup::SymbolForUnicode(sole) &&
                (name == u"mo" || !model::cp1250::fromUnicode(sole))) {
       symbol(sole);
@@ -902,8 +1345,10 @@ class Rewriter {
   }
 
   // The Greek letter or sign that the Symbol font shows for `c`, as its markup command.
-  void symbol(char16_t c) {
-    const char16_t stored = markup::SymbolForUnicode(c);
+  void symbol(char16_t c) { storedSymbol(markup::SymbolForUnicode(c)); }
+
+  // The Symbol-font character `stored`, as its markup command.
+  void storedSymbol(char16_t stored) {
     const QString command = markup::SymbolCommand(QStringView(&stored, 1));
     m_out.append(u"{{");
     if (command.isEmpty()) {
@@ -929,7 +1374,10 @@ class Rewriter {
     const model::Decoration* decoration = nullptr;
     std::size_t bodyBegin = 0;
     std::size_t bodyEnd = 0;
+    bool opensBody = false;  // a large operator or a limit, its body to follow
   } m_made;
+  // What the tables may still copy: nested tables copy their cells once at each level.
+  std::size_t m_copyBudget = 0;
   Text m_closeTag;
 };
 

@@ -40,15 +40,22 @@ bool IsZeroThickness(QStringView value);
 /// - an "mover" whose second child is an operator holding an accent character;
 /// - an "mfrac" whose line has no thickness (a two-row stack), and, standing between the
 ///   operators "(" and ")" as the only children of a row, a binomial;
-/// - an "munder" or "munderover" whose first child holds a limit word (the operand that follows
-///   becomes the limit's third group, as for the operator written by files of earlier versions);
-/// - an "mtable" of three rows of one cell each (a three-row stack);
+/// - an "munder" or "munderover" whose first child holds a limit word, and a script or under-
+///   and overscript element on an n-ary sign (∫ ∑ ∏ ∮ ⋃ ...; the integral, sum and product signs
+///   also alone): a limit or a large operator whose body is what follows it in its row, up to a
+///   relation, a plus or minus sign or the row's end (a row right after it, as the export writes
+///   the operand, alone);
+/// - an "mtable" of several rows: columns of stacks, as the LaTeX import builds a matrix;
+/// - an opening and a closing fence operator of a row (fence or stretchy, the classes MathJax
+///   writes) and what stands between them: a bracket, without its closing one at the row's end;
+/// - a superscript of nothing but primes, which follow their base as f' does;
 /// - an operator "+", "-", "=" or invisible times with mathvariant='normal' (an upright field).
 /// Token texts and the bracket attributes are decoded (character references, the predefined
 /// entities) and made safe for the table: a single Greek letter or sign that the tables know
 /// becomes that element, braces and backslashes are written as the markup escapes them, the
 /// characters of kSetAsideCharacters are set aside, and separators keep the table's words from
-/// being found in a text. Native markup that files of earlier versions wrote between the tags is
+/// being found in a text. Styled letters (mathematical alphanumerics, mathvariant) are upright
+/// plain letters. Native markup that files of earlier versions wrote between the tags is
 /// put in a group of its own, so that it does not take the group after it. The XML declaration,
 /// the document type and comments go.
 std::u16string RewriteConstructs(std::u16string_view mathml);

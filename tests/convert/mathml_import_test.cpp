@@ -200,6 +200,14 @@ TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
       QStringLiteral("<mfenced open='|'><mi>a</mi>"),
       QStringLiteral("<mrow>"),
       QStringLiteral("</mrow>"),
+      // Fences, operators and tables that others write, unclosed and nested.
+      QStringLiteral("<mrow><mo fence='true'>(</mo><mi>x</mi>"),
+      QStringLiteral("<mo fence='true'>)</mo><mo stretchy='true'>|</mo>"),
+      QStringLiteral("<mrow><msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup><mi>x</mi>"),
+      QStringLiteral("<mo>\u2211</mo><mi>x</mi><mo>=</mo>"),
+      QStringLiteral("<mrow><munder><mrow><mi>lim</mi><mo>\u2061</mo></mrow><mi>n</mi></munder>"),
+      QStringLiteral("<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd>"),
+      QStringLiteral("<mtr><mtd><mi>a</mi></mtd><mtd><mn>1</mn></mtd></mtr>"),
   };
   for (const QString& piece : pieces) {
     const QString input = QStringLiteral("<math>") + piece.repeated(1'000'000 / piece.size());
@@ -210,6 +218,16 @@ TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
   const QString nested =
       QStringLiteral("<mrow>").repeated(100'000) + QStringLiteral("</mrow>").repeated(100'000);
   EXPECT_EQ(MathMLToEq(nested), QString());
+  // A huge table, and tables nested in the cells of tables.
+  const QString table =
+      QStringLiteral("<math><mtable>") +
+      QStringLiteral("<mtr><mtd><mi>a</mi></mtd><mtd><mn>1</mn></mtd></mtr>").repeated(20'000) +
+      QStringLiteral("</mtable></math>");
+  EXPECT_TRUE(MathMLToEq(table).contains(u"\\MFRMover"));
+  const QString open = QStringLiteral("<mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd>");
+  const QString close = QStringLiteral("</mtd></mtr></mtable>");
+  MathMLToEq(QStringLiteral("<math>") + open.repeated(2000) +
+             QStringLiteral("<mi>x</mi>").repeated(60'000) + close.repeated(2000));
 }
 
 // What files of earlier versions hold and what other programs write for the kinds without a
@@ -266,6 +284,72 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"<math><mtable><mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi>"
        u"</mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr></mtable></math>",
        u"\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}"},
+  };
+  for (const Case& c : cases) expectReadsAs(c);
+}
+
+// Large operators, limits, tables, fences and signs as other programs write them.
+TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
+  const Case cases[] = {
+      {"integral with limits: its body ends at a relation",
+       u"<math><mrow><msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup><mi>x</mi><mi>d</mi>"
+       u"<mi>x</mi><mo>=</mo><mn>1</mn></mrow></math>",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMplain{x}\\MFRMplain{d}\\MFRMplain{x}}"
+       u"\\MFRMplain{=}\\MFRMnplain{1}"},
+      {"sum in a row of its own, a product sign alone, each body up to its end",
+       u"<math><mrow><mrow><munderover><mo movablelimits=\"false\">\u2211</mo><mi>i</mi>"
+       u"<mi>n</mi></munderover></mrow><mi>a</mi><mo>+</mo><mo>&#x220F;</mo><mi>b</mi><mi>c</mi>"
+       u"</mrow></math>",
+       u"\\MFRMsum{\\MFRMplain{i}}{\\MFRMplain{n}}{\\MFRMplain{a}}\\MFRMplain{+}"
+       u"\\MFRMprod{}{}{\\MFRMplain{b}\\MFRMplain{c}}"},
+      {"limit words applied as functions, one with a blank, in rows under which limits stand",
+       u"<math><mrow><munder><mrow><mi>lim</mi><mo>\u2061</mo></mrow><mrow><mi>n</mi></mrow>"
+       u"</munder><mi>a</mi><mi>b</mi><mo>\u2264</mo><munder><mrow>"
+       u"<mi mathvariant=\"normal\">lim sup</mi><mo>\u2061</mo></mrow><mi>k</mi></munder><mi>c</mi>"
+       u"</mrow></math>",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{n}}{\\MFRMplain{a}\\MFRMplain{b}}\\leq "
+       u"\\MFRMlim{\\limsup}{\\MFRMplain{k}}{\\MFRMplain{c}}"},
+      {"matrix between fences, its cells in styles",
+       u"<math><mrow><mo fence=\"true\">(</mo><mtable><mtr><mtd><mstyle><mi>a</mi></mstyle></mtd>"
+       u"<mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd><mtd><mi>d</mi></mtd></mtr>"
+       u"</mtable><mo fence=\"true\">)</mo></mrow></math>",
+       u"\\MFRMbrackets{\\left(}{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{c}}"
+       u"\\MFRMover{\\MFRMplain{b}}{\\MFRMplain{d}}}{\\right)}"},
+      {"cases with an empty closing fence; three rows and four, a row's label left out",
+       u"<math><mrow data-mjx-texclass=\"INNER\"><mo data-mjx-texclass=\"OPEN\">{</mo><mtable>"
+       u"<mtr><mtd><mi>a</mi></mtd></mtr><mtr><mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi>"
+       u"</mtd></mtr></mtable><mo data-mjx-texclass=\"CLOSE\" fence=\"true\" stretchy=\"true\">"
+       u"</mo></mrow><mtable><mlabeledtr><mtd><mtext>(1)</mtext></mtd><mtd><mi>a</mi></mtd>"
+       u"</mlabeledtr><mtr><mtd><mi>b</mi></mtd></mtr><mtr><mtd><mi>c</mi></mtd></mtr><mtr><mtd>"
+       u"<mi>d</mi></mtd></mtr></mtable></math>",
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMtover{\\MFRMplain{a}}{\\MFRMplain{c}}{\\MFRMplain{b}}}"
+       u"{\\right.}\\MFRMover{\\MFRMover{\\MFRMplain{a}}{\\MFRMplain{b}}}"
+       u"{\\MFRMover{\\MFRMplain{c}}{\\MFRMplain{d}}}"},
+      {"bars and a bracket with no closing fence, an operator's body inside a bracket",
+       u"<math><mrow><mo fence=\"true\" stretchy=\"true\">\u2223</mo><mi>x</mi>"
+       u"<mo fence=\"true\" stretchy=\"true\">\u2223</mo><mrow><mo stretchy=\"true\">[</mo>"
+       u"<mo>\u222B</mo><mi>y</mi><mo stretchy=\"true\">]</mo><mi>z</mi></mrow>"
+       u"<mrow><mo fence=\"true\">\u27E8</mo><mi>v</mi></mrow></mrow></math>",
+       u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{x}}{\\right\\|}\\MFRMbrackets{\\left[}"
+       u"{\\MFRMint{}{}{\\MFRMplain{y}}}{\\right]}\\MFRMplain{z}"
+       u"\\MFRMbrackets{\\left\\langle}{\\MFRMplain{v}}{\\right.}"},
+      {"binomials between fences and between rows holding the parentheses",
+       u"<math><mrow><mo fence=\"true\">(</mo><mfrac linethickness=\"0px\"><mi>n</mi><mi>k</mi>"
+       u"</mfrac><mo fence=\"true\">)</mo></mrow><mrow><mrow><mo>(</mo></mrow>"
+       u"<mfrac linethickness=\"0\"><mi>m</mi><mi>j</mi></mfrac><mrow><mo>)</mo></mrow></mrow>"
+       u"</math>",
+       u"\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}\\MFRMchoose{\\MFRMplain{m}}{\\MFRMplain{j}}"},
+      {"primes after their base, the divides bar, the centred ellipsis, phi and its variant",
+       u"<math><msup><mi>f</mi><mo>\u2032</mo></msup><msup><mi>g</mi><mrow><mo>\u2032</mo>"
+       u"<mo>\u2032</mo></mrow></msup><mi mathvariant=\"normal\">\u2223</mi><mo>\u22EF</mo>"
+       u"<mi>\u03C6</mi><mi>\u03D5</mi></math>",
+       u"\\MFRMplain{f}\\MFRMplain{'}\\MFRMplain{g}\\MFRMplain{'}\\MFRMplain{'}\\MFRMplain{|}"
+       u"\\MFRMplain{\u2026}\\varphi \\phi "},
+      {"styled letters upright, a root of several children",
+       u"<math><mi>\u211D</mi><mi>\U0001D431</mi><mi mathvariant=\"double-struck\">N</mi>"
+       u"<msqrt><mi>x</mi><mo>+</mo><mn>1</mn></msqrt></math>",
+       u"\\MFRMnplain{R}\\MFRMnplain{x}\\MFRMnplain{N}"
+       u"\\MFRMroot{}{\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}}"},
   };
   for (const Case& c : cases) expectReadsAs(c);
 }
