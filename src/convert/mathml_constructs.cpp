@@ -150,6 +150,29 @@ constexpr std::pair<View, char16_t> kEntitiesNamedOtherwise[] = {
     {u"circ", u'\u02C6'},
 };
 
+// The named character references of HTML and MathML, sorted by name: one or two code points.
+struct NamedReference {
+  View name;
+  char32_t first;
+  char32_t second;
+};
+constexpr NamedReference kNamedReferences[] = {
+#include "html_entities.inc"
+};
+
+// The reference named `name`, or null. A name the markup has for a sign of its own is the
+// markup's (the export writes its signs' names as entities), and the names the import's table
+// rewrites are the table's: neither is looked up here.
+const NamedReference* namedReference(View name) {
+  if (name == u"InvisibleTimes" || name == u"PlusMinus" || name == u"infin" ||
+      markup::SymbolForName(u'\\' + QStringView(name.data(), qsizetype(name.size())).toString()))
+    return nullptr;
+  const auto* found =
+      std::lower_bound(std::begin(kNamedReferences), std::end(kNamedReferences), name,
+                       [](const NamedReference& r, View n) { return r.name < n; });
+  return found != std::end(kNamedReferences) && found->name == name ? found : nullptr;
+}
+
 std::vector<Piece> decode(View text) {
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -197,6 +220,9 @@ std::vector<Piece> decode(View text) {
       pieces.push_back(characterPiece(u'"'));
     } else if (name == u"apos") {
       pieces.push_back(characterPiece(u'\''));
+    } else if (const NamedReference* reference = namedReference(name)) {
+      appendCodePoint(reference->first, pieces);
+      if (reference->second) appendCodePoint(reference->second, pieces);
     } else {
       pieces.push_back(Piece{0, true, name});
     }

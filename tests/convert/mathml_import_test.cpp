@@ -291,6 +291,9 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
 // Large operators, limits, tables, fences and signs as other programs write them.
 TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
   const Case cases[] = {
+      {"HTML's named references as their signs; the markup's own names keep their meaning",
+       u"<math><mi>x</mi><mo>&le;</mo><mi>&Ropf;</mi><mo>&rarr;</mo><mi>&alpha;</mi></math>",
+       u"\\MFRMplain{x}\\leq \\MFRMnplain{R}\\rightarrow \\alpha "},
       {"integral with limits: its body ends at a relation",
        u"<math><mrow><msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup><mi>x</mi><mi>d</mi>"
        u"<mi>x</mi><mo>=</mo><mn>1</mn></mrow></math>",
