@@ -9,7 +9,9 @@ namespace formulant::convert {
 
 Dialect DialectOf(QStringView text) {
   if (text.contains(u"\\MFRM")) return Dialect::Markup;
-  if (text.contains(u"<math") || text.contains(u"<mrow")) return Dialect::MathML;
+  if (text.contains(u"<math") || text.contains(u"<mrow") ||
+      (text.contains(u":math") && WithoutMathMLPrefix(text).contains(u"<math")))
+    return Dialect::MathML;
   return Dialect::LaTeX;
 }
 
@@ -21,6 +23,9 @@ QString ImportLaTeX(QStringView text) {
 }
 
 QString ImportText(QStringView text) {
+  // MathML whose elements carry a namespace prefix is read as MathML without it.
+  if (!text.contains(u"\\MFRM") && !text.contains(u"<math") && text.contains(u":math"))
+    return MathMLToEq(ImportLaTeX(WithoutMathMLPrefix(text)));
   return MathMLToEq(ImportLaTeX(text));
 }
 

@@ -239,6 +239,25 @@ void removeAttributes(View in, Text& out) {
 
 }  // namespace
 
+QString WithoutMathMLPrefix(QStringView text) {
+  // The prefix of the first element named math: "<mml:math" and a blank, ">" or "/" after it.
+  for (qsizetype at = text.indexOf(u":math"); at >= 0; at = text.indexOf(u":math", at + 1)) {
+    const qsizetype after = at + 5;
+    if (after < text.size() && !QStringView(u" \t\r\n>/").contains(text[after])) continue;
+    qsizetype start = at;
+    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' ||
+                         text[start - 1] == u'-' || text[start - 1] == u'.'))
+      --start;
+    if (start == at || start == 0 || text[start - 1] != u'<') continue;
+    const QString prefix = text.mid(start, at - start + 1).toString();  // "mml:"
+    QString out = text.toString();
+    out.replace(u'<' + prefix, QStringLiteral("<"));
+    out.replace(QStringLiteral("</") + prefix, QStringLiteral("</"));
+    return out;
+  }
+  return text.toString();
+}
+
 QString MathMLToEq(QStringView source) {
   QString normalized = source.toString();
   markup::NormalizeMarkup(normalized);

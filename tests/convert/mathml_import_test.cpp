@@ -289,6 +289,20 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
 }
 
 // Large operators, limits, tables, fences and signs as other programs write them.
+// Word processors and XHTML pages write the elements with a namespace prefix.
+TEST(MathMLImport, ElementsWithANamespacePrefix) {
+  for (const char16_t* prefixed :
+       {u"<mml:math xmlns:mml=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">"
+        u"<mml:mfrac><mml:mi>a</mml:mi><mml:mi>b</mml:mi></mml:mfrac></mml:math>",
+        u"<m:math><m:mfrac><m:mi>a</m:mi><m:mi>b</m:mi></m:mfrac></m:math>"}) {
+    const QString text = QString::fromUtf16(prefixed);
+    EXPECT_EQ(DialectOf(text), Dialect::MathML);
+    EXPECT_EQ(testing::ReadBack(ImportText(text)),
+              testing::ReadBack(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}")));
+  }
+  EXPECT_EQ(WithoutMathMLPrefix(u"a:math b"), u"a:math b") << "no element, no prefix";
+}
+
 TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
   const Case cases[] = {
       {"HTML's named references as their signs; the markup's own names keep their meaning",
