@@ -192,6 +192,15 @@ DocumentText ReadDocumentText(const QString& path) {
         model::cp1250::composed(QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size())));
     return doc;
   }
+  // UTF-16, which some programs write MathML in, begins with its byte order mark ("˙ţ" or "ţ˙"
+  // in Windows-1250, which no document of ours begins with).
+  if (whole && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
+    QStringDecoder utf16(
+        bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder::Flag::Stateless);
+    doc.text = model::cp1250::composed(utf16(QByteArrayView(bytes).sliced(2)));
+    return doc;
+  }
   const QByteArrayView declared = declaredEncoding(bytes);
   if (whole && !bytes.contains("\\MFRM") &&
       (declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0)) {

@@ -143,8 +143,8 @@ TEST(Document, LimitsOfWhatAFormulaMayTake) {
   EXPECT_EQ(bytes.size(), 1000);
 }
 
-// A text file is UTF-8 when it says so with the byte order mark, or when it is LaTeX or MathML
-// whose bytes are UTF-8 and that declares no other encoding; the program's own markup and
+// A text file is UTF-8 (or UTF-16) when it says so with the byte order mark, or when it is LaTeX or
+// MathML whose bytes are UTF-8 and that declares no other encoding; the program's own markup and
 // MathML that declares Windows-1250 are Windows-1250, as are bytes that are no UTF-8.
 TEST(Document, TheEncodingOfATextDocument) {
   QTemporaryDir dir;
@@ -158,6 +158,11 @@ TEST(Document, TheEncodingOfATextDocument) {
   const Case cases[] = {
       {"utf8.tex", "\xEF\xBB\xBF" + utf8, u"\\frac{\u03b1}{\u017c}"},
       {"utf8.mml", "\xEF\xBB\xBF<mi>\xE2\x82\xAC</mi>", u"<mi>\u20ac</mi>"},
+      // UTF-16 with its byte order mark, either way round.
+      {"utf16le.mml", QByteArray("\xFF\xFE<\0m\0i\0>\0\xAC\x20<\0/\0m\0i\0>\0", 22),
+       u"<mi>\u20ac</mi>"},
+      {"utf16be.mml", QByteArray("\xFE\xFF\0<\0m\0i\0>\x20\xAC\0<\0/\0m\0i\0>", 22),
+       u"<mi>\u20ac</mi>"},
       // LaTeX of other programs: UTF-8 without the mark.
       {"plain.tex", utf8, u"\\frac{\u03b1}{\u017c}"},
       // The program's own markup is Windows-1250 whatever its bytes (files of earlier
