@@ -78,7 +78,7 @@ bool isOperatorWord(View text) {
 bool isRowLike(View name) {
   return name == u"mrow" || name == u"math" || name == u"mstyle" || name == u"mtd" ||
          name == u"mpadded" || name == u"mphantom" || name == u"menclose" || name == u"merror" ||
-         name == u"semantics";
+         name == u"semantics" || name == u"msqrt";
 }
 
 // The signs where the body of a sum, a product, an integral or a limit ends, as in LaTeX: plus,
@@ -416,6 +416,7 @@ struct Group {
   std::size_t brace = 0;  // where its "{" stands in the output
   std::size_t count = 0;  // the row's children before its first one
   char16_t fence = 0;     // the opening fence's character ('.' for none shown); 0 for a body
+  bool rowAlone = false;  // a body that a row right after its operator is, as the export writes
 };
 
 struct Open {
@@ -427,6 +428,7 @@ struct Open {
   std::array<Child, 3> first;
   Child last;
   std::vector<Group> groups;
+  std::size_t fences = 0;  // the groups that are fences
   std::size_t primes = 0;  // children that are nothing but primes
   // Of an mtable: where the contents of each cell stand in the output, row by row.
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cells;
@@ -711,7 +713,7 @@ class Rewriter {
       // A row right after a large operator or a limit is its whole body, as the export writes
       // the operand.
       Open& row = m_open.back();
-      if (!row.groups.empty() && !row.groups.back().fence &&
+      if (!row.groups.empty() && !row.groups.back().fence && row.groups.back().rowAlone &&
           row.count == row.groups.back().count + 1)
         closeGroups(row, row.groups.size() - 1);
     }
@@ -726,7 +728,7 @@ class Rewriter {
       return;
     }
     Open& row = m_open.back();
-    row.groups.push_back(Group{m_out.size(), row.count, 0});
+    row.groups.push_back(Group{m_out.size(), row.count, 0, m_made.exported});
     m_out += u'{';
   }
 
@@ -736,6 +738,7 @@ class Rewriter {
     while (row.groups.size() > keep) {
       const Group g = row.groups.back();
       row.groups.pop_back();
+      if (g.fence) --row.fences;
       if (g.fence) {
         m_out.append(u"}{\\right.}}");
       } else if (row.count == g.count + 1 &&
@@ -827,6 +830,9 @@ class Rewriter {
       out.append(u"}{");
       out.append(childText(1));
       out += u'}';
+      // The export writes the word as a bare operator; other programs as an identifier, in a
+      // row, or with attributes, and their operand runs on in the row.
+      m_made.exported = childText(0).starts_with(u"<mo>");
       replaceFrom(element.begin, out);
       m_made.opensBody = true;
       return true;
@@ -844,6 +850,9 @@ class Rewriter {
       if (over) out.append(childText(1));
       if (both && element.count >= 3) out.append(childText(2));
       out += u'}';
+      // The export writes ∫ ∑ ∏ by their words; another program's ∫ ∑ ∏ has its operand run on.
+      const char16_t sign = element.first[0].sole;
+      m_made.exported = sign != u'\u222B' && sign != u'\u2211' && sign != u'\u220F';
       replaceFrom(element.begin, out);
       m_made.opensBody = true;
       return true;
@@ -872,9 +881,14 @@ class Rewriter {
     std::size_t size = 0;
     for (const auto& row : rows) {
       columns = std::max(columns, row.size());
-      for (const auto& [from, to] : row) size += to - from + 8;
+      for (const auto& [from, to] : row) size += to - from;
     }
-    if (size > m_copyBudget) return false;  // left as written
+    // Every place of the full table is written, the empty ones too, each with its braces and
+    // its share of the stacks' commands.
+    constexpr std::size_t kPerPlace = 16;
+    if (columns > m_copyBudget / kPerPlace / rows.size()) return false;  // left as written
+    size += columns * rows.size() * kPerPlace;
+    if (size > m_copyBudget) return false;
     m_copyBudget -= size;
     Text out = u"{";
     std::vector<View> column(rows.size());
@@ -1196,6 +1210,7 @@ class Rewriter {
         m_out.append(command);
         m_out.append(u"{}{}");
         addChild(begin, name);
+        m_made.exported = false;
         openBody();
         return;
       }
@@ -1278,9 +1293,15 @@ class Rewriter {
     const bool opening = View(u"([{").find(stored) != npos || stored == model::symbol::kLeftAngle ||
                          stored == model::symbol::kLeftCeiling ||
                          stored == model::symbol::kLeftFloor;
-    std::size_t open = row.groups.size();
+    // The innermost open fence: looked for only when there is one, so that a closing fence
+    // after many bodies and no opening one costs nothing (the bodies passed over here are
+    // closed with it).
+    std::size_t open = row.fences ? row.groups.size() : 0;
     while (open > 0 && !row.groups[open - 1].fence) --open;
     const bool saysOpen = form == u"prefix" || texClass == u"OPEN";
+    // A bar inside brackets that a bar did not open (\middle|, a set's "such that") is a sign:
+    // it neither closes them nor opens brackets of its own.
+    if (bar && open > 0 && row.groups[open - 1].fence != c && !saysOpen) return false;
     const bool closing = !opening && !saysOpen && (!bar || open > 0);
     if (closing && open == 0) {
       // A closing fence without its opening one: shown as it is, or nothing for an empty one.
@@ -1289,9 +1310,11 @@ class Rewriter {
     if (closing) {
       closeGroups(row, open);
       row.groups.pop_back();
+      --row.fences;
       m_out.append(u"}{\\right");
     } else {
       row.groups.push_back(Group{m_out.size(), row.count + 1, c ? c : u'.'});
+      ++row.fences;
       m_out.append(u"{\\MFRMbrackets{\\left");
     }
     m_out.append(reinterpret_cast<const char16_t*>(bracket.utf16()), std::size_t(bracket.size()));
@@ -1401,6 +1424,7 @@ class Rewriter {
     std::size_t bodyBegin = 0;
     std::size_t bodyEnd = 0;
     bool opensBody = false;  // a large operator or a limit, its body to follow
+    bool exported = false;   // written as the export writes it: its operand a row of its own
   } m_made;
   // What the tables may still copy: nested tables copy their cells once at each level.
   std::size_t m_copyBudget = 0;

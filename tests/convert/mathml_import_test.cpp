@@ -228,6 +228,16 @@ TEST(MathMLImport, RewritesAMegabyteOfRepeatedPieces) {
   const QString close = QStringLiteral("</mtd></mtr></mtable>");
   MathMLToEq(QStringLiteral("<math>") + open.repeated(2000) +
              QStringLiteral("<mi>x</mi>").repeated(60'000) + close.repeated(2000));
+  // One wide row over many empty ones: every place of the full table counts against the budget,
+  // so that the matrix it would make is not written (it would be rows times columns).
+  const QString sparse = QStringLiteral("<math><mtable><mtr>") +
+                         QStringLiteral("<mtd><mi>a</mi></mtd>").repeated(30'000) +
+                         QStringLiteral("</mtr>") + QStringLiteral("<mtr></mtr>").repeated(30'000) +
+                         QStringLiteral("</mtable></math>");
+  EXPECT_LT(MathMLToEq(sparse).size(), 4 * sparse.size());
+  // Closing fences after many operators' bodies and no opening fence.
+  MathMLToEq(QStringLiteral("<math><mrow>") + QStringLiteral("<mo>\u2211</mo>").repeated(60'000) +
+             QStringLiteral("<mo fence='true'>)</mo>").repeated(40'000));
 }
 
 // What files of earlier versions hold and what other programs write for the kinds without a
@@ -308,6 +318,17 @@ TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
       {"HTML's named references as their signs; the markup's own names keep their meaning",
        u"<math><mi>x</mi><mo>&le;</mo><mi>&Ropf;</mi><mo>&rarr;</mo><mi>&alpha;</mi></math>",
        u"\\MFRMplain{x}\\leq \\MFRMnplain{R}\\rightarrow \\alpha "},
+      {"another program's operand runs on past a row after its operator; a root's children are a "
+       "row; a bar inside braces is a sign",
+       u"<math><mrow><msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup><mrow>"
+       u"<mo fence=\"true\">(</mo><mi>f</mi><mo fence=\"true\">)</mo></mrow><mi>d</mi>"
+       u"<mi>x</mi></mrow><msqrt><munder><mo>\u2211</mo><mi>i</mi></munder><mi>a</mi></msqrt>"
+       u"<mrow><mo fence=\"true\">{</mo><mi>a</mi><mo fence=\"true\">|</mo><mi>b</mi>"
+       u"<mo fence=\"true\">}</mo></mrow></math>",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMbrackets{\\left(}{\\MFRMplain{f}}"
+       u"{\\right)}\\MFRMplain{d}\\MFRMplain{x}}\\MFRMroot{}{\\MFRMsum{\\MFRMplain{i}}{}"
+       u"{\\MFRMplain{a}}}\\MFRMbrackets{\\left\\{}{\\MFRMplain{a}\\MFRMplain{|}\\MFRMplain{b}}"
+       u"{\\right\\}}"},
       {"integral with limits: its body ends at a relation",
        u"<math><mrow><msubsup><mo>\u222B</mo><mn>0</mn><mn>1</mn></msubsup><mi>x</mi><mi>d</mi>"
        u"<mi>x</mi><mo>=</mo><mn>1</mn></mrow></math>",
