@@ -616,33 +616,35 @@ class Rewriter {
   }
 
   // A tag whose attribute values, which the table and the brackets read, have their references
-  // resolved and their characters set aside as a text's are.
+  // resolved and their characters set aside as a text's are. A value in double quotes is written
+  // in single ones, as the table reads it (open='['), unless it holds a single quote.
   void appendWithSafeValues(View tag) {
-    char16_t quote = 0;
-    std::size_t valueFrom = 0;
     for (std::size_t i = 0; i < tag.size(); ++i) {
       const char16_t c = tag[i];
-      if (!quote) {
+      if (c != u'\'' && c != u'"') {
         m_out += c;
-        if (c == u'\'' || c == u'"') {
-          quote = c;
-          valueFrom = i + 1;
-        }
-      } else if (c == quote) {
-        for (const Piece& p : decode(tag.substr(valueFrom, i - valueFrom))) {
-          if (p.entity) {  // an entity the value names stays as it is written
-            m_out += u'&';
-            m_out.append(p.name);
-            m_out += u';';
-          } else {
-            appendSetAside(p.character);
-          }
-        }
-        m_out += c;
-        quote = 0;
+        continue;
       }
+      const std::size_t end = tag.find(c, i + 1);
+      if (end == npos) {  // never closed: as written
+        m_out.append(tag.substr(i));
+        return;
+      }
+      const View value = tag.substr(i + 1, end - i - 1);
+      const char16_t quote = c == u'"' && value.find(u'\'') == npos ? u'\'' : c;
+      m_out += quote;
+      for (const Piece& p : decode(value)) {
+        if (p.entity) {  // an entity the value names stays as it is written
+          m_out += u'&';
+          m_out.append(p.name);
+          m_out += u';';
+        } else {
+          appendSetAside(p.character);
+        }
+      }
+      m_out += quote;
+      i = end;
     }
-    if (quote) m_out.append(tag.substr(valueFrom));  // never closed: as written
   }
 
   void close(View name, View tag) {

@@ -66,9 +66,13 @@ TEST(MathMLImport, RewritesByTheTable) {
       {"other attribute values stay",
        u"<math><mfenced open='ab' close='x'><mi>x</mi></mfenced></math>",
        u"<math>{\\MFRMrbrackets open='ab' close='x'>{\\MFRMplain{x}{}{}}}</math>"},
-      {"double quotes stay as attribute text",
-       u"<math><mfenced open=\"(\" close=\")\"><mi>x</mi></mfenced></math>",
-       u"<math>{\\MFRMrbrackets open=\"(\" close=\")\">{\\MFRMplain{x}{}{}}}</math>"},
+      // Other programs quote attributes in double quotes: read as single ones (before, the
+      // brackets' markup was broken and the contents lost).
+      {"double quotes are read as single ones, unless they hold one",
+       u"<math><mfenced open=\"(\" close=\")\"><mi>x</mi></mfenced><mfenced open=\"'\">"
+       u"<mi>y</mi></mfenced></math>",
+       u"<math>{\\MFRMrbrackets {\\left( }{\\right)}>{\\MFRMplain{x}{}{}}}{\\MFRMrbrackets "
+       u"open=\"'\">{\\MFRMplain{y}{}{}}}</math>"},
       {"upper-case tags are left", u"<math><MI>x</MI></math>", u"<math><MI>x</MI></math>"},
       {"line breaks of a saved file", u"<math><mrow>\r\n<mi>x</mi>\r\n</mrow></math>",
        u"<math>{{\\MFRMplain{x}{}{}}}</math>"},
