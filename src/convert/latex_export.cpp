@@ -208,8 +208,7 @@ void Writer::bigOperator(QStringView name, const TEqbody& e) {
 // own names are written as commands: a name the table lacks, or one of another kind, leaves
 // its rows alone.
 void Writer::decoration(const TEqbody& e) {
-  const model::Decoration* d =
-      e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+  const model::Decoration* d = model::DecorationOf(e);
   if (!d) {
     for (Part row : KindOf(e.FTemplate).rows)
       if (const PEqBody* slot = ChildSlot(e, row)) group(*slot);

@@ -11,6 +11,7 @@
 #include "model/cp1250.h"
 #include "model/decorations.h"
 #include "model/function_names.h"
+#include "model/kind_table.h"
 #include "model/symbol_codes.h"
 #include "model/symbol_unicode.h"
 #include "textsearch.h"
@@ -1116,15 +1117,13 @@ class Rewriter {
 
   // The command of the large operator whose sign is `c`, or empty.
   static Text largeOperatorCommand(char16_t c) {
-    switch (c) {
-      case u'\u222B':
-        return u"\\MFRMint";
-      case u'\u2211':
-        return u"\\MFRMsum";
-      case u'\u220F':
-        return u"\\MFRMprod";
-      default:
-        break;
+    const model::TTemplate kind = c == u'\u222B'   ? model::TEint
+                                  : c == u'\u2211' ? model::TEsum
+                                  : c == u'\u220F' ? model::TEmult
+                                                   : model::TENone;
+    if (kind != model::TENone) {
+      const QStringView name = model::CommandName(kind);
+      return Text(reinterpret_cast<const char16_t*>(name.utf16()), std::size_t(name.size()));
     }
     const model::symbol::NarySign* sign = model::symbol::FindNarySign(c);
     return sign ? Text(u"\\MFRMop") + sign->name : Text();

@@ -209,8 +209,7 @@ void appendStretchy(QString& out, char16_t c) {
 // as the sign and the combining long solidus, a labelled brace as the label over (under) the
 // braced body, an arrow with texts as the arrow under and over them.
 void appendDecoration(QString& out, const TEqbody& e) {
-  const model::Decoration* d =
-      e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+  const model::Decoration* d = model::DecorationOf(e);
   if (!d) {  // a name the table lacks, or one of another kind: the rows alone
     for (Part row : KindOf(e.FTemplate).rows)
       if (const PEqBody* slot = ChildSlot(e, row)) {

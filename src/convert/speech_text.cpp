@@ -122,8 +122,7 @@ class Describer {
   // A decoration by its name, with its body and its label or texts; a negation as "nie" and
   // the relation.
   QString decoration(const TEqbody& e) const {
-    const model::Decoration* d =
-        e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+    const model::Decoration* d = model::DecorationOf(e);
     if (d && d->shape == model::MarkShape::Negation)
       return QStringLiteral(" nie ") + of(e.Body) + u' ';
     const QString name = d ? QString::fromUtf8(d->spoken) : QStringLiteral("oznaczenie");

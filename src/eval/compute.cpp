@@ -152,8 +152,7 @@ class Evaluator {
   // A frame, an underline or a brace leaves its body's value; an arrow, a strike-through or a
   // negation has none.
   double decorated(const TEqbody& e) {
-    const model::Decoration* d =
-        e.Char ? model::FindDecoration(e.Char->text(), e.FTemplate) : nullptr;
+    const model::Decoration* d = model::DecorationOf(e);
     using model::MarkShape;
     if (d && e.FTemplate != TExarrow &&
         (d->shape == MarkShape::Line || d->shape == MarkShape::Box ||

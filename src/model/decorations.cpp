@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "eqbody.h"
+
 namespace formulant::model {
 namespace {
 
@@ -138,6 +140,11 @@ const Decoration* FindDecoration(QStringView name, TTemplate kind) {
   for (const Decoration& d : kDecorations)
     if ((kind == TENone || d.kind == kind) && name == QStringView(d.name)) return &d;
   return nullptr;
+}
+
+const Decoration* DecorationOf(const TEqbody& e) {
+  return e.Char && IsDecorationKind(e.FTemplate) ? FindDecoration(e.Char->text(), e.FTemplate)
+                                                 : nullptr;
 }
 
 const Decoration* FindDecorationByMathML(char16_t c, MarkPlace place, TTemplate kind) {

@@ -13,6 +13,8 @@
 
 namespace formulant::model {
 
+class TEqbody;
+
 /// Where a decoration's mark stands against the body.
 enum class MarkPlace : std::uint8_t {
   Over,     ///< above the body
@@ -82,6 +84,9 @@ const Decoration* FindDecoration(QStringView name, TTemplate kind = TENone);
 const Decoration* FindDecorationByMathML(char16_t c, MarkPlace place, TTemplate kind);
 /// The enclosure whose MathML notation is `notation` ("box", "updiagonalstrike"); null for none.
 const Decoration* FindEnclosure(QStringView notation);
+/// The decoration of the decoration element `e` by the name its label holds, for its kind;
+/// null for any other element or a name the table lacks (or has for another kind).
+const Decoration* DecorationOf(const TEqbody& e);
 /// Whether `kind` is one of the decorations' kinds.
 constexpr bool IsDecorationKind(TTemplate kind) {
   return kind == TEdecor || kind == TEdecorH || kind == TEdecorL || kind == TExarrow;

@@ -132,12 +132,6 @@ QPainterPath bend(MarkShape shape, double x0, double x1, double near, double far
 
 }  // namespace
 
-const Decoration* DecorationOf(const model::TEqbody& e) {
-  return e.Char && model::IsDecorationKind(e.FTemplate)
-             ? model::FindDecoration(e.Char->text(), e.FTemplate)
-             : nullptr;
-}
-
 int MarkRoom(const Decoration& d, int h) {
   if (d.place == MarkPlace::Around || d.place == MarkPlace::Through) return 0;
   switch (d.shape) {

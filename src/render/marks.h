@@ -11,8 +11,7 @@
 
 namespace formulant::render {
 
-/// The decoration of a decoration element, or null when its label names none.
-const model::Decoration* DecorationOf(const model::TEqbody& e);
+using model::DecorationOf;
 
 /// The height of the band a mark over or under a body takes (the gap to the body included), for
 /// a body whose font is `fontHeight` high; 0 for a mark that takes no room of its own.
