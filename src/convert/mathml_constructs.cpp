@@ -95,6 +95,12 @@ bool endsBody(char16_t c) {
   return own && own->relation;
 }
 
+// The empty elements that show nothing but room; written as nothing.
+bool isRoom(View name) {
+  return name == u"mspace" || name == u"none" || name == u"mprescripts" || name == u"malignmark" ||
+         name == u"maligngroup";
+}
+
 bool isTokenName(View name) {
   return name == u"mi" || name == u"mn" || name == u"mo" || name == u"mtext" || name == u"ms";
 }
@@ -301,7 +307,8 @@ char16_t plainOfStyled(char32_t c) {
 // Puts the characters of a token that other programs write for the signs of native markup as
 // those signs: the styled letters as plain ones (true when there were any), the primes as
 // apostrophes, and the variants of phi, the divides bar, the centred ellipsis, the tilde
-// operator and the long arrows as the LaTeX import reads their commands.
+// operator, the long arrows and the geometric shapes as the LaTeX import reads their commands;
+// the characters that show nothing go.
 bool normalizeCharacters(std::vector<Piece>& pieces) {
   bool styled = false;
   std::vector<Piece> out;
@@ -322,6 +329,11 @@ bool normalizeCharacters(std::vector<Piece>& pieces) {
       styled = styled || plain < 0x80;
       c = plain;
     }
+    // Characters that show nothing: the invisible separator and plus, the zero width space,
+    // the variation selectors that pick a glyph (≩︀).
+    if (c == 0x2063 || c == 0x2064 || c == 0x200B || (c >= 0xFE00 && c <= 0xFE0F)) continue;
+    // The spaces of typography are blanks (arg min).
+    if ((c >= 0x2002 && c <= 0x200A) || c == 0x205F) c = u' ';
     switch (c) {
       case U'\u03C6':
         out.push_back(Piece{0, true, u"varphi"});
@@ -340,6 +352,34 @@ bool normalizeCharacters(std::vector<Piece>& pieces) {
         break;
       case U'\u2223':
         c = u'|';
+        break;
+      // The white and black signs that MathJax writes in their medium and small forms.
+      case U'\u25FB':
+        c = u'\u25A1';
+        break;
+      case U'\u25FC':
+        c = u'\u25A0';
+        break;
+      case U'\u25B4':
+        c = u'\u25B2';
+        break;
+      case U'\u25BE':
+        c = u'\u25BC';
+        break;
+      case U'\u25C2':
+        c = u'\u25C0';
+        break;
+      case U'\u25B8':
+        c = u'\u25B6';
+        break;
+      case U'\u2300':  // Temml's \varnothing
+        c = u'\u2205';
+        break;
+      case U'\u27C2':  // the perpendicular relation
+        c = u'\u22A5';
+        break;
+      case U'\u2246':  // KaTeX's \ncong
+        c = u'\u2247';
         break;
       case U'\u22EF':
         c = u'\u2026';
@@ -407,6 +447,7 @@ struct Child {
   std::size_t bodyBegin = 0;
   std::size_t bodyEnd = 0;
   bool primes = false;  // nothing but primes, also a row of them
+  bool border = false;  // a padded room drawn with a border (MathJax's \overbracket)
 
   View text() const { return View(characters.data(), length); }
 };
@@ -431,6 +472,7 @@ struct Open {
   std::vector<Group> groups;
   std::size_t fences = 0;  // the groups that are fences
   std::size_t primes = 0;  // children that are nothing but primes
+  bool wrapped = false;    // a closing fence without an opening one made its children a bracket
   // Of an mtable: where the contents of each cell stand in the output, row by row.
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cells;
 };
@@ -516,19 +558,77 @@ class Rewriter {
       // Another form of the formula (its TeX source): not shown, so not read.
       return skipPast(gt + 1, closeTagOf(name));
     }
-    if (closing) {
+    if (!closing && m_in[gt - 1] != u'/' && name == u"mphantom") {
+      // Room that shows nothing: what it holds is not read.
+      return phantomEnd(gt + 1);
+    }
+    if (closing && isTokenName(name) && m_tokenRows[name] > 0) {
+      --m_tokenRows[name];
+      close(u"mrow", u"</mrow>");
+    } else if (closing) {
       close(name, written);
     } else if (m_in[gt - 1] == u'/') {
       const std::size_t begin = m_out.size();
-      m_out.append(written);
+      if (!isRoom(name)) m_out.append(written);
       addChild(begin, name);
     } else if (const std::size_t closeAt = tokenEnd(name, gt + 1); closeAt != npos) {
       token(name, written, m_in.substr(gt + 1, closeAt - gt - 1), closeTagOf(name));
       return closeAt + closeTagOf(name).size();
+    } else if (const std::size_t past = name == u"mrow" ? classedFence(written, gt + 1) : npos;
+               past != npos) {
+      return past;
+    } else if (isTokenName(name)) {
+      // A token holding elements (KaTeX puts an "mover" in an identifier) is a row of them.
+      ++m_tokenRows[name];
+      open(u"mrow", u"<mrow>");
     } else {
       open(name, written);
     }
     return gt + 1;
+  }
+
+  // MathJax puts a bracket sized by hand (\Biggl\langle) in a row of the class OPEN or CLOSE:
+  // when the row `tag`, whose contents begin at `from`, holds nothing but one operator, that
+  // operator is written as a fence of the row's class, and where the text goes on after the
+  // row is returned; npos, with nothing written, for any other row.
+  std::size_t classedFence(View tag, std::size_t from) {
+    const View texClass = attribute(tag, u"data-mjx-texclass");
+    if ((texClass != u"OPEN" && texClass != u"CLOSE") || !rewriting()) return npos;
+    const auto skipBlanks = [&](std::size_t i) {
+      while (i < m_in.size() && isBlank(m_in[i])) ++i;
+      return i;
+    };
+    const std::size_t lt = skipBlanks(from);
+    if (!m_in.substr(lt).starts_with(u"<mo") || lt + 3 >= m_in.size() ||
+        isNameCharacter(m_in[lt + 3]))
+      return npos;
+    const std::size_t gt = tagEnd(lt + 3);
+    if (gt == npos || m_in[gt - 1] == u'/') return npos;
+    const std::size_t closeAt = tokenEnd(u"mo", gt + 1);
+    if (closeAt == npos) return npos;
+    const std::size_t after = skipBlanks(closeAt + 5);
+    if (!m_in.substr(after).starts_with(u"</mrow>")) return npos;
+    static constexpr View kOpening = u"<mo data-mjx-texclass='OPEN'>";
+    static constexpr View kClosing = u"<mo data-mjx-texclass='CLOSE'>";
+    token(u"mo", texClass == u"OPEN" ? kOpening : kClosing, m_in.substr(gt + 1, closeAt - gt - 1),
+          u"</mo>");
+    return after + 7;
+  }
+
+  // Where the text after the phantom whose contents begin at `from` goes on: past its closing
+  // tag, the phantoms inside it passed over with it (the end of the text when it never closes).
+  std::size_t phantomEnd(std::size_t from) const {
+    std::size_t depth = 1;
+    for (std::size_t lt = find(m_in, u'<', from); lt != npos; lt = find(m_in, u'<', lt + 1)) {
+      const View rest = m_in.substr(lt);
+      if (rest.starts_with(u"</mphantom>")) {
+        if (--depth == 0) return lt + 11;
+      } else if (rest.starts_with(u"<mphantom") && rest.size() > 9 && !isNameCharacter(rest[9])) {
+        const std::size_t gt = tagEnd(lt + 9);
+        if (gt != npos && m_in[gt - 1] != u'/') ++depth;
+      }
+    }
+    return m_in.size();
   }
 
   std::size_t skipPast(std::size_t from, View end) const {
@@ -596,7 +696,7 @@ class Rewriter {
   void open(View name, View tag) {
     Open element;
     element.name = name;
-    element.tag = tag;
+    element.tag = isRoom(name) ? View() : tag;
     element.begin = m_out.size();
     element.stack = name == u"mfrac" && rewriting() &&
                     IsZeroThickness(QStringView(attribute(tag, u"linethickness")));
@@ -605,7 +705,7 @@ class Rewriter {
     } else if (name == u"mfenced") {
       appendWithSafeValues(tag);
     } else {
-      m_out.append(tag);
+      m_out.append(element.tag);
       // Where a root of several children gets the group that holds them all.
       if (name == u"msqrt") m_out += kSetAsideSeparator;
     }
@@ -680,18 +780,29 @@ class Rewriter {
     }
     if (element.stack) {
       m_out.append(u"{}}");
+    } else if (name == u"msqrt" && rewriting() &&
+               (element.count == 0 ||
+                (element.count == 1 && element.first[0].name == u"mpadded")) &&
+               shownOrEmpty(View(m_out).substr(element.begin + element.tag.size())).empty()) {
+      // A root of nothing (Temml's \surd, whose room is a padded phantom) is the radical sign;
+      // an empty root that the export writes holds an empty row.
+      m_out.resize(element.begin);
+      storedSymbol(model::symbol::FromUnicode(U'\u221A'));
+      rewritten = true;
     } else if (rewriting() && rewrite(element)) {
       rewritten = true;
-    } else {
+    } else if (!isRoom(name)) {
       m_out.append(tag);
     }
     Child& child = addChild(element.begin, element.name);
     child.stack = element.stack;
+    child.border = name == u"mpadded" && find(attribute(element.tag, u"style"), u"border") != npos;
     if (m_made.decoration) {
       child.decoration = m_made.decoration;
       child.bodyBegin = m_made.bodyBegin;
       child.bodyEnd = m_made.bodyEnd;
-    } else if (!rewritten && (element.name == u"mrow" || element.name == u"mstyle")) {
+    } else if (!rewritten && (element.name == u"mrow" || element.name == u"mstyle" ||
+                              element.name == u"mpadded")) {
       child.units = element.count;
       child.primes = element.count > 0 && element.primes == element.count;
       if (element.count == 1) {
@@ -767,7 +878,6 @@ class Rewriter {
     std::fill_n(m_out.begin() + std::ptrdiff_t(begin),
                 std::min(row.tag.size(), m_out.size() - begin), kSetAsideSeparator);
     m_out.resize(brace);
-    --openCount(row.name);
     m_open.pop_back();
     addChild(begin, u"mrow");
     openBody();
@@ -807,6 +917,15 @@ class Rewriter {
       // Primes that other programs write as a superscript follow their base, as f' is read.
       Text out(childText(0));
       out.append(childText(1));
+      replaceFrom(element.begin, out);
+      return true;
+    }
+    if (element.name == u"msup" && element.count == 2 &&
+        (element.first[1].sole == u'\u2218' || element.first[1].sole == u'\u00B0') &&
+        element.first[1].units == 1) {
+      // A ring as a superscript is the degree sign, as the LaTeX import reads 90^\circ.
+      Text out(childText(0));
+      out.append(u"<mi>\u00B0</mi>");
       replaceFrom(element.begin, out);
       return true;
     }
@@ -871,8 +990,70 @@ class Rewriter {
       replaceFrom(element.begin, out);
       return true;
     }
+    if (element.name == u"mrow" && element.count == 2 && element.first[0].token == u"mo" &&
+        element.first[1].token == u"mo" &&
+        ((element.first[0].sole == u':' && element.first[1].sole == u'=') ||
+         (element.first[0].sole == u'=' && element.first[1].sole == u':'))) {
+      // A colon and an equals sign that a row puts together (MathJax's \coloneqq): one sign.
+      m_out.resize(element.begin);
+      symbol(element.first[0].sole == u':' ? u'\u2254' : u'\u2255');
+      return true;
+    }
     if (element.name == u"mtable") return rewriteTable(element);
-    return false;
+    return rewriteStack(element);
+  }
+
+  // Any other "mover", "munder" or "munderover" is a stack, as the LaTeX import reads \overset
+  // and \underset, a word with a row under it (arg min) a word with a subscript; the operators
+  // of the export's integrals, sums and products are left to the table.
+  bool rewriteStack(const Open& element) {
+    const bool over = element.name == u"mover";
+    const bool under = element.name == u"munder";
+    if (!(((over || under) && element.count == 2) ||
+          (element.name == u"munderover" && element.count == 3)))
+      return false;
+    const Child& base = element.first[0];
+    if (base.token == u"mo" && base.known && isOperatorWord(base.text())) return false;
+    const auto shown = [&](std::size_t k) {
+      const Child& c = element.first[k];
+      return shownOrEmpty(View(m_out).substr(c.begin, c.end - c.begin));
+    };
+    // What stands under and over the base; room alone (Temml's least width of an arrow's
+    // text) is nothing.
+    const View below = over ? View() : shown(1);
+    const View above = over ? shown(1) : under ? View() : shown(2);
+    const auto group = [](Text& out, View row) {
+      out += u'{';
+      out.append(row);
+      out += u'}';
+    };
+    const View word = base.known ? base.text() : View();
+    const bool isWord = !below.empty() && above.empty() && word.size() >= 2 &&
+                        std::all_of(word.begin(), word.end(), [](char16_t l) {
+                          return (l >= u'a' && l <= u'z') || (l >= u'A' && l <= u'Z') || l == u' ';
+                        });
+    Text out;
+    if (below.empty() && above.empty()) {
+      group(out, shown(0));
+    } else if (isWord) {
+      out = u"{\\MFRMtlo";
+      group(out, shown(0));
+      group(out, below);
+      out += u'}';
+    } else if (below.empty() || above.empty()) {
+      out = u"{\\MFRMover";
+      group(out, below.empty() ? above : shown(0));
+      group(out, below.empty() ? shown(0) : below);
+      out += u'}';
+    } else {
+      out = u"{\\MFRMtover";
+      group(out, above);
+      group(out, below);
+      group(out, shown(0));
+      out += u'}';
+    }
+    replaceFrom(element.begin, out);
+    return true;
   }
 
   // A table of several rows becomes columns of stacks, as the LaTeX import builds a matrix;
@@ -1030,6 +1211,16 @@ class Rewriter {
   // it does not stretch, or, when nothing says so, over a base of one character.
   static const model::Decoration* markOf(const Open& element, bool over) {
     const Child& mark = element.first[1];
+    if (mark.border && mark.name == u"mpadded")  // an open box over or under its base
+      return model::FindDecoration(over ? u"overbracket" : u"underbracket", model::TEdecor);
+    if (over && (mark.token == u"mo" || mark.token == u"mtext") && mark.known) {
+      // Three and four dots over a base, as other programs write them in text.
+      const View dots = mark.text();
+      if (dots == u"..." || dots == u"\u2026")
+        return model::FindDecoration(u"dddot", model::TEdecor);
+      if (dots == u"...." || dots == u"\u2026.")
+        return model::FindDecoration(u"ddddot", model::TEdecor);
+    }
     if (mark.token != u"mo" || !mark.sole) return nullptr;
     const bool stretches = mark.stretchy == u"true";
     char16_t c = mark.sole;
@@ -1207,7 +1398,8 @@ class Rewriter {
     }
     if (row && name == u"mo" && (sole == u'\u222B' || sole == u'\u2211' || sole == u'\u220F')) {
       if (const Text command = largeOperatorCommand(sole); !command.empty()) {
-        // An integral, a sum or a product without limits. The other n-ary signs alone are signs.
+        // An integral, a sum or a product without limits. The other n-ary signs alone are signs:
+        // the export writes them so for the signs a formula holds.
         m_out.append(command);
         m_out.append(u"{}{}");
         addChild(begin, name);
@@ -1222,7 +1414,9 @@ class Rewriter {
         name == u"mo" && (sole == u'\u2061' || (pieces.size() == 1 && pieces.front().entity &&
                                                 (pieces.front().name == u"ApplyFunction" ||
                                                  pieces.front().name == u"af")));
-    if (name == u"mo" && sole == u'\u2063') return;  // the invisible separator shows nothing
+    // An operator of a row that shows nothing (the invisible separator, KaTeX's empty one
+    // before a colon) is no element.
+    if (name == u"mo" && row && !fence && pieces.empty()) return;
     if (applyFunction) {
       // Shows nothing; after a function name it makes the name a function.
       if (!m_open.empty() && rewriting()) {
@@ -1248,6 +1442,9 @@ class Rewriter {
       m_out.append(u"{\\MFRMdecor{\\not}{");
       appendToken(name, openTag, {pieces.front()}, {}, closeTag);
       m_out.append(u"}}");
+    } else if (name == u"mo" && sole && View(u"()[]{}").find(sole) != npos) {
+      // A bracket that is no fence, or a closing one that closes none, is a sign.
+      appendToken(u"mi", u"<mi>", pieces, content, u"</mi>");
     } else if (name != u"mtext") {
       appendToken(name, openTag, pieces, content, closeTag);
     }
@@ -1280,12 +1477,16 @@ class Rewriter {
     const View texClass = attribute(tag, u"data-mjx-texclass");
     const View form = attribute(tag, u"form");
     const View fence = attribute(tag, u"fence");
-    // A bracket sized by hand (\bigl) is no fence, though it stretches.
-    if (stretchy == u"false" || fence == u"false" ||
-        (stretchy != u"true" && fence != u"true" && texClass != u"OPEN" && texClass != u"CLOSE"))
-      return false;
+    // A bracket sized by hand (\bigl) is no fence, though it stretches, nor one that is said
+    // not to stretch (a plain parenthesis of KaTeX, MathJax and Temml).
+    if (stretchy == u"false" || fence == u"false") return false;
     if (pieces.size() > 1 || (pieces.size() == 1 && pieces.front().entity)) return false;
     const char16_t c = pieces.empty() ? 0 : pieces.front().character;
+    // Parentheses, brackets and braces are fences unless they say otherwise, as MathML has it
+    // (hand-written MathML pairs them so); a bar is one only when it says so.
+    if (stretchy != u"true" && fence != u"true" && texClass != u"OPEN" && texClass != u"CLOSE" &&
+        (c == 0 || View(u"()[]{}").find(c) == npos))
+      return false;
     const char16_t stored = c == 0 ? 0 : c == u'\u2223' ? u'|' : BracketOfMathMLCharacter(c);
     if (c != 0 && stored == 0) return false;
     const QString bracket = stored ? markup::BracketCommand(QStringView(&stored, 1)) : u"."_qs;
@@ -1305,8 +1506,19 @@ class Rewriter {
     if (bar && open > 0 && row.groups[open - 1].fence != c && !saysOpen) return false;
     const bool closing = !opening && !saysOpen && (!bar || open > 0);
     if (closing && open == 0) {
-      // A closing fence without its opening one: shown as it is, or nothing for an empty one.
-      return c == 0;
+      // A closing fence without its opening one (KaTeX's rcases) closes a bracket that opens,
+      // showing nothing, where the row begins; once in a row, so that many of them cost no more
+      // than one. Otherwise it is shown as a sign, or nothing for an empty one.
+      if (c == 0 || row.count == 0 || row.wrapped ||
+          (stretchy != u"true" && fence != u"true" && texClass != u"CLOSE"))
+        return c == 0;
+      closeGroups(row, 0);
+      row.wrapped = true;
+      insertAtRowStart(row, u"{\\MFRMbrackets{\\left.}{");
+      m_out.append(u"}{\\right");
+      m_out.append(reinterpret_cast<const char16_t*>(bracket.utf16()), std::size_t(bracket.size()));
+      m_out.append(u"}}");
+      return true;
     }
     if (closing) {
       closeGroups(row, open);
@@ -1321,6 +1533,19 @@ class Rewriter {
     m_out.append(reinterpret_cast<const char16_t*>(bracket.utf16()), std::size_t(bracket.size()));
     m_out.append(closing ? u"}}" : u"}{");
     return true;
+  }
+
+  // Inserts `text` where the contents of `row` begin, moving what the row knows of its children.
+  void insertAtRowStart(Open& row, View text) {
+    std::size_t at = std::min(row.begin + row.tag.size(), m_out.size());
+    if (row.name == u"msqrt") ++at;  // past the place kept for the group of its children
+    m_out.insert(at, text);
+    const auto move = [&](Child& c) {
+      for (std::size_t* place : {&c.begin, &c.end, &c.bodyBegin, &c.bodyEnd})
+        if (*place >= at) *place += text.size();
+    };
+    for (Child& c : row.first) move(c);
+    move(row.last);
   }
 
   // Writes a token's text: a Greek letter or sign that the tables know as that element, any
@@ -1362,6 +1587,12 @@ class Rewriter {
     } else if (operatorOrIdentifier && sole >= 0x80 && markup::SymbolForUnicode(sole) &&
                (name == u"mo" || !model::cp1250::fromUnicode(sole))) {
       symbol(sole);
+    } else if (const char16_t stored = operatorOrIdentifier && sole >= 0x80 && sole != u'\u2212' &&
+                                               !model::cp1250::fromUnicode(sole)
+                                           ? model::symbol::FromUnicode(sole)
+                                           : 0) {
+      // A sign of the Symbol font that has no name of its own (∝ ℘ √ ♠ ◊).
+      storedSymbol(stored);
     } else {
       m_out.append(openTag);
       const bool bracket = name == u"mo" && (sole == u'{' || sole == u'}');
@@ -1418,6 +1649,8 @@ class Rewriter {
   // again only when passed, so that many document types cost one scan.
   std::size_t m_bracketEnd = 0;
   std::unordered_map<View, std::size_t> m_openCounts;
+  // The tokens open as rows, by name.
+  std::unordered_map<View, std::size_t> m_tokenRows;
   Child m_orphan;  // a child of no element
   // The decoration that the element just closed was rewritten as, and its body's place.
   struct Made {

@@ -47,8 +47,16 @@ bool IsZeroThickness(QStringView value);
 ///   the operand, alone);
 /// - an "mtable" of several rows: columns of stacks, as the LaTeX import builds a matrix;
 /// - an opening and a closing fence operator of a row (fence or stretchy, the classes MathJax
-///   writes) and what stands between them: a bracket, without its closing one at the row's end;
-/// - a superscript of nothing but primes, which follow their base as f' does;
+///   writes also on a row around the operator, a parenthesis, bracket or brace that does not say
+///   it is none) and what stands between them: a bracket, without its closing one at the row's
+///   end; a closing fence that says so with none open (KaTeX's rcases): a bracket from the row's
+///   start; any other parenthesis, bracket or brace: a sign;
+/// - any other "mover", "munder" or "munderover": a stack (a word with a row under it: the word
+///   with a subscript), as the LaTeX import reads \overset, \underset and \operatorname*;
+/// - a superscript of nothing but primes, which follow their base as f' does, and a ring as a
+///   superscript: the degree sign;
+/// - a colon and an equals sign alone in a row: the sign they make (≔, ≕);
+/// - a root of nothing but room: the radical sign;
 /// - an operator "+", "-", "=" or invisible times with mathvariant='normal' (an upright field).
 /// Token texts and the bracket attributes are decoded (character references, the predefined
 /// entities) and made safe for the table: a single Greek letter or sign that the tables know
@@ -56,8 +64,9 @@ bool IsZeroThickness(QStringView value);
 /// characters of kSetAsideCharacters are set aside, and separators keep the table's words from
 /// being found in a text. Styled letters (mathematical alphanumerics, mathvariant) are upright
 /// plain letters. Native markup that files of earlier versions wrote between the tags is
-/// put in a group of its own, so that it does not take the group after it. The XML declaration,
-/// the document type and comments go.
+/// put in a group of its own, so that it does not take the group after it. A token holding
+/// elements is a row of them. The XML declaration, the document type, comments, phantoms and
+/// the empty elements that only make room (mspace) go.
 std::u16string RewriteConstructs(std::u16string_view mathml);
 
 /// Turns back the characters that `RewriteConstructs` set aside and takes out its separators.

@@ -85,7 +85,6 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
   const Case cases[] = {
       {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
       {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
-      {"closing brace operators", u"<mrow><mo><mo>}</mo></mo></mrow>", u"{}}"},
       {"overlapping infinities in an entity", u"<mrow><mi>&infinfin;</mi></mrow>",
        u"{{{\\inftyfin}}}"},
   };
@@ -106,9 +105,17 @@ TEST(MathMLImport, RewrittenTextBuildsTheMatchingElements) {
        u"\\MFRMbrackets{\\left(}{\\MFRMplain{x}}{\\right)}"},
       {"braces", u"<math><mfenced open='{' close='}'><mi>x</mi></mfenced></math>",
        u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{x}}{\\right\\}}"},
-      {"parenthesis operators hold the first child only",
+      // Parenthesis operators hold what stands between them (a closing one was lost and the
+      // bracket held the first child only); those that do not stretch and a closing one that
+      // closes none are signs.
+      {"parenthesis operators hold what stands between them",
        u"<math><mrow><mo>(</mo><mi>a</mi><mo>+</mo><mi>b</mi><mo>)</mo></mrow></math>",
-       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}}{\\right)}\\MFRMplain{+}\\MFRMplain{b}"},
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}}{\\right)}"},
+      {"brackets that do not stretch are signs",
+       u"<math><mo stretchy='false'>[</mo><mn>0</mn><mo>,</mo><mn>1</mn>"
+       u"<mo stretchy=\"false\">)</mo><mo>)</mo><mo><mo>}</mo></mo></math>",
+       u"\\MFRMplain{[}\\MFRMnplain{0}\\MFRMplain{,}\\MFRMnplain{1}\\MFRMplain{)}\\MFRMplain{)}"
+       u"\\MFRMplain{\\)}"},
       {"Greek letter and symbol", u"<math><mrow><mo>&alpha;</mo><mo>&PlusMinus;</mo></mrow></math>",
        u"\\alpha \\pm "},
       {"entities named as other signs in LaTeX are MathML's characters",
@@ -278,8 +285,15 @@ TEST(MathMLImport, ReadsFunctionsAccentsStacksAndLimits) {
        u"<math><mover><mi>x</mi><mo>^</mo></mover><mover accent=\"true\"><mi>v</mi>"
        u"<mo>&#x20D7;</mo></mover><mover><mi>y</mi><mo>\u00AF</mo></mover></math>",
        u"\\hat{\\MFRMplain{x}}\\vec{\\MFRMplain{v}}\\bar{\\MFRMplain{y}}"},
-      {"something over a base that is no accent",
-       u"<math><mover><mi>x</mi><mi>y</mi></mover></math>", u"\\MFRMplain{x}\\MFRMplain{y}"},
+      {"something over, under, or under and over a base that is no accent: a stack, as "
+       "\\overset is read; a word with a row under it: a subscript, as \\operatorname*",
+       u"<math><mover><mi>x</mi><mi>y</mi></mover><munder><mi>x</mi><mn>1</mn></munder>"
+       u"<munderover><mi>x</mi><mn>1</mn><mn>2</mn></munderover><munder><mrow>"
+       u"<mi mathvariant='normal'>arg&#x2009;min</mi><mo>&#x2061;</mo></mrow><mi>x</mi></munder>"
+       u"</math>",
+       u"\\MFRMover{\\MFRMplain{y}}{\\MFRMplain{x}}\\MFRMover{\\MFRMplain{x}}{\\MFRMnplain{1}}"
+       u"\\MFRMtover{\\MFRMnplain{2}}{\\MFRMnplain{1}}{\\MFRMplain{x}}"
+       u"\\MFRMlo{\\MFRMplain{x}}{\\MFRMplain{arg min}}"},
       {"stack with a unit, binomial in double quotes",
        u"<math><mfrac linethickness=\"0px\"><mi>a</mi><mi>b</mi></mfrac><mrow><mo>(</mo>"
        u"<mfrac linethickness=\"0\"><mi>n</mi><mi>k</mi></mfrac><mo>)</mo></mrow></math>",
@@ -392,6 +406,41 @@ TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
        u"<msqrt><mi>x</mi><mo>+</mo><mn>1</mn></msqrt></math>",
        u"\\MFRMnplain{R}\\MFRMnplain{x}\\MFRMnplain{N}"
        u"\\MFRMroot{}{\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}}"},
+      {"tokens holding elements are rows (KaTeX's \\ddddot); dots over a base in a text",
+       u"<math><mi><mover><mo><mi>x</mi></mo><mpadded><mstyle><mtext>....</mtext></mstyle>"
+       u"</mpadded></mover></mi><mover><mi>y</mi><mo>\u2026</mo></mover><mo><mover><mo><mo>=</mo>"
+       u"</mo><mtext>def</mtext></mover></mo></math>",
+       u"\\MFRMdecor{\\ddddot}{\\MFRMplain{x}}\\MFRMdecor{\\dddot}{\\MFRMplain{y}}"
+       u"\\MFRMover{\\MFRMnplain{def}}{\\MFRMplain{=}}"},
+      // ∝ ℘ ♠ are kept as the Windows-1250 characters of their Symbol-font bytes.
+      {"the Symbol font's signs without names; what shows nothing goes; the shapes MathJax "
+       "writes small; a ring as a superscript is the degree sign",
+       u"<math><mo>\u221D</mo><mi>\u2118</mi><mo>\u2660</mo><mtext> \u2063</mtext><mo></mo>"
+       u"<mo>\u2265\uFE00</mo><mi>\u25FB</mi><mo>\u27C2</mo><mi>\u2300</mi>"
+       u"<msup><mn>90</mn><mo>\u2218</mo></msup></math>",
+       u"\\\xB5 \\\u0102 \\\u015E \\geq \\square \\perp \\emptyset "
+       u"\\MFRMnplain{90}\\MFRMplain{\xB0}"},
+      {"a closing fence that closes none (KaTeX's rcases) ends a bracket opened at its row's "
+       "start; MathJax's sized brackets in rows of their class pair up",
+       u"<math><mrow><mi>a</mi><mi>b</mi><mo fence=\"true\">}</mo></mrow><mo>=</mo>"
+       u"<mrow data-mjx-texclass=\"OPEN\"><mo minsize=\"2em\">\u27E8</mo></mrow><mi>c</mi>"
+       u"<mrow data-mjx-texclass=\"CLOSE\"> <mo minsize=\"2em\">\u27E9</mo> </mrow></math>",
+       u"\\MFRMbrackets{\\left.}{\\MFRMplain{a}\\MFRMplain{b}}{\\right\\}}\\MFRMplain{=}"
+       u"\\MFRMbrackets{\\left\\langle}{\\MFRMplain{c}}{\\right\\rangle}"},
+      {"phantoms are not read, a root of nothing but room is the radical sign; a colon and an "
+       "equals sign in a row of their own are one sign; a box open below is a bracket over",
+       u"<math><msqrt><mpadded width=\"0.1px\"><mphantom><mi>|</mi><mphantom><mi>y</mi>"
+       u"</mphantom></mphantom></mpadded></msqrt><mn>2</mn><mrow><mpadded><mo>:</mo></mpadded>"
+       u"<mo>=</mo></mrow><mover accent=\"true\"><mrow><mi>a</mi></mrow>"
+       u"<mpadded style=\"border: 0.1em solid; border-bottom: none\"><mphantom><mi>a</mi>"
+       u"</mphantom></mpadded></mover></math>",
+       u"\\\xD6 \\MFRMnplain{2}\\coloneqq \\MFRMdecor{\\overbracket}{\\MFRMplain{a}}"},
+      {"an operator in a row of its own, then a script holding a row (the row's count of open "
+       "rows went wrong and the script took what followed it)",
+       u"<math><mrow><munder><mo>\u2211</mo><mi>n</mi></munder></mrow><mi>b</mi><msub>"
+       u"<mo>\u2211</mo><mrow><mi>k</mi></mrow></msub><mi>a</mi></math>",
+       u"\\MFRMsum{\\MFRMplain{n}}{}{\\MFRMplain{b}\\MFRMsum{\\MFRMplain{k}}{}"
+       u"{\\MFRMplain{a}}}"},
   };
   for (const Case& c : cases) expectReadsAs(c);
 }
@@ -454,7 +503,7 @@ TEST(MathMLImport, ReadsDecorations) {
       {"a lone arrow, a text over an equals sign, a large operator with an arrow under it",
        u"<math><mo>\u2192</mo><mover><mo>=</mo><mtext>def</mtext></mover><munder><mo>\u22C3</mo>"
        u"<mo>\u2192</mo></munder><mi>a</mi></math>",
-       u"\\rightarrow \\MFRMplain{=}\\MFRMnplain{def}\\MFRMopbigcup{\\rightarrow "
+       u"\\rightarrow \\MFRMover{\\MFRMnplain{def}}{\\MFRMplain{=}}\\MFRMopbigcup{\\rightarrow "
        u"}{}{\\MFRMplain{a}}"},
       {"struck-through signs: the sign under a negation; a negated sign is its own character",
        u"<math><mo>=&#x338;</mo><mi>&lt;\u0338</mi><mo>\u22A5\u0338</mo><mo>a&#x338;</mo>"
