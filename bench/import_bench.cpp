@@ -40,6 +40,8 @@ const QString kMathML[] = {
     QStringLiteral("<mrow><mo>(</mo><mi>&alpha;</mi><mo>)</mo></mrow>"),
     QStringLiteral("<mfenced><mo>}</mo>"),
     QStringLiteral("<mrow>"),
+    QStringLiteral("<mi><mo><mi><mtext>"),
+    QStringLiteral("<mrow data-mjx-texclass='OPEN'> <mo>(</mo> <mi>x</mi>"),
 };
 
 // One formula as other programs write it (UTF-8): a sum, a fraction of a root, an integral in
@@ -133,6 +135,16 @@ void BM_ProducerMathML(benchmark::State& state) {
 BENCHMARK(BM_ProducerMathML)
     ->DenseRange(0, std::size(kProducerMathML) - 1)
     ->Unit(benchmark::kMillisecond);
+
+// Rows nested as deep as the import takes apart, each closed by a closing fence with no opening
+// one: each makes a bracket of everything its row holds.
+void BM_MathMLClosingFencesOfNestedRows(benchmark::State& state) {
+  const QString nest = QStringLiteral("<mrow><mi>a</mi>").repeated(2000) +
+                       QStringLiteral("<mo fence='true'>)</mo></mrow>").repeated(2000);
+  const QString input = QStringLiteral("<math>") + nest.repeated(1'000'000 / nest.size());
+  for (auto _ : state) benchmark::DoNotOptimize(convert::MathMLToEq(input));
+}
+BENCHMARK(BM_MathMLClosingFencesOfNestedRows)->Unit(benchmark::kMillisecond);
 
 // Rows that are all empty: every removal forms the next "<mrow></mrow>" around it.
 void BM_MathMLVanishingRows(benchmark::State& state) {
