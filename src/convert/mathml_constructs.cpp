@@ -230,8 +230,14 @@ std::vector<Piece> decode(View text) {
     } else if (const NamedReference* reference = namedReference(name)) {
       appendCodePoint(reference->first, pieces);
       if (reference->second) appendCodePoint(reference->second, pieces);
-    } else {
+    } else if (name.empty() || name == u"InvisibleTimes" || name == u"PlusMinus" ||
+               name == u"infin" || name == u"ApplyFunction" || name == u"af" ||
+               markup::SymbolForName(u'\\' +
+                                     QStringView(name.data(), qsizetype(name.size())).toString())) {
       pieces.push_back(Piece{0, true, name});
+    } else {
+      // A name that neither MathML nor the markup knows is shown as it is written.
+      for (std::size_t k = i; k <= end; ++k) pieces.push_back(characterPiece(text[k]));
     }
     i = end;
   }
@@ -473,6 +479,7 @@ struct Open {
   std::size_t fences = 0;  // the groups that are fences
   std::size_t primes = 0;  // children that are nothing but primes
   bool wrapped = false;    // a closing fence without an opening one made its children a bracket
+  View separators;         // of an mfenced: what stands between its children
   // Of an mtable: where the contents of each cell stand in the output, row by row.
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cells;
 };
@@ -567,7 +574,7 @@ class Rewriter {
       close(u"mrow", u"</mrow>");
     } else if (closing) {
       close(name, written);
-    } else if (m_in[gt - 1] == u'/') {
+    } else if (separateFenced(), m_in[gt - 1] == u'/') {
       const std::size_t begin = m_out.size();
       if (!isRoom(name)) m_out.append(written);
       addChild(begin, name);
@@ -585,6 +592,22 @@ class Rewriter {
       open(name, written);
     }
     return gt + 1;
+  }
+
+  // Before a child of a fenced row other than its first: the separator that stands before it
+  // (the last of the list for all after it; the default a comma, none for an empty list).
+  void separateFenced() {
+    if (m_open.empty() || m_open.back().name != u"mfenced" || m_open.back().count == 0 ||
+        !rewriting())
+      return;
+    Open& fenced = m_open.back();
+    // Several children are one row, the bracket's contents.
+    if (fenced.count == 1) insertAt(fenced, fenced.first[0].begin, u"<mrow>");
+    std::vector<Piece> separators = decode(fenced.separators);
+    std::erase_if(separators, [](const Piece& p) { return !p.entity && isBlank(p.character); });
+    if (separators.empty()) return;
+    const Piece& separator = separators[std::min(fenced.count - 1, separators.size() - 1)];
+    appendToken(u"mo", u"<mo>", {separator}, {}, u"</mo>");
   }
 
   // MathJax puts a bracket sized by hand (\Biggl\langle) in a row of the class OPEN or CLOSE:
@@ -703,7 +726,24 @@ class Rewriter {
     if (element.stack) {
       m_out.append(u"{\\MFRMover");
     } else if (name == u"mfenced") {
-      appendWithSafeValues(tag);
+      // Its brackets alone (parentheses unless it says otherwise), then its children as one
+      // row, with their separators between them.
+      Text fenced = u"<mfenced";
+      for (const View attributeName : {View(u"open"), View(u"close")}) {
+        const View value = attribute(tag, attributeName);
+        const View shown = value.data() ? value : attributeName == u"open" ? u"(" : u")";
+        const char16_t quote = shown.find(u'"') == npos ? u'"' : u'\'';
+        fenced += u' ';
+        fenced.append(attributeName);
+        fenced += u'=';
+        fenced += quote;
+        fenced.append(shown);
+        fenced += quote;
+      }
+      fenced += u'>';
+      appendWithSafeValues(fenced);
+      const View separators = attribute(tag, u"separators");
+      element.separators = separators.data() ? separators : View(u",");
     } else {
       m_out.append(element.tag);
       // Where a root of several children gets the group that holds them all.
@@ -792,6 +832,7 @@ class Rewriter {
     } else if (rewriting() && rewrite(element)) {
       rewritten = true;
     } else if (!isRoom(name)) {
+      if (name == u"mfenced" && element.count > 1 && rewriting()) m_out.append(u"</mrow>");
       m_out.append(tag);
     }
     Child& child = addChild(element.begin, element.name);
@@ -1535,10 +1576,15 @@ class Rewriter {
     return true;
   }
 
-  // Inserts `text` where the contents of `row` begin, moving what the row knows of its children.
+  // Inserts `text` where the contents of `row` begin.
   void insertAtRowStart(Open& row, View text) {
     std::size_t at = std::min(row.begin + row.tag.size(), m_out.size());
     if (row.name == u"msqrt") ++at;  // past the place kept for the group of its children
+    insertAt(row, at, text);
+  }
+
+  // Inserts `text` at `at`, in the contents of `row`, moving what the row knows of its children.
+  void insertAt(Open& row, std::size_t at, View text) {
     m_out.insert(at, text);
     const auto move = [&](Child& c) {
       for (std::size_t* place : {&c.begin, &c.end, &c.bodyBegin, &c.bodyEnd})

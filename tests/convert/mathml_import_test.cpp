@@ -67,12 +67,13 @@ TEST(MathMLImport, RewritesByTheTable) {
        u"<math><mfenced open='ab' close='x'><mi>x</mi></mfenced></math>",
        u"<math>{\\MFRMrbrackets open='ab' close='x'>{\\MFRMplain{x}{}{}}}</math>"},
       // Other programs quote attributes in double quotes: read as single ones (before, the
-      // brackets' markup was broken and the contents lost).
+      // brackets' markup was broken and the contents lost). A missing bracket is MathML's
+      // default; other attributes (separators) go, as they broke the brackets' markup too.
       {"double quotes are read as single ones, unless they hold one",
-       u"<math><mfenced open=\"(\" close=\")\"><mi>x</mi></mfenced><mfenced open=\"'\">"
-       u"<mi>y</mi></mfenced></math>",
+       u"<math><mfenced open=\"(\" close=\")\" separators=\"\"><mi>x</mi></mfenced>"
+       u"<mfenced open=\"'\"><mi>y</mi></mfenced></math>",
        u"<math>{\\MFRMrbrackets {\\left( }{\\right)}>{\\MFRMplain{x}{}{}}}{\\MFRMrbrackets "
-       u"open=\"'\">{\\MFRMplain{y}{}{}}}</math>"},
+       u"open=\"'\" }{\\right)}>{\\MFRMplain{y}{}{}}}</math>"},
       {"upper-case tags are left", u"<math><MI>x</MI></math>", u"<math><MI>x</MI></math>"},
       {"line breaks of a saved file", u"<math><mrow>\r\n<mi>x</mi>\r\n</mrow></math>",
        u"<math>{{\\MFRMplain{x}{}{}}}</math>"},
@@ -85,8 +86,6 @@ TEST(MathMLImport, ReplacesOccurrencesThatReplacementsForm) {
   const Case cases[] = {
       {"nested empty rows", u"<mrow><mrow><mrow></mrow></mrow></mrow>", u""},
       {"empty rows around text", u"<mrow><mrow></mrow>x<mrow></mrow></mrow>", u"{x}"},
-      {"overlapping infinities in an entity", u"<mrow><mi>&infinfin;</mi></mrow>",
-       u"{{{\\inftyfin}}}"},
   };
   for (const Case& c : cases) expectRewrites(c);
 }
@@ -435,6 +434,18 @@ TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
        u"<mpadded style=\"border: 0.1em solid; border-bottom: none\"><mphantom><mi>a</mi>"
        u"</mphantom></mpadded></mover></math>",
        u"\\\xD6 \\MFRMnplain{2}\\coloneqq \\MFRMdecor{\\overbracket}{\\MFRMplain{a}}"},
+      {"a fenced row of several children holds them all, with their separators (it held the "
+       "first alone)",
+       u"<math><mfenced><mi>a</mi><mi>b</mi><mi>c</mi></mfenced><mfenced open=\"[\" "
+       u"separators=\"; |\"><mi>a</mi><mi>b</mi><mi>c</mi><mi>d</mi></mfenced><mi>z</mi></math>",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}\\MFRMplain{,}\\MFRMplain{b}\\MFRMplain{,}"
+       u"\\MFRMplain{c}}{\\right)}\\MFRMbrackets{\\left[}{\\MFRMplain{a}\\MFRMplain{;}"
+       u"\\MFRMplain{b}\\MFRMplain{|}\\MFRMplain{c}\\MFRMplain{|}\\MFRMplain{d}}{\\right)}"
+       u"\\MFRMplain{z}"},
+      {"a name no one knows is shown as it is written (it was read as a letter of the Symbol "
+       "font); the markup's names keep their signs",
+       u"<math><mo>&foo;</mo><mi>&alpha;</mi><mi>&infinfin;</mi></math>",
+       u"\\MFRMplain{&foo;}\\alpha \\MFRMplain{&infinfin;}"},
       {"an operator in a row of its own, then a script holding a row (the row's count of open "
        "rows went wrong and the script took what followed it)",
        u"<math><mrow><munder><mo>\u2211</mo><mi>n</mi></munder></mrow><mi>b</mi><msub>"
