@@ -480,6 +480,9 @@ struct Open {
   std::size_t primes = 0;  // children that are nothing but primes
   bool wrapped = false;    // a closing fence without an opening one made its children a bracket
   View separators;         // of an mfenced: what stands between its children
+  // Of an mmultiscripts: where each child stands in the output, and which is mprescripts.
+  std::vector<std::pair<std::size_t, std::size_t>> scripts;
+  std::size_t prescripts = 0;
   // Of an mtable: where the contents of each cell stand in the output, row by row.
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> cells;
 };
@@ -936,6 +939,10 @@ class Rewriter {
     parent.last.begin = begin;
     parent.last.end = m_out.size();
     parent.last.name = name;
+    if (parent.name == u"mmultiscripts") {
+      if (name == u"mprescripts" && parent.prescripts == 0) parent.prescripts = parent.count;
+      parent.scripts.emplace_back(begin, m_out.size());
+    }
     if (parent.count++ < parent.first.size()) return parent.first[parent.count - 1] = parent.last;
     return parent.last;
   }
@@ -1041,7 +1048,50 @@ class Rewriter {
       return true;
     }
     if (element.name == u"mtable") return rewriteTable(element);
+    if (element.name == u"mmultiscripts") return rewriteMultiscripts(element);
     return rewriteStack(element);
+  }
+
+  // Scripts before and after a base: each pair before it an element of two indices on the left
+  // of nothing (as the LaTeX import reads {}_{6}^{14}C), each pair after it a subscript and a
+  // superscript around what stands before.
+  bool rewriteMultiscripts(const Open& element) {
+    const auto& children = element.scripts;
+    if (children.empty()) return false;
+    const auto shown = [&](std::size_t k) {
+      return k < children.size() ? shownOrEmpty(View(m_out).substr(
+                                       children[k].first, children[k].second - children[k].first))
+                                 : View();
+    };
+    const auto group = [](Text& out, View row) {
+      out += u'{';
+      out.append(row);
+      out += u'}';
+    };
+    const std::size_t postEnd = element.prescripts ? element.prescripts : children.size();
+    Text out = u"{";
+    for (std::size_t k = postEnd + 1; k < children.size(); k += 2) {
+      out.append(u"{\\MFRMboth");
+      group(out, shown(k));
+      group(out, shown(k + 1));
+      out.append(u"{}}");
+    }
+    Text base(shown(0));
+    for (std::size_t k = 1; k < postEnd; k += 2) {
+      const View sub = shown(k);
+      const View super = k + 1 < postEnd ? shown(k + 1) : View();
+      if (sub.empty() && super.empty()) continue;
+      Text scripted = sub.empty() ? u"{\\MFRMrhi" : super.empty() ? u"{\\MFRMtlo" : u"{\\MFRMuboth";
+      group(scripted, base);
+      if (!sub.empty()) group(scripted, sub);
+      if (!super.empty()) group(scripted, super);
+      scripted += u'}';
+      base = std::move(scripted);
+    }
+    out.append(base);
+    out += u'}';
+    replaceFrom(element.begin, out);
+    return true;
   }
 
   // Any other "mover", "munder" or "munderover" is a stack, as the LaTeX import reads \overset
@@ -1404,7 +1454,7 @@ class Rewriter {
 
   void token(View name, View openTag, View content, View closeTag) {
     const std::size_t begin = m_out.size();
-    std::vector<Piece> pieces = decode(content);
+    std::vector<Piece> pieces = decode(trimmedLines(content));
     // A styled letter or a letter in a style other than italic stands upright, as a text does.
     const View variant = attribute(openTag, u"mathvariant");
     const bool upright =
@@ -1574,6 +1624,20 @@ class Rewriter {
     m_out.append(reinterpret_cast<const char16_t*>(bracket.utf16()), std::size_t(bracket.size()));
     m_out.append(closing ? u"}}" : u"}{");
     return true;
+  }
+
+  // A token's text without the blanks at either end that break its line (LibreOffice writes
+  // "<mo>¯" and a line break with the next line's indent before "</mo>"); blanks of a single
+  // line stay, as an upright field may begin or end with a space.
+  static View trimmedLines(View text) {
+    const auto breaksLine = [](View blanks) { return blanks.find_first_of(u"\r\n\t") != npos; };
+    std::size_t from = 0;
+    while (from < text.size() && isBlank(text[from])) ++from;
+    if (breaksLine(text.substr(0, from))) text.remove_prefix(from);
+    std::size_t to = text.size();
+    while (to > 0 && isBlank(text[to - 1])) --to;
+    if (breaksLine(text.substr(to))) text.remove_suffix(text.size() - to);
+    return text;
   }
 
   // Inserts `text` where the contents of `row` begin.

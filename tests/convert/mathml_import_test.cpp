@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "convert/import.h"
 #include "markup/reader.h"
 #include "markup/writer.h"
@@ -547,6 +549,73 @@ TEST(MathMLImport, ReadsTokenTextsAsTheyStand) {
        u"\\MFRMplain{y}"},
   };
   for (const Case& c : cases) expectReadsAs(c);
+}
+
+// What LibreOffice Math writes (tests/data/libreoffice, made by scripts/libreoffice-mathml.sh):
+// pretty-printed, with line breaks inside tokens (the over- and underline's marks were read as
+// blank fields), scripts before a base in mmultiscripts (they were flattened), and its fences,
+// accents, limits and texts.
+TEST(MathMLImport, ReadsWhatLibreOfficeMathWrites) {
+  struct File {
+    const char* name;
+    const char16_t* markup;
+  };
+  const File files[] = {
+      {"accents.mml",
+       u"\\hat{\\MFRMplain{a}}\\MFRMplain{+}\\vec{\\MFRMplain{v}}\\MFRMplain{+}\\bar{"
+       u"\\MFRMplain{x}}\\MFRMplain{+}\\dot{\\MFRMplain{y}}\\MFRMplain{+}\\ddot{"
+       u"\\MFRMplain{z}}\\MFRMplain{+}\\tilde{\\MFRMplain{n}}\\MFRMplain{+}\\bar{"
+       u"\\MFRMplain{AB}}\\MFRMplain{+}\\MFRMdecor{\\underline}{\\MFRMplain{c}}"},
+      {"sub_superscripts.mml",
+       u"\\MFRMboth{\\MFRMplain{i}}{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}\\MFRMboth{"
+       u"\\MFRMplain{n}\\MFRMplain{+}\\MFRMnplain{1}}{\\MFRMplain{k}}{\\MFRMplain{a}}"
+       u"\\MFRMplain{+}\\MFRMhi{\\MFRMplain{-}\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}}{"
+       u"\\MFRMplain{e}}\\MFRMplain{+}\\MFRMboth{\\MFRMnplain{6}}{\\MFRMnplain{14}}{"
+       u"\\MFRMplain{}}\\MFRMplain{C}"},
+      {"braces.mml",
+       u"\\MFRMbrackets{\\left\\{}{\\MFRMplain{a}\\MFRMplain{,}\\MFRMplain{b}}{\\right\\}}"
+       u"\\MFRMplain{+}\\MFRMplain{\\(}\\MFRMplain{x}\\MFRMplain{\\)}\\MFRMplain{+}"
+       u"\\MFRMbrackets{\\left\\langle}{\\MFRMplain{u}}{\\right\\rangle}\\MFRMplain{+}"
+       u"\\MFRMbrackets{\\left\\|}{\\MFRMplain{z}}{\\right\\|}"},
+      {"parentheses.mml",
+       u"\\MFRMbrackets{\\left(}{\\MFRMfrac{\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}}{"
+       u"\\MFRMnplain{2}}}{\\right)}\\cdot \\MFRMplain{(}\\MFRMplain{a}\\MFRMplain{-}"
+       u"\\MFRMplain{b}\\MFRMplain{)}\\MFRMplain{+}\\MFRMbrackets{\\left[}{"
+       u"\\MFRMplain{x}}{\\right]}"},
+      {"overbrace_underbrace.mml",
+       u"\\MFRMdecorH{\\overbrace}{\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}\\MFRMplain{+}"
+       u"\\MFRMplain{c}}{\\MFRMnplain{3}}\\MFRMplain{+}\\MFRMdecorL{\\underbrace}{"
+       u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMplain{y}}{\\MFRMplain{n}}"},
+      {"text_and_spaces.mml",
+       u"\\MFRMnplain{area}\\MFRMplain{=}\\pi \\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{r}}"
+       u"\\MFRMnplain{for all}\\MFRMplain{r}\\geq \\MFRMnplain{0}"},
+      {"sum_limits.mml",
+       u"\\MFRMsum{\\MFRMplain{i}\\MFRMplain{=}\\MFRMnplain{1}}{\\MFRMplain{n}}{\\MFRMhi{"
+       u"\\MFRMnplain{2}}{\\MFRMplain{i}}}\\MFRMplain{+}\\MFRMprod{\\MFRMplain{k}"
+       u"\\MFRMplain{=}\\MFRMnplain{1}}{\\MFRMplain{m}}{\\MFRMlo{\\MFRMplain{k}}{"
+       u"\\MFRMplain{a}}}"},
+      {"integral_limits.mml",
+       u"\\MFRMint{\\MFRMnplain{0}}{\\MFRMnplain{1}}{\\MFRMhi{\\MFRMnplain{2}}{"
+       u"\\MFRMplain{x}}}\\MFRMplain{dx}\\MFRMplain{+}\\MFRMopiint{\\MFRMplain{D}}{"
+       u"\\MFRMplain{}}{\\MFRMplain{f}}\\MFRMplain{(}\\MFRMplain{x}\\MFRMplain{,}"
+       u"\\MFRMplain{y}\\MFRMplain{)}\\MFRMplain{dx}\\MFRMplain{dy}"},
+      {"limit.mml",
+       u"\\MFRMlim{\\lim}{\\MFRMplain{x}\\rightarrow \\MFRMnplain{0}}{\\MFRMfrac{"
+       u"\\MFRMplain{sin}\\MFRMplain{x}}{\\MFRMplain{x}}}\\MFRMplain{=}\\MFRMnplain{1}"
+       u"\\MFRMplain{+}\\MFRMfrac{\\MFRMlim{\\lim}{\\MFRMplain{n}\\rightarrow \\infty }{"
+       u"\\MFRMnplain{1}}}{\\MFRMplain{n}}"},
+      {"roots.mml",
+       u"\\MFRMroot{\\MFRMplain{}}{\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}"
+       u"\\MFRMnplain{1}}\\MFRMplain{+}\\MFRMroot{\\MFRMnplain{3}}{\\MFRMplain{x}"
+       u"\\MFRMplain{+}\\MFRMplain{y}}"},
+  };
+  for (const File& f : files) {
+    QFile file(QStringLiteral(FORMULANT_TEST_DATA "/libreoffice/") + QString::fromUtf8(f.name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.name;
+    EXPECT_EQ(testing::ReadBack(ImportText(QString::fromUtf8(file.readAll()))),
+              testing::ReadBack(QString::fromUtf16(f.markup)))
+        << f.name;
+  }
 }
 
 }  // namespace
