@@ -146,6 +146,17 @@ void BM_MathMLClosingFencesOfNestedRows(benchmark::State& state) {
 }
 BENCHMARK(BM_MathMLClosingFencesOfNestedRows)->Unit(benchmark::kMillisecond);
 
+// A fenced row with half a megabyte of separators and as many children as the rest holds: the
+// list is read once, not once a child.
+void BM_MathMLLongSeparatorList(benchmark::State& state) {
+  const QString input = QStringLiteral("<math><mfenced separators='") +
+                        QStringLiteral(",").repeated(500'000) + QStringLiteral("'>") +
+                        QStringLiteral("<mi>a</mi>").repeated(50'000) +
+                        QStringLiteral("</mfenced></math>");
+  for (auto _ : state) benchmark::DoNotOptimize(convert::MathMLToEq(input));
+}
+BENCHMARK(BM_MathMLLongSeparatorList)->Unit(benchmark::kMillisecond);
+
 // Rows that are all empty: every removal forms the next "<mrow></mrow>" around it.
 void BM_MathMLVanishingRows(benchmark::State& state) {
   const QString input =

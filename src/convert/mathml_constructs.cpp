@@ -480,6 +480,7 @@ struct Open {
   std::size_t primes = 0;  // children that are nothing but primes
   bool wrapped = false;    // a closing fence without an opening one made its children a bracket
   View separators;         // of an mfenced: what stands between its children
+  std::vector<Piece> separatorPieces;  // and its characters, from its second child on
   // Of an mmultiscripts: where each child stands in the output, and which is mprescripts.
   std::vector<std::pair<std::size_t, std::size_t>> scripts;
   std::size_t prescripts = 0;
@@ -606,8 +607,12 @@ class Rewriter {
     Open& fenced = m_open.back();
     // Several children are one row, the bracket's contents.
     if (fenced.count == 1) insertAt(fenced, fenced.first[0].begin, u"<mrow>");
-    std::vector<Piece> separators = decode(fenced.separators);
-    std::erase_if(separators, [](const Piece& p) { return !p.entity && isBlank(p.character); });
+    if (fenced.count == 1) {  // read once, however many children follow
+      fenced.separatorPieces = decode(fenced.separators);
+      std::erase_if(fenced.separatorPieces,
+                    [](const Piece& p) { return !p.entity && isBlank(p.character); });
+    }
+    const std::vector<Piece>& separators = fenced.separatorPieces;
     if (separators.empty()) return;
     const Piece& separator = separators[std::min(fenced.count - 1, separators.size() - 1)];
     appendToken(u"mo", u"<mo>", {separator}, {}, u"</mo>");
