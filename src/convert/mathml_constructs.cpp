@@ -826,6 +826,11 @@ class Rewriter {
       m_out[element.begin + element.tag.size()] = u'{';
       m_out += u'}';
     }
+    // An empty row that is a script's or a fraction's child ({}_{6}^{14}C) stays a child: the
+    // table drops "<mrow></mrow>", and the children after it took its place.
+    if (name == u"mrow" && element.count == 0 && !m_open.empty() &&
+        !isRowLike(m_open.back().name) && rewriting())
+      m_out += kSetAsideSeparator;
     if (element.stack) {
       m_out.append(u"{}}");
     } else if (name == u"msqrt" && rewriting() &&

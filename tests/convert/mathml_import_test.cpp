@@ -444,6 +444,9 @@ TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
        u"\\MFRMplain{c}}{\\right)}\\MFRMbrackets{\\left[}{\\MFRMplain{a}\\MFRMplain{;}"
        u"\\MFRMplain{b}\\MFRMplain{|}\\MFRMplain{c}\\MFRMplain{|}\\MFRMplain{d}}{\\right)}"
        u"\\MFRMplain{z}"},
+      {"an empty row as a script's base stays the base (the scripts took its place)",
+       u"<math><msubsup><mrow></mrow><mn>6</mn><mn>14</mn></msubsup><mi>C</mi></math>",
+       u"\\MFRMboth{\\MFRMnplain{6}}{\\MFRMnplain{14}}{}\\MFRMplain{C}"},
       {"a name no one knows is shown as it is written (it was read as a letter of the Symbol "
        "font); the markup's names keep their signs",
        u"<math><mo>&foo;</mo><mi>&alpha;</mi><mi>&infinfin;</mi></math>",
