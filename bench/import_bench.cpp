@@ -157,6 +157,15 @@ void BM_MathMLLongSeparatorList(benchmark::State& state) {
 }
 BENCHMARK(BM_MathMLLongSeparatorList)->Unit(benchmark::kMillisecond);
 
+// Scripts after one base, pair after pair: each pair goes round all before it.
+void BM_MathMLManyScriptPairs(benchmark::State& state) {
+  const QString input = QStringLiteral("<math><mmultiscripts><mi>x</mi>") +
+                        QStringLiteral("<mi>a</mi><mi>b</mi>").repeated(50'000) +
+                        QStringLiteral("</mmultiscripts></math>");
+  for (auto _ : state) benchmark::DoNotOptimize(convert::MathMLToEq(input));
+}
+BENCHMARK(BM_MathMLManyScriptPairs)->Unit(benchmark::kMillisecond);
+
 // Rows that are all empty: every removal forms the next "<mrow></mrow>" around it.
 void BM_MathMLVanishingRows(benchmark::State& state) {
   const QString input =

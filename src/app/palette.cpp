@@ -649,10 +649,10 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   using namespace model::symbol;
   // The ASCII brackets, then the ceiling, floor and angle brackets, then "none", and the norm's
   // double bar, which the sign font draws on its button.
-  static constexpr char16_t kLeft[] = {u'(',       u'{',       u'[',      u'|',     kLeftCeiling,
-                                       kLeftFloor, kLeftAngle, kEmptySet, u'\u2016'};
+  static constexpr char16_t kLeft[] = {u'(',       u'{',       u'[',      u'|',      kLeftCeiling,
+                                       kLeftFloor, kLeftAngle, kEmptySet, kDoubleBar};
   static constexpr char16_t kRight[] = {
-      u')', u'}', u']', u'|', kRightCeiling, kRightFloor, kRightAngle, kEmptySet, u'\u2016'};
+      u')', u'}', u']', u'|', kRightCeiling, kRightFloor, kRightAngle, kEmptySet, kDoubleBar};
   static_assert(std::size(kLeft) == std::size(kRight));
   for (bool right : {false, true}) {
     auto* group = new QWidget(chooser);
@@ -666,8 +666,8 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
       PaletteButtonEntry entry;
       entry.caption = QString(QChar((right ? kRight : kLeft)[i]));
       entry.spoken = convert::BracketName(entry.caption[0], right);
-      entry.fontName = QString::fromUtf16(entry.caption[0] == u'\u2016' ? model::symbol::kSignFont
-                                                                        : model::kSymbolFont);
+      entry.fontName = QString::fromUtf16(entry.caption[0] == kDoubleBar ? model::symbol::kSignFont
+                                                                         : model::kSymbolFont);
       entry.cellHeight = 22;
       entry.geometry = QRect(2 + 30 * i, 4, 30, 28);
       items.push_back(new PaletteButton(entry, group, true));

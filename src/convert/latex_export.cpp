@@ -225,9 +225,9 @@ void Writer::decoration(const TEqbody& e) {
     return;
   }
   group(e.Body);
-  if (e.FTemplate != TEdecor) {
+  if (const PEqBody* label = model::DecorationLabel(e)) {
     text(e.FTemplate == TEdecorH ? u"^" : u"_");
-    group(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
+    group(*label);
   }
 }
 

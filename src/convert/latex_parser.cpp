@@ -735,9 +735,8 @@ QString textModeText(QStringView raw) {
           accent == std::end(kTextAccents) ? QChar() : accentedLetter(raw, at, &letterEnd);
       if (!letter.isNull()) {
         // The accented letter where one character has it, else the letter alone.
-        const QString composed =
-            (QString(letter) + QChar(accent->mark)).normalized(QString::NormalizationForm_C);
-        text += composed.size() == 1 ? composed : QString(letter);
+        const QString accented = model::cp1250::composed(QString(letter) + QChar(accent->mark));
+        text += accented.size() == 1 ? accented : QString(letter);
         i = letterEnd - 1;
         continue;
       }
@@ -1441,10 +1440,7 @@ class Parser {
         // \xrightarrow[below]{above}
         const QString below =
             isChar(peek(), u'[') ? written([this] { bracketArgument(); }) : QString();
-        put(CommandName(model::TExarrow));
-        put(u"{\\");
-        put(viewOf(name));
-        m_out += u'}';
+        head(model::TExarrow, viewOf(name));
         groupArgument();
         putGroup(below);
         return;
@@ -1559,10 +1555,7 @@ class Parser {
   // A limit word with what stands below it: `lower`, then its subscripts.
   void limitWord(QStringView word, QString lower = {}) {
     limits(&lower, nullptr);
-    put(CommandName(model::TElim));
-    put(u"{\\");
-    put(word);
-    m_out += u'}';
+    head(model::TElim, word);
     putGroup(lower);
     body();
   }
@@ -1588,13 +1581,19 @@ class Parser {
     if (isChar(peek(), u']')) next();
   }
 
+  // The command of `kind` and the word it takes first, a limit's word or a decoration's name:
+  // "\MFRMdecor{\underline}".
+  void head(model::TTemplate kind, QStringView word) {
+    put(CommandName(kind));
+    put(u"{\\");
+    put(word);
+    m_out += u'}';
+  }
+
   // The decoration `name` round what `body` writes.
   template <typename Body>
   void decoration(QStringView name, Body body) {
-    put(CommandName(model::TEdecor));
-    put(u"{\\");
-    put(name);
-    m_out += u'}';
+    head(model::TEdecor, name);
     m_out += u'{';
     body();
     m_out += u'}';
@@ -1618,10 +1617,7 @@ class Parser {
       skipLimitsWords();
     }
     const qsizetype at = m_out.size();
-    put(CommandName(!hasLabel ? model::TEdecor : over ? model::TEdecorH : model::TEdecorL));
-    put(u"{\\");
-    put(viewOf(name));
-    m_out += u'}';
+    head(!hasLabel ? model::TEdecor : over ? model::TEdecorH : model::TEdecorL, viewOf(name));
     putGroup(body);
     if (hasLabel) putGroup(label);
     if (!hasOther) return;

@@ -47,18 +47,12 @@ struct BracketCharacter {
 
 // The brackets beyond ASCII, and the characters that other programs write for them too.
 constexpr BracketCharacter kBracketCharacters[] = {
-    {model::symbol::kLeftAngle, U'\u27E8'},
-    {model::symbol::kRightAngle, U'\u27E9'},
-    {model::symbol::kLeftCeiling, U'\u2308'},
-    {model::symbol::kRightCeiling, U'\u2309'},
-    {model::symbol::kLeftFloor, U'\u230A'},
-    {model::symbol::kRightFloor, U'\u230B'},
-    {model::symbol::kLeftAngle, U'\u2329'},
-    {model::symbol::kRightAngle, U'\u232A'},
-    {model::symbol::kLeftAngle, U'\u3008'},
-    {model::symbol::kRightAngle, U'\u3009'},
-    {u'\u2016', U'\u2016'},
-    {u'\u2016', U'\u2225'},
+    {model::symbol::kLeftAngle, U'\u27E8'},   {model::symbol::kRightAngle, U'\u27E9'},
+    {model::symbol::kLeftCeiling, U'\u2308'}, {model::symbol::kRightCeiling, U'\u2309'},
+    {model::symbol::kLeftFloor, U'\u230A'},   {model::symbol::kRightFloor, U'\u230B'},
+    {model::symbol::kLeftAngle, U'\u2329'},   {model::symbol::kRightAngle, U'\u232A'},
+    {model::symbol::kLeftAngle, U'\u3008'},   {model::symbol::kRightAngle, U'\u3009'},
+    {model::symbol::kDoubleBar, U'\u2016'},   {model::symbol::kDoubleBar, U'\u2225'},
 };
 
 bool isNameCharacter(char16_t c) {
@@ -861,18 +855,13 @@ class Rewriter {
       child.primes = element.count > 0 && element.primes == element.count;
       if (element.count == 1) {
         // What is inside stands for the row: an arrow that a style holds, a brace in a row.
-        const Child& inner = element.first[0];
-        child.name = inner.name;
-        child.known = inner.known;
-        child.length = inner.length;
-        child.characters = inner.characters;
-        child.token = inner.token;
-        child.sole = inner.sole;
-        child.stretchy = inner.stretchy;
-        child.units = inner.units;
-        child.decoration = inner.decoration;
-        child.bodyBegin = inner.bodyBegin;
-        child.bodyEnd = inner.bodyEnd;
+        // Where it stands and what this element itself is stay its own.
+        Child inner = element.first[0];
+        inner.begin = child.begin;
+        inner.end = child.end;
+        inner.stack = child.stack;
+        inner.border = child.border;
+        child = inner;
       }
     }
     if (!m_open.empty()) m_open.back().last = child;
@@ -964,13 +953,32 @@ class Rewriter {
     if (parent.count <= parent.first.size()) parent.first[parent.count - 1].end = m_out.size();
   }
 
+  // The output from `begin` up to `end`, or of child `c`.
+  View written(std::size_t begin, std::size_t end) const {
+    return View(m_out).substr(begin, end - begin);
+  }
+  View written(const Child& c) const { return written(c.begin, c.end); }
+  // The same, or nothing when it holds nothing but tags and blanks (the padding around an
+  // arrow's missing text, room alone).
+  View shown(const Child& c) const { return shownOrEmpty(written(c)); }
+
+  // Appends `row` to `out` as a group.
+  static void appendGroup(Text& out, View row) {
+    out += u'{';
+    out.append(row);
+    out += u'}';
+  }
+
   // Rewrites the construct that `element`, just closed, is; false when it is none.
   bool rewrite(const Open& element) {
-    const auto childText = [&](std::size_t k) {
-      const Child& c = element.first[k];
-      return View(m_out).substr(c.begin, c.end - c.begin);
-    };
-    if (rewriteDecoration(element)) return true;
+    const auto childText = [&](std::size_t k) { return written(element.first[k]); };
+    // A limit word or a large operator stays what it is, whatever stands under or over it.
+    const bool under = element.name == u"munder";
+    const Text word = (under || element.name == u"munderover") && element.count >= 2
+                          ? limitWord(element.first[0], under)
+                          : Text();
+    const Text largeOperator = largeOperatorOf(element);
+    if (word.empty() && largeOperator.empty() && rewriteDecoration(element)) return true;
     if (element.name == u"msup" && element.count == 2 && element.first[1].primes) {
       // Primes that other programs write as a superscript follow their base, as f' is read.
       Text out(childText(0));
@@ -1002,11 +1010,10 @@ class Rewriter {
       replaceFrom(element.begin, out);
       return true;
     }
-    if ((element.name == u"munder" || element.name == u"munderover") && element.count >= 2 &&
-        isLimitWord(element.first[0], element.name == u"munder")) {
+    if (!word.empty()) {
       // The operand after the element becomes the third group.
       Text out = u"\\MFRMlim{\\";
-      out.append(limitWord(element.first[0], element.name == u"munder"));
+      out.append(word);
       out.append(u"}{");
       out.append(childText(1));
       out += u'}';
@@ -1017,13 +1024,13 @@ class Rewriter {
       m_made.opensBody = true;
       return true;
     }
-    if (const Text command = largeOperatorOf(element); !command.empty()) {
+    if (!largeOperator.empty()) {
       // A large operator: the limits below and above (as scripts or as under- and overscripts),
       // and what follows it in the row its body.
-      const bool under = element.name == u"munder" || element.name == u"msub";
+      const bool below = under || element.name == u"msub";
       const bool over = element.name == u"mover" || element.name == u"msup";
-      const bool both = !under && !over;
-      Text out = command;
+      const bool both = !below && !over;
+      Text out = largeOperator;
       out += u'{';
       if (!over) out.append(childText(1));
       out.append(u"}{");
@@ -1068,37 +1075,38 @@ class Rewriter {
   bool rewriteMultiscripts(const Open& element) {
     const auto& children = element.scripts;
     if (children.empty()) return false;
-    const auto shown = [&](std::size_t k) {
-      return k < children.size() ? shownOrEmpty(View(m_out).substr(
-                                       children[k].first, children[k].second - children[k].first))
+    const auto script = [&](std::size_t k) {
+      return k < children.size() ? shownOrEmpty(written(children[k].first, children[k].second))
                                  : View();
-    };
-    const auto group = [](Text& out, View row) {
-      out += u'{';
-      out.append(row);
-      out += u'}';
     };
     const std::size_t postEnd = element.prescripts ? element.prescripts : children.size();
     Text out = u"{";
     for (std::size_t k = postEnd + 1; k < children.size(); k += 2) {
       out.append(u"{\\MFRMboth");
-      group(out, shown(k));
-      group(out, shown(k + 1));
+      appendGroup(out, script(k));
+      appendGroup(out, script(k + 1));
       out.append(u"{}}");
     }
-    Text base(shown(0));
+    // The pairs after the base, each round what stands before it: their commands from the
+    // outermost in, the base once, then each pair's scripts from the innermost out.
+    std::vector<std::pair<View, View>> pairs;
     for (std::size_t k = 1; k < postEnd; k += 2) {
-      const View sub = shown(k);
-      const View super = k + 1 < postEnd ? shown(k + 1) : View();
-      if (sub.empty() && super.empty()) continue;
-      Text scripted = sub.empty() ? u"{\\MFRMrhi" : super.empty() ? u"{\\MFRMtlo" : u"{\\MFRMuboth";
-      group(scripted, base);
-      if (!sub.empty()) group(scripted, sub);
-      if (!super.empty()) group(scripted, super);
-      scripted += u'}';
-      base = std::move(scripted);
+      const View sub = script(k);
+      const View super = k + 1 < postEnd ? script(k + 1) : View();
+      if (!sub.empty() || !super.empty()) pairs.emplace_back(sub, super);
     }
-    out.append(base);
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+      out.append(pair->first.empty()    ? u"{\\MFRMrhi{"
+                 : pair->second.empty() ? u"{\\MFRMtlo{"
+                                        : u"{\\MFRMuboth{");
+    }
+    out.append(script(0));
+    for (const auto& [sub, super] : pairs) {
+      out += u'}';
+      if (!sub.empty()) appendGroup(out, sub);
+      if (!super.empty()) appendGroup(out, super);
+      out += u'}';
+    }
     out += u'}';
     replaceFrom(element.begin, out);
     return true;
@@ -1115,19 +1123,11 @@ class Rewriter {
       return false;
     const Child& base = element.first[0];
     if (base.token == u"mo" && base.known && isOperatorWord(base.text())) return false;
-    const auto shown = [&](std::size_t k) {
-      const Child& c = element.first[k];
-      return shownOrEmpty(View(m_out).substr(c.begin, c.end - c.begin));
-    };
     // What stands under and over the base; room alone (Temml's least width of an arrow's
     // text) is nothing.
-    const View below = over ? View() : shown(1);
-    const View above = over ? shown(1) : under ? View() : shown(2);
-    const auto group = [](Text& out, View row) {
-      out += u'{';
-      out.append(row);
-      out += u'}';
-    };
+    const View below = over ? View() : shown(element.first[1]);
+    const View above = over ? shown(element.first[1]) : under ? View() : shown(element.first[2]);
+    const View body = shown(base);
     const View word = base.known ? base.text() : View();
     const bool isWord = !below.empty() && above.empty() && word.size() >= 2 &&
                         std::all_of(word.begin(), word.end(), [](char16_t l) {
@@ -1135,22 +1135,22 @@ class Rewriter {
                         });
     Text out;
     if (below.empty() && above.empty()) {
-      group(out, shown(0));
+      appendGroup(out, body);
     } else if (isWord) {
       out = u"{\\MFRMtlo";
-      group(out, shown(0));
-      group(out, below);
+      appendGroup(out, body);
+      appendGroup(out, below);
       out += u'}';
     } else if (below.empty() || above.empty()) {
       out = u"{\\MFRMover";
-      group(out, below.empty() ? above : shown(0));
-      group(out, below.empty() ? shown(0) : below);
+      appendGroup(out, below.empty() ? above : body);
+      appendGroup(out, below.empty() ? body : below);
       out += u'}';
     } else {
       out = u"{\\MFRMtover";
-      group(out, above);
-      group(out, below);
-      group(out, shown(0));
+      appendGroup(out, above);
+      appendGroup(out, below);
+      appendGroup(out, body);
       out += u'}';
     }
     replaceFrom(element.begin, out);
@@ -1180,8 +1180,7 @@ class Rewriter {
     for (std::size_t col = 0; col < columns; ++col) {
       for (std::size_t r = 0; r < rows.size(); ++r) {
         column[r] = col < rows[r].size()
-                        ? shownOrEmpty(View(m_out).substr(rows[r][col].first,
-                                                          rows[r][col].second - rows[r][col].first))
+                        ? shownOrEmpty(written(rows[r][col].first, rows[r][col].second))
                         : View();
       }
       stack(out, column, 0, column.size());
@@ -1194,11 +1193,7 @@ class Rewriter {
   // The rows `from` up to `to` of a column: one, two or three rows as they are, more as a
   // two-row stack of two halves.
   static void stack(Text& out, const std::vector<View>& column, std::size_t from, std::size_t to) {
-    const auto group = [&out](View cell) {
-      out += u'{';
-      out.append(cell);
-      out += u'}';
-    };
+    const auto group = [&out](View cell) { appendGroup(out, cell); };
     const std::size_t n = to - from;
     if (n == 1) {
       group(column[from]);
@@ -1230,12 +1225,8 @@ class Rewriter {
   // - an "mover", "munder" or "munderover" whose base is an operator holding an arrow: the
   //   arrow that carries its texts.
   bool rewriteDecoration(const Open& element) {
-    // A label or text of nothing but tags and blanks (the padding around an arrow's missing
-    // text) is an empty row.
-    const auto childText = [&](std::size_t k) {
-      const Child& c = element.first[k];
-      return shownOrEmpty(View(m_out).substr(c.begin, c.end - c.begin));
-    };
+    // A label or text of nothing but tags and blanks is an empty row.
+    const auto childText = [&](std::size_t k) { return shown(element.first[k]); };
     if (element.name == u"menclose") {
       const std::size_t contents = std::min(element.begin + element.tag.size(), m_out.size());
       const Text body(View(m_out).substr(contents));
@@ -1256,11 +1247,6 @@ class Rewriter {
     }
     const bool over = element.name == u"mover";
     const bool under = element.name == u"munder";
-    // A large operator and a limit stay what they are, whatever stands under or over them.
-    if (!largeOperatorOf(element).empty() ||
-        ((under || element.name == u"munderover") && element.count >= 2 &&
-         isLimitWord(element.first[0], under)))
-      return false;
     if ((over || under) && element.count == 2) {
       const Child& base = element.first[0];
       // A mark over (under) a brace is another decoration round it, not the brace's label.
@@ -1272,7 +1258,7 @@ class Rewriter {
           Text out = over ? u"{\\MFRMdecorH{\\" : u"{\\MFRMdecorL{\\";
           out.append(labelled->name);
           out.append(u"}{");
-          out.append(View(m_out).substr(base.bodyBegin, base.bodyEnd - base.bodyBegin));
+          out.append(written(base.bodyBegin, base.bodyEnd));
           out.append(u"}{");
           out.append(childText(1));
           out.append(u"}}");
@@ -1421,15 +1407,10 @@ class Rewriter {
     return sign ? Text(u"\\MFRMop") + sign->name : Text();
   }
 
-  // Whether `c`, the first child of an "munder" or "munderover", holds a limit word: one of the
-  // limit list, or over a single row an operator word of letters (a limit of a hand-written
-  // document, "argmax" of other programs) other than those of the large operators.
-  static bool isLimitWord(const Child& c, bool singleRow) {
-    return !limitWord(c, singleRow).empty();
-  }
-
-  // The limit word that `c` holds (see isLimitWord), without the blank that other programs
-  // write in "lim sup"; empty for none.
+  // The limit word that `c`, the first child of an "munder" or "munderover", holds, without the
+  // blank that other programs write in "lim sup"; empty for none. It is one of the limit list,
+  // or over a single row an operator word of letters (a limit of a hand-written document,
+  // "argmax" of other programs) other than those of the large operators.
   static Text limitWord(const Child& c, bool singleRow) {
     if (!c.known) return {};
     Text word;
@@ -1588,11 +1569,11 @@ class Rewriter {
     if (stretchy != u"true" && fence != u"true" && texClass != u"OPEN" && texClass != u"CLOSE" &&
         (c == 0 || View(u"()[]{}").find(c) == npos))
       return false;
-    const char16_t stored = c == 0 ? 0 : c == u'\u2223' ? u'|' : BracketOfMathMLCharacter(c);
+    const char16_t stored = c == 0 ? 0 : BracketOfMathMLCharacter(c);
     if (c != 0 && stored == 0) return false;
     const QString bracket = stored ? markup::BracketCommand(QStringView(&stored, 1)) : u"."_qs;
     if (bracket.isEmpty()) return false;
-    const bool bar = stored == u'|' || stored == u'\u2016';
+    const bool bar = stored == u'|' || stored == model::symbol::kDoubleBar;
     const bool opening = View(u"([{").find(stored) != npos || stored == model::symbol::kLeftAngle ||
                          stored == model::symbol::kLeftCeiling ||
                          stored == model::symbol::kLeftFloor;
@@ -1701,7 +1682,7 @@ class Rewriter {
                    operatorOrIdentifier && sole >= 0x80 && !markup::SymbolForUnicode(sole)
                        ? BracketOfMathMLCharacter(sole)
                        : 0;
-               bracket >= 0x80 && bracket != u'\u2016') {
+               bracket >= 0x80 && bracket != model::symbol::kDoubleBar) {
       // An angle bracket, a ceiling or a floor that stands alone: the Symbol font's character.
       storedSymbol(bracket);
     } else if (operatorOrIdentifier && sole >= 0x80 && markup::SymbolForUnicode(sole) &&

@@ -188,15 +188,12 @@ void appendElement(QString& out, const TEqbody& e);
 // The one character a row shows when it holds one sign, plain or Symbol, and nothing else; 0
 // otherwise.
 char32_t loneSign(const PEqBody& row) {
-  const TEqbody* first = row && row.element() ? RowFirst(*row) : nullptr;
-  if (!first || first->List || !first->FInside || first->FInside->AText().size() != 1) return 0;
-  const QChar c = first->FInside->AText().front();
+  const TEqbody* field = SoleCharacterField(row);
+  if (!field) return 0;
+  const QChar c = field->FInside->AText().front();
   // A bracket with a stroke through it is no sign of its own: it stays a struck row.
   if (QStringView(u"()[]{}|").contains(c)) return 0;
-  if (first->FTemplate == TEplain) return c.unicode();
-  if (first->FTemplate == TEsymb || first->FTemplate == TEgreek)
-    return symbol::ToUnicode(c.unicode());
-  return 0;
+  return field->FTemplate == TEplain ? c.unicode() : symbol::ToUnicode(c.unicode());
 }
 
 void appendStretchy(QString& out, char16_t c) {
@@ -252,9 +249,7 @@ void appendDecoration(QString& out, const TEqbody& e) {
     return;
   }
   const bool over = d->place == model::MarkPlace::Over;
-  const PEqBody* label = e.FTemplate == TEdecorH   ? &e.IndH
-                         : e.FTemplate == TEdecorL ? &e.IndL
-                                                   : nullptr;
+  const PEqBody* label = model::DecorationLabel(e);
   const QString tag = over ? QStringLiteral("mover") : QStringLiteral("munder");
   if (label) out += u'<' + tag + u'>';
   out += over ? u"<mover accent='true'>" : u"<munder accentunder='true'>";

@@ -105,11 +105,7 @@ class Describer {
   // its row holds one letter or sign (a Greek letter named by a word among them).
   bool oneCharacter(const PEqBody& row, const QString& described) const {
     if (!m_everyKind || !row || !row.element()) return described.size() == 1;
-    const TEqbody* first = RowFirst(*row);
-    return first && !first->List && first->FInside &&
-           (first->FTemplate == TEplain || first->FTemplate == TEgreek ||
-            first->FTemplate == TEsymb) &&
-           first->FInside->AText().size() == 1;
+    return SoleCharacterField(row) != nullptr;
   }
 
   // The description of the row in `slot`; a screen reader passes over a hidden one (an
@@ -133,8 +129,8 @@ class Describer {
       return out + QStringLiteral(", koniec strzałki, ");
     }
     QString out = name + QStringLiteral(": ") + of(e.Body);
-    if (e.FTemplate != TEdecor)
-      out += QStringLiteral(", opis: ") + of(e.FTemplate == TEdecorH ? e.IndH : e.IndL);
+    if (const PEqBody* label = model::DecorationLabel(e))
+      out += QStringLiteral(", opis: ") + of(*label);
     return out + QStringLiteral(", koniec oznaczenia, ");
   }
 

@@ -347,22 +347,21 @@ class Reader {
         readRows(*e, *found.command, byPart);
         return;
       }
-      case TElim: {
-        TEqbody* e = place(TElim);
-        if (!e) return;
-        e->SetLimName(
-            cp1250::encodablePart(text(byPart[size_t(Part::LimitWord)]).mid(1), m_t.leftOut));
-        readRows(*e, written, byPart);
-        return;
-      }
+      case TElim:
       case TEdecor:
       case TEdecorH:
       case TEdecorL:
       case TExarrow: {
+        // A limit's word or a decoration's name, written as a command in the first group.
         TEqbody* e = place(found.kind);
         if (!e) return;
-        e->SetDecoration(
-            cp1250::encodablePart(text(byPart[size_t(Part::LimitWord)]).mid(1), m_t.leftOut));
+        const QString word =
+            cp1250::encodablePart(text(byPart[size_t(Part::LimitWord)]).mid(1), m_t.leftOut);
+        if (found.kind == TElim) {
+          e->SetLimName(word);
+        } else {
+          e->SetDecoration(word);
+        }
         readRows(*e, written, byPart);
         return;
       }

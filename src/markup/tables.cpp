@@ -139,7 +139,7 @@ constexpr std::array<BracketName, 14> kBrackets = {{
     {model::symbol::kRightCeiling, u"\\rceil"},
     {model::symbol::kLeftFloor, u"\\lfloor"},
     {model::symbol::kRightFloor, u"\\rfloor"},
-    {u'\u2016', u"\\Vert"},
+    {model::symbol::kDoubleBar, u"\\Vert"},
 }};
 
 struct AccentName {

@@ -147,6 +147,10 @@ const Decoration* DecorationOf(const TEqbody& e) {
                                                  : nullptr;
 }
 
+const PEqBody* DecorationLabel(const TEqbody& e) {
+  return e.FTemplate == TEdecorH ? &e.IndH : e.FTemplate == TEdecorL ? &e.IndL : nullptr;
+}
+
 const Decoration* FindDecorationByMathML(char16_t c, MarkPlace place, TTemplate kind) {
   for (const Decoration& d : kDecorations)
     if (d.mathml == c && d.place == place && d.kind == kind) return &d;

@@ -14,6 +14,7 @@
 namespace formulant::model {
 
 class TEqbody;
+class PEqBody;
 
 /// Where a decoration's mark stands against the body.
 enum class MarkPlace : std::uint8_t {
@@ -87,6 +88,9 @@ const Decoration* FindEnclosure(QStringView notation);
 /// The decoration of the decoration element `e` by the name its label holds, for its kind;
 /// null for any other element or a name the table lacks (or has for another kind).
 const Decoration* DecorationOf(const TEqbody& e);
+/// The row that holds the label of a labelled decoration (a brace's text): the upper row of
+/// TEdecorH, the lower of TEdecorL; null for any other kind.
+const PEqBody* DecorationLabel(const TEqbody& e);
 /// Whether `kind` is one of the decorations' kinds.
 constexpr bool IsDecorationKind(TTemplate kind) {
   return kind == TEdecor || kind == TEdecorH || kind == TEdecorL || kind == TExarrow;

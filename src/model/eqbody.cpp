@@ -75,6 +75,16 @@ bool HoldsOneEmptyField(const PEqBody& rowSlot) {
   return !next || next->FTemplate == TENone;
 }
 
+const TEqbody* SoleCharacterField(const PEqBody& rowSlot) {
+  const TEqbody* row = rowSlot.element();
+  const TEqbody* first = row ? RowFirst(*row) : nullptr;
+  const bool field =
+      first && !first->List && first->FInside &&
+      (first->FTemplate == TEplain || first->FTemplate == TEgreek || first->FTemplate == TEsymb) &&
+      first->FInside->AText().size() == 1;
+  return field ? first : nullptr;
+}
+
 const PEqBody* ChildSlot(const TEqbody& element, Part part) {
   switch (part) {
     case Part::Body:

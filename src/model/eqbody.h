@@ -130,6 +130,9 @@ PEqBody RowFirstSlot(const PEqBody& rowSlot);
 /// Whether the row in `rowSlot` holds one empty italic field and nothing else: a root's degree
 /// left out.
 bool HoldsOneEmptyField(const PEqBody& rowSlot);
+/// The field the row in `rowSlot` holds when it holds one plain, Greek or Symbol field of one
+/// character and nothing else; null otherwise.
+const TEqbody* SoleCharacterField(const PEqBody& rowSlot);
 
 /// The element's child slot `part` (`Body`, `IndH` or `IndL`); null for any other part.
 const PEqBody* ChildSlot(const TEqbody& element, Part part);

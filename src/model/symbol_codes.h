@@ -24,6 +24,8 @@ inline constexpr char16_t kLeftCeiling = u'\u00E9';   // 0xE9, top piece of the 
 inline constexpr char16_t kLeftFloor = u'\u00EB';     // 0xEB, bottom piece of the left bracket
 inline constexpr char16_t kRightCeiling = u'\u016F';  // 0xF9, top piece of the right bracket
 inline constexpr char16_t kRightFloor = u'\u0171';    // 0xFB, bottom piece of the right bracket
+/// The double bar of a norm: a bracket kept as its own character, not the Symbol font's.
+inline constexpr char16_t kDoubleBar = u'\u2016';
 /// The empty-set sign, which the bracket chooser offers for "no bracket".
 inline constexpr char16_t kEmptySet = u'\u0106';  // 0xC6
 

@@ -357,9 +357,8 @@ void layoutDecoration(TEqbody& e) {
   const bool arrow = d && d->shape == model::MarkShape::Arrow;
   const int markWidth = std::max(b.Width, arrow ? ShortestArrow(*d, h) : 0);
   // The label (a brace's text) is centred on the body; the mark is as wide as the body.
-  TEqbody* label = e.FTemplate == TEdecorH   ? e.IndH.element()
-                   : e.FTemplate == TEdecorL ? e.IndL.element()
-                                             : nullptr;
+  const PEqBody* labelRow = model::DecorationLabel(e);
+  TEqbody* label = labelRow ? labelRow->element() : nullptr;
   const int labelWidth = label ? label->Width : 0;
   e.Width = std::max(markWidth, labelWidth) + 2 * (pad + side);
   b.Left = L + side + pad + (e.Width - 2 * (pad + side) - b.Width) / 2;

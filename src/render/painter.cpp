@@ -325,9 +325,9 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
     case model::TEdecorL:
     case model::TExarrow: {
       // The mark is filled as an outline: every picture writer fills shapes alike.
-      if (const model::Decoration* d = DecorationOf(e); d && e.Char) {
+      if (const model::Decoration* d = DecorationOf(e)) {
         const TEqbody* b = e.Body.element();
-        const int axis = b ? b->Top + Round(b->Height * b->Baseline) : T + H / 2;
+        const int axis = b ? b->Top + Ascent(*b) : T + H / 2;
         m_painter.fillPath(MarkPath(*d, MarkBand(e, *d), e.Char->fontHeight(), axis), ink);
       }
       // A decoration holds whole rows (a brace's label, an arrow's texts): their records are
