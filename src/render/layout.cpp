@@ -362,8 +362,10 @@ void layoutDecoration(TEqbody& e) {
   const int labelWidth = label ? label->Width : 0;
   e.Width = std::max(markWidth, labelWidth) + 2 * (pad + side);
   b.Left = L + side + pad + (e.Width - 2 * (pad + side) - b.Width) / 2;
-  const bool over = d && d->place == model::MarkPlace::Over;
-  const bool under = d && d->place == model::MarkPlace::Under;
+  // The label's side is its kind's, also under a name the table lacks (kept as read, drawn
+  // without a mark).
+  const bool over = e.FTemplate == TEdecorH || (d && d->place == model::MarkPlace::Over);
+  const bool under = e.FTemplate == TEdecorL || (d && d->place == model::MarkPlace::Under);
   const int above = (label && over ? label->Height : 0) + (over ? room : 0) + pad;
   b.Top = T + above;
   e.Height = above + b.Height + pad + (under ? room : 0) + (label && under ? label->Height : 0);

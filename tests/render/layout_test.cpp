@@ -292,6 +292,22 @@ TEST(Layout, MatrixColumnsStandAnEmApart) {
   EXPECT_EQ(x.Left, t.Left + t.Width + 1) << "a field after a column takes the row's gap";
 }
 
+// A labelled decoration under a name the table lacks (a file may hold one) draws no mark, but
+// its label stays within it, on its side (it was put below the element, over what follows).
+TEST(Layout, AnUnknownLabelledDecorationKeepsItsLabelInside) {
+  Laid l(
+      QStringLiteral("\\MFRMdecorH{\\foo}{\\MFRMplain{ab}}{\\MFRMplain{k}}"
+                     "\\MFRMdecorL{\\foo}{\\MFRMplain{ab}}{\\MFRMplain{k}}"));
+  const TEqbody &over = l.item(0), &under = l.item(1);
+  EXPECT_EQ(DecorationOf(over), nullptr);
+  EXPECT_EQ(over.IndH->Top, over.Top);
+  EXPECT_EQ(over.Body->Top, over.Top + over.IndH->Height);
+  EXPECT_EQ(over.Height, over.IndH->Height + over.Body->Height);
+  EXPECT_EQ(under.Body->Top, under.Top);
+  EXPECT_EQ(under.IndL->Top, under.Top + under.Body->Height);
+  EXPECT_EQ(under.Height, under.Body->Height + under.IndL->Height);
+}
+
 TEST(Layout, DecorationsTakeTheRoomOfTheirMarks) {
   Laid l(QStringLiteral(
       "\\MFRMdecor{\\underline}{\\MFRMplain{abcd}}\\MFRMdecor{\\overrightarrow}{\\MFRMplain{a}}"
