@@ -77,13 +77,13 @@ bool isRowLike(View name) {
 }
 
 // The signs where the body of a sum, a product, an integral or a limit ends, as in LaTeX: plus,
-// minus, comma, semicolon and the relations.
+// minus, comma, semicolon and the relations, as normalizeCharacters leaves a token's characters
+// (∼ is "~", the long arrows are short ones).
 bool endsBody(char16_t c) {
-  if (View(u"+-=<>,;\u2212").find(c) != npos) return true;
+  if (View(u"+-=<>,;~\u2212").find(c) != npos) return true;
   static constexpr View kRelations =
-      u"\u2264\u2265\u2260\u2248\u2261\u223C\u2243\u2245\u221D\u2192\u2190\u21D2\u21D0"
-      u"\u21D4\u27FA\u27F9\u27F6\u21A6\u2A7D\u2A7E\u226A\u226B\u2208\u2209\u2282\u2286"
-      u"\u2283\u2287";
+      u"\u2264\u2265\u2260\u2248\u2261\u2243\u2245\u221D\u2192\u2190\u21D2\u21D0"
+      u"\u21D4\u21A6\u2A7D\u2A7E\u226A\u226B\u2208\u2209\u2282\u2286\u2283\u2287";
   if (kRelations.find(c) != npos) return true;
   const model::symbol::OwnSign* own = model::symbol::FindOwnSign(c);
   return own && own->relation;

@@ -444,6 +444,10 @@ TEST(MathMLImport, ReadsWhatOtherProgramsWrite) {
        u"\\MFRMplain{c}}{\\right)}\\MFRMbrackets{\\left[}{\\MFRMplain{a}\\MFRMplain{;}"
        u"\\MFRMplain{b}\\MFRMplain{|}\\MFRMplain{c}\\MFRMplain{|}\\MFRMplain{d}}{\\right)}"
        u"\\MFRMplain{z}"},
+      {"a tilde operator ends a sum's body, as \\sim does (it stayed in the body)",
+       u"<math><munder><mo>\u2211</mo><mi>i</mi></munder><mi>a</mi><mo>\u223C</mo><mi>b</mi>"
+       u"</math>",
+       u"\\MFRMsum{\\MFRMplain{i}}{}{\\MFRMplain{a}}\\MFRMplain{~}\\MFRMplain{b}"},
       {"an empty row as a script's base stays the base (the scripts took its place)",
        u"<math><msubsup><mrow></mrow><mn>6</mn><mn>14</mn></msubsup><mi>C</mi></math>",
        u"\\MFRMboth{\\MFRMnplain{6}}{\\MFRMnplain{14}}{}\\MFRMplain{C}"},
