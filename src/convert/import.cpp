@@ -9,8 +9,7 @@ namespace formulant::convert {
 
 Dialect DialectOf(QStringView text) {
   if (text.contains(u"\\MFRM")) return Dialect::Markup;
-  if (text.contains(u"<math") || text.contains(u"<mrow") ||
-      (text.contains(u":math") && WithoutMathMLPrefix(text).contains(u"<math")))
+  if (text.contains(u"<math") || text.contains(u"<mrow") || !MathMLPrefix(text).isEmpty())
     return Dialect::MathML;
   return Dialect::LaTeX;
 }

@@ -239,8 +239,8 @@ void removeAttributes(View in, Text& out) {
 
 }  // namespace
 
-QString WithoutMathMLPrefix(QStringView text) {
-  // The prefix of the first element named math: "<mml:math" and a blank, ">" or "/" after it.
+QStringView MathMLPrefix(QStringView text) {
+  // "<mml:math" and a blank, ">" or "/" after it.
   for (qsizetype at = text.indexOf(u":math"); at >= 0; at = text.indexOf(u":math", at + 1)) {
     const qsizetype after = at + 5;
     if (after < text.size() && !QStringView(u" \t\r\n>/").contains(text[after])) continue;
@@ -249,17 +249,23 @@ QString WithoutMathMLPrefix(QStringView text) {
                          text[start - 1] == u'-' || text[start - 1] == u'.'))
       --start;
     if (start == at || start == 0 || text[start - 1] != u'<') continue;
-    const QString prefix = text.mid(start, at - start + 1).toString();  // "mml:"
-    QString out = text.toString();
-    out.replace(u'<' + prefix, QStringLiteral("<"));
-    out.replace(QStringLiteral("</") + prefix, QStringLiteral("</"));
-    return out;
+    return text.mid(start, at - start + 1);
   }
-  return text.toString();
+  return {};
+}
+
+QString WithoutMathMLPrefix(QStringView text) {
+  const QString prefix = MathMLPrefix(text).toString();
+  QString out = text.toString();
+  if (prefix.isEmpty()) return out;
+  out.replace(u'<' + prefix, QStringLiteral("<"));
+  out.replace(QStringLiteral("</") + prefix, QStringLiteral("</"));
+  return out;
 }
 
 QString MathMLToEq(QStringView source) {
-  QString normalized = source.toString();
+  // Elements with a namespace prefix are read as those without.
+  QString normalized = WithoutMathMLPrefix(source);
   markup::NormalizeMarkup(normalized);
   if (!normalized.contains(u"<math") && !normalized.contains(u"<mrow")) return normalized;
 

@@ -326,8 +326,10 @@ TEST(MathMLImport, ElementsWithANamespacePrefix) {
         u"<m:math><m:mfrac><m:mi>a</m:mi><m:mi>b</m:mi></m:mfrac></m:math>"}) {
     const QString text = QString::fromUtf16(prefixed);
     EXPECT_EQ(DialectOf(text), Dialect::MathML);
-    EXPECT_EQ(testing::ReadBack(ImportText(text)),
-              testing::ReadBack(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}")));
+    for (const QString& read : {ImportText(text), MathMLToEq(text)})
+      EXPECT_EQ(testing::ReadBack(read),
+                testing::ReadBack(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}")))
+          << "the import alone too (formulant-cli import-mathml did not read them)";
   }
   EXPECT_EQ(WithoutMathMLPrefix(u"a:math b"), u"a:math b") << "no element, no prefix";
 }
