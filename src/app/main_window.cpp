@@ -55,6 +55,8 @@ edit::Session::Key keyOf(int key) {
       return edit::Session::Key::Enter;
     case Qt::Key_Delete:
       return edit::Session::Key::Delete;
+    case Qt::Key_Backspace:
+      return edit::Session::Key::Backspace;
     case Qt::Key_Left:
       return edit::Session::Key::Left;
     case Qt::Key_Right:
@@ -868,6 +870,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     m_swallowPress = m_session->keyPress(keyOf(k->key()), ctrl, alt);
     if (event->spontaneous()) m_heldPresses.judged(combination, m_swallowPress);
     if (!m_swallowPress) return false;
+    // Backspace on the whole formula has cleared it.
+    if (k->key() == Qt::Key_Backspace && !m_session->editedField()) m_paper->refresh();
     if (!wasEditing && m_session->editedField()) {
       m_paper->refresh();
       // Enter on a palette starts editing in the main window: the typing that follows goes to

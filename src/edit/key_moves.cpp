@@ -16,7 +16,10 @@ bool editing(const TEqbody& e) {
 }  // namespace
 
 Press JudgePress(const TEqbody* current, Key key, bool ctrl, bool alt) {
-  if (!current || current->FTemplate == TElist) return Press::Pass;
+  if (!current) return Press::Pass;
+  // The whole formula selected: Backspace clears it, as Delete does by its menu entry.
+  if (current->FTemplate == TElist)
+    return key == Key::Backspace && !ctrl && !alt ? Press::Clear : Press::Pass;
   const bool plain = current->FTemplate == TEplain && current->FInside;
   const bool edited = plain && current->FInside->EditState == ESshow;
   // Typing does nothing until editing has started; Delete and Ctrl or Alt combinations reach
@@ -78,6 +81,7 @@ Move ArrowMove(const TEqbody* current, const PEqBody& slot, Key key, bool ctrl) 
       break;
     case Key::Enter:
     case Key::Delete:
+    case Key::Backspace:
     case Key::Other:
       return {};
   }

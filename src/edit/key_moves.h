@@ -11,13 +11,14 @@ class TEqbody;
 
 namespace formulant::edit {
 
-enum class Key { Enter, Delete, Left, Right, Up, Down, Other };
+enum class Key { Enter, Delete, Backspace, Left, Right, Up, Down, Other };
 
 /// What a key pressed with `current` active (or none) does before it reaches anything else.
 enum class Press {
   Pass,          ///< it goes on to the focused control or a menu shortcut
   Swallow,       ///< nothing happens
   StartEditing,  ///< Enter on a plain field not yet edited: its editing starts
+  Clear,         ///< Backspace with the whole formula selected: it is cleared
 };
 Press JudgePress(const model::TEqbody* current, Key key, bool ctrl, bool alt);
 

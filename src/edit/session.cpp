@@ -208,6 +208,9 @@ bool Session::keyPress(Key key, bool ctrl, bool alt) {
       SaveUndoStep();
       Clicked(*active()->FInside);
       return true;
+    case Press::Clear:
+      clear();
+      return true;
   }
   return false;
 }

@@ -186,7 +186,9 @@ void Session::readAtActive(const QString& markup) {
 
 void Session::clear() {
   TEqbody* current = active();
-  if (!current || current->FTemplate == TElist) return;
+  if (!current) return;
+  // The whole formula selected: one empty field is left, as a new formula has.
+  if (current->FTemplate == TElist) return newFormula();
   const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
   Slot* ownerSlot = row ? row->PDaddy : nullptr;
   const TEqbody* owner = ownerSlot ? ownerSlot->element() : nullptr;

@@ -28,7 +28,7 @@ EditState EditStateOf(const TEqbody* current, bool clipboardHasText, bool canUnd
   state.paste = clipboardHasText && current && !editing && !list;
   state.wizardPaste = current && !list && !editedField;
   state.copy = current && !editing;
-  state.cut = state.copy && !list;
+  state.cut = state.copy;
   state.undo = canUndo;
   state.redo = canRedo;
   state.selectAll = !editing;
@@ -60,7 +60,8 @@ void UiState::follow(TInfo info, const TEqbody* target, const TEqbody* current,
       return;
     case infoActivated:
       if (target && target->FTemplate == TElist) {
-        cutEnabled = wizardEnabled = false;
+        cutEnabled = true;
+        wizardEnabled = false;
         selection = messages.MsgWholeSelected;
       } else {
         cutEnabled = wizardEnabled = true;

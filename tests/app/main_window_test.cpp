@@ -120,7 +120,16 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
 
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(m.statusText(3), u"Zaznaczony CAŁY wzór");
-  EXPECT_FALSE(m.action(QStringLiteral("SBcut"))->isEnabled());
+  EXPECT_TRUE(m.action(QStringLiteral("SBcut"))->isEnabled());
+  EXPECT_TRUE(m.action(QStringLiteral("EditClearItem"))->isEnabled());
+  // Backspace on the whole formula clears it to one empty field; Ctrl+Z brings it back.
+  QTest::keyClick(m.paper(), Qt::Key_Backspace);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
+  QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
+  QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(m.paper(), Qt::Key_Delete);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{}") << "Delete, by its menu entry";
 }
 
 TEST(MainWindow, AClickOnAGreekLetterSelectsIt) {

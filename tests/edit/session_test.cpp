@@ -263,10 +263,11 @@ TEST(Session, WholeFormulaSelectionAndNegativeCursor) {
   Editor e(QStringLiteral("\\MFRMplain{a}"));
   e.session.selectAll();
   EXPECT_EQ(e.session.uiState().selection, u"Zaznaczony CAŁY wzór");
-  EXPECT_FALSE(e.session.uiState().cutEnabled || e.session.uiState().pasteEnabled ||
-               e.session.uiState().wizardEnabled);
-  EXPECT_TRUE(e.session.uiState().copyEnabled);
+  EXPECT_FALSE(e.session.uiState().pasteEnabled || e.session.uiState().wizardEnabled);
+  EXPECT_TRUE(e.session.uiState().copyEnabled && e.session.uiState().cutEnabled)
+      << "the whole formula can be cut and cleared";
   EXPECT_FALSE(e.session.keyPress(Session::Key::Other, false, false)) << "keys pass";
+  EXPECT_FALSE(e.session.keyPress(Session::Key::Backspace, true, false)) << "Ctrl+Backspace too";
 
   Editor n(QStringLiteral("\\MFRMplain{a}"));
   TEqbody& a = n.item(0);
@@ -676,8 +677,24 @@ TEST(Session, CopyPasteAndCut) {
   EXPECT_EQ(c.session.copy(), &c.session.root()) << "the whole formula";
   EXPECT_FALSE(c.session.uiState().pasteEnabled);
   EXPECT_FALSE(c.session.editState(true).paste);
-  EXPECT_FALSE(c.session.editState(true).cut);
+  EXPECT_TRUE(c.session.editState(true).cut) << "the whole formula is cut to one empty field";
   EXPECT_TRUE(c.session.editState(true).copy);
+  // Clearing the whole formula (Delete, Wyczyść, Wytnij, Backspace) leaves one empty field, in
+  // one undo step (it did nothing).
+  for (const bool byBackspace : {false, true}) {
+    Editor w(QStringLiteral("\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{b}}{\\MFRMplain{c}}"));
+    w.session.selectAll();
+    if (byBackspace) {
+      EXPECT_TRUE(w.session.keyPress(Session::Key::Backspace, false, false));
+    } else {
+      w.session.clear();
+    }
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{}") << byBackspace;
+    EXPECT_EQ(w.session.active(), w.slot(0).element()) << "the empty field is current";
+    w.session.undo();
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMfrac{\\MFRMplain{b}}{\\MFRMplain{c}}")
+        << "one step brings it back";
+  }
 }
 
 TEST(Session, ZoomFitsTheFormulaIntoTheWindow) {
