@@ -48,8 +48,8 @@ namespace formulant::app {
 
 namespace {
 
-edit::Session::Key keyOf(int key) {
-  switch (key) {
+edit::Session::Key keyOf(const QKeyEvent& event) {
+  switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return edit::Session::Key::Enter;
@@ -65,8 +65,14 @@ edit::Session::Key keyOf(int key) {
       return edit::Session::Key::Up;
     case Qt::Key_Down:
       return edit::Session::Key::Down;
-    default:
-      return edit::Session::Key::Other;
+    default: {
+      // A key that types a printable character (as the keyboard's layout makes it).
+      const QString text = event.text();
+      const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() && c != u'\x7F';
+      });
+      return printable ? edit::Session::Key::Character : edit::Session::Key::Other;
+    }
   }
 }
 
@@ -867,13 +873,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // first.
     m_ctrlAtPress = ctrl;
     const bool wasEditing = m_session->editedField() != nullptr;
-    m_swallowPress = m_session->keyPress(keyOf(k->key()), ctrl, alt);
+    const edit::Session::Key key = keyOf(*k);
+    m_swallowPress = m_session->keyPress(key, ctrl, alt);
     if (event->spontaneous()) m_heldPresses.judged(combination, m_swallowPress);
     if (!m_swallowPress) return false;
     // Backspace on the whole formula has cleared it.
     if (k->key() == Qt::Key_Backspace && !m_session->editedField()) m_paper->refresh();
     if (!wasEditing && m_session->editedField()) {
       m_paper->refresh();
+      // A character typed on the field goes into it, after its text.
+      if (key == edit::Session::Key::Character) m_paper->editBox()->insert(k->text());
       // Enter on a palette starts editing in the main window: the typing that follows goes to
       // the edit box there.
       if (widget->window() != this) activateWindow();
@@ -887,7 +896,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     m_heldPresses.delivered(k->key() | int(k->modifiers()));
     return swallow;
   }
-  const edit::Session::Key arrow = keyOf(k->key());
+  const edit::Session::Key arrow = keyOf(*k);
   if (arrow == edit::Session::Key::Left || arrow == edit::Session::Key::Right ||
       arrow == edit::Session::Key::Up || arrow == edit::Session::Key::Down) {
     m_session->keyRelease(arrow, ctrl || m_ctrlAtPress);

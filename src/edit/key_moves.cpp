@@ -22,8 +22,9 @@ Press JudgePress(const TEqbody* current, Key key, bool ctrl, bool alt) {
     return key == Key::Backspace && !ctrl && !alt ? Press::Clear : Press::Pass;
   const bool plain = current->FTemplate == TEplain && current->FInside;
   const bool edited = plain && current->FInside->EditState == ESshow;
-  // Typing does nothing until editing has started; Delete and Ctrl or Alt combinations reach
-  // their menu entries.
+  // A character typed on a plain field starts its editing, as Enter does; other keys do nothing
+  // until then, and Delete and Ctrl or Alt combinations reach their menu entries.
+  if (key == Key::Character && plain && !edited && !ctrl && !alt) return Press::StartEditing;
   if (key != Key::Enter && key != Key::Delete && plain && !edited && !ctrl && !alt)
     return Press::Swallow;
   if (key == Key::Enter && plain && !edited) return Press::StartEditing;
@@ -82,6 +83,7 @@ Move ArrowMove(const TEqbody* current, const PEqBody& slot, Key key, bool ctrl) 
     case Key::Enter:
     case Key::Delete:
     case Key::Backspace:
+    case Key::Character:
     case Key::Other:
       return {};
   }

@@ -11,13 +11,15 @@ class TEqbody;
 
 namespace formulant::edit {
 
-enum class Key { Enter, Delete, Backspace, Left, Right, Up, Down, Other };
+/// The keys that matter; Character: a key that types a printable character.
+enum class Key { Enter, Delete, Backspace, Left, Right, Up, Down, Character, Other };
 
 /// What a key pressed with `current` active (or none) does before it reaches anything else.
 enum class Press {
   Pass,          ///< it goes on to the focused control or a menu shortcut
   Swallow,       ///< nothing happens
-  StartEditing,  ///< Enter on a plain field not yet edited: its editing starts
+  StartEditing,  ///< Enter, or a character typed, on a plain field not yet edited: its editing
+                 ///< starts (the character goes into it)
   Clear,         ///< Backspace with the whole formula selected: it is cleared
 };
 Press JudgePress(const model::TEqbody* current, Key key, bool ctrl, bool alt);

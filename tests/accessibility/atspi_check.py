@@ -285,21 +285,21 @@ def check_tree(program):
 
 
 def type_into_field(program):
-    """Enter on a field opens its edit box, whose text the tree shows as it is typed. Typing
-    waits for Enter, also when keys come faster than the accessibility bridge passes them on (it
-    holds each until a screen reader has seen it): the letters before Enter go nowhere."""
+    """A letter typed on a selected field opens its edit box with the letter after the field's
+    text, and the tree shows the text as it is typed; each letter goes in once, also when keys
+    come faster than the accessibility bridge passes them on (it holds each until a screen
+    reader has seen it, and sends it again)."""
     editor = None
     try:
         editor = Editor(program, "\\MFRMplain{x}")
         editor.wait_start()
         before = len(editor.focused)
         subprocess.run(["xdotool", "type", "--delay", "1", "ab"], check=True)
-        editor.key("Return")
         if not editor.wait_focus(before + 1):
-            raise Failure("Enter on a field: the edit box did not get the focus")
+            raise Failure("a letter on a field: the edit box did not get the focus")
         role, name = editor.focused[-1]
         if role != "text":
-            raise Failure(f"Enter on a field: the focus went to {name!r} ({role})")
+            raise Failure(f"a letter on a field: the focus went to {name!r} ({role})")
         editor.type_text("yz")
         box = editor.focus
         if box.get_parent() is None or not box.get_parent().get_name().startswith("Wzór"):
@@ -308,8 +308,8 @@ def type_into_field(program):
         def text():
             return Atspi.Text.get_text(box, 0, -1)
 
-        if not pump(5, lambda: text() == "xyz"):
-            raise Failure(f"the edit box shows {text()!r}, expected 'xyz'")
+        if not pump(5, lambda: text() == "xabyz"):
+            raise Failure(f"the edit box shows {text()!r}, expected 'xabyz'")
         # A reader echoing words asks for the word at the caret, after the last letter: it is
         # the last word (asked of a line edit as Qt makes it, the program would stop answering).
         Atspi.set_timeout(2000, 2000)
@@ -317,10 +317,10 @@ def type_into_field(program):
             try:
                 with warnings.catch_warnings():
                     warnings.simplefilter("ignore", DeprecationWarning)
-                    word = Atspi.Text.get_text_at_offset(box, 3, boundary).content
+                    word = Atspi.Text.get_text_at_offset(box, 5, boundary).content
             except GLib.Error as error:
                 raise Failure(f"the edit box does not answer at its end: {error}") from None
-            if word != ("xyz" if boundary == Atspi.TextBoundaryType.WORD_START else ""):
+            if word != ("xabyz" if boundary == Atspi.TextBoundaryType.WORD_START else ""):
                 raise Failure(f"at the end of the edit box, the {boundary.value_nick} is {word!r}")
     finally:
         if editor:

@@ -105,16 +105,21 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
   EXPECT_EQ(m.statusText(3), u"Obiekt zaznaczony");
 
-  // Ctrl+Right adds a field; typing waits for Enter; Enter starts editing it.
+  // Ctrl+Right adds a field; a key that types a character starts editing it with that
+  // character (typing waited for Enter); Enter starts editing too.
   QTest::keyClick(m.paper(), Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMplain{}");
-  QTest::keyClicks(m.paper(), QStringLiteral("z"));
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMplain{}") << "typing waits for Enter";
-  QTest::keyClick(m.paper(), Qt::Key_Return);
+  QTest::keyClick(m.paper(), Qt::Key_Shift);
+  EXPECT_FALSE(m.paper()->editBox()->isVisible()) << "a key that types nothing does nothing";
+  QTest::keyClicks(m.paper(), QStringLiteral("2"));
   ASSERT_TRUE(m.paper()->editBox()->isVisible());
-  QTest::keyClicks(m.paper()->editBox(), QStringLiteral("2"));
+  EXPECT_EQ(m.paper()->editBox()->text(), u"2") << "the character went in once";
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
+  EXPECT_EQ(m.session().history().entries().size(), 3) << "one undo step for the typing";
+  QTest::keyClick(m.paper(), Qt::Key_Return);
+  ASSERT_TRUE(m.paper()->editBox()->isVisible());
+  QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
   QTest::keyClick(m.paper(), Qt::Key_Left);
   EXPECT_EQ(m.session().activeSlot(), model::RowFirstSlot(m.session().formula().root()));
 

@@ -201,7 +201,10 @@ TEST(Palettes, KeysAfterAClickGoToTheFormula) {
     w.key(Qt::Key_Down);
     w.type(QStringLiteral("t"));
     EXPECT_EQ(functions->currentText(), shown) << "the list keeps its entry";
-    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{b}") << "typing waits for Enter";
+    ASSERT_NE(m.session().editedField(), nullptr) << "a letter started editing the field";
+    QApplication::processEvents();
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{at}\\MFRMplain{b}") << "the letter went into it once";
     w.key(Qt::Key_Right);
     EXPECT_TRUE(onSecond()) << "the arrow moved to the next field";
     w.key(Qt::Key_Return);
@@ -209,7 +212,7 @@ TEST(Palettes, KeysAfterAClickGoToTheFormula) {
     QApplication::processEvents();
     w.type(QStringLiteral("tg"));
     w.key(Qt::Key_Return);
-    EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{btg}") << "typing reached the field";
+    EXPECT_EQ(w.markup(), u"\\MFRMplain{at}\\MFRMplain{btg}") << "typing reached the field";
     EXPECT_EQ(functions->currentText(), shown);
   }
 

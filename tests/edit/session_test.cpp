@@ -164,6 +164,19 @@ TEST(Session, KeysBeforeAndDuringEditing) {
   // Arrows do not move while a field is edited.
   e.session.keyRelease(Session::Key::Up, false);
   EXPECT_EQ(e.session.activeSlot(), e.slot(0));
+
+  // A key that types a character starts editing, as Enter does (the window puts the character
+  // in); with Ctrl or Alt it goes to the menus.
+  Editor c(QStringLiteral("\\MFRMplain{x}\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}"));
+  EXPECT_FALSE(c.session.keyPress(Session::Key::Character, false, true));
+  EXPECT_EQ(c.session.editedField(), nullptr);
+  EXPECT_TRUE(c.session.keyPress(Session::Key::Character, false, false));
+  EXPECT_EQ(c.session.editedField(), c.item(0).FInside.get());
+  EXPECT_EQ(c.session.history().entries().size(), 1) << "one undo step, as for Enter";
+  c.enter();
+  c.session.setActive(c.slot(1));
+  EXPECT_FALSE(c.session.keyPress(Session::Key::Character, false, false)) << "not on a fraction";
+  EXPECT_EQ(c.session.editedField(), nullptr);
 }
 
 TEST(Session, ArrowsMoveThroughRowsAndTemplates) {
