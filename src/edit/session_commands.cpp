@@ -23,6 +23,32 @@ bool pasteFits(const QString& why, QString* error) {
   return false;
 }
 
+// The markup of what the plain field `e` holds, when it holds text; empty otherwise.
+QString heldText(const TEqbody& e) {
+  return e.FTemplate == TEplain && e.FInside && !e.FInside->AText().isEmpty() ? markup::EqToLaTeX(e)
+                                                                              : QString();
+}
+
+// Puts `held` (see heldText) into the first field of the row of `e` that takes a selection (a
+// fraction's numerator, a power's base, a body, a radicand), down through a stack that stands
+// there (a binomial's).
+void putHeldText(TEqbody& e, const QString& held) {
+  if (held.isEmpty()) return;
+  TEqbody* owner = &e;
+  for (int depth = 0; owner && depth < 3; ++depth) {
+    const PEqBody* row = ChildSlot(*owner, KindOf(owner->FTemplate).selectionRow);
+    if (!row || !*row) return;
+    const PEqBody first = RowFirstSlot(*row);
+    TEqbody* field = first ? first.element() : nullptr;
+    if (field && field->FTemplate == TEplain && field->FInside &&
+        field->FInside->AText().isEmpty() && !field->List) {
+      markup::LaTeXToEq(held, first);
+      return;
+    }
+    owner = field;
+  }
+}
+
 }  // namespace
 
 void Session::changeWith(const std::function<void()>& change) {
@@ -63,8 +89,11 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
   TEqbody* current = active();
   if (!current) return;
   changeWith([&] {
+    // The text a field holds goes into the template's first slot, not away.
+    const QString held = heldText(*current);
     current->SetTemplate(kind);
     if (kind == TEbrack) current->SetBrackets(left, right);
+    putHeldText(*current, held);
     showChange(*current, m_activeSlot);
   });
 }
@@ -112,12 +141,14 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
         readMatrix(row.matrix);
       } else {
         TEqbody& e = *active();
+        const QString held = heldText(e);
         e.SetTemplate(row.kind);
         if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
         if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
         if (row.kind == TElim) e.SetLimName(choice.limName);
         if (row.sign) e.SetOperatorSign(row.sign);
         if (!row.decoration.empty()) e.SetDecoration(QStringView(row.decoration).toString());
+        putHeldText(e, held);
       }
     }
     // A sign turns only a plain field: once the element is something else the other palettes'
@@ -125,9 +156,11 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     const auto sign = [this](const std::optional<SignChoice>& c, TTemplate kind) {
       TEqbody* target = active();
       if (!c || !target || target->FTemplate != TEplain) return;
+      const QString held = kind == TEhat ? heldText(*target) : QString();
       target->SetTemplate(kind);
       if (kind == TEhat) {
         target->SetHat(c->text, c->fontName);
+        putHeldText(*target, held);  // the accent goes over the text
       } else if (target->FInside) {
         target->FInside->EditText = c->text;
         target->FInside->SetAText(c->text);

@@ -381,9 +381,30 @@ TEST(Session, TemplatesReplaceAPlainField) {
   EXPECT_EQ(e.markup(), u"\\MFRMfrac{\\MFRMplain{}}{\\MFRMplain{}}");
   EXPECT_EQ(e.session.history().entries().size(), 2);
 
-  Editor b(QStringLiteral("\\MFRMplain{x}"));
-  b.session.applyTemplate(model::TEbrack, QStringLiteral("["), QStringLiteral("]"));
-  EXPECT_EQ(b.markup(), u"\\MFRMbrackets{\\left[}{\\MFRMplain{}}{\\right]}");
+  // The text a field holds goes into the template's first slot, its style kept; one undo step
+  // brings the field back (the text was thrown away).
+  struct Case {
+    model::TTemplate kind;
+    const char16_t* markup;
+  };
+  const Case cases[] = {
+      {model::TEbrack, u"\\MFRMbrackets{\\left[}{\\MFRMplain{x+1}}{\\right]}"},
+      {model::TEfrac, u"\\MFRMfrac{\\MFRMplain{x+1}}{\\MFRMplain{}}"},
+      {model::TEindH, u"\\MFRMhi{\\MFRMplain{}}{\\MFRMplain{x+1}}"},
+      {model::TEroot, u"\\MFRMroot{\\MFRMplain{}}{\\MFRMplain{x+1}}"},
+      {model::TEsum, u"\\MFRMsum{\\MFRMplain{}}{\\MFRMplain{}}{\\MFRMplain{x+1}}"},
+      {model::TEchoose, u"\\MFRMchoose{\\MFRMplain{x+1}}{\\MFRMplain{}}"},
+  };
+  for (const Case& c : cases) {
+    Editor b(QStringLiteral("\\MFRMplain{x+1}"));
+    b.session.applyTemplate(c.kind, QStringLiteral("["), QStringLiteral("]"));
+    EXPECT_EQ(b.markup(), c.markup) << int(c.kind);
+    b.session.undo();
+    EXPECT_EQ(b.markup(), u"\\MFRMplain{x+1}") << int(c.kind);
+  }
+  Editor u(QStringLiteral("\\MFRMnplain{12}"));
+  u.session.applyTemplate(model::TEfrac);
+  EXPECT_EQ(u.markup(), u"\\MFRMfrac{\\MFRMnplain{12}}{\\MFRMplain{}}") << "upright stays";
 }
 
 // The Insert menu's template entries: each one's kind, and the bracket pairs' own brackets.
@@ -505,6 +526,17 @@ TEST(Session, InsertFromThePalettes) {
     EXPECT_EQ(e.markup(), QString::fromUtf16(c.markup)) << c.what;
     EXPECT_EQ(e.session.history().entries().size(), 1) << c.what;
     EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << c.what;
+  }
+
+  // On a field holding text, a template and an accent take the text (they threw it away).
+  for (const PaletteChoice& choice :
+       {with([](PaletteChoice& c) { c.templ = TemplateChoice::UnderBrace; }),
+        with([](PaletteChoice& c) {
+          c.accent = SignChoice{QStringLiteral("\u016E"), QStringLiteral("Symbol")};
+        })}) {
+    Editor t(QStringLiteral("\\MFRMplain{ab}"));
+    t.session.insertFromPalette(choice);
+    EXPECT_TRUE(t.markup().contains(u"{\\MFRMplain{ab}}")) << t.markup().toStdString();
   }
 
   // The same choice again on the element it made changes nothing, but is a step.
