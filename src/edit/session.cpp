@@ -100,8 +100,21 @@ void Session::clipboardChanged(bool hasText) {
 }
 
 void Session::SaveUndoStep() {
-  m_history.record(markup::EqToLaTeX(root()));
+  m_history.record(markup::EqToLaTeX(root()), activePlace());
   edited();
+}
+
+model::TreePlace Session::activePlace() const {
+  const TEqbody* current = active();
+  return current ? PlaceOf(*current) : model::TreePlace();
+}
+
+void Session::selectChanged() {
+  const PEqBody slot = SlotAt(m_formula.root(), m_history.place());
+  if (!slot || slot == m_activeSlot) return;
+  if (TEqbody* e = active()) DeActivate(*e);
+  m_activeSlot = slot;
+  Activate(*active(), m_negCursor);
 }
 
 void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
@@ -164,9 +177,11 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
 void Session::undo() {
   if (!m_history.canUndo()) return;
   if (TEqbody* e = active()) DeActivate(*e);
-  const QString before = m_history.undo([this] { return markup::EqToLaTeX(root()); });
+  const QString before =
+      m_history.undo([this] { return markup::EqToLaTeX(root()); }, activePlace());
   const HiddenPaper hidden(m_env);
   rebuild(before);
+  selectChanged();
   edited();
 }
 
@@ -175,6 +190,7 @@ void Session::redo() {
   const HiddenPaper hidden(m_env);
   if (TEqbody* e = active()) DeActivate(*e);
   rebuild(m_history.redo());
+  selectChanged();
   edited();
 }
 

@@ -65,6 +65,10 @@ class Session {
   void SaveUndoStep();
   /// Replaces the whole formula by what `markup` builds and makes its first element active;
   /// characters no field can keep are noted in `leftOut` when it is given.
+  /// The place of the current element (empty for the whole formula).
+  model::TreePlace activePlace() const;
+  /// After an undo or a redo, selects the element whose change it took back or made again.
+  void selectChanged();
   void rebuild(const QString& markup, model::cp1250::LeftOut* leftOut = nullptr);
   /// A new formula of one empty field (the old one can be undone back).
   void newFormula();

@@ -1,5 +1,7 @@
 #include "eqbody.h"
 
+#include <algorithm>
+
 #include "decorations.h"
 #include "kind_table.h"
 #include "round.h"
@@ -83,6 +85,46 @@ const TEqbody* SoleCharacterField(const PEqBody& rowSlot) {
       (first->FTemplate == TEplain || first->FTemplate == TEgreek || first->FTemplate == TEsymb) &&
       first->FInside->AText().size() == 1;
   return field ? first : nullptr;
+}
+
+TreePlace PlaceOf(const TEqbody& element) {
+  TreePlace place;
+  for (const TEqbody* at = &element; at;) {
+    const TEqbody* row = at->PDaddy ? at->PDaddy->element() : nullptr;
+    if (!row || row->FTemplate != TElist) break;
+    int index = 0;
+    for (const TEqbody* p = at;
+         p->PrevList && p->PrevList->element() && p->PrevList->element()->PrevList;
+         p = p->PrevList->element())
+      ++index;
+    const TEqbody* owner = row->PDaddy ? row->PDaddy->element() : nullptr;
+    Part part = Part::None;
+    if (owner) {
+      for (const Part p : {Part::Body, Part::IndH, Part::IndL})
+        if (const PEqBody* slot = ChildSlot(*owner, p); slot && slot->element() == row) part = p;
+    }
+    place.push_back({part, index});
+    at = owner;
+  }
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+PEqBody SlotAt(const PEqBody& rootSlot, const TreePlace& place) {
+  PEqBody found;
+  PEqBody row = rootSlot;
+  for (const TreeStep& step : place) {
+    PEqBody at = row && row.element() && row->FTemplate == TElist ? RowFirstSlot(row) : PEqBody();
+    if (!at) break;
+    for (int i = 0; i < step.index && at->List && at->List->FTemplate != TENone; ++i) at = at->List;
+    found = at;
+    row = nullptr;
+    if (&step != &place.back()) {
+      const TreeStep& next = *(&step + 1);
+      if (const PEqBody* child = ChildSlot(*at, next.part)) row = *child;
+    }
+  }
+  return found;
 }
 
 const PEqBody* ChildSlot(const TEqbody& element, Part part) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "control.h"
 #include "eqbox.h"
@@ -133,6 +134,20 @@ bool HoldsOneEmptyField(const PEqBody& rowSlot);
 /// The field the row in `rowSlot` holds when it holds one plain, Greek or Symbol field of one
 /// character and nothing else; null otherwise.
 const TEqbody* SoleCharacterField(const PEqBody& rowSlot);
+
+/// Where an element stands in its formula, from the root row down: at each level the part of
+/// the element that owns the row (none for the root row) and the element's place in the row.
+struct TreeStep {
+  Part part = Part::None;
+  int index = 0;
+  bool operator==(const TreeStep&) const = default;
+};
+using TreePlace = std::vector<TreeStep>;
+/// The place of `element`, an element of a row; empty for any other (the root row itself).
+TreePlace PlaceOf(const TEqbody& element);
+/// The slot at `place` in the formula whose root row is in `rootSlot`, as far down as the tree
+/// still has it (the last element of a shorter row); nil when the root row is empty.
+PEqBody SlotAt(const PEqBody& rootSlot, const TreePlace& place);
 
 /// The element's child slot `part` (`Body`, `IndH` or `IndL`); null for any other part.
 const PEqBody* ChildSlot(const TEqbody& element, Part part);

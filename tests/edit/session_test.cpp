@@ -655,8 +655,33 @@ TEST(Session, UndoAndRedoStepThroughTheRecordedFormulas) {
     EXPECT_EQ(e.session.history().redoPos(), r.redoPos) << r.action;
     EXPECT_EQ(e.session.uiState().edit.undo, r.undo) << r.action;
     EXPECT_EQ(e.session.uiState().edit.redo, r.redo) << r.action;
-    EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << "the first element is current";
+    EXPECT_EQ(e.session.activeSlot(), e.slot(0)) << "the element that changed is current";
   }
+}
+
+// After Undo and Redo the element whose change they took back or made again is current (it was
+// always the first one): in a row, inside a template, and as far as a shorter tree reaches.
+TEST(Session, UndoAndRedoSelectTheElementThatChanged) {
+  Editor e(
+      QStringLiteral("\\MFRMplain{a}\\MFRMplain{b}\\MFRMfrac{\\MFRMplain{c}}"
+                     "{\\MFRMplain{d}\\MFRMplain{e}}"));
+  e.session.setActive(e.slot(1));
+  e.session.applyTemplate(model::TEroot);
+  e.session.undo();
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1)) << "the field that became a root";
+  e.session.redo();
+  EXPECT_EQ(e.session.activeSlot(), e.slot(1)) << "the root it became";
+  EXPECT_EQ(e.session.active()->FTemplate, model::TEroot);
+
+  const auto denominator = [&](int i) { return testing::RowItems(e.item(2).IndL)[i]; };
+  e.session.setActive(PEqBody(denominator(1)->PSelf));
+  e.session.applyTemplate(model::TEfrac);
+  e.session.undo();
+  EXPECT_EQ(e.session.active(), denominator(1)) << "the second field of the denominator";
+  e.session.setActive(e.slot(0));
+  e.session.clear();
+  e.session.undo();
+  EXPECT_EQ(e.session.activeSlot(), e.slot(0));
 }
 
 TEST(Session, ClearChoosesTheNextCurrentElement) {
