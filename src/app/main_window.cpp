@@ -247,10 +247,12 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   m_configRead = platform::ReadConfig(*m_store);
   m_config = m_configRead;
   m_session->setAutoInsert(m_config.autoInsert);
+  m_session->setKeepTypedText(m_config.keepTypedText);
   m_session->setNegCursor(m_config.negCursor);
   act("Kursorwnegatywie1")->setChecked(m_config.negCursor);
   act("Pamitajtypyplikw1")->setChecked(m_config.rememberFileTypes);
   act("Automatycznewstawianie1")->setChecked(m_config.autoInsert);
+  act("Wpisanytekstwjednympolu1")->setChecked(m_config.keepTypedText);
   act("Grekakursyw1")->setChecked(m_config.greekItalic);
   m_session->setGreekItalic(m_config.greekItalic);
   act("ZapisujprzezroczystePNG1")->setChecked(m_config.transparentPng);
@@ -613,6 +615,9 @@ void MainWindow::run(Command command) {
     case Command::AutoInsert:
       m_session->setAutoInsert(act("Automatycznewstawianie1")->isChecked());
       return;
+    case Command::KeepTypedText:
+      m_session->setKeepTypedText(act("Wpisanytekstwjednympolu1")->isChecked());
+      return;
     case Command::GreekItalic:
       return change([this] { m_session->setGreekItalic(act("Grekakursyw1")->isChecked()); });
     case Command::English:
@@ -736,7 +741,7 @@ template <class Dialog>
 void MainWindow::openOnce() {
   auto* dialog = findChild<Dialog*>();
   if (!dialog)
-    dialog = new Dialog([this]() -> const model::TEqbody* { return m_session->active(); }, this);
+    dialog = new Dialog([this]() -> const model::TEqbody* { return m_session->computed(); }, this);
   dialog->exec();
 }
 
@@ -1022,6 +1027,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_config.negCursor = m_session->negCursor();
   m_config.rememberFileTypes = act("Pamitajtypyplikw1")->isChecked();
   m_config.autoInsert = m_session->autoInsert();
+  m_config.keepTypedText = m_session->keepTypedText();
   m_config.greekItalic = act("Grekakursyw1")->isChecked();
   m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
   platform::SaveConfig(*m_store, m_config, m_configRead);

@@ -63,6 +63,7 @@ enum class Command {
   NegCursor,
   RememberTypes,
   AutoInsert,
+  KeepTypedText,
   GreekItalic,
   TransparentPng,
   English,

@@ -11,6 +11,7 @@
 
 #include "app/paper_accessible.h"
 #include "edit/hittest.h"
+#include "markup/reader.h"
 #include "model/cp1250.h"
 #include "model/round.h"
 #include "render/fonts.h"
@@ -22,17 +23,18 @@ namespace formulant::app {
 
 namespace {
 
-// Keeps out of the edit box the characters the documents cannot store. The new text is composed
+// Keeps out of the edit box the characters no element can show (markup::ShowablePart: the
+// documents store the others, some as elements of their own). The new text is composed
 // first, as a paste into the formula is, so that a letter and a combining accent typed or pasted
 // after it go in as the one letter they make ("z" and U+0307: "ż"). What an edit put in (typed,
 // pasted or dropped) is then the part of the new text between what it shares with the old text
-// at its start and at its end; of that only the characters the documents can store go in, and
+// at its start and at its end; of that only the characters some element can show go in, and
 // the cursor ends after them. An edit that put in none is undone whole, so that a selection it
 // would have replaced stays. `refused` hears what an edit tried to put in when it held such a
 // character.
-class StorableText : public QValidator {
+class ShowableText : public QValidator {
  public:
-  StorableText(std::function<QString()> before, std::function<void(const QString&)> refused,
+  ShowableText(std::function<QString()> before, std::function<void(const QString&)> refused,
                QObject* parent)
       : QValidator(parent), m_before(std::move(before)), m_refused(std::move(refused)) {}
 
@@ -40,15 +42,16 @@ class StorableText : public QValidator {
     if (model::cp1250::encodable(input)) return Acceptable;
     const QString text = model::cp1250::composed(input);
     const QString old = m_before();
+    if (text == old) return Acceptable;  // asked again (Enter asks), or no change
     const qsizetype shorter = std::min(old.size(), text.size());
     qsizetype start = 0;
     while (start < shorter && old[start] == text[start]) ++start;
     qsizetype end = 0;
     while (end < shorter - start && old[old.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
     const QString put = text.sliced(start, text.size() - start - end);
-    const QString kept = model::cp1250::encodablePart(put);
+    const QString kept = markup::ShowablePart(put);
     if (kept != put) m_refused(put);
-    if (kept.isEmpty()) return Invalid;
+    if (kept.isEmpty() && !put.isEmpty()) return Invalid;
     input = text.left(start) + kept + text.right(end);
     pos = int(start + kept.size());
     return Acceptable;
@@ -179,7 +182,7 @@ Paper::Paper(const model::Formula& formula, edit::Session* session, QWidget* par
   // The box draws itself as the paper does: its selection and caret too.
   m_edit->setAttribute(Qt::WA_OpaquePaintEvent);
   m_edit->setValidator(
-      new StorableText([this] { return m_editedField ? m_editedField->EditText : m_edit->text(); },
+      new ShowableText([this] { return m_editedField ? m_editedField->EditText : m_edit->text(); },
                        [this](const QString& put) {
                          if (!m_editedField) return;
                          m_session->EditRefused(put);

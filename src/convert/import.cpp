@@ -1,9 +1,13 @@
 #include "import.h"
 
+#include <QRegularExpression>
+
 #include "latex_import.h"
 #include "latex_parser.h"
 #include "markup/textfile.h"
 #include "mathml_import.h"
+#include "model/cp1250.h"
+#include "model/numberrule.h"
 
 namespace formulant::convert {
 
@@ -37,6 +41,35 @@ QString ImportWithinLimits(QStringView text, qint64 weighs, QString* markup) {
     return why;
   *markup = std::move(made);
   return {};
+}
+
+bool StaysOneField(QStringView text, QChar decimalSeparator) {
+  if (!model::cp1250::encodable(text)) return false;
+  if (text.size() <= 1 || model::IsNumberText(text, decimalSeparator)) return true;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString TypedMarkup(const QString& imported, QChar decimalSeparator) {
+  // The markup reader's spelling of an upright digit, and of the separator between two digits.
+  static const QString digit = QStringLiteral(R"(\\MFRMnplain\{[0-9]\})");
+  const QString separator = QStringLiteral(R"(\\MFRMplain\{)") +
+                            QRegularExpression::escape(QString(decimalSeparator)) + QStringLiteral(R"(\})");
+  const QRegularExpression number(QStringLiteral("(?:%1){2,}(?:%2(?:%1)+)?|(?:%1)+%2(?:%1)+")
+                                      .arg(digit, separator));
+  QString joined;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& m : number.globalMatch(imported)) {
+    joined += QStringView(imported).mid(from, m.capturedStart() - from);
+    from = m.capturedEnd();
+    // Each field of the run holds one character: the digits and the separator, in their order.
+    QString text;
+    const QStringView run = m.capturedView();
+    for (qsizetype open = run.indexOf(u'{'); open >= 0; open = run.indexOf(u'{', open + 1))
+      text += run[open + 1];
+    joined += QStringLiteral("\\MFRMnplain{%1}").arg(text);
+  }
+  joined += QStringView(imported).mid(from);
+  return joined;
 }
 
 }  // namespace formulant::convert

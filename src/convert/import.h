@@ -26,4 +26,14 @@ QString ImportText(QStringView text);
 /// `markup` left empty.
 QString ImportWithinLimits(QStringView text, qint64 weighs, QString* markup);
 
+/// Whether text typed into a field stays the one field it was typed into: empty, a number (the
+/// number rule), a word of letters or one character, and nothing the documents cannot store.
+/// Any other typed text becomes the elements it means (TypedMarkup).
+bool StaysOneField(QStringView text, QChar decimalSeparator);
+
+/// The markup of typed text: `imported`, what ImportText made of it, with each run of digits
+/// the import put in upright fields of their own (with one `decimalSeparator` between two of
+/// them) joined into one number, as it was typed and as the evaluator reads a number.
+QString TypedMarkup(const QString& imported, QChar decimalSeparator);
+
 }  // namespace formulant::convert

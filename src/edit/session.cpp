@@ -100,8 +100,14 @@ void Session::clipboardChanged(bool hasText) {
 }
 
 void Session::SaveUndoStep() {
+  forgetTyped();
   m_history.record(markup::EqToLaTeX(root()), activePlace());
   edited();
+}
+
+void Session::forgetTyped() {
+  m_typedFirst.reset();
+  m_typedLast.reset();
 }
 
 model::TreePlace Session::activePlace() const {
@@ -120,6 +126,7 @@ void Session::selectChanged() {
 void Session::rebuild(const QString& markup, cp1250::LeftOut* leftOut) {
   // The root row stays: selected as a whole, it lets the selection go first.
   if (root().SetActive) DeActivate(root());
+  forgetTyped();
   m_formula.clear();
   m_activeSlot = m_formula.root();
   markup::LaTeXToEq(markup, m_formula.firstSlot(), leftOut);
@@ -151,6 +158,7 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
   if (info != infoActivated && info != infoDeActivated && target) {
     if (TEqbody* current = active()) {
       if (!editedField() && co != m_activeSlot && target->FTemplate != TElist) {
+        forgetTyped();
         DeActivate(*current);
         Activate(*target, m_negCursor);
         m_activeSlot = co;
@@ -241,6 +249,7 @@ void Session::keyRelease(Key key, bool ctrl) {
       addFieldRight();
       return;
     case Move::To:
+      forgetTyped();
       DeActivate(*current);
       m_activeSlot = move.to;
       Activate(*active(), m_negCursor);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "edit/activation.h"
 #include "edit/environment.h"
@@ -52,6 +53,14 @@ class Session {
   /// "Automatyczne wstawianie": whether a palette's button inserts at once.
   bool autoInsert() const { return m_autoInsert; }
   void setAutoInsert(bool on) { m_autoInsert = on; }
+  /// "Wpisany tekst w jednym polu": whether typed text stays the one field it was typed into, as
+  /// in earlier versions, instead of becoming the elements it means when typing ends.
+  bool keepTypedText() const { return m_keepTypedText; }
+  void setKeepTypedText(bool on) { m_keepTypedText = on; }
+  /// What the value dialog and the plot compute: the active element, or, while it is the last of
+  /// the elements that the end of typing just made, all of those elements (a copy of them, valid
+  /// until the next call).
+  const model::TEqbody* computed();
   /// The clipboard changed, or the window became active: the library paste follows the active
   /// element. (Paste is worked out from the clipboard whenever uiState is asked for.)
   void clipboardChanged(bool hasText);
@@ -63,12 +72,12 @@ class Session {
   void setActive(const model::PEqBody& slot);
   /// Records the formula as it is before a change.
   void SaveUndoStep();
-  /// Replaces the whole formula by what `markup` builds and makes its first element active;
-  /// characters no field can keep are noted in `leftOut` when it is given.
   /// The place of the current element (empty for the whole formula).
   model::TreePlace activePlace() const;
   /// After an undo or a redo, selects the element whose change it took back or made again.
   void selectChanged();
+  /// Replaces the whole formula by what `markup` builds and makes its first element active;
+  /// characters no field can keep are noted in `leftOut` when it is given.
   void rebuild(const QString& markup, model::cp1250::LeftOut* leftOut = nullptr);
   /// A new formula of one empty field (the old one can be undone back).
   void newFormula();
@@ -87,8 +96,10 @@ class Session {
 
   /// In-place editing of the text field of a plain element: a click on its text starts it,
   /// every change of the edit box's text is reported, Enter or the loss of focus ends it. The
-  /// field takes only characters the documents can store: the others are refused with a notice,
-  /// and the field's EditText is what it took.
+  /// field takes only characters that some element can show (ShowablePart): the others are
+  /// refused with a notice, and the field's EditText is what it took. When editing ends, typed
+  /// text of more than one token becomes the elements it means (see keepTypedText), in an undo
+  /// step of its own, and the last of them is active.
   void Clicked(model::TEqbox& field);
   void EditChange(model::TEqbox& field, const QString& text);
   /// The user tried to put `text` into the edited field (typing, pasting or dropping it) and
@@ -113,8 +124,9 @@ class Session {
   void insertMatrix(int size);
   /// Insert from the palettes: the templates palette's choice turns the active element (the
   /// first kind in the order of TemplateChoice that is chosen decides), then a Greek letter, a
-  /// symbol or an accent turns it if it is still a plain field. Records an undo step, also when
-  /// nothing changes.
+  /// symbol or an accent turns it if it is still a plain field. Text in the field is kept: in a
+  /// template's first place, under an accent, or before a letter or a symbol, which then takes a
+  /// field of its own after it. Records an undo step, also when nothing changes.
   void insertFromPalette(const PaletteChoice& choice);
   /// "Kursywa": the field being edited between italic and upright.
   void toggleItalic();
@@ -195,6 +207,12 @@ class Session {
   /// Reads `markup` into the active element's place with the paper covered, after an undo
   /// step; a notice names the characters no field could keep.
   void readAtActive(const QString& markup);
+  /// The end of typing into the field of `element`, the active element: its text becomes the
+  /// elements it means, or, when it is to stay one field, only the characters the documents
+  /// cannot store become signs of their own. May destroy `element`.
+  void typeset(model::TEqbody& element);
+  /// The elements typing made are no longer what computed() gives.
+  void forgetTyped();
   /// What the formula weighs (see markup::MarkupMeasure).
   qint64 weight() const;
   /// Tells the environment that the formula changed, and that it was edited.
@@ -206,6 +224,10 @@ class Session {
   model::PEqBody m_activeSlot;
   bool m_negCursor = false;
   bool m_autoInsert = false;
+  bool m_keepTypedText = false;
+  /// The first and the last element the end of typing made (see computed()), and their copy.
+  model::PEqBody m_typedFirst, m_typedLast;
+  std::unique_ptr<model::Formula> m_typedCopy;
   /// Set while the session is being built: the handler ignores every notification.
   bool m_creating = true;
   Messages m_messages;

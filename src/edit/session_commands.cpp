@@ -156,6 +156,15 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     const auto sign = [this](const std::optional<SignChoice>& c, TTemplate kind) {
       TEqbody* target = active();
       if (!c || !target || target->FTemplate != TEplain) return;
+      // A letter or a symbol keeps the text of its field: it goes after it, in a field of its own.
+      if (kind != TEhat && target->FInside && !target->FInside->AText().isEmpty()) {
+        const Slot* before = target->List.slot();
+        target->AddToList();
+        if (target->List.slot() == before) return;
+        DeActivate(*target);
+        m_activeSlot = target->List;
+        target = active();
+      }
       const QString held = kind == TEhat ? heldText(*target) : QString();
       target->SetTemplate(kind);
       if (kind == TEhat) {

@@ -1,6 +1,10 @@
 // Typing into a text field in place: the edit box over the field, what it takes, and the end
 // of its editing.
 
+#include "convert/import.h"
+#include "markup/reader.h"
+#include "markup/textfile.h"
+#include "markup/writer.h"
 #include "model/numberrule.h"
 #include "model/symbol_codes.h"
 #include "render/layout.h"
@@ -45,7 +49,7 @@ void Session::Clicked(TEqbox& field) {
 
 void Session::EditChange(TEqbox& field, const QString& text) {
   cp1250::LeftOut refused;
-  const QString kept = cp1250::encodablePart(text, &refused);
+  const QString kept = markup::ShowablePart(text, &refused);
   field.EditText = kept;
   field.SetAText(kept);
   // Typing puts letters in italic and numbers upright.
@@ -60,7 +64,7 @@ void Session::EditChange(TEqbox& field, const QString& text) {
 
 void Session::EditRefused(const QString& text) {
   cp1250::LeftOut refused;
-  cp1250::encodablePart(text, &refused);
+  markup::ShowablePart(text, &refused);
   if (!refused.isEmpty()) m_ui.giveNotice(m_messages.MsgCharRefused, refused);
 }
 
@@ -73,6 +77,61 @@ void Session::FinishEdit(TEqbox& field) {
   if (!text.isEmpty() && text.front() == model::kFieldDash) field.notify(infoRepaint);
   field.notify(infoEditFinished);
   field.notify(infoActivated);
+  typeset(*owner);  // the last use of `field`, which it may destroy
+}
+
+void Session::typeset(TEqbody& element) {
+  const QString text = element.FInside->AText();
+  const QChar separator = LocaleDecimalSeparator();
+  const bool storable = cp1250::encodable(text);
+  if (storable && (m_keepTypedText || convert::StaysOneField(text, separator))) return;
+  SaveUndoStep();  // the typed text, for one undo step to come back to
+  // Kept as one field, the text is read as its own markup: the reader gives each character the
+  // documents cannot store an element of its own.
+  QString markup;
+  if (!m_keepTypedText) {
+    const qint64 weighs = markup::MarkupMeasure(m_history.entries().constLast());
+    const QString why = convert::ImportWithinLimits(text, weighs, &markup);
+    if (!why.isEmpty() && storable) return m_ui.giveNotice(m_messages.MsgTypedKept.arg(why));
+    markup = convert::TypedMarkup(markup, separator);
+  }
+  if (markup.isEmpty()) markup = markup::EqToLaTeX(element);
+  cp1250::LeftOut leftOut;
+  {
+    const HiddenPaper hidden(m_env);
+    // The elements go in after the field, which then goes.
+    const PEqBody slot(element.PSelf);
+    const PEqBody after = element.List;
+    markup::LaTeXToEq(markup, slot, &leftOut);
+    const PEqBody first = element.List;
+    PEqBody last;
+    for (PEqBody s = first; s && !(s == after); s = s->List) last = s;
+    if (!last) {
+      showChange(element, slot);
+    } else {
+      DeActivate(element);
+      element.mydestroy();
+      layOutAndActivate(last);
+      if (!(first == last)) {
+        m_typedFirst = first;
+        m_typedLast = last;
+      }
+    }
+  }
+  if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
+}
+
+const TEqbody* Session::computed() {
+  TEqbody* current = active();
+  if (!current || !m_typedLast || !(m_activeSlot == m_typedLast) || editedField()) return current;
+  QString markup;
+  PEqBody s = m_typedFirst;
+  for (; s && !(s == m_typedLast); s = s->List) markup += markup::EqToLaTeX(*s);
+  if (!s) return current;  // the elements are no longer one run
+  markup += markup::EqToLaTeX(*s);
+  m_typedCopy = std::make_unique<Formula>(m_formula.panel().measurer());
+  markup::LaTeXToEq(markup, m_typedCopy->firstSlot());
+  return m_typedCopy->root().element();
 }
 
 void Session::TextMouseDown(TEqbox& field, Button button, int x, int y) {

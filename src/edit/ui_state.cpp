@@ -99,7 +99,11 @@ void UiState::giveNotice(const QString& format, const cp1250::LeftOut& leftOut) 
   const QStringList& characters = leftOut.characters();
   QString names = characters.mid(0, kShown).join(u' ');
   if (characters.size() > kShown) names += QStringLiteral(" …");
-  notice = format.arg(names);
+  giveNotice(format.arg(names));
+}
+
+void UiState::giveNotice(const QString& text) {
+  notice = text;
   ++noticeCount;
 }
 

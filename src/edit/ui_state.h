@@ -67,6 +67,8 @@ struct UiState {
               const Messages& messages);
   /// Gives the notice `format` (a message with %1) naming the characters in `leftOut`.
   void giveNotice(const QString& format, const model::cp1250::LeftOut& leftOut);
+  /// Gives the notice `text`.
+  void giveNotice(const QString& text);
 };
 
 }  // namespace formulant::edit

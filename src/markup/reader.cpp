@@ -59,6 +59,21 @@ struct Piece {
   QString text;
 };
 
+// How the documents keep one character of a field's text.
+enum class Kept {
+  Byte,   // Windows-1250 has it
+  Minus,  // the minus sign U+2212, kept as "-"
+  Sign,   // the Symbol font shows it: a Greek element of its own
+  None,   // left out
+};
+
+Kept keptAs(QStringView c) {
+  if (c.size() == 1 && cp1250::fromUnicode(c[0].unicode())) return Kept::Byte;
+  const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+  if (code == 0x2212) return Kept::Minus;
+  return SymbolForUnicode(code) ? Kept::Sign : Kept::None;
+}
+
 // `text` cut into pieces the documents can store. Runs of characters that Windows-1250 has stay
 // as they are; a character it lacks that the Symbol font shows becomes a Symbol-font piece of its
 // own, the minus sign U+2212 becomes "-", and any other such character is left out and noted.
@@ -72,16 +87,22 @@ std::vector<Piece> storablePieces(QStringView text, cp1250::LeftOut* leftOut) {
     const qsizetype length = cp1250::characterLength(text, i);
     const QStringView c = text.mid(i, length);
     i += length;
-    const char32_t code = length == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
-    if (length == 1 && cp1250::fromUnicode(c[0].unicode())) {
-      run += c;
-    } else if (code == 0x2212) {
-      run += u'-';
-    } else if (const char16_t symbol = SymbolForUnicode(code)) {
-      endRun();
-      pieces.push_back({true, QString(QChar(symbol))});
-    } else if (leftOut) {
-      leftOut->add(c);
+    switch (keptAs(c)) {
+      case Kept::Byte:
+        run += c;
+        break;
+      case Kept::Minus:
+        run += u'-';
+        break;
+      case Kept::Sign: {
+        endRun();
+        const char32_t code = length == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+        pieces.push_back({true, QString(QChar(SymbolForUnicode(code)))});
+        break;
+      }
+      case Kept::None:
+        if (leftOut) leftOut->add(c);
+        break;
     }
   }
   endRun();
@@ -440,6 +461,21 @@ ReadStatus LaTeXToEq(QStringView source, const PEqBody& NewEq, cp1250::LeftOut* 
   text.leftOut = leftOut;
   Reader(text, 0).read(0, s.size(), NewEq);
   return ReadStatus::Ok;
+}
+
+QString ShowablePart(QStringView text, cp1250::LeftOut* leftOut) {
+  if (cp1250::encodable(text)) return text.toString();
+  QString kept;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = cp1250::characterLength(text, i);
+    const QStringView c = text.mid(i, length);
+    i += length;
+    if (keptAs(c) != Kept::None)
+      kept += c;
+    else if (leftOut)
+      leftOut->add(c);
+  }
+  return kept;
 }
 
 }  // namespace formulant::markup

@@ -30,6 +30,11 @@ enum class ReadStatus {
 ReadStatus LaTeXToEq(QStringView source, const model::PEqBody& NewEq,
                      model::cp1250::LeftOut* leftOut = nullptr);
 
+/// The characters of `text` that a field read by LaTeXToEq keeps in some form, by the rule above
+/// (those of Windows-1250, those the Symbol font shows, the minus sign), in their order and as
+/// they stand; the others are noted in `leftOut` when it is given.
+QString ShowablePart(QStringView text, model::cp1250::LeftOut* leftOut = nullptr);
+
 /// Deletes every CR LF pair, turns "\{" and "\}" into "\#", and removes the blanks and control
 /// characters at the start.
 void NormalizeMarkup(QString& s);

@@ -83,6 +83,7 @@ Config ReadConfig(const SettingsStore& store, Config before) {
   c.autoInsert = store.value(QStringLiteral("AutoWst")) == kYes;
   c.greekItalic = store.value(QStringLiteral("GrekaKurs")) == kYes;
   c.transparentPng = store.value(QStringLiteral("PrzezroczystePNG")) == kYes;
+  c.keepTypedText = store.value(QStringLiteral("JednoPole")) == kYes;
   return c;
 }
 
@@ -111,6 +112,8 @@ void SaveConfig(SettingsStore& store, const Config& config, const Config& read) 
       config.greekItalic != read.greekItalic, yesNoValue);
   put(QStringLiteral("PrzezroczystePNG"), yesNo(config.transparentPng),
       config.transparentPng != read.transparentPng, yesNoValue);
+  put(QStringLiteral("JednoPole"), yesNo(config.keepTypedText),
+      config.keepTypedText != read.keepTypedText, yesNoValue);
   put(QStringLiteral("TypplikuO"), QString::number(config.openFilter),
       config.openFilter != read.openFilter, decimalValue);
   put(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter),

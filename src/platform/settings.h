@@ -41,6 +41,7 @@ struct Config {
   bool autoInsert = false;         ///< "AutoWst"
   bool greekItalic = true;         ///< "GrekaKurs"
   bool transparentPng = false;     ///< "PrzezroczystePNG"
+  bool keepTypedText = false;      ///< "JednoPole": typed text stays one field
 };
 
 /// Reads the settings as the editor does at start: "tak" and "nie" values and strict decimal

@@ -104,23 +104,28 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   EXPECT_FALSE(m.paper()->editBox()->isVisible());
   EXPECT_EQ(m.statusText(2), u"Edycja obiektów");
   EXPECT_EQ(m.statusText(3), u"Obiekt zaznaczony");
+  // Enter made the typed text the elements it means, the last of them selected.
+  const QString typed = QStringLiteral("\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}");
+  EXPECT_EQ(w.markup(), typed);
+  EXPECT_EQ(m.session().active()->FInside->AText(), u"1");
 
   // Ctrl+Right adds a field; a key that types a character starts editing it with that
   // character (typing waited for Enter); Enter starts editing too.
   QTest::keyClick(m.paper(), Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMplain{}");
+  EXPECT_EQ(w.markup(), typed + QStringLiteral("\\MFRMplain{}"));
   QTest::keyClick(m.paper(), Qt::Key_Shift);
   EXPECT_FALSE(m.paper()->editBox()->isVisible()) << "a key that types nothing does nothing";
   QTest::keyClicks(m.paper(), QStringLiteral("2"));
   ASSERT_TRUE(m.paper()->editBox()->isVisible());
   EXPECT_EQ(m.paper()->editBox()->text(), u"2") << "the character went in once";
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
-  EXPECT_EQ(m.session().history().entries().size(), 3) << "one undo step for the typing";
+  EXPECT_EQ(w.markup(), typed + QStringLiteral("\\MFRMnplain{2}"));
+  // One undo step for each typing, one for its elements, one for the new field.
+  EXPECT_EQ(m.session().history().entries().size(), 4);
   QTest::keyClick(m.paper(), Qt::Key_Return);
   ASSERT_TRUE(m.paper()->editBox()->isVisible());
   QTest::keyClick(m.paper()->editBox(), Qt::Key_Return);
-  QTest::keyClick(m.paper(), Qt::Key_Left);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(m.paper(), Qt::Key_Left);
   EXPECT_EQ(m.session().activeSlot(), model::RowFirstSlot(m.session().formula().root()));
 
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
@@ -131,7 +136,7 @@ TEST(MainWindow, ClickTypeEnterMoveAndSelectAll) {
   QTest::keyClick(m.paper(), Qt::Key_Backspace);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{x+1}\\MFRMnplain{2}");
+  EXPECT_EQ(w.markup(), typed + QStringLiteral("\\MFRMnplain{2}"));
   QTest::keyClick(m.paper(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(m.paper(), Qt::Key_Delete);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}") << "Delete, by its menu entry";
@@ -350,6 +355,7 @@ TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
                               "Pasek narzędzi",
                               "Kursor w negatywie",
                               "Pamiętaj typy plików",
+                              "Wpisany tekst w jednym polu",
                               "Greka kursywą",
                               "Zapisuj przezroczyste PNG",
                               "Porada dnia",
@@ -871,32 +877,33 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   // A refused character typed over a selection leaves the selection as it was.
   QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
   ASSERT_EQ(box->selectedText(), u"\u017c");
-  typeCharacter(box, QStringLiteral("\u03b1"));
+  typeCharacter(box, QStringLiteral("\u5b57"));
   EXPECT_EQ(box->text(), u"a\u017cb");
   EXPECT_EQ(box->selectedText(), u"\u017c");
-  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1"));
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u5b57"));
 
-  // Pasted over the selection (Shift+Insert): what the documents can store goes in, the cursor
-  // after it; the Greek and CJK characters are named.
+  // Pasted over the selection (Shift+Insert): what some element can show goes in (a Greek
+  // letter too), the cursor after it; the CJK character is named.
   QApplication::clipboard()->setText(QStringLiteral("x\u03b1\u20ac\u6f22y"));
   QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(box->text(), u"ax\u20acyb");
-  EXPECT_EQ(box->cursorPosition(), 4);
-  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22"));
+  EXPECT_EQ(box->text(), u"ax\u03b1\u20acyb");
+  EXPECT_EQ(box->cursorPosition(), 5);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22"));
   // A letter and its combining accent, pasted or typed after it, go in as the one letter they
   // make, as they do when pasted into the formula.
   QApplication::clipboard()->setText(QStringLiteral("z\u0307"));
   QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(box->text(), u"ax\u20acy\u017cb");
-  EXPECT_EQ(box->cursorPosition(), 5);
+  EXPECT_EQ(box->text(), u"ax\u03b1\u20acy\u017cb");
+  EXPECT_EQ(box->cursorPosition(), 6);
   typeCharacter(box, QStringLiteral("o"));
   typeCharacter(box, QStringLiteral("\u0301"));
-  EXPECT_EQ(box->text(), u"ax\u20acy\u017c\u00f3b");
-  EXPECT_EQ(box->cursorPosition(), 6);
-  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u03b1 \u6f22")) << "nothing refused";
+  EXPECT_EQ(box->text(), u"ax\u03b1\u20acy\u017c\u00f3b");
+  EXPECT_EQ(box->cursorPosition(), 7);
+  EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22")) << "nothing refused";
   typeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{ax\u20acy/z/o/lb}");
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{x}\\alpha \\MFRMplain{\u20ac}\\MFRMplain{y}"
+                        u"\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}\\MFRMplain{b}");
 }
 
 TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {

@@ -107,7 +107,7 @@ TEST(Session, ClickTypeAndEnterNotifyInTheirOrder) {
   EXPECT_FALSE(e.session.uiState().insertMenuEnabled);
   EXPECT_TRUE(e.session.uiState().italicEnabled && e.session.uiState().italicDown);
 
-  e.type(QStringLiteral("2"));  // "b2" is no number
+  e.type(QStringLiteral("c"));  // "bc" is no number, and one word
   EXPECT_EQ(e.notifications(), u"Repaint SBitAct");
   // While a field is edited a click on another element changes nothing.
   BeenClicked(e.item(0), Button::Left, 1, 1);
@@ -115,7 +115,7 @@ TEST(Session, ClickTypeAndEnterNotifyInTheirOrder) {
   e.notifications();
   e.enter();
   EXPECT_EQ(e.notifications(), u"EditFinished Activated");
-  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2}");
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{bc}");
   EXPECT_TRUE(e.session.uiState().insertMenuEnabled);
   EXPECT_FALSE(e.session.uiState().italicEnabled);
   EXPECT_EQ(e.session.uiState().editMode, u"Edycja obiektów");
@@ -125,12 +125,12 @@ TEST(Session, ClickTypeAndEnterNotifyInTheirOrder) {
   EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   // A click on another field's text while one is edited ends that editing and starts this one.
   e.clickText(1);
-  e.type(QStringLiteral("c"));
+  e.type(QStringLiteral("d"));
   e.clickText(0);
   EXPECT_EQ(e.session.activeSlot(), e.slot(0));
   EXPECT_EQ(e.session.editedField(), e.item(0).FInside.get());
   EXPECT_EQ(e.item(1).FInside->EditState, model::EShide);
-  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{b2c}");
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{bcd}");
 }
 
 TEST(Session, TypingSetsTheStyleByTheNumberRule) {
@@ -141,10 +141,11 @@ TEST(Session, TypingSetsTheStyleByTheNumberRule) {
   EXPECT_FALSE(e.session.uiState().italicEnabled);  // the italic button is off for numbers
   e.type(QStringLiteral("a"));
   EXPECT_TRUE(e.item(0).FInside->AFontStyle().italic);
-  e.enter();
+  e.enter();  // the number and the letter it is
+  EXPECT_EQ(e.markup(), u"\\MFRMnplain{12}\\MFRMplain{a}");
   // A minus ends with a repaint first.
   e.press(Session::Key::Enter);
-  model::TEqbox& field = *e.item(0).FInside;
+  model::TEqbox& field = *e.session.editedField();
   e.session.EditChange(field, QStringLiteral("-"));
   e.notifications();
   e.enter();
@@ -905,20 +906,32 @@ TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
   }
 }
 
-TEST(Session, TheEditedFieldRefusesWhatTheDocumentsCannotStore) {
-  Editor e;
-  e.clickText(0);
-  model::TEqbox& field = *e.session.editedField();
-  e.type(QStringLiteral("a"));
-  e.session.EditChange(field, QStringLiteral("a\u03b1\u20ac\U0001F600b"));
-  EXPECT_EQ(field.EditText, u"a\u20acb");
-  EXPECT_EQ(field.AText(), u"a\u20acb");
-  EXPECT_EQ(e.session.uiState().notice, u"Nie do zapisania: \u03b1 \U0001F600");
-  e.type(QStringLiteral("\u0105"));
-  EXPECT_EQ(field.EditText, u"a\u20acb\u0105");
-  EXPECT_EQ(e.session.uiState().noticeCount, 1) << "Polish letters are taken without a word";
-  e.enter();
-  EXPECT_EQ(e.markup(), u"\\MFRMplain{a\u20acb/a}");
+TEST(Session, TheEditedFieldRefusesOnlyWhatNoElementCanShow) {
+  // A Greek letter goes in (it becomes an element of its own when typing ends); what no element
+  // can show is refused and named. Polish letters are taken without a word.
+  struct Case {
+    bool keepOneField;
+    const char16_t* made;
+  } const cases[] = {
+      {false, u"\\MFRMplain{a}\\alpha \\MFRMplain{\u20ac}\\MFRMplain{b}\\MFRMplain{/a}"},
+      {true, u"\\MFRMplain{a}\\alpha \\MFRMplain{\u20acb/a}"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.session.setKeepTypedText(c.keepOneField);
+    e.clickText(0);
+    model::TEqbox& field = *e.session.editedField();
+    e.type(QStringLiteral("a"));
+    e.session.EditChange(field, QStringLiteral("a\u03b1\u20ac\U0001F600b"));
+    EXPECT_EQ(field.EditText, u"a\u03b1\u20acb");
+    EXPECT_EQ(field.AText(), u"a\u03b1\u20acb");
+    EXPECT_EQ(e.session.uiState().notice, u"Nie do zapisania: \U0001F600");
+    e.type(QStringLiteral("\u0105"));
+    EXPECT_EQ(field.EditText, u"a\u03b1\u20acb\u0105");
+    EXPECT_EQ(e.session.uiState().noticeCount, 1);
+    e.enter();
+    EXPECT_EQ(e.markup(), c.made) << c.keepOneField;
+  }
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(Settings, ClosingCompletesTheStoreAndMendsWhatCannotBeRead) {
       {"missing store",
        "",
        {"Kursorneg=tak", "PamTypPliku=nie", "PokPor=nie", "AutoWst=nie", "StylXP=nie",
-        "GrekaKurs=nie", "PrzezroczystePNG=nie", "TypplikuO=1", "TypplikuZ=1"}},
+        "GrekaKurs=nie", "PrzezroczystePNG=nie", "JednoPole=nie", "TypplikuO=1", "TypplikuZ=1"}},
       // The reading stops at the file type it cannot take: that one is written anew, the
       // settings after it, not read, stay as they are.
       {"values the reading cannot take",
@@ -187,7 +187,7 @@ TEST(Settings, ClosingCompletesTheStoreAndMendsWhatCannotBeRead) {
     for (const QString& line : c.lines)
       EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
                                         << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.size(), 10) << "one line of each setting under [General]";
+    EXPECT_EQ(lines.size(), 11) << "one line of each setting under [General]";
   }
 }
 
