@@ -54,6 +54,35 @@ void BM_TypeIntoLargeFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeIntoLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The end of typing a 200-character expression into a field before a formula of about 5 000
+// elements: Enter, the text made into its elements (an undo step, the import, the field
+// replaced), the paper painted again.
+void BM_FinishTypingLargeFormula(benchmark::State& state) {
+  LargeFormulaWindow large(int(state.range(0)));
+  app::MainWindow& window = large.window;
+  edit::Session& session = window.session();
+  const QString formula =
+      QStringLiteral("\\MFRMplain{}") + bench::sumOfTerms((state.range(0) + 1 + 12) / 13);
+  const QString typed =
+      QStringLiteral("\\frac{a}{b}+x^{2}-y_{1}+").repeated(8) + QStringLiteral("\\sqrt{z}");
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.rebuild(formula);
+    session.Clicked(*session.formula().firstSlot()->FInside);
+    session.EditChange(*session.editedField(), typed);
+    window.paper()->refresh();
+    QLineEdit* box = window.paper()->editBox();
+    state.ResumeTiming();
+    QTest::keyClick(box, Qt::Key_Return);
+    window.paper()->repaint();
+  }
+  if (session.formula().firstSlot()->FTemplate != model::TEfrac)
+    state.SkipWithError("the typed text did not become its elements");
+  state.counters["elements"] = double(13 * ((state.range(0) + 1 + 12) / 13) - 1);
+  state.counters["typed"] = double(typed.size());
+}
+BENCHMARK(BM_FinishTypingLargeFormula)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Where the paper puts the formula's corner, asked on every repaint, edit-box move and click: a
 // long formula's ink reaches out of the paper on the right, which must cost nothing.
 void BM_PanelOriginLargeFormula(benchmark::State& state) {

@@ -53,9 +53,10 @@ QString TypedMarkup(const QString& imported, QChar decimalSeparator) {
   // The markup reader's spelling of an upright digit, and of the separator between two digits.
   static const QString digit = QStringLiteral(R"(\\MFRMnplain\{[0-9]\})");
   const QString separator = QStringLiteral(R"(\\MFRMplain\{)") +
-                            QRegularExpression::escape(QString(decimalSeparator)) + QStringLiteral(R"(\})");
-  const QRegularExpression number(QStringLiteral("(?:%1){2,}(?:%2(?:%1)+)?|(?:%1)+%2(?:%1)+")
-                                      .arg(digit, separator));
+                            QRegularExpression::escape(QString(decimalSeparator)) +
+                            QStringLiteral(R"(\})");
+  const QRegularExpression number(
+      QStringLiteral("(?:%1){2,}(?:%2(?:%1)+)?|(?:%1)+%2(?:%1)+").arg(digit, separator));
   QString joined;
   qsizetype from = 0;
   for (const QRegularExpressionMatch& m : number.globalMatch(imported)) {

@@ -902,8 +902,9 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22")) << "nothing refused";
   typeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{x}\\alpha \\MFRMplain{\u20ac}\\MFRMplain{y}"
-                        u"\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}\\MFRMplain{b}");
+  EXPECT_EQ(w.markup(),
+            u"\\MFRMplain{a}\\MFRMplain{x}\\alpha \\MFRMplain{\u20ac}\\MFRMplain{y}"
+            u"\\MFRMplain{/z}\\MFRMplain{/o}\\MFRMplain{/l}\\MFRMplain{b}");
 }
 
 TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "files.h"
+#include "locale_scope.h"
 #include "markup/textfile.h"
 #include "markup/writer.h"
 #include "read_back.h"
@@ -539,6 +540,12 @@ TEST(Session, InsertFromThePalettes) {
     t.session.insertFromPalette(choice);
     EXPECT_TRUE(t.markup().contains(u"{\\MFRMplain{ab}}")) << t.markup().toStdString();
   }
+  // A Greek letter or a symbol goes after the text, in a field of its own, which is current.
+  Editor t(QStringLiteral("\\MFRMplain{ab}"));
+  t.session.insertFromPalette(with([&](PaletteChoice& c) { c.greek = alpha; }));
+  EXPECT_EQ(t.markup(), u"\\MFRMplain{ab}\\alpha");
+  EXPECT_EQ(t.session.activeSlot(), t.slot(1));
+  EXPECT_TRUE(t.item(1).SetActive && !t.item(0).SetActive);
 
   // The same choice again on the element it made changes nothing, but is a step.
   Editor e;
@@ -904,6 +911,89 @@ TEST(Session, PastingMoreThanAFormulaMayHoldChangesNothing) {
     EXPECT_EQ(e.session.uiState().noticeCount, 0) << c.name;
     EXPECT_TRUE((e.session.*c.paste)(QStringLiteral("b@"), &error)) << c.name;
   }
+}
+
+// When typing ends, text of more than one token becomes the elements a paste of it makes, with
+// each number whole; one word, one number or one character stays the field it is. One undo
+// step goes back to the typed field, the next to the field before typing.
+TEST(Session, TheEndOfTypingMakesTheElementsTheTextMeans) {
+  const testing::LocaleScope polish(QLocale(QLocale::Polish, QLocale::Poland));
+  struct Case {
+    const char16_t* typed;
+    const char16_t* made;    // empty: the field stays as typed
+    const char16_t* undone;  // after one undo; null: the typed field
+  } const cases[] = {
+      {u"2x+1", u"\\MFRMnplain{2}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}", nullptr},
+      {u"12+3,25-4.5",
+       u"\\MFRMnplain{12}\\MFRMplain{+}\\MFRMnplain{3,25}\\MFRMplain{-}\\MFRMnplain{4}"
+       u"\\MFRMplain{.}\\MFRMnplain{5}",
+       nullptr},
+      {u"x^2", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}", nullptr},
+      {u"\\sqrt{10}", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMnplain{10}}", nullptr},
+      {u"\\alpha", u"\\alpha ", nullptr},
+      // What the documents cannot store of the typed text comes back as they store it.
+      {u"x+\u03c9", u"\\MFRMplain{x}\\MFRMplain{+}\\omega ",
+       u"\\MFRMplain{a}\\MFRMplain{x+}\\omega \\MFRMplain{b}"},
+      {u"sin", u"", nullptr},
+      {u"\u017c\u00f3\u0142w", u"", nullptr},
+      {u"-3,5", u"", nullptr},
+      {u"+", u"", nullptr},
+      {u"q", u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString typed = QString::fromUtf16(c.typed);
+    SCOPED_TRACE(typed.toStdString());
+    // The field is not the first of its row, where the reader would reuse it.
+    Editor e(QStringLiteral("\\MFRMplain{a}\\MFRMplain{}\\MFRMplain{b}"));
+    e.clickText(1);
+    e.type(typed);
+    const QString asTyped = e.markup();
+    e.enter();
+    const QString made = QString::fromUtf16(c.made);
+    const QString expected =
+        made.isEmpty() ? asTyped : QStringLiteral("\\MFRMplain{a}%1\\MFRMplain{b}").arg(made);
+    EXPECT_EQ(e.markup(), expected);
+    EXPECT_TRUE(testing::CheckLinks(e.session.formula().root()).isEmpty());
+    const auto items = testing::RowItems(e.session.formula().root());
+    EXPECT_EQ(e.session.active(), items[items.size() - 2]) << "the last element made is current";
+    if (made.isEmpty()) continue;
+    e.session.undo();
+    EXPECT_EQ(e.markup(), c.undone ? QString::fromUtf16(c.undone) : asTyped);
+    EXPECT_EQ(e.session.activeSlot(), e.slot(1)) << "the typed field is current again";
+    e.session.undo();
+    EXPECT_EQ(e.markup(), u"\\MFRMplain{a}\\MFRMplain{}\\MFRMplain{b}");
+    e.session.redo();
+    e.session.redo();
+    EXPECT_EQ(e.markup(), expected);
+  }
+}
+
+TEST(Session, TypedTextKeptAsOneFieldOnRequest) {
+  Editor e;
+  e.session.setKeepTypedText(true);
+  e.clickText(0);
+  e.type(QStringLiteral("2x+1"));
+  e.enter();
+  EXPECT_EQ(e.markup(), u"\\MFRMplain{2x+1}");
+  EXPECT_EQ(e.session.history().entries().size(), 1) << "only the step typing began with";
+}
+
+// Edycja ▸ Oblicz and the plot compute what was typed while its last element is current.
+TEST(Session, WhatIsComputedIsWhatWasTyped) {
+  Editor e(QStringLiteral("\\MFRMplain{y}\\MFRMplain{=}\\MFRMplain{}"));
+  e.clickText(2);
+  e.type(QStringLiteral("2x+1"));
+  e.enter();
+  const TEqbody* computed = e.session.computed();
+  ASSERT_NE(computed, nullptr);
+  EXPECT_EQ(computed->FTemplate, model::TElist);
+  EXPECT_EQ(testing::Compact(markup::EqToLaTeX(*computed)),
+            u"\\MFRMnplain{2}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}");
+  // Once the selection moves, the selected element is computed again.
+  e.press(Session::Key::Left);
+  EXPECT_EQ(e.session.computed(), e.session.active());
+  e.press(Session::Key::Right);
+  EXPECT_EQ(e.session.computed(), e.session.active());
 }
 
 TEST(Session, TheEditedFieldRefusesOnlyWhatNoElementCanShow) {
