@@ -290,6 +290,12 @@ void Paper::paintEvent(QPaintEvent* event) {
   render::PaintOptions options;
   options.mode = render::PaintMode::Screen;
   render::PaintElement(p, root(), options);
+  // The elements typing just made, which the value dialog and the plot take as one, framed.
+  if (const QRect typed = m_session ? m_session->typedRect() : QRect(); !typed.isEmpty()) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(typed.adjusted(-2, -2, 1, 1));
+  }
   (void)event;
   emit painted();
 }

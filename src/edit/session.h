@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "edit/activation.h"
 #include "edit/environment.h"
@@ -61,6 +63,9 @@ class Session {
   /// the elements that the end of typing just made, all of those elements (a copy of them, valid
   /// until the next call).
   const model::TEqbody* computed();
+  /// Where the elements computed() computes lie on the panel, when they are more than the active
+  /// element (the paper frames them); empty otherwise.
+  QRect typedRect() const;
   /// The clipboard changed, or the window became active: the library paste follows the active
   /// element. (Paste is worked out from the clipboard whenever uiState is asked for.)
   void clipboardChanged(bool hasText);
@@ -211,6 +216,9 @@ class Session {
   /// elements it means, or, when it is to stay one field, only the characters the documents
   /// cannot store become signs of their own. May destroy `element`.
   void typeset(model::TEqbody& element);
+  /// The elements the end of typing made, first to last, while the last is active and they are
+  /// still one run; empty otherwise.
+  std::vector<model::TEqbody*> typedRun() const;
   /// The elements typing made are no longer what computed() gives.
   void forgetTyped();
   /// What the formula weighs (see markup::MarkupMeasure).

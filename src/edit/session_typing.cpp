@@ -121,14 +121,27 @@ void Session::typeset(TEqbody& element) {
   if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
 }
 
+std::vector<TEqbody*> Session::typedRun() const {
+  if (!m_typedLast || !(m_activeSlot == m_typedLast) || editedField()) return {};
+  std::vector<TEqbody*> run;
+  for (PEqBody s = m_typedFirst; s && s.element(); s = s->List) {
+    run.push_back(s.element());
+    if (s == m_typedLast) return run;
+  }
+  return {};  // the elements are no longer one run
+}
+
+QRect Session::typedRect() const {
+  QRect rect;
+  for (const TEqbody* e : typedRun()) rect |= QRect(e->Left, e->Top, e->Width, e->Height);
+  return rect;
+}
+
 const TEqbody* Session::computed() {
-  TEqbody* current = active();
-  if (!current || !m_typedLast || !(m_activeSlot == m_typedLast) || editedField()) return current;
+  const std::vector<TEqbody*> run = typedRun();
+  if (run.empty()) return active();
   QString markup;
-  PEqBody s = m_typedFirst;
-  for (; s && !(s == m_typedLast); s = s->List) markup += markup::EqToLaTeX(*s);
-  if (!s) return current;  // the elements are no longer one run
-  markup += markup::EqToLaTeX(*s);
+  for (const TEqbody* e : run) markup += markup::EqToLaTeX(*e);
   m_typedCopy = std::make_unique<Formula>(m_formula.panel().measurer());
   markup::LaTeXToEq(markup, m_typedCopy->firstSlot());
   return m_typedCopy->root().element();

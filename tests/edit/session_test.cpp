@@ -989,9 +989,14 @@ TEST(Session, WhatIsComputedIsWhatWasTyped) {
   EXPECT_EQ(computed->FTemplate, model::TElist);
   EXPECT_EQ(testing::Compact(markup::EqToLaTeX(*computed)),
             u"\\MFRMnplain{2}\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{1}");
+  // The paper frames them: from the first to the last.
+  const QRect framed = e.session.typedRect();
+  EXPECT_EQ(framed.left(), e.item(2).Left);
+  EXPECT_EQ(framed.right(), e.item(5).Left + e.item(5).Width - 1);
   // Once the selection moves, the selected element is computed again.
   e.press(Session::Key::Left);
   EXPECT_EQ(e.session.computed(), e.session.active());
+  EXPECT_TRUE(e.session.typedRect().isEmpty());
   e.press(Session::Key::Right);
   EXPECT_EQ(e.session.computed(), e.session.active());
 }
