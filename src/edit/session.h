@@ -102,9 +102,9 @@ class Session {
   /// In-place editing of the text field of a plain element: a click on its text starts it,
   /// every change of the edit box's text is reported, Enter or the loss of focus ends it. The
   /// field takes only characters that some element can show (ShowablePart): the others are
-  /// refused with a notice, and the field's EditText is what it took. When editing ends, typed
-  /// text of more than one token becomes the elements it means (see keepTypedText), in an undo
-  /// step of its own, and the last of them is active.
+  /// refused with a notice, and the field's EditText is what it took. When editing ends, text
+  /// changed by it that holds more than one token becomes the elements it means (see
+  /// keepTypedText), in an undo step of its own, and the last of them is active.
   void Clicked(model::TEqbox& field);
   void EditChange(model::TEqbox& field, const QString& text);
   /// The user tried to put `text` into the edited field (typing, pasting or dropping it) and
@@ -233,6 +233,8 @@ class Session {
   bool m_negCursor = false;
   bool m_autoInsert = false;
   bool m_keepTypedText = false;
+  /// The text of the edited field as its editing began.
+  QString m_textBeforeEditing;
   /// The first and the last element the end of typing made (see computed()), and their copy.
   model::PEqBody m_typedFirst, m_typedLast;
   std::unique_ptr<model::Formula> m_typedCopy;

@@ -40,6 +40,7 @@ void Session::Clicked(TEqbox& field) {
   // The field keeps its width: the edit box reaches one pixel further, over the row's gap after
   // the field, so that the caret after the last character shows and nothing else moves.
   field.EditState = ESshow;
+  m_textBeforeEditing = field.AText();
   // The edit box still holds what it held when editing last ended; taking the field's text is
   // a change like any other when it differs.
   const QString text = field.AText();
@@ -84,7 +85,11 @@ void Session::typeset(TEqbody& element) {
   const QString text = element.FInside->AText();
   const QChar separator = LocaleDecimalSeparator();
   const bool storable = cp1250::encodable(text);
-  if (storable && (m_keepTypedText || convert::StaysOneField(text, separator))) return;
+  // A field whose text was not changed stays as it is: one of a document only changes when typed
+  // in.
+  if (storable &&
+      (m_keepTypedText || text == m_textBeforeEditing || convert::StaysOneField(text, separator)))
+    return;
   SaveUndoStep();  // the typed text, for one undo step to come back to
   // Kept as one field, the text is read as its own markup: the reader gives each character the
   // documents cannot store an element of its own.

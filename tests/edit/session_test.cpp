@@ -968,7 +968,18 @@ TEST(Session, TheEndOfTypingMakesTheElementsTheTextMeans) {
   }
 }
 
-TEST(Session, TypedTextKeptAsOneFieldOnRequest) {
+// Text stays one field with the option, and in a field of a document that was opened for
+// editing and left without a change.
+TEST(Session, TypedTextKeptAsOneField) {
+  Editor read(QStringLiteral("\\MFRMplain{x+1}"));
+  read.clickText(0);
+  read.enter();
+  EXPECT_EQ(read.markup(), u"\\MFRMplain{x+1}");
+  read.clickText(0);
+  read.type(QStringLiteral("0"));
+  read.enter();
+  EXPECT_EQ(read.markup(), u"\\MFRMplain{x}\\MFRMplain{+}\\MFRMnplain{10}") << "once typed in";
+
   Editor e;
   e.session.setKeepTypedText(true);
   e.clickText(0);
