@@ -736,7 +736,8 @@ void MainWindow::fitStatusPanels() {
 }
 
 // The value dialog and the plot window are made once, on first use, and keep their state (the
-// places and the button's caption; the curves and settings); each works on the current element.
+// places and the button's caption; the curves and settings); each works on what
+// Session::computed() gives: the current element, or the elements typing just made.
 template <class Dialog>
 void MainWindow::openOnce() {
   auto* dialog = findChild<Dialog*>();

@@ -29,9 +29,9 @@ namespace {
 // after it go in as the one letter they make ("z" and U+0307: "ż"). What an edit put in (typed,
 // pasted or dropped) is then the part of the new text between what it shares with the old text
 // at its start and at its end; of that only the characters some element can show go in, and
-// the cursor ends after them. An edit that put in none is undone whole, so that a selection it
-// would have replaced stays. `refused` hears what an edit tried to put in when it held such a
-// character.
+// the cursor ends after them. An edit whose characters were all refused is undone whole, so that
+// a selection it would have replaced stays. `refused` hears what an edit tried to put in when it
+// held such a character.
 class ShowableText : public QValidator {
  public:
   ShowableText(std::function<QString()> before, std::function<void(const QString&)> refused,
@@ -42,14 +42,26 @@ class ShowableText : public QValidator {
     if (model::cp1250::encodable(input)) return Acceptable;
     const QString text = model::cp1250::composed(input);
     const QString old = m_before();
-    if (text == old) return Acceptable;  // asked again (Enter asks), or no change
-    const qsizetype shorter = std::min(old.size(), text.size());
+    if (text == old) {  // asked again (Enter asks), or no change
+      input = text;
+      return Acceptable;
+    }
+    // The box edits at its cursor: what follows the cursor is what followed the edit. Composing
+    // shortens only what was just typed, before the cursor.
+    const qsizetype cursor =
+        std::clamp<qsizetype>(pos - (input.size() - text.size()), 0, text.size());
+    qsizetype end = text.size() - cursor;
+    if (end > old.size() || QStringView(text).right(end) != QStringView(old).right(end)) {
+      const qsizetype shorter = std::min(old.size(), text.size());
+      end = 0;
+      while (end < shorter && old[old.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
+    }
+    const qsizetype startLimit = std::min(old.size(), text.size()) - end;
     qsizetype start = 0;
-    while (start < shorter && old[start] == text[start]) ++start;
-    qsizetype end = 0;
-    while (end < shorter - start && old[old.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
+    while (start < startLimit && old[start] == text[start]) ++start;
     const QString put = text.sliced(start, text.size() - start - end);
     const QString kept = markup::ShowablePart(put);
+    if (kept == put && text == input) return Acceptable;
     if (kept != put) m_refused(put);
     if (kept.isEmpty() && !put.isEmpty()) return Invalid;
     input = text.left(start) + kept + text.right(end);
@@ -173,7 +185,9 @@ Paper::Paper(const model::Formula& formula, edit::Session* session, QWidget* par
     : QWidget(parent), m_formula(formula), m_session(session) {
   m_edit = new EditBox([this] { return m_editedField; }, this);
   setAutoFillBackground(false);
-  setFocusPolicy(Qt::StrongFocus);
+  // A click gives the paper the keys in mousePressEvent, after it has found what the click is on:
+  // the focus taken from the edit box ends a field's editing, which may move the formula.
+  setFocusPolicy(Qt::TabFocus);
   m_edit->setFrame(false);
   m_edit->setAccessibleName(QStringLiteral("Pole wzoru"));
   m_edit->hide();
@@ -326,29 +340,34 @@ bool Paper::focusNextPrevChild(bool next) {
 
 void Paper::mousePressEvent(QMouseEvent* event) {
   if (!m_session) return;
-  // A press outside the edit box ends the editing first, as the focus it takes from the box
-  // does; a window that is not active yet has sent the box no loss of focus.
-  finishEditing();
+  // What the press is on is found first: ending the editing may make the edited field's text
+  // elements of other widths, and move what lies after it.
   const QPoint at = event->position().toPoint() - panelOrigin();
   const edit::Hit hit = edit::HitTest(root(), at);
-  if (!hit.element) return;
+  const model::PEqBody held =
+      hit.element && hit.element->PSelf ? model::PEqBody(hit.element->PSelf) : model::PEqBody();
+  const QPoint inElement = hit.element ? at - QPoint(hit.element->Left, hit.element->Top) : at;
+  const QPoint inField = hit.field ? at - QPoint(hit.field->Left, hit.field->Top) : at;
+  // A press outside the edit box ends the editing, and takes the keys.
+  finishEditing();
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  // The edited field itself may be gone, made into the elements its text means.
+  if (!hit.element || (held && held->FTemplate == model::TENone)) return;
   const bool left = event->button() == Qt::LeftButton;
   const bool right = event->button() == Qt::RightButton;
   if (hit.field) {
     if (left && hit.element->FTemplate == model::TEplain) {
       m_session->Clicked(*hit.field);
     } else if (right) {
-      m_session->TextMouseDown(*hit.field, edit::Button::Right, at.x() - hit.field->Left,
-                               at.y() - hit.field->Top);
+      m_session->TextMouseDown(*hit.field, edit::Button::Right, inField.x(), inField.y());
     } else if (left) {
       // The text of a Greek letter, a symbol or a function name is not edited in place: a
       // click on it chooses its element.
-      edit::BeenClicked(*hit.element, edit::Button::Left, at.x() - hit.element->Left,
-                        at.y() - hit.element->Top);
+      edit::BeenClicked(*hit.element, edit::Button::Left, inElement.x(), inElement.y());
     }
   } else if (left || right) {
-    edit::BeenClicked(*hit.element, left ? edit::Button::Left : edit::Button::Right,
-                      at.x() - hit.element->Left, at.y() - hit.element->Top);
+    edit::BeenClicked(*hit.element, left ? edit::Button::Left : edit::Button::Right, inElement.x(),
+                      inElement.y());
   }
   refresh();
 }

@@ -100,8 +100,12 @@ void Session::clipboardChanged(bool hasText) {
 }
 
 void Session::SaveUndoStep() {
+  recordUndoStep(markup::EqToLaTeX(root()));
+}
+
+void Session::recordUndoStep(const QString& formula) {
   forgetTyped();
-  m_history.record(markup::EqToLaTeX(root()), activePlace());
+  m_history.record(formula, activePlace());
   edited();
 }
 

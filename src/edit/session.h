@@ -219,6 +219,14 @@ class Session {
   /// The elements the end of typing made, first to last, while the last is active and they are
   /// still one run; empty otherwise.
   std::vector<model::TEqbody*> typedRun() const;
+  /// The slots of typedRun() when it holds more than one element (a template takes them all).
+  std::vector<model::PEqBody> typedRunSlots() const;
+  /// What a template or an accent put on the active element takes into its first place: the
+  /// markup of `run` (typedRunSlots), whose elements then give way to one empty field, which is
+  /// active; without a run, the text of the active field (see heldText).
+  QString takeHeld(std::vector<model::PEqBody>& run);
+  /// SaveUndoStep with the formula's markup as it is, `formula`, already written.
+  void recordUndoStep(const QString& formula);
   /// The elements typing made are no longer what computed() gives.
   void forgetTyped();
   /// What the formula weighs (see markup::MarkupMeasure).

@@ -85,12 +85,38 @@ void Session::selectAll() {
   Activate(root(), m_negCursor);
 }
 
+std::vector<PEqBody> Session::typedRunSlots() const {
+  std::vector<PEqBody> held;
+  const std::vector<TEqbody*> run = typedRun();
+  if (run.size() > 1)
+    for (TEqbody* e : run) held.emplace_back(e->PSelf);
+  return held;
+}
+
+QString Session::takeHeld(std::vector<PEqBody>& run) {
+  if (run.empty()) return heldText(*active());
+  TEqbody& last = *run.back();
+  const Slot* before = last.List.slot();
+  last.AddToList();
+  if (last.List.slot() == before) return {};
+  const PEqBody field = last.List;
+  QString held;
+  for (const PEqBody& e : run) held += markup::EqToLaTeX(*e);
+  DeActivate(*active());
+  for (const PEqBody& e : run) e->mydestroy();
+  run.clear();
+  m_activeSlot = field;
+  return held;
+}
+
 void Session::applyTemplate(TTemplate kind, const QString& left, const QString& right) {
-  TEqbody* current = active();
-  if (!current) return;
+  if (!active()) return;
+  std::vector<PEqBody> run = typedRunSlots();  // before the undo step forgets it
   changeWith([&] {
-    // The text a field holds goes into the template's first slot, not away.
-    const QString held = heldText(*current);
+    // The text a field holds, or the elements typing just made, go into the template's first
+    // slot, not away.
+    const QString held = takeHeld(run);
+    TEqbody* current = active();
     current->SetTemplate(kind);
     if (kind == TEbrack) current->SetBrackets(left, right);
     putHeldText(*current, held);
@@ -134,14 +160,15 @@ void Session::insertMatrix(int size) {
 
 void Session::insertFromPalette(const PaletteChoice& choice) {
   if (!active()) return;
+  std::vector<PEqBody> run = typedRunSlots();  // before the undo step forgets it
   changeWith([&] {
     if (choice.templ) {
       const TemplateRow& row = TemplateRowOf(*choice.templ);
       if (row.matrix) {
         readMatrix(row.matrix);
       } else {
+        const QString held = takeHeld(run);
         TEqbody& e = *active();
-        const QString held = heldText(e);
         e.SetTemplate(row.kind);
         if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
         if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
@@ -153,7 +180,9 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     }
     // A sign turns only a plain field: once the element is something else the other palettes'
     // choices find nothing to turn, so one element takes one sign at most.
-    const auto sign = [this](const std::optional<SignChoice>& c, TTemplate kind) {
+    const auto sign = [&](const std::optional<SignChoice>& c, TTemplate kind) {
+      // An accent goes over the field's text, or over the elements typing just made.
+      const QString held = c && kind == TEhat ? takeHeld(run) : QString();
       TEqbody* target = active();
       if (!c || !target || target->FTemplate != TEplain) return;
       // A letter or a symbol keeps the text of its field: it goes after it, in a field of its own.
@@ -165,7 +194,6 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
         m_activeSlot = target->List;
         target = active();
       }
-      const QString held = kind == TEhat ? heldText(*target) : QString();
       target->SetTemplate(kind);
       if (kind == TEhat) {
         target->SetHat(c->text, c->fontName);

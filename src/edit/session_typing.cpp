@@ -90,17 +90,17 @@ void Session::typeset(TEqbody& element) {
   if (storable &&
       (m_keepTypedText || text == m_textBeforeEditing || convert::StaysOneField(text, separator)))
     return;
-  SaveUndoStep();  // the typed text, for one undo step to come back to
+  const QString typed = markup::EqToLaTeX(root());  // for one undo step to come back to
   // Kept as one field, the text is read as its own markup: the reader gives each character the
   // documents cannot store an element of its own.
   QString markup;
   if (!m_keepTypedText) {
-    const qint64 weighs = markup::MarkupMeasure(m_history.entries().constLast());
-    const QString why = convert::ImportWithinLimits(text, weighs, &markup);
+    const QString why = convert::ImportWithinLimits(text, markup::MarkupMeasure(typed), &markup);
     if (!why.isEmpty() && storable) return m_ui.giveNotice(m_messages.MsgTypedKept.arg(why));
     markup = convert::TypedMarkup(markup, separator);
   }
   if (markup.isEmpty()) markup = markup::EqToLaTeX(element);
+  recordUndoStep(typed);
   cp1250::LeftOut leftOut;
   {
     const HiddenPaper hidden(m_env);

@@ -17,6 +17,7 @@
 #include "app/value_dialog.h"
 #include "locale_scope.h"
 #include "shown_window.h"
+#include "tree_check.h"
 
 namespace formulant::app {
 namespace {
@@ -124,6 +125,13 @@ TEST(Typing, TheEndOfTypingMakesTheElements) {
     QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   }
+  // Ctrl+F then makes all of them, framed, the numerator.
+  w.fresh();
+  w.user.type(QStringLiteral("a+b"));
+  w.user.key(Qt::Key_Return);
+  w.user.key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMfrac{\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}}{\\MFRMplain{}}");
+
   // A click on the paper ends the typing too.
   m.session().rebuild(QStringLiteral("\\MFRMplain{}\\MFRMplain{y}"));
   m.paper()->refresh();
@@ -135,6 +143,18 @@ TEST(Typing, TheEndOfTypingMakesTheElements) {
   w.user.type(QStringLiteral("a-b"));
   QTest::mouseClick(m.paper(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(w.markup(), u"\\MFRMplain{a}\\MFRMplain{-}\\MFRMplain{b}\\MFRMplain{y}");
+
+  // A click on another field while one is typed in edits the field clicked, wherever the end of
+  // typing moves it.
+  m.session().rebuild(QStringLiteral("\\MFRMplain{}\\MFRMplain{y}"));
+  m.paper()->refresh();
+  QTest::keyClick(m.paper(), Qt::Key_Return);
+  w.user.type(QStringLiteral("10^2+10^2"));
+  const model::TEqbox& y = *testing::RowItems(m.session().formula().root())[1]->FInside;
+  QTest::mouseClick(m.paper(), Qt::LeftButton, {},
+                    Paper::kPaperOrigin + QPoint(y.Left + y.Width / 2, y.Top + y.Height / 2));
+  ASSERT_NE(m.session().editedField(), nullptr);
+  EXPECT_EQ(m.session().editedField()->AText(), u"y");
 
   m.action(QStringLiteral("Wpisanytekstwjednympolu1"))->trigger();
   w.fresh();
@@ -157,6 +177,19 @@ TEST(Typing, GreekLettersAndSignsTypedBecomeTheirElements) {
   EXPECT_EQ(m.paper()->editBox()->text(), u"\u03c9\u2260") << "deleting works after a sign";
   w.user.key(Qt::Key_Return);
   EXPECT_EQ(w.markup(), u"\\omega \\neq");
+  // With a sign in the box, keys still edit where the cursor stands, repeated letters too.
+  w.fresh();
+  w.user.type(QStringLiteral("\u03b1aa"));
+  QLineEdit* box = m.paper()->editBox();
+  w.user.key(Qt::Key_Left);
+  w.user.key(Qt::Key_Backspace);
+  EXPECT_EQ(box->cursorPosition(), 1);
+  w.user.type(QStringLiteral("b"));
+  EXPECT_EQ(box->text(), u"\u03b1ba");
+  w.user.type(QStringLiteral("a"));
+  w.user.type(QStringLiteral("c"));
+  EXPECT_EQ(box->text(), u"\u03b1baca");
+  EXPECT_EQ(box->cursorPosition(), 4);
   // One Greek letter alone is an element too: a field cannot store it.
   w.fresh();
   w.user.type(QStringLiteral("\u03c0"));

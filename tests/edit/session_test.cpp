@@ -929,6 +929,11 @@ TEST(Session, TheEndOfTypingMakesTheElementsTheTextMeans) {
        u"\\MFRMplain{.}\\MFRMnplain{5}",
        nullptr},
       {u"x^2", u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}", nullptr},
+      // A script's base is the whole number before it.
+      {u"10^2+3,25_1",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMnplain{10}}\\MFRMplain{+}"
+       u"\\MFRMlo{\\MFRMnplain{1}}{\\MFRMnplain{3,25}}",
+       nullptr},
       {u"\\sqrt{10}", u"\\MFRMroot{\\MFRMplain{}}{\\MFRMnplain{10}}", nullptr},
       {u"\\alpha", u"\\alpha ", nullptr},
       // What the documents cannot store of the typed text comes back as they store it.
@@ -1010,6 +1015,41 @@ TEST(Session, WhatIsComputedIsWhatWasTyped) {
   EXPECT_TRUE(e.session.typedRect().isEmpty());
   e.press(Session::Key::Right);
   EXPECT_EQ(e.session.computed(), e.session.active());
+}
+
+// A template or an accent put on the elements typing just made (framed, the last current)
+// takes them all into its first place; once the selection moves, only the element selected.
+TEST(Session, TemplatesTakeTheElementsTypingMade) {
+  const QString ab = QStringLiteral("\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}");
+  const auto typed = [](Editor& e) {
+    e.clickText(1);
+    e.type(QStringLiteral("a+b"));
+    e.enter();
+  };
+  Editor e(QStringLiteral("\\MFRMplain{y}\\MFRMplain{}"));
+  typed(e);
+  e.session.applyTemplate(model::TEfrac);
+  EXPECT_EQ(e.markup(), QStringLiteral("\\MFRMplain{y}\\MFRMfrac{%1}{\\MFRMplain{}}").arg(ab));
+  EXPECT_TRUE(testing::CheckLinks(e.session.formula().root()).isEmpty());
+  EXPECT_EQ(e.session.active(), &e.item(1));
+  e.session.undo();
+  EXPECT_EQ(e.markup(), QStringLiteral("\\MFRMplain{y}") + ab);
+
+  Editor accent(QStringLiteral("\\MFRMplain{y}\\MFRMplain{}"));
+  typed(accent);
+  PaletteChoice hat;
+  hat.accent = SignChoice{QStringLiteral("\u016E"), QStringLiteral("Symbol")};
+  accent.session.insertFromPalette(hat);
+  EXPECT_EQ(accent.markup(), QStringLiteral("\\MFRMplain{y}\\hat{%1}").arg(ab));
+
+  Editor moved(QStringLiteral("\\MFRMplain{y}\\MFRMplain{}"));
+  typed(moved);
+  moved.press(Session::Key::Left);
+  moved.press(Session::Key::Right);
+  moved.session.applyTemplate(model::TEfrac);
+  EXPECT_EQ(moved.markup(),
+            u"\\MFRMplain{y}\\MFRMplain{a}\\MFRMplain{+}"
+            u"\\MFRMfrac{\\MFRMplain{b}}{\\MFRMplain{}}");
 }
 
 TEST(Session, TheEditedFieldRefusesOnlyWhatNoElementCanShow) {
