@@ -122,6 +122,7 @@ TEST(Typing, TheEndOfTypingMakesTheElements) {
     EXPECT_EQ(m.session().active()->FInside->AText(), u"10") << "the last element is current";
     QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.markup(), u"\\MFRMplain{x^2+10}");
+    EXPECT_EQ(m.session().active()->FInside->AText(), u"x^2+10") << "the field that changed";
     QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   }
@@ -161,6 +162,24 @@ TEST(Typing, TheEndOfTypingMakesTheElements) {
   w.user.type(QStringLiteral("x^2+10"));
   w.user.key(Qt::Key_Return);
   EXPECT_EQ(w.markup(), u"\\MFRMplain{x^2+10}") << "kept as one field";
+}
+
+// Nothing typed is thrown away by an insert: a template shortcut puts a field's text in its
+// first place, a Greek letter from a palette goes after it.
+TEST(Typing, InsertsKeepWhatWasTyped) {
+  Window w;
+  MainWindow& m = w.window;
+  w.fresh();
+  w.user.type(QStringLiteral("ab"));
+  w.user.key(Qt::Key_Return);
+  w.user.key(Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMhi{\\MFRMplain{}}{\\MFRMplain{ab}}");
+  QTest::keyClick(m.paper(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ab}");
+  m.action(QStringLiteral("Greka1"))->trigger();
+  m.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+  w.user.click(PaletteId::Greek, QStringLiteral("b"));
+  EXPECT_EQ(w.markup(), u"\\MFRMplain{ab}\\beta");
 }
 
 // A Greek letter or a sign typed (a Greek keyboard, a compose key) goes into the field and
