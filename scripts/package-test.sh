@@ -5,6 +5,8 @@
 # a check fails. Run by CI after ./test.sh, on its build folder.
 #   scripts/package-test.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
+# The editor starts in the desktop's language; these checks read its Polish texts.
+export LANGUAGE=pl
 cd "$(dirname "$0")/.."
 build=${1:-build}
 started=$(date +%s)

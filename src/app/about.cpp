@@ -134,18 +134,22 @@ bool StartOrTell(const std::function<void()>& start) {
   return false;
 }
 
-QString DateInWords(const QDate& date) {
-  static const char* const kMonths[] = {"styczeń",  "luty",        "marzec",   "kwiecień",
-                                        "maj",      "czerwiec",    "lipiec",   "sierpień",
-                                        "wrzesień", "październik", "listopad", "grudzień"};
+QString DateInWords(const QDate& date, bool english) {
+  // After a day the Polish month takes its genitive ("11 marca").
+  static const char* const kPolish[] = {"stycznia", "lutego",       "marca",     "kwietnia",
+                                        "maja",     "czerwca",      "lipca",     "sierpnia",
+                                        "września", "października", "listopada", "grudnia"};
+  static const char* const kEnglish[] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
   return QStringLiteral("%1 %2 %3")
       .arg(date.day())
-      .arg(QString::fromUtf8(kMonths[date.month() - 1]))
+      .arg(QString::fromUtf8((english ? kEnglish : kPolish)[date.month() - 1]))
       .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString BuildDateText() {
-  return DateInWords(QFileInfo(QApplication::applicationFilePath()).lastModified().date());
+QString BuildDateText(bool english) {
+  return DateInWords(QFileInfo(QApplication::applicationFilePath()).lastModified().date(), english);
 }
 
 QPixmap ProgramPicture(QSize size) {
@@ -191,7 +195,8 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     move(screen->geometry().center() - rect().center());
 }
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutBox::AboutBox(QWidget* parent, bool english)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("To_programie"));
   setFixedSize(299, 298);
   // The box has no title bar: a screen reader names it by the Help menu's entry.
@@ -212,7 +217,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   name->setFont(bold);
   layout->addWidget(name);
   layout->addWidget(new QLabel(QStringLiteral("Edytor wzorów matematycznych"), this));
-  auto* date = new QLabel(BuildDateText(), this);
+  auto* date = new QLabel(BuildDateText(english), this);
   date->setObjectName(QStringLiteral("CompDate"));
   // The name with the version and the date are the program's data: no language changes them.
   ShowsData(name);

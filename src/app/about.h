@@ -30,12 +30,13 @@ Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruct
 /// the result is false.
 bool StartOrTell(const std::function<void()>& start);
 
-/// A date in words as the about box shows it: the day without padding, the month's Polish name
-/// and the four-digit year ("11 marzec 2015").
-QString DateInWords(const QDate& date);
+/// A date in words as the about box shows it: the day without padding, the month's name (in
+/// Polish in the genitive that follows a day) and the four-digit year: "11 marca 2015", in
+/// English "11 March 2015".
+QString DateInWords(const QDate& date, bool english = false);
 
 /// The date of the program's own file, in words.
-QString BuildDateText();
+QString BuildDateText(bool english = false);
 
 /// Names the lists and tables of `window` by their labels (a screen reader takes other controls'
 /// names from their labels itself; a combo box's name is its text, its label told apart): now,
@@ -54,7 +55,8 @@ class Splash : public QWidget {
 /// The about box: the picture, the name with the version, the build date and "OK".
 class AboutBox : public QDialog {
  public:
-  explicit AboutBox(QWidget* parent = nullptr);
+  /// The box in the interface's language: its date in English when `english`.
+  explicit AboutBox(QWidget* parent = nullptr, bool english = false);
 };
 
 }  // namespace formulant::app

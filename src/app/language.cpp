@@ -95,6 +95,13 @@ std::vector<QWidget*> ProgramWindows() {
   return windows;
 }
 
+QString StartLanguage(const QString& chosen, const QStringList& desktopLanguages) {
+  if (chosen == u"pol" || chosen == u"ang") return chosen;
+  const QString first = desktopLanguages.value(0);
+  return first.startsWith(u"pl", Qt::CaseInsensitive) ? QStringLiteral("pol")
+                                                      : QStringLiteral("ang");
+}
+
 void UseQtPolish(bool on) {
   static QTranslator* polish = nullptr;
   if (!polish) {

@@ -48,6 +48,11 @@ std::vector<QWidget*> ProgramWindows();
 /// `text` through every language switch so far: for a caption a window sets after it was made.
 QString Translated(const QString& text);
 
+/// The language the editor starts in ("pol" or "ang"): `chosen`, the user's last switch, when
+/// there was one; else the desktop's, Polish when its first interface language is Polish
+/// (`desktopLanguages` as QLocale::uiLanguages gives them), English otherwise.
+QString StartLanguage(const QString& chosen, const QStringList& desktopLanguages);
+
 /// Whether Qt's own texts (file dialogs, standard buttons) are Polish: they follow the program's
 /// language.
 void UseQtPolish(bool on);

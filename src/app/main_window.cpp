@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -256,6 +257,11 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
   act("Grekakursyw1")->setChecked(m_config.greekItalic);
   m_session->setGreekItalic(m_config.greekItalic);
   act("ZapisujprzezroczystePNG1")->setChecked(m_config.transparentPng);
+  // The language the user chose last, or at the first start the desktop's.
+  if (StartLanguage(m_config.language, QLocale::system().uiLanguages()) == u"ang") {
+    act("Angielski1")->setChecked(true);
+    switchLanguage(QStringLiteral("pol"), QStringLiteral("ang"), false);
+  }
 
   m_blink.setInterval(1000);
   connect(&m_blink, &QTimer::timeout, this, [this] {
@@ -633,7 +639,7 @@ void MainWindow::run(Command command) {
     case Command::HelpHowToUse:
       return helpWindow()->showHowToUse();
     case Command::About: {
-      AboutBox about(this);
+      AboutBox about(this, m_shownLanguage == u"ang");
       about.exec();
       return;
     }

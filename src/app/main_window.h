@@ -125,7 +125,9 @@ class MainWindow : public QMainWindow {
   /// The language switch: every caption the language file `source` lists becomes the line of
   /// `target` at the same place, and the window's message texts become `target`'s. A file that
   /// cannot be read, or is too short, is told in a message box.
-  void switchLanguage(const QString& source, const QString& target);
+  /// Switches the language (see LanguageSwitch); a failure is told when `tell` (at start it
+  /// leaves the editor in Polish without a word).
+  void switchLanguage(const QString& source, const QString& target, bool tell = true);
   LanguageSwitch& language() { return *m_language; }
 
  protected:

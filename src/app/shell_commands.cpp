@@ -69,7 +69,7 @@ void MainWindow::showTip(bool atStart) {
   m_config.showTips = tips->showAtStart();
 }
 
-void MainWindow::switchLanguage(const QString& source, const QString& target) {
+void MainWindow::switchLanguage(const QString& source, const QString& target, bool tell) {
   QStringList lines;
   QString error;
   const bool done = m_language->switchTo(m_programDir, source, target, &lines, &error);
@@ -89,11 +89,12 @@ void MainWindow::switchLanguage(const QString& source, const QString& target) {
     showCaption();
     showState();
     m_shownLanguage = target;
+    if (tell) m_config.language = target;  // remembered for the next start
   } else {
     // Nothing changed: the entry of the language on screen stays checked.
     act(m_shownLanguage == u"ang" ? "Angielski1" : "Polski1")->setChecked(true);
   }
-  if (!done) QMessageBox::warning(this, kProgramTitle, error);
+  if (!done && tell) QMessageBox::warning(this, kProgramTitle, error);
 }
 
 }  // namespace formulant::app

@@ -4,6 +4,15 @@
 #include <QStandardPaths>
 
 namespace formulant::platform {
+
+namespace {
+
+// The languages there are files for.
+bool IsLanguageName(const QString& value) {
+  return value == u"pol" || value == u"ang";
+}
+
+}  // namespace
 namespace {
 
 const QString kYes = QStringLiteral("tak");
@@ -84,6 +93,8 @@ Config ReadConfig(const SettingsStore& store, Config before) {
   c.greekItalic = store.value(QStringLiteral("GrekaKurs")) == kYes;
   c.transparentPng = store.value(QStringLiteral("PrzezroczystePNG")) == kYes;
   c.keepTypedText = store.value(QStringLiteral("JednoPole")) == kYes;
+  const std::optional<QString> language = store.value(QStringLiteral("Jezyk"));
+  if (language && IsLanguageName(*language)) c.language = *language;
   return c;
 }
 
@@ -114,6 +125,9 @@ void SaveConfig(SettingsStore& store, const Config& config, const Config& read) 
       config.transparentPng != read.transparentPng, yesNoValue);
   put(QStringLiteral("JednoPole"), yesNo(config.keepTypedText),
       config.keepTypedText != read.keepTypedText, yesNoValue);
+  if (!config.language.isEmpty())
+    put(QStringLiteral("Jezyk"), config.language, config.language != read.language,
+        [](const QString& value) { return IsLanguageName(value); });
   put(QStringLiteral("TypplikuO"), QString::number(config.openFilter),
       config.openFilter != read.openFilter, decimalValue);
   put(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter),

@@ -42,6 +42,9 @@ struct Config {
   bool greekItalic = true;         ///< "GrekaKurs"
   bool transparentPng = false;     ///< "PrzezroczystePNG"
   bool keepTypedText = false;      ///< "JednoPole": typed text stays one field
+  /// "Jezyk": the language the user switched to last, "pol" or "ang"; empty before any switch
+  /// (the editor then starts in the desktop's language), and then not written.
+  QString language;
 };
 
 /// Reads the settings as the editor does at start: "tak" and "nie" values and strict decimal

@@ -251,6 +251,27 @@ TEST(LanguageSwitch, FollowsTheRulesOfTheFiles) {
   }
 }
 
+// The first start follows the desktop's language; after a switch, the language switched to.
+TEST(StartLanguage, FollowsTheDesktopUntilTheUserSwitches) {
+  struct Case {
+    const char* chosen;
+    QStringList desktop;
+    const char* start;
+  } const cases[] = {
+      {"", {QStringLiteral("pl-PL"), QStringLiteral("en-US")}, "pol"},
+      {"", {QStringLiteral("pl")}, "pol"},
+      {"", {QStringLiteral("en-GB"), QStringLiteral("pl-PL")}, "ang"},
+      {"", {QStringLiteral("de-DE")}, "ang"},
+      {"", {QStringLiteral("C")}, "ang"},
+      {"", {}, "ang"},
+      {"pol", {QStringLiteral("en-US")}, "pol"},
+      {"ang", {QStringLiteral("pl-PL")}, "ang"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StartLanguage(QLatin1String(c.chosen), c.desktop), QLatin1String(c.start))
+        << c.chosen << " " << c.desktop.join(u' ').toStdString();
+}
+
 TEST_F(Language, EveryMenuHasDistinctAccessKeysInBothLanguages) {
   const auto check = [this](const char* language) {
     for (QMenu* menu : window.findChildren<QMenu*>()) {

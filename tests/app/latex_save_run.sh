@@ -3,6 +3,8 @@
 # and saved with Ctrl+S it stays LaTeX, after the one question; the next Ctrl+S asks nothing.
 #   latex_save_run.sh PROGRAM
 set -euo pipefail
+# The editor starts in the desktop's language; these checks read its Polish texts.
+export LANGUAGE=pl
 program=$1
 source "$(dirname "$0")/editor_run.sh"
 file=$home/praca.tex

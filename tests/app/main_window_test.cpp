@@ -321,8 +321,10 @@ TEST(MainWindow, ShowsATallBracketWhole) {
 }
 
 TEST(AboutBox, DatesInWords) {
-  EXPECT_EQ(DateInWords(QDate(2015, 3, 11)), u"11 marzec 2015");
-  EXPECT_EQ(DateInWords(QDate(2026, 10, 1)), u"1 październik 2026");
+  EXPECT_EQ(DateInWords(QDate(2015, 3, 11)), u"11 marca 2015");
+  EXPECT_EQ(DateInWords(QDate(2026, 10, 1)), u"1 października 2026");
+  EXPECT_EQ(DateInWords(QDate(2026, 12, 13)), u"13 grudnia 2026");
+  EXPECT_EQ(DateInWords(QDate(2026, 12, 13), true), u"13 December 2026");
   AboutBox about;
   EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("CompDate"))->text(), BuildDateText());
   EXPECT_TRUE(
@@ -959,12 +961,20 @@ TEST(MainWindow, SettingsSurviveARestart) {
     EXPECT_TRUE(first.session().negCursor()) << "no settings: the cursor in negative";
     first.action(QStringLiteral("Kursorwnegatywie1"))->trigger();
     first.action(QStringLiteral("Automatycznewstawianie1"))->trigger();
+    first.action(QStringLiteral("Angielski1"))->trigger();
     first.close();
   }
   MainWindow second(std::make_unique<platform::SettingsStore>(path));
   EXPECT_FALSE(second.session().negCursor());
   EXPECT_TRUE(second.session().autoInsert());
   EXPECT_FALSE(second.action(QStringLiteral("Kursorwnegatywie1"))->isChecked());
+  // The language switched to last is the one the next start shows.
+  EXPECT_TRUE(second.action(QStringLiteral("Angielski1"))->isChecked());
+  EXPECT_EQ(second.menuBar()->actions().value(0)->text(), u"&File");
+  second.action(QStringLiteral("Polski1"))->trigger();
+  second.close();
+  MainWindow third(std::make_unique<platform::SettingsStore>(path));
+  EXPECT_EQ(third.menuBar()->actions().value(0)->text(), u"&Plik");
 }
 
 TEST(MainWindow, TwoWindowsOnOneSettingsFileKeepEachOthersChanges) {

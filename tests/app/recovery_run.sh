@@ -4,6 +4,8 @@
 # normal end afterwards leaves no recovery file.
 #   recovery_run.sh PROGRAM
 set -euo pipefail
+# The editor starts in the desktop's language; these checks read its Polish texts.
+export LANGUAGE=pl
 program=$1
 source "$(dirname "$0")/editor_run.sh"
 state=$XDG_STATE_HOME/Formulant

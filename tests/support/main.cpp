@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     qputenv("XDG_STATE_HOME", (data.path() + QStringLiteral("/state")).toUtf8());
   }
+  // The editor starts in the desktop's language: the tests read its Polish texts.
+  qputenv("LANGUAGE", "pl");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
