@@ -10,8 +10,9 @@ packages=(
   clang-format
   # Qt 6
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
-  # Qt's own texts (file dialogs, message box buttons) in Polish
-  qt6-translations-l10n
+  # Qt's own texts (file dialogs, message box buttons) in Polish; lrelease, which compiles the
+  # program's English catalogue
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   # fonts drawn by the editor and their lookup
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-stix libfontconfig-dev
   # speech, pictures, archives

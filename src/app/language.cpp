@@ -25,6 +25,41 @@ namespace formulant::app {
 
 namespace {
 
+// The catalogue's context: one for the whole program.
+constexpr char kContext[] = "Formulant";
+// On an object whose texts went through the catalogue: what they were in Polish, by property.
+constexpr char kPolishTexts[] = "formulantPolishTexts";
+
+// The English catalogue, installed while English is shown.
+QTranslator* English() {
+  static QTranslator* english = [] {
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral(":/i18n/formulant_en.qm")))
+      qWarning("language: the English catalogue is missing");
+    return t;
+  }();
+  return english;
+}
+
+// One text of `object` (by its property name) in English or back in Polish, when the catalogue
+// knows it; its Polish is kept on the object for the way back.
+void TranslateText(QObject* object, const char* property, bool english,
+                   const std::function<QString()>& get,
+                   const std::function<void(const QString&)>& set) {
+  QVariantMap polish = object->property(kPolishTexts).toMap();
+  const QString key = QLatin1String(property);
+  const QString source = polish.contains(key) ? polish.value(key).toString() : get();
+  if (source.isEmpty()) return;
+  const QString translation = English()->translate(kContext, source.toUtf8().constData());
+  if (translation.isEmpty()) return;  // not in the catalogue: the text stays
+  if (!polish.contains(key)) {
+    polish.insert(key, source);
+    object->setProperty(kPolishTexts, polish);
+  }
+  const QString shown = english ? translation : source;
+  if (get() != shown) set(shown);
+}
+
 // How many switches a window has been through.
 constexpr char kStepsSeen[] = "formulantLanguageSteps";
 // Set on a control whose text is data.
@@ -116,6 +151,53 @@ void UseQtPolish(bool on) {
     QApplication::removeTranslator(polish);
 }
 
+QString Tr(const char* polish) {
+  return Tr(QString::fromUtf8(polish));
+}
+
+QString Tr(const QString& polish) {
+  if (!g_switch || !g_switch->english()) return polish;
+  const QString english = English()->translate(kContext, polish.toUtf8().constData());
+  return english.isEmpty() ? polish : english;
+}
+
+bool HasEnglish(const QString& polish) {
+  return !English()->translate(kContext, polish.toUtf8().constData()).isEmpty();
+}
+
+void TranslateTexts(QWidget* window, bool english) {
+  QList<QObject*> objects{window};
+  for (QObject* o : window->findChildren<QObject*>()) objects.push_back(o);
+  for (QObject* o : objects) {
+    if (o->property(kShowsData).toBool()) continue;
+    if (auto* a = qobject_cast<QAction*>(o)) {
+      TranslateText(
+          a, "statusTip", english, [a] { return a->statusTip(); },
+          [a](const QString& t) { a->setStatusTip(t); });
+      // A tool tip of its own (a menu entry's is its caption, which the language files carry).
+      const QString own =
+          a->property(kPolishTexts).toMap().value(QStringLiteral("toolTip")).toString();
+      if (!own.isEmpty() || a->toolTip() != QString(a->text()).remove(u'&'))
+        TranslateText(
+            a, "toolTip", english, [a] { return a->toolTip(); },
+            [a](const QString& t) { a->setToolTip(t); });
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+      TranslateText(
+          w, "toolTip", english, [w] { return w->toolTip(); },
+          [w](const QString& t) { w->setToolTip(t); });
+      TranslateText(
+          w, "statusTip", english, [w] { return w->statusTip(); },
+          [w](const QString& t) { w->setStatusTip(t); });
+      TranslateText(
+          w, "accessibleName", english, [w] { return w->accessibleName(); },
+          [w](const QString& t) { w->setAccessibleName(t); });
+      TranslateText(
+          w, "accessibleDescription", english, [w] { return w->accessibleDescription(); },
+          [w](const QString& t) { w->setAccessibleDescription(t); });
+    }
+  }
+}
+
 QString Translated(const QString& text) {
   return g_switch ? g_switch->translated(text) : text;
 }
@@ -154,7 +236,13 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
   for (qsizetype i = sourceLines.size() - 1; i >= 0; --i)
     step.source.insert(Folded(sourceLines[i]), i);
   m_steps.push_back(std::move(step));
+  m_english = target == u"ang";
+  if (m_english)
+    QApplication::installTranslator(English());
+  else
+    QApplication::removeTranslator(English());
   for (QWidget* window : ProgramWindows()) {
+    TranslateTexts(window, m_english);
     if (!catchUp(window, error)) {
       // The switch stops here; the windows it did not reach keep their captions.
       m_steps.back().complete = false;
@@ -203,7 +291,10 @@ bool LanguageSwitch::eventFilter(QObject* watched, QEvent* event) {
   // A window shown for the first time since a switch is brought up to date before it paints.
   if (event->type() == QEvent::Show && !m_steps.empty()) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && IsProgramWindow(widget)) catchUp(widget, nullptr);
+    if (widget && IsProgramWindow(widget)) {
+      catchUp(widget, nullptr);
+      TranslateTexts(widget, m_english);
+    }
   }
   return QObject::eventFilter(watched, event);
 }

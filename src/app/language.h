@@ -48,6 +48,21 @@ std::vector<QWidget*> ProgramWindows();
 /// `text` through every language switch so far: for a caption a window sets after it was made.
 QString Translated(const QString& text);
 
+/// The texts the language files do not carry (hints, tooltips, the names a screen reader hears,
+/// and more as they are added) have one English catalogue, made by Qt's lrelease from
+/// resources/translations/formulant_en.ts; the Polish text is the key. `polish` in the language
+/// shown: its English while English is.
+QString Tr(const char* polish);
+QString Tr(const QString& polish);
+
+/// Whether the catalogue has the English of `polish`.
+bool HasEnglish(const QString& polish);
+
+/// Every such text of `window` and of what it holds (the status and tool tips of its actions,
+/// the tool tips, status tips and accessible names of its controls) that the catalogue has, in
+/// English when `english`, else back in Polish.
+void TranslateTexts(QWidget* window, bool english);
+
 /// The language the editor starts in ("pol" or "ang"): `chosen`, the user's last switch, when
 /// there was one; else the desktop's, Polish when its first interface language is Polish
 /// (`desktopLanguages` as QLocale::uiLanguages gives them), English otherwise.
@@ -76,6 +91,8 @@ class LanguageSwitch : public QObject {
                 QStringList* messages, QString* error);
   /// `text` through every switch so far: for a caption a window sets after it was shown.
   QString translated(const QString& text) const;
+  /// Whether the catalogue's English is shown.
+  bool english() const { return m_english; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +110,8 @@ class LanguageSwitch : public QObject {
   bool catchUp(QWidget* window, QString* error);
 
   std::vector<Step> m_steps;
+  /// Whether the catalogue's English is shown (the last switch went to "ang").
+  bool m_english = false;
 };
 
 }  // namespace formulant::app

@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <map>
 
@@ -249,6 +251,61 @@ TEST(LanguageSwitch, FollowsTheRulesOfTheFiles) {
     EXPECT_EQ(later.windowTitle(), c.done ? c.expected[0] : c.captions[0]);
     EXPECT_EQ(Translated(c.captions[1]), c.done ? c.expected[1] : c.captions[1]);
   }
+}
+
+// Whether `text` reads as Polish: a letter of Polish's own, or a word that only Polish has.
+bool LooksPolish(const QString& text) {
+  static const QStringList kWords = {"i",     "z",      "ze",     "w",      "na",    "do",
+                                     "lub",   "dla",    "jak",    "wzór",   "wzoru", "pole",
+                                     "wstaw", "paleta", "zapisz", "kopiuj", "wklej", "obiekt"};
+  if (text.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")))) return true;
+  for (const QString& word :
+       text.toLower().split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+    if (kWords.contains(word)) return true;
+  return false;
+}
+
+// Whether `text` reads as English: a word only English has.
+bool LooksEnglish(const QString& text) {
+  static const QStringList kWords = {"the",  "and",   "of",   "to",    "formula", "insert",
+                                     "save", "open",  "copy", "paste", "show",    "hide",
+                                     "new",  "print", "undo", "redo",  "scale",   "help"};
+  for (const QString& word :
+       text.toLower().split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+    if (kWords.contains(word)) return true;
+  return false;
+}
+
+// The hints of the menus and the toolbar (the status line's texts), the toolbar's tool tips and
+// the names a screen reader gives its buttons: each in the language shown.
+QStringList Hints(MainWindow& m) {
+  QStringList hints;
+  for (QAction* a : m.findChildren<QAction*>())
+    if (!a->statusTip().isEmpty()) hints << a->statusTip();
+  for (QToolBar* bar : m.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (QWidget* button = bar->widgetForAction(a); button && !a->isSeparator())
+        hints << a->toolTip() << button->accessibleName();
+  hints.removeAll(QString());
+  return hints;
+}
+
+TEST_F(Language, HintsToolTipsAndButtonNamesFollowTheLanguage) {
+  const QStringList polish = Hints(window);
+  ASSERT_GT(polish.size(), 100);
+  for (const QString& hint : polish) {
+    EXPECT_FALSE(LooksEnglish(hint)) << hint.toStdString();
+    // Every text has its English: a new one cannot come without it.
+    EXPECT_TRUE(HasEnglish(hint)) << hint.toStdString() << ": not in the English catalogue";
+  }
+  window.action(QStringLiteral("Angielski1"))->trigger();
+  const QStringList english = Hints(window);
+  ASSERT_EQ(english.size(), polish.size());
+  for (const QString& hint : english) EXPECT_FALSE(LooksPolish(hint)) << hint.toStdString();
+  EXPECT_EQ(Tr("Nowy wzór"), u"New formula");
+  window.action(QStringLiteral("Polski1"))->trigger();
+  EXPECT_EQ(Hints(window), polish);
+  EXPECT_EQ(Tr("Nowy wzór"), u"Nowy wzór");
 }
 
 // The first start follows the desktop's language; after a switch, the language switched to.
