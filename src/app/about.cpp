@@ -209,8 +209,10 @@ AboutBox::AboutBox(QWidget* parent, bool english)
   picture->setObjectName(QStringLiteral("ProgramIcon"));
   picture->setPixmap(ProgramPicture(QSize(279, 150)));
   layout->addWidget(picture);
-  auto* name = new QLabel(
-      kProgramTitle + QStringLiteral(" wersja ") + QStringLiteral(FORMULANT_VERSION), this);
+  auto* name = new QLabel(kProgramTitle +
+                              (english ? QStringLiteral(" version ") : QStringLiteral(" wersja ")) +
+                              QStringLiteral(FORMULANT_VERSION),
+                          this);
   name->setObjectName(QStringLiteral("Label1"));
   QFont bold = name->font();
   bold.setBold(true);

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTranslator>
 #include <QWidget>
@@ -41,13 +44,12 @@ QTranslator* English() {
   return english;
 }
 
-// One text of `object` (by its property name) in English or back in Polish, when the catalogue
-// knows it; its Polish is kept on the object for the way back.
-void TranslateText(QObject* object, const char* property, bool english,
+// One text of `object` (by a name of its own: the property, a tab's number) in English or back in
+// Polish, when the catalogue knows it; its Polish is kept on the object for the way back.
+void TranslateText(QObject* object, const QString& key, bool english,
                    const std::function<QString()>& get,
                    const std::function<void(const QString&)>& set) {
   QVariantMap polish = object->property(kPolishTexts).toMap();
-  const QString key = QLatin1String(property);
   const QString source = polish.contains(key) ? polish.value(key).toString() : get();
   if (source.isEmpty()) return;
   const QString translation = English()->translate(kContext, source.toUtf8().constData());
@@ -170,31 +172,56 @@ void TranslateTexts(QWidget* window, bool english) {
   for (QObject* o : window->findChildren<QObject*>()) objects.push_back(o);
   for (QObject* o : objects) {
     if (o->property(kShowsData).toBool()) continue;
+    const auto text = [o, english](const QString& key, auto get, auto set) {
+      TranslateText(o, key, english, get, set);
+    };
     if (auto* a = qobject_cast<QAction*>(o)) {
-      TranslateText(
-          a, "statusTip", english, [a] { return a->statusTip(); },
+      text(
+          QStringLiteral("statusTip"), [a] { return a->statusTip(); },
           [a](const QString& t) { a->setStatusTip(t); });
       // A tool tip of its own (a menu entry's is its caption, which the language files carry).
       const QString own =
           a->property(kPolishTexts).toMap().value(QStringLiteral("toolTip")).toString();
       if (!own.isEmpty() || a->toolTip() != QString(a->text()).remove(u'&'))
-        TranslateText(
-            a, "toolTip", english, [a] { return a->toolTip(); },
+        text(
+            QStringLiteral("toolTip"), [a] { return a->toolTip(); },
             [a](const QString& t) { a->setToolTip(t); });
-    } else if (auto* w = qobject_cast<QWidget*>(o)) {
-      TranslateText(
-          w, "toolTip", english, [w] { return w->toolTip(); },
-          [w](const QString& t) { w->setToolTip(t); });
-      TranslateText(
-          w, "statusTip", english, [w] { return w->statusTip(); },
-          [w](const QString& t) { w->setStatusTip(t); });
-      TranslateText(
-          w, "accessibleName", english, [w] { return w->accessibleName(); },
-          [w](const QString& t) { w->setAccessibleName(t); });
-      TranslateText(
-          w, "accessibleDescription", english, [w] { return w->accessibleDescription(); },
-          [w](const QString& t) { w->setAccessibleDescription(t); });
+      continue;
     }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) continue;
+    text(
+        QStringLiteral("toolTip"), [w] { return w->toolTip(); },
+        [w](const QString& t) { w->setToolTip(t); });
+    text(
+        QStringLiteral("statusTip"), [w] { return w->statusTip(); },
+        [w](const QString& t) { w->setStatusTip(t); });
+    text(
+        QStringLiteral("accessibleName"), [w] { return w->accessibleName(); },
+        [w](const QString& t) { w->setAccessibleName(t); });
+    text(
+        QStringLiteral("accessibleDescription"), [w] { return w->accessibleDescription(); },
+        [w](const QString& t) { w->setAccessibleDescription(t); });
+    // Check boxes and radio buttons (a push button's caption is the language files').
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(b))
+      text(
+          QStringLiteral("text"), [b] { return b->text(); },
+          [b](const QString& t) { b->setText(t); });
+    if (auto* tabs = qobject_cast<QTabWidget*>(w))
+      for (int i = 0; i < tabs->count(); ++i)
+        text(
+            QStringLiteral("tab%1").arg(i), [tabs, i] { return tabs->tabText(i); },
+            [tabs, i](const QString& t) { tabs->setTabText(i, t); });
+    if (auto* table = qobject_cast<QTableWidget*>(w))
+      for (int i = 0; i < table->columnCount(); ++i)
+        if (QTableWidgetItem* header = table->horizontalHeaderItem(i))
+          text(
+              QStringLiteral("header%1").arg(i), [header] { return header->text(); },
+              [header](const QString& t) { header->setText(t); });
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+      text(
+          QStringLiteral("title"), [group] { return group->title(); },
+          [group](const QString& t) { group->setTitle(t); });
   }
 }
 

@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -253,14 +258,22 @@ TEST(LanguageSwitch, FollowsTheRulesOfTheFiles) {
   }
 }
 
+// The words of `text`, in lower case.
+QStringList Words(const QString& text) {
+  static const QRegularExpression kBetween(QStringLiteral("\\W+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+  return text.toLower().split(kBetween, Qt::SkipEmptyParts);
+}
+
 // Whether `text` reads as Polish: a letter of Polish's own, or a word that only Polish has.
 bool LooksPolish(const QString& text) {
-  static const QStringList kWords = {"i",     "z",      "ze",     "w",      "na",    "do",
-                                     "lub",   "dla",    "jak",    "wzór",   "wzoru", "pole",
-                                     "wstaw", "paleta", "zapisz", "kopiuj", "wklej", "obiekt"};
+  static const QStringList kWords = {"ze",     "na",     "do",     "lub",   "dla",
+                                     "jak",    "wzór",   "wzoru",  "pole",  "wstaw",
+                                     "paleta", "zapisz", "kopiuj", "wklej", "obiekt"};
   if (text.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")))) return true;
-  for (const QString& word :
-       text.toLower().split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+  // "i", "z" and "w" are Polish words, but also letters of a range ("A..Z").
+  if (QStringList{"i", "z", "w"}.contains(text.trimmed().toLower())) return true;
+  for (const QString& word : Words(text))
     if (kWords.contains(word)) return true;
   return false;
 }
@@ -270,8 +283,7 @@ bool LooksEnglish(const QString& text) {
   static const QStringList kWords = {"the",  "and",   "of",   "to",    "formula", "insert",
                                      "save", "open",  "copy", "paste", "show",    "hide",
                                      "new",  "print", "undo", "redo",  "scale",   "help"};
-  for (const QString& word :
-       text.toLower().split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+  for (const QString& word : Words(text))
     if (kWords.contains(word)) return true;
   return false;
 }
@@ -306,6 +318,65 @@ TEST_F(Language, HintsToolTipsAndButtonNamesFollowTheLanguage) {
   window.action(QStringLiteral("Polski1"))->trigger();
   EXPECT_EQ(Hints(window), polish);
   EXPECT_EQ(Tr("Nowy wzór"), u"Nowy wzór");
+}
+
+// Every text of `window` a user reads or a screen reader says, but data (a result, a date, a
+// version) and the sign commands the palettes hint at (\\leq): captions, tips, names, the
+// texts of buttons, tabs, headers and group boxes.
+QStringList TextsOf(QWidget* window) {
+  QStringList texts;
+  QList<QObject*> objects{window};
+  for (QObject* o : window->findChildren<QObject*>()) objects.push_back(o);
+  for (QObject* o : objects) {
+    if (o->property("formulantShowsData").toBool()) continue;
+    if (auto* a = qobject_cast<QAction*>(o)) {
+      // A toolbar button shows its picture; its letter stands in only for a missing one.
+      if (!qobject_cast<QToolBar*>(a->parent())) texts << a->text();
+      texts << a->statusTip() << a->toolTip();
+      continue;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) continue;
+    texts << w->toolTip() << w->statusTip() << w->accessibleName() << w->accessibleDescription();
+    if (w->isWindow()) texts << w->windowTitle();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolBar*>(w->parent()))
+      texts << b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+    if (auto* t = qobject_cast<QTabWidget*>(w))
+      for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+    if (auto* t = qobject_cast<QTableWidget*>(w))
+      for (int i = 0; i < t->columnCount(); ++i)
+        if (t->horizontalHeaderItem(i)) texts << t->horizontalHeaderItem(i)->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+  }
+  texts.removeIf([](const QString& t) { return t.isEmpty() || t.startsWith(u'\\'); });
+  return texts;
+}
+
+// Every window the program shows, each text read by `check`: the main window and the palettes,
+// the help window, then each dialog as its command opens it.
+void EveryWindow(MainWindow& m, const std::function<void(const QString&)>& check) {
+  for (const char* palette : {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"})
+    m.action(QLatin1String(palette))->trigger();
+  m.helpWindow()->show();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible())
+      for (const QString& t : TextsOf(top)) check(t);
+  for (const char* command :
+       {"EditDerive", "EditGraph", "Poradadnia1", "o_progr", "Wklejzkreatora1"}) {
+    WhenShown<QDialog>([&check](QDialog* d) {
+      for (const QString& t : TextsOf(d)) check(t);
+      d->reject();
+    });
+    m.action(QLatin1String(command))->trigger();
+  }
+}
+
+TEST_F(Language, NoPolishInTheEnglishInterfaceNorEnglishInThePolish) {
+  UseQtPolish(true);  // as the program starts: Qt's own texts in Polish
+  EveryWindow(window, [](const QString& t) { EXPECT_FALSE(LooksEnglish(t)) << t.toStdString(); });
+  window.action(QStringLiteral("Angielski1"))->trigger();
+  EveryWindow(window, [](const QString& t) { EXPECT_FALSE(LooksPolish(t)) << t.toStdString(); });
 }
 
 // The first start follows the desktop's language; after a switch, the language switched to.

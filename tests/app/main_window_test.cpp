@@ -329,6 +329,9 @@ TEST(AboutBox, DatesInWords) {
   EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("CompDate"))->text(), BuildDateText());
   EXPECT_TRUE(
       about.findChild<QLabel*>(QStringLiteral("Label1"))->text().startsWith(u"Formulant 2014"));
+  EXPECT_TRUE(about.findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(u" wersja "));
+  AboutBox english(nullptr, true);
+  EXPECT_TRUE(english.findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(u" version "));
 }
 
 TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
