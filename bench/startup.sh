@@ -13,6 +13,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   runs=$1; program=$2; config=$3
   # Its own settings, and no recovery file of a formula left over to ask about.
   export XDG_CONFIG_HOME=$config XDG_STATE_HOME=$config/state FORMULANT_QUIT_AFTER_FIRST_PAINT=1
+  # In Polish, as the figures before the start followed the desktop's language.
+  export LANGUAGE=pl
   "$program" >/dev/null 2>&1  # warm the file cache once
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Ponów cofniętą czynność</source>
-        <translation>Redo the action undone</translation>
+        <translation>Redo the undone action</translation>
     </message>
     <message>
         <source>Wytnij zaznaczony obiekt</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Paleta z daszkami, tyldami i innymi ozdobnikami</source>
-        <translation>The palette of hats, tildes and other accents</translation>
+        <translation>The palette of circumflexes, tildes and other accents</translation>
     </message>
     <message>
         <source>Skala</source>
@@ -1214,6 +1214,22 @@
     <message>
         <source>Przewiń w prawo</source>
         <translation>Scroll Right</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alfabet grecki</source>
+        <translation>Greek alphabet</translation>
+    </message>
+    <message>
+        <source>Zmień kolor</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>Kolory</source>
+        <translation>Colours</translation>
     </message>
 </context>
 </TS>

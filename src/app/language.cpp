@@ -30,7 +30,7 @@ namespace {
 
 // The catalogue's context: one for the whole program.
 constexpr char kContext[] = "Formulant";
-// On an object whose texts went through the catalogue: what they were in Polish, by property.
+// On an object whose texts went through the catalogue: each text's Polish and English, by name.
 constexpr char kPolishTexts[] = "formulantPolishTexts";
 
 // The English catalogue, installed while English is shown.
@@ -45,21 +45,26 @@ QTranslator* English() {
 }
 
 // One text of `object` (by a name of its own: the property, a tab's number) in English or back in
-// Polish, when the catalogue knows it; its Polish is kept on the object for the way back.
+// Polish, when the catalogue knows it. Its Polish and its English are kept on the object for the
+// way back; a text the program has changed since (it shows neither) is taken as it is now.
 void TranslateText(QObject* object, const QString& key, bool english,
                    const std::function<QString()>& get,
                    const std::function<void(const QString&)>& set) {
-  QVariantMap polish = object->property(kPolishTexts).toMap();
-  const QString source = polish.contains(key) ? polish.value(key).toString() : get();
+  QVariantMap kept = object->property(kPolishTexts).toMap();
+  const QString now = get();
+  const QStringList pair = kept.value(key).toStringList();  // Polish, English
+  const bool known = pair.size() == 2 && (now == pair[0] || now == pair[1]);
+  const QString source = known ? pair[0] : now;
   if (source.isEmpty()) return;
-  const QString translation = English()->translate(kContext, source.toUtf8().constData());
+  const QString translation =
+      known ? pair[1] : English()->translate(kContext, source.toUtf8().constData());
   if (translation.isEmpty()) return;  // not in the catalogue: the text stays
-  if (!polish.contains(key)) {
-    polish.insert(key, source);
-    object->setProperty(kPolishTexts, polish);
+  if (!known) {
+    kept.insert(key, QStringList{source, translation});
+    object->setProperty(kPolishTexts, kept);
   }
   const QString shown = english ? translation : source;
-  if (get() != shown) set(shown);
+  if (now != shown) set(shown);
 }
 
 // How many switches a window has been through.
@@ -180,9 +185,7 @@ void TranslateTexts(QWidget* window, bool english) {
           QStringLiteral("statusTip"), [a] { return a->statusTip(); },
           [a](const QString& t) { a->setStatusTip(t); });
       // A tool tip of its own (a menu entry's is its caption, which the language files carry).
-      const QString own =
-          a->property(kPolishTexts).toMap().value(QStringLiteral("toolTip")).toString();
-      if (!own.isEmpty() || a->toolTip() != QString(a->text()).remove(u'&'))
+      if (a->property(kOwnToolTip).toBool())
         text(
             QStringLiteral("toolTip"), [a] { return a->toolTip(); },
             [a](const QString& t) { a->setToolTip(t); });

@@ -55,6 +55,10 @@ QString Translated(const QString& text);
 QString Tr(const char* polish);
 QString Tr(const QString& polish);
 
+/// The property that marks an action's tool tip as its own (a toolbar button's), which the
+/// catalogue translates; any other action's tool tip is its caption.
+inline constexpr char kOwnToolTip[] = "formulantOwnToolTip";
+
 /// Whether the catalogue has the English of `polish`.
 bool HasEnglish(const QString& polish);
 

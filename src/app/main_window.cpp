@@ -420,6 +420,7 @@ void MainWindow::buildToolbar() {
         QString::fromUtf8(b.text));
     a->setObjectName(QLatin1String(b.name));
     a->setToolTip(hint.section(u'|', 0, 0));
+    a->setProperty(kOwnToolTip, true);
     a->setStatusTip(hint.section(u'|', 1));
     // A screen reader names the button by the short hint, not by its one-letter caption.
     if (QWidget* button = m_toolbar->widgetForAction(a))

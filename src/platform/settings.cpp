@@ -12,9 +12,6 @@ bool IsLanguageName(const QString& value) {
   return value == u"pol" || value == u"ang";
 }
 
-}  // namespace
-namespace {
-
 const QString kYes = QStringLiteral("tak");
 const QString kNo = QStringLiteral("nie");
 

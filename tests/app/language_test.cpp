@@ -85,7 +85,7 @@ Captions AllCaptions(MainWindow& m) {
                  // The plot's colour dialog.
                  QToolButton* colours = nullptr;
                  for (auto* b : window->findChildren<QToolButton*>())
-                   if (b->text() == u"Kolory") colours = b;
+                   if (b->text() == u"Kolory" || b->text() == u"Colours") colours = b;
                  if (!colours) return;
                  WhileModal([&] { colours->click(); },
                             [&](QWidget* dialog) { Add(all, dialog, QStringLiteral("Kolory")); });
@@ -357,7 +357,7 @@ QStringList TextsOf(QWidget* window) {
 // the help window, then each dialog as its command opens it.
 void EveryWindow(MainWindow& m, const std::function<void(const QString&)>& check) {
   for (const char* palette : {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"})
-    m.action(QLatin1String(palette))->trigger();
+    if (QAction* shows = m.action(QLatin1String(palette)); !shows->isChecked()) shows->trigger();
   m.helpWindow()->show();
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible())
@@ -376,7 +376,35 @@ TEST_F(Language, NoPolishInTheEnglishInterfaceNorEnglishInThePolish) {
   UseQtPolish(true);  // as the program starts: Qt's own texts in Polish
   EveryWindow(window, [](const QString& t) { EXPECT_FALSE(LooksEnglish(t)) << t.toStdString(); });
   window.action(QStringLiteral("Angielski1"))->trigger();
-  EveryWindow(window, [](const QString& t) { EXPECT_FALSE(LooksPolish(t)) << t.toStdString(); });
+  // In English no text is Polish by its letters or words, nor one that has other English: in
+  // the catalogue, or as a line of the Polish file whose English line differs.
+  const QStringList polishLines = Lines(kResources + QStringLiteral("/pol.lng"));
+  const QStringList englishLines = Lines(kResources + QStringLiteral("/ang.lng"));
+  EveryWindow(window, [&](const QString& t) {
+    EXPECT_FALSE(LooksPolish(t)) << t.toStdString();
+    EXPECT_EQ(Tr(t), t) << t.toStdString() << ": not translated";
+    if (const qsizetype line = polishLines.indexOf(t); line >= 0)
+      EXPECT_EQ(englishLines.value(line), t) << t.toStdString() << ": not translated";
+  });
+}
+
+// A text the program changes between two switches stays as it set it: the switch brings back
+// only what it put there itself.
+TEST(TranslateTexts, KeepsWhatTheProgramSetSince) {
+  QWidget window;
+  auto* button = new QWidget(&window);
+  button->setToolTip(QStringLiteral("Nowy"));
+  TranslateTexts(&window, true);
+  EXPECT_EQ(button->toolTip(), u"New");
+  TranslateTexts(&window, false);
+  EXPECT_EQ(button->toolTip(), u"Nowy");
+  TranslateTexts(&window, true);
+  button->setToolTip(QStringLiteral("Nie do zapisania: \u6f22"));
+  TranslateTexts(&window, false);
+  EXPECT_EQ(button->toolTip(), u"Nie do zapisania: \u6f22");
+  button->setToolTip(QStringLiteral("Otwórz"));
+  TranslateTexts(&window, true);
+  EXPECT_EQ(button->toolTip(), u"Open");
 }
 
 // The first start follows the desktop's language; after a switch, the language switched to.

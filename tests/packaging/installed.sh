@@ -4,8 +4,6 @@
 # their validators and are recognised, and the installed programs run from there alone.
 # Usage: installed.sh BUILD_DIR SAMPLE.tex
 set -euo pipefail
-# The editor starts in the desktop's language; these checks read its Polish texts.
-export LANGUAGE=pl
 build=$1
 sample=$2
 
