@@ -1231,5 +1231,21 @@
         <source>Kolory</source>
         <translation>Colours</translation>
     </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki zostaną utracone.</source>
+        <translation>Save your work. If you answer no, it will be lost.</translation>
+    </message>
 </context>
 </TS>

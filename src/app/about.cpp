@@ -134,6 +134,10 @@ bool StartOrTell(const std::function<void()>& start) {
   return false;
 }
 
+QString BoxTitle(const char* kind) {
+  return kProgramTitle + QStringLiteral(" - ") + Tr(kind);
+}
+
 QString DateInWords(const QDate& date, bool english) {
   // After a day the Polish month takes its genitive ("11 marca").
   static const char* const kPolish[] = {"stycznia", "lutego",       "marca",     "kwietnia",

@@ -22,6 +22,10 @@ enum class Answer { Ok, Yes, No, Cancel, Retry, Close };
 
 /// The question box of the program: a title, the main instruction, an icon, a set of buttons
 /// and a content text. Returns the button pressed.
+/// A message box's title: the program's name and what the box is ("Pytanie", "Ostrzeżenie",
+/// "Błąd"), in the language shown.
+QString BoxTitle(const char* kind);
+
 Answer AskQuestion(QWidget* owner, const QString& title, const QString& instruction,
                    QuestionIcon icon, QuestionButtons buttons, const QString& content);
 

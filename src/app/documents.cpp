@@ -56,11 +56,10 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
 bool MainWindow::checkFileSave() {
   if (!m_document->modified()) return true;
   switch (AskQuestion(
-      this, kProgramTitle + QStringLiteral(" - Pytanie"),
+      this, BoxTitle("Pytanie"),
       m_session->messages().MsgSaveChanges + m_document->fileName() + QStringLiteral(" ?"),
       QuestionIcon::Question, QuestionButtons::YesNoCancel,
-      QStringLiteral("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki "
-                     "zostaną utracone."))) {
+      Tr("Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki zostaną utracone."))) {
     case Answer::Cancel:  // the command that asked goes no further
       return false;
     case Answer::Yes:
@@ -113,7 +112,7 @@ bool MainWindow::fileSave() {
 
 std::optional<document::DocType> MainWindow::askLaTeXKept(const QString& path) {
   QMessageBox box(this);
-  box.setWindowTitle(kProgramTitle + QStringLiteral(" - Pytanie"));
+  box.setWindowTitle(BoxTitle("Pytanie"));
   box.setIcon(QMessageBox::Question);
   box.setText(QStringLiteral("Plik %1 został odczytany jako LaTeX. Czy zapisać wzór jako LaTeX?")
                   .arg(QDir::toNativeSeparators(path)));
@@ -242,7 +241,7 @@ bool MainWindow::offerRecovery(const QString& folder) {
     const QString name = orphan.record.untitled ? m_session->messages().MsgUntitled
                                                 : QDir::toNativeSeparators(orphan.record.fileName);
     const Answer answer =
-        AskQuestion(this, kProgramTitle + QStringLiteral(" - Pytanie"),
+        AskQuestion(this, BoxTitle("Pytanie"),
                     QStringLiteral("Praca z programem nie została poprawnie zakończona.\n"
                                    "Czy przywrócić niezapisany wzór: %1 ?")
                         .arg(name),

@@ -249,8 +249,7 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
       m_pages->setCurrentWidget(&grid);
       grid.setCurrentItem(grid.item(row, 1));
       grid.scrollToItem(grid.item(row, 1));
-      AskQuestion(parentWidget() ? parentWidget() : this,
-                  kProgramTitle + QStringLiteral(" - Ostrzeżenie"),
+      AskQuestion(parentWidget() ? parentWidget() : this, BoxTitle("Ostrzeżenie"),
                   QStringLiteral("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning,
                   QuestionButtons::Ok,
                   QStringLiteral("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
@@ -275,7 +274,7 @@ void ValueDialog::compute() {
     const double value = eval::Compute(*element, &LatinValues(), &GreekValues(), separator);
     m_result->setText(eval::FormatResult(value, m_places->value(), separator));
   } catch (const eval::EvalError&) {
-    AskQuestion(parentWidget() ? parentWidget() : this, kProgramTitle + QStringLiteral(" - Błąd"),
+    AskQuestion(parentWidget() ? parentWidget() : this, BoxTitle("Błąd"),
                 QStringLiteral("Zapis wzoru uniemożliwia obliczenie wartości!"),
                 QuestionIcon::Error, QuestionButtons::Ok,
                 QStringLiteral("Można obliczyć wartość wyrażenia. Program nie liczy równań itp."));

@@ -388,6 +388,31 @@ TEST_F(Language, NoPolishInTheEnglishInterfaceNorEnglishInThePolish) {
   });
 }
 
+// The question about unsaved changes asks in the language shown, its title and its second
+// sentence too.
+TEST_F(Language, TheSaveQuestionAsksInTheLanguageShown) {
+  window.session().applyTemplate(model::TEfrac);
+  ASSERT_TRUE(window.document().modified());
+  for (const bool english : {false, true}) {
+    if (english) window.action(QStringLiteral("Angielski1"))->trigger();
+    QString title, question;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      title = box->windowTitle();
+      question = box->text() + u'\n' + box->informativeText();
+      box->button(QMessageBox::Cancel)->click();
+    });
+    window.action(QStringLiteral("FileNewItem"))->trigger();
+    if (english) {
+      EXPECT_EQ(title, u"Formulant 2014 - Question");
+      EXPECT_EQ(question,
+                u"Save changes to: untitled ?\nSave your work. If you answer no, it will be lost.");
+    } else {
+      EXPECT_EQ(title, u"Formulant 2014 - Pytanie");
+      EXPECT_TRUE(question.startsWith(u"Czy zapisać zmiany w: bez tytułu ?\nZapisz wyniki"));
+    }
+  }
+}
+
 // A text the program changes between two switches stays as it set it: the switch brings back
 // only what it put there itself.
 TEST(TranslateTexts, KeepsWhatTheProgramSetSince) {
