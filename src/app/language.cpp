@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include "markup/textfile.h"
+#include "platform/settings.h"
 
 namespace formulant::app {
 
@@ -44,6 +45,11 @@ QTranslator* English() {
   return english;
 }
 
+// The catalogue's English of `polish`; empty when it has none.
+QString EnglishOf(const QString& polish) {
+  return English()->translate(kContext, polish.toUtf8().constData());
+}
+
 // One text of `object` (by a name of its own: the property, a tab's number) in English or back in
 // Polish, when the catalogue knows it. Its Polish and its English are kept on the object for the
 // way back; a text the program has changed since (it shows neither) is taken as it is now.
@@ -56,8 +62,7 @@ void TranslateText(QObject* object, const QString& key, bool english,
   const bool known = pair.size() == 2 && (now == pair[0] || now == pair[1]);
   const QString source = known ? pair[0] : now;
   if (source.isEmpty()) return;
-  const QString translation =
-      known ? pair[1] : English()->translate(kContext, source.toUtf8().constData());
+  const QString translation = known ? pair[1] : EnglishOf(source);
   if (translation.isEmpty()) return;  // not in the catalogue: the text stays
   if (!known) {
     kept.insert(key, QStringList{source, translation});
@@ -138,7 +143,7 @@ std::vector<QWidget*> ProgramWindows() {
 }
 
 QString StartLanguage(const QString& chosen, const QStringList& desktopLanguages) {
-  if (chosen == u"pol" || chosen == u"ang") return chosen;
+  if (platform::IsLanguageName(chosen)) return chosen;
   const QString first = desktopLanguages.value(0);
   return first.startsWith(u"pl", Qt::CaseInsensitive) ? QStringLiteral("pol")
                                                       : QStringLiteral("ang");
@@ -164,12 +169,12 @@ QString Tr(const char* polish) {
 
 QString Tr(const QString& polish) {
   if (!g_switch || !g_switch->english()) return polish;
-  const QString english = English()->translate(kContext, polish.toUtf8().constData());
+  const QString english = EnglishOf(polish);
   return english.isEmpty() ? polish : english;
 }
 
 bool HasEnglish(const QString& polish) {
-  return !English()->translate(kContext, polish.toUtf8().constData()).isEmpty();
+  return !EnglishOf(polish).isEmpty();
 }
 
 void TranslateTexts(QWidget* window, bool english) {
@@ -177,54 +182,37 @@ void TranslateTexts(QWidget* window, bool english) {
   for (QObject* o : window->findChildren<QObject*>()) objects.push_back(o);
   for (QObject* o : objects) {
     if (o->property(kShowsData).toBool()) continue;
-    const auto text = [o, english](const QString& key, auto get, auto set) {
-      TranslateText(o, key, english, get, set);
+    // A text that is a property of the object's class, by its name.
+    const auto property = [o, english](const char* name) {
+      TranslateText(
+          o, QLatin1String(name), english, [o, name] { return o->property(name).toString(); },
+          [o, name](const QString& t) { o->setProperty(name, t); });
     };
     if (auto* a = qobject_cast<QAction*>(o)) {
-      text(
-          QStringLiteral("statusTip"), [a] { return a->statusTip(); },
-          [a](const QString& t) { a->setStatusTip(t); });
+      property("statusTip");
       // A tool tip of its own (a menu entry's is its caption, which the language files carry).
-      if (a->property(kOwnToolTip).toBool())
-        text(
-            QStringLiteral("toolTip"), [a] { return a->toolTip(); },
-            [a](const QString& t) { a->setToolTip(t); });
+      if (a->property(kOwnToolTip).toBool()) property("toolTip");
       continue;
     }
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) continue;
-    text(
-        QStringLiteral("toolTip"), [w] { return w->toolTip(); },
-        [w](const QString& t) { w->setToolTip(t); });
-    text(
-        QStringLiteral("statusTip"), [w] { return w->statusTip(); },
-        [w](const QString& t) { w->setStatusTip(t); });
-    text(
-        QStringLiteral("accessibleName"), [w] { return w->accessibleName(); },
-        [w](const QString& t) { w->setAccessibleName(t); });
-    text(
-        QStringLiteral("accessibleDescription"), [w] { return w->accessibleDescription(); },
-        [w](const QString& t) { w->setAccessibleDescription(t); });
+    for (const char* name : {"toolTip", "statusTip", "accessibleName", "accessibleDescription"})
+      property(name);
     // Check boxes and radio buttons (a push button's caption is the language files').
-    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(b))
-      text(
-          QStringLiteral("text"), [b] { return b->text(); },
-          [b](const QString& t) { b->setText(t); });
+    if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w)) property("text");
+    if (qobject_cast<QGroupBox*>(w)) property("title");
     if (auto* tabs = qobject_cast<QTabWidget*>(w))
       for (int i = 0; i < tabs->count(); ++i)
-        text(
-            QStringLiteral("tab%1").arg(i), [tabs, i] { return tabs->tabText(i); },
+        TranslateText(
+            tabs, QStringLiteral("tab%1").arg(i), english, [tabs, i] { return tabs->tabText(i); },
             [tabs, i](const QString& t) { tabs->setTabText(i, t); });
     if (auto* table = qobject_cast<QTableWidget*>(w))
       for (int i = 0; i < table->columnCount(); ++i)
         if (QTableWidgetItem* header = table->horizontalHeaderItem(i))
-          text(
-              QStringLiteral("header%1").arg(i), [header] { return header->text(); },
+          TranslateText(
+              table, QStringLiteral("header%1").arg(i), english,
+              [header] { return header->text(); },
               [header](const QString& t) { header->setText(t); });
-    if (auto* group = qobject_cast<QGroupBox*>(w))
-      text(
-          QStringLiteral("title"), [group] { return group->title(); },
-          [group](const QString& t) { group->setTitle(t); });
   }
 }
 

@@ -95,11 +95,8 @@ std::vector<PEqBody> Session::typedRunSlots() const {
 
 QString Session::takeHeld(std::vector<PEqBody>& run) {
   if (run.empty()) return heldText(*active());
-  TEqbody& last = *run.back();
-  const Slot* before = last.List.slot();
-  last.AddToList();
-  if (last.List.slot() == before) return {};
-  const PEqBody field = last.List;
+  const PEqBody field = AddedAfter(*run.back());
+  if (!field) return {};
   QString held;
   for (const PEqBody& e : run) held += markup::EqToLaTeX(*e);
   DeActivate(*active());
@@ -187,11 +184,10 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
       if (!c || !target || target->FTemplate != TEplain) return;
       // A letter or a symbol keeps the text of its field: it goes after it, in a field of its own.
       if (kind != TEhat && target->FInside && !target->FInside->AText().isEmpty()) {
-        const Slot* before = target->List.slot();
-        target->AddToList();
-        if (target->List.slot() == before) return;
+        const PEqBody field = AddedAfter(*target);
+        if (!field) return;
         DeActivate(*target);
-        m_activeSlot = target->List;
+        m_activeSlot = field;
         target = active();
       }
       target->SetTemplate(kind);

@@ -231,10 +231,9 @@ class Reader {
                        e.FInside->AText().isEmpty();
     m_placed = true;
     if (!reuse) {
-      const Slot* before = e.List.slot();
-      e.AddToList();
-      if (e.List.slot() == before) return nullptr;
-      m_insert = e.List;
+      PEqBody added = AddedAfter(e);
+      if (!added) return nullptr;
+      m_insert = std::move(added);
     }
     if (kind != TEplain) m_insert->SetTemplate(kind);
     return m_insert.element();

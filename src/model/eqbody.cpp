@@ -62,6 +62,12 @@ TEqbody* RowFirst(const TEqbody& row) {
   return row.List->List.element();
 }
 
+PEqBody AddedAfter(TEqbody& e) {
+  const Slot* before = e.List.slot();
+  e.AddToList();
+  return e.List.slot() == before ? PEqBody() : e.List;
+}
+
 PEqBody RowFirstSlot(const PEqBody& rowSlot) {
   if (!rowSlot || !rowSlot.element() || rowSlot->FTemplate != TElist || !rowSlot->List) return {};
   return rowSlot->List->List;

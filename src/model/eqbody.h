@@ -128,6 +128,9 @@ void ApplyZoom(TEqbody& element);
 TEqbody* RowFirst(const TEqbody& row);
 /// The slot of the first element of the row in `rowSlot`, or nil.
 PEqBody RowFirstSlot(const PEqBody& rowSlot);
+/// A new empty plain element inserted to the right of `e` (TEqbody::AddToList): its slot, or nil
+/// when `e` stands in no row.
+PEqBody AddedAfter(TEqbody& e);
 /// Whether the row in `rowSlot` holds one empty italic field and nothing else: a root's degree
 /// left out.
 bool HoldsOneEmptyField(const PEqBody& rowSlot);

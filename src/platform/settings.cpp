@@ -5,12 +5,11 @@
 
 namespace formulant::platform {
 
-namespace {
-
-// The languages there are files for.
 bool IsLanguageName(const QString& value) {
   return value == u"pol" || value == u"ang";
 }
+
+namespace {
 
 const QString kYes = QStringLiteral("tak");
 const QString kNo = QStringLiteral("nie");
@@ -123,8 +122,7 @@ void SaveConfig(SettingsStore& store, const Config& config, const Config& read) 
   put(QStringLiteral("JednoPole"), yesNo(config.keepTypedText),
       config.keepTypedText != read.keepTypedText, yesNoValue);
   if (!config.language.isEmpty())
-    put(QStringLiteral("Jezyk"), config.language, config.language != read.language,
-        [](const QString& value) { return IsLanguageName(value); });
+    put(QStringLiteral("Jezyk"), config.language, config.language != read.language, IsLanguageName);
   put(QStringLiteral("TypplikuO"), QString::number(config.openFilter),
       config.openFilter != read.openFilter, decimalValue);
   put(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter),

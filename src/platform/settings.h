@@ -47,6 +47,9 @@ struct Config {
   QString language;
 };
 
+/// Whether `value` names a language there are files for: "pol" or "ang".
+bool IsLanguageName(const QString& value);
+
 /// Reads the settings as the editor does at start: "tak" and "nie" values and strict decimal
 /// file-type positions, in a fixed order. A store that cannot be read, or a remembered file type
 /// that is missing or no decimal number, ends the reading there: both file types become 1 and

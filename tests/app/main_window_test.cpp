@@ -851,15 +851,6 @@ TEST(ClipboardUnderX11, LaTeXForTextProgramsTheExactFormulaForTheEditor) {
             "\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{+}\\alpha");
 }
 
-// Types `text` into `widget` as one key press, as an input method delivers a character that has
-// no key of its own.
-void typeCharacter(QWidget* widget, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(widget, &release);
-}
-
 TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   Window w;
   MainWindow& m = w.window;
@@ -869,20 +860,20 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   ASSERT_TRUE(box->isVisible());
   QTest::keyClicks(box, QStringLiteral("ab"));
   QTest::keyClick(box, Qt::Key_Left);
-  typeCharacter(box, QStringLiteral("\u6f22"));
+  TypeCharacter(box, QStringLiteral("\u6f22"));
   EXPECT_EQ(box->text(), u"ab");
   EXPECT_EQ(box->cursorPosition(), 1) << "the cursor stays between a and b";
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22"));
-  typeCharacter(box, QStringLiteral("\U0001F600"));  // one key event, a surrogate pair
+  TypeCharacter(box, QStringLiteral("\U0001F600"));  // one key event, a surrogate pair
   EXPECT_EQ(box->text(), u"ab");
   EXPECT_EQ(box->cursorPosition(), 1);
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\U0001F600"));
-  typeCharacter(box, QStringLiteral("\u017c"));
+  TypeCharacter(box, QStringLiteral("\u017c"));
   EXPECT_EQ(box->text(), u"a\u017cb") << "a Polish letter goes in";
   // A refused character typed over a selection leaves the selection as it was.
   QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
   ASSERT_EQ(box->selectedText(), u"\u017c");
-  typeCharacter(box, QStringLiteral("\u5b57"));
+  TypeCharacter(box, QStringLiteral("\u5b57"));
   EXPECT_EQ(box->text(), u"a\u017cb");
   EXPECT_EQ(box->selectedText(), u"\u017c");
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u5b57"));
@@ -900,12 +891,12 @@ TEST(MainWindow, TheEditBoxRefusesWhatTheDocumentsCannotStore) {
   QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(box->text(), u"ax\u03b1\u20acy\u017cb");
   EXPECT_EQ(box->cursorPosition(), 6);
-  typeCharacter(box, QStringLiteral("o"));
-  typeCharacter(box, QStringLiteral("\u0301"));
+  TypeCharacter(box, QStringLiteral("o"));
+  TypeCharacter(box, QStringLiteral("\u0301"));
   EXPECT_EQ(box->text(), u"ax\u03b1\u20acy\u017c\u00f3b");
   EXPECT_EQ(box->cursorPosition(), 7);
   EXPECT_EQ(m.statusText(0), hint + QStringLiteral("\u6f22")) << "nothing refused";
-  typeCharacter(box, QStringLiteral("\u0142"));
+  TypeCharacter(box, QStringLiteral("\u0142"));
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(w.markup(),
             u"\\MFRMplain{a}\\MFRMplain{x}\\alpha \\MFRMplain{\u20ac}\\MFRMplain{y}"
@@ -1308,7 +1299,7 @@ TEST(MainWindow, TheHintUnderTheMouseStandsInTheFirstPanel) {
   // A notice still takes the panel.
   QTest::mouseClick(m.paper(), Qt::LeftButton, {}, w.fieldCentre(0));
   ASSERT_TRUE(m.paper()->editBox()->isVisible());
-  typeCharacter(m.paper()->editBox(), QStringLiteral("\u6f22"));
+  TypeCharacter(m.paper()->editBox(), QStringLiteral("\u6f22"));
   EXPECT_EQ(m.statusText(0), u"Nie do zapisania: \u6f22");
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +54,15 @@ void WhenShown(std::function<void(T*)> act) {
     if (QWidget* standing = QApplication::activeModalWidget()) standing->close();
   });
   timer->start();
+}
+
+/// One key press and release that types `text`, as a keyboard layout sends a character that has
+/// no key of its own (a Greek letter, a sign, an accent to compose).
+inline void TypeCharacter(QWidget* widget, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
 }
 
 }  // namespace formulant::app

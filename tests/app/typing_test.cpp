@@ -42,10 +42,7 @@ class User {
   // Each character as its own key press, with the text the keyboard layout gives it.
   void type(const QString& text) {
     for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(keys(), &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(keys(), &release);
+      TypeCharacter(keys(), QString(c));
       ++actions;
     }
   }
