@@ -1247,5 +1247,2163 @@
         <source>Zapisz wyniki swojej pracy. Jeśli odpowiesz nie, wyniki zostaną utracone.</source>
         <translation>Save your work. If you answer no, it will be lost.</translation>
     </message>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>to jest folder, a nie plik</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do odczytu pliku</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>błąd odczytu z dysku</source>
+        <translation>error reading from the disk</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>nie ma folderu %1</source>
+        <translation>there is no folder %1</translation>
+    </message>
+    <message>
+        <source>%1 nie jest folderem</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>plik jest tylko do odczytu</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w folderze %1</source>
+        <translation>no permission to write in the folder %1</translation>
+    </message>
+    <message>
+        <source>błąd zapisu na dysk</source>
+        <translation>error writing to the disk</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięto, nie do zapisania: %1</source>
+        <translation>Left out, cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Nie do zapisania: %1</source>
+        <translation>Cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Tekst zostaje w jednym polu: %1</source>
+        <translation>The text stays in one field: %1</translation>
+    </message>
+    <message>
+        <source>Nie można wkleić wzoru: %1.</source>
+        <translation>Cannot paste the formula: %1.</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić syntezatora mowy espeak-ng</source>
+        <translation>Cannot start the espeak-ng speech synthesizer</translation>
+    </message>
+    <message>
+        <source>Syntezator mowy espeak-ng nie ma polskiego głosu</source>
+        <translation>The espeak-ng speech synthesizer has no Polish voice</translation>
+    </message>
+    <message>
+        <source>Brak wyjścia dźwięku, przez które można odczytać wzór</source>
+        <translation>There is no sound output to read the formula through</translation>
+    </message>
+    <message>
+        <source>Syntezator mowy espeak-ng nie może odczytać tekstu</source>
+        <translation>The espeak-ng speech synthesizer cannot read the text</translation>
+    </message>
+    <message>
+        <source>Nagranie jest za długie na plik WAV</source>
+        <translation>The recording is too long for a WAV file</translation>
+    </message>
+    <message>
+        <source>Obraz wzoru jest za duży na klasyczny metaplik (najwyżej 32767 punktów w każdą stronę)</source>
+        <translation>The picture of the formula is too large for a classic metafile (at most 32767 points each way)</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono interpretera Python 3, przez który program łączy się z LibreOffice (zainstaluj pakiet python3-uno).</source>
+        <translation>No Python 3 interpreter was found, through which the program connects to LibreOffice (install the python3-uno package).</translation>
+    </message>
+    <message>
+        <source>Brak pliku %1, przez który program łączy się z LibreOffice.</source>
+        <translation>The file %1, through which the program connects to LibreOffice, is missing.</translation>
+    </message>
+    <message>
+        <source>LibreOffice nie jest uruchomiony.</source>
+        <translation>LibreOffice is not running.</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić %1: %2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>Program pomocniczy %1 nie odpowiada. %2</source>
+        <translation>The helper program %1 does not answer. %2</translation>
+    </message>
+    <message>
+        <source>Python nie ma modułu UNO, przez który program łączy się z LibreOffice: zainstaluj pakiet python3-uno (%1).</source>
+        <translation>Python has no UNO module, through which the program connects to LibreOffice: install the python3-uno package (%1).</translation>
+    </message>
+    <message>
+        <source>Program pomocniczy %1 odpowiedział niezrozumiale.</source>
+        <translation>The helper program %1 gave an answer that cannot be understood.</translation>
+    </message>
+    <message>
+        <source>Połączenie z LibreOffice zostało przerwane.</source>
+        <translation>The connection to LibreOffice was broken.</translation>
+    </message>
+    <message>
+        <source>LibreOffice nie odpowiada.</source>
+        <translation>LibreOffice does not answer.</translation>
+    </message>
+    <message>
+        <source>Program pomocniczy odpowiedział niezrozumiale.</source>
+        <translation>The helper program gave an answer that cannot be understood.</translation>
+    </message>
+    <message>
+        <source>to nie jest archiwum ZIP</source>
+        <translation>it is not a ZIP archive</translation>
+    </message>
+    <message>
+        <source>archiwum jest uszkodzone</source>
+        <translation>the archive is damaged</translation>
+    </message>
+    <message>
+        <source>za mało pamięci</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Niedozwolona nazwa w archiwum %1: %2</source>
+        <translation>A name not allowed in the archive %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone</source>
+        <translation>Cannot extract the file %1 from the archive %2: the archive is damaged</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć obrazu GIF: %1</source>
+        <translation>Cannot create the GIF picture: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać obrazu GIF: %1</source>
+        <translation>Cannot save the GIF picture: %1</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć metapliku</source>
+        <translation>Cannot create the metafile</translation>
+    </message>
+    <message>
+        <source>ten format nie jest obsługiwany</source>
+        <translation>this format is not supported</translation>
+    </message>
+    <message>
+        <source>obraz jest pusty albo za duży</source>
+        <translation>the picture is empty or too large</translation>
+    </message>
+    <message>
+        <source>błąd kodera obrazów</source>
+        <translation>an error of the picture encoder</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać obrazu %1: %2</source>
+        <translation>Cannot save the %1 picture: %2</translation>
+    </message>
+    <message>
+        <source>Obraz wzoru jest pusty</source>
+        <translation>The picture of the formula is empty</translation>
+    </message>
+    <message>
+        <source>Obraz wzoru jest pusty albo za duży</source>
+        <translation>The picture of the formula is empty or too large</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć pliku %1.</source>
+        <translation>Cannot delete the file %1.</translation>
+    </message>
+    <message>
+        <source>Za mało pamięci.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd.</source>
+        <translation>An unexpected error.</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu.
+
+%1</source>
+        <translation>Cannot start the program.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Brak pliku z poradami dnia!</source>
+        <translation>The file of the tips of the day is missing!</translation>
+    </message>
+    <message>
+        <source>Możesz dodać max. 10 wykresów!</source>
+        <translation>You can add at most 10 plots!</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wykresu.</source>
+        <translation>Cannot save the plot.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć obrazu wykresu.</source>
+        <translation>Cannot create the picture of the plot.</translation>
+    </message>
+    <message>
+        <source>Plik %1 ma za mało wierszy: %2, a powinien mieć co najmniej 13.</source>
+        <translation>The file %1 has too few lines: %2, and it should have at least 13.</translation>
+    </message>
+    <message>
+        <source>Indeks listy poza zakresem (%1): brak wiersza %2 w pliku języka.</source>
+        <translation>List index out of bounds (%1): line %2 is missing from the language file.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Plik %1 został odczytany jako LaTeX. Czy zapisać wzór jako LaTeX?</source>
+        <translation>The file %1 was read as LaTeX. Save the formula as LaTeX?</translation>
+    </message>
+    <message>
+        <source>Plik zostanie zastąpiony wzorem zapisanym w LaTeX-u: komentarze, odstępy i polecenia pliku, których program nie zna, nie zostaną zachowane. Dokument Formulant zachowuje wzór w zapisie programu, którego inne programy nie odczytują jako LaTeX.</source>
+        <translation>The file will be replaced by the formula written in LaTeX: the file's comments, spacing and the commands the program does not know will not be kept. A Formulant document keeps the formula in the program's own notation, which other programs do not read as LaTeX.</translation>
+    </message>
+    <message>
+        <source>Dokument Formulant</source>
+        <translation>Formulant document</translation>
+    </message>
+    <message>
+        <source>Dokument Formulant (*.tex)</source>
+        <translation>Formulant document (*.tex)</translation>
+    </message>
+    <message>
+        <source>Bitmapa Windows (*.bmp)</source>
+        <translation>Windows bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zapisz wzór w formacie XML dla programu NIVRA</source>
+        <translation>Save the formula as XML for NIVRA</translation>
+    </message>
+    <message>
+        <source>Lista symboli NIVRA (*.xml)</source>
+        <translation>NIVRA symbol list (*.xml)</translation>
+    </message>
+    <message>
+        <source>Zapisz wzór w formacie drukarki brailowskiej</source>
+        <translation>Save the formula for a Braille printer</translation>
+    </message>
+    <message>
+        <source>Drukarka brailowska (*.txt)</source>
+        <translation>Braille printer (*.txt)</translation>
+    </message>
+    <message>
+        <source>nie udało się utworzyć obrazu.</source>
+        <translation>the picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Praca z programem nie została poprawnie zakończona.
+Czy przywrócić niezapisany wzór: %1 ?</source>
+        <translation>The program did not end properly last time.
+Restore the unsaved formula: %1 ?</translation>
+    </message>
+    <message>
+        <source>Wzór zachowany %1. Jeśli odpowiesz nie, zostanie usunięty.</source>
+        <translation>The formula was kept %1. If you answer no, it will be deleted.</translation>
+    </message>
+    <message>
+        <source>Eksportuj wzór jako LaTeX</source>
+        <translation>Export the formula as LaTeX</translation>
+    </message>
+    <message>
+        <source>Eksportuj wzór jako SVG</source>
+        <translation>Export the formula as SVG</translation>
+    </message>
+    <message>
+        <source>Eksportuj wzór jako PDF</source>
+        <translation>Export the formula as PDF</translation>
+    </message>
+    <message>
+        <source>
+Do schowka skopiowano wzór bez obrazu.</source>
+        <translation>
+The formula was copied to the clipboard without its picture.</translation>
+    </message>
+    <message>
+        <source>Rysunek za kursorem nie jest połączony z plikiem.</source>
+        <translation>The picture after the cursor is not linked to a file.</translation>
+    </message>
+    <message>
+        <source>Za kursorem w dokumencie nie ma rysunku.</source>
+        <translation>There is no picture after the cursor in the document.</translation>
+    </message>
+    <message>
+        <source>Błędny zapis jednej ze stałych!</source>
+        <translation>One of the constants is written wrongly!</translation>
+    </message>
+    <message>
+        <source>Stałe powinny być zapisane jako liczby zmiennoprzecinkowe.</source>
+        <translation>Constants should be written as floating-point numbers.</translation>
+    </message>
+    <message>
+        <source>Zapis wzoru uniemożliwia obliczenie wartości!</source>
+        <translation>The formula as written cannot be evaluated!</translation>
+    </message>
+    <message>
+        <source>Można obliczyć wartość wyrażenia. Program nie liczy równań itp.</source>
+        <translation>The value of an expression can be computed. The program does not solve equations and the like.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2.</source>
+        <translation>Cannot open the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest poprawną liczbą całkowitą.</source>
+        <translation>“%1” is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>Obraz wzoru byłby za duży: %1 × %2 pikseli (najwyżej %3 pikseli w każdą stronę i %4 mln pikseli w sumie). Zmniejsz skalę.</source>
+        <translation>The picture of the formula would be too large: %1 × %2 pixels (at most %3 pixels each way and %4 million pixels in all). Choose a smaller scale.</translation>
+    </message>
+    <message>
+        <source>Brak pamięci na obraz wzoru (%1 × %2 pikseli).</source>
+        <translation>Not enough memory for the picture of the formula (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>tekst jest za długi: %1, a wzór może mieć najwyżej %2</source>
+        <translation>the text is too long: %1, and a formula may have at most %2</translation>
+    </message>
+    <message>
+        <source>wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć najwyżej %2</source>
+        <translation>the formula would be too large: it would need about %1 of memory, and it may take at most %2</translation>
+    </message>
+    <message>
+        <source>wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć najwyżej %2, połowę wolnej</source>
+        <translation>the formula would be too large: it would need about %1 of memory, and it may take at most %2, half of what is free</translation>
+    </message>
+    <message>
+        <source>plik jest za duży: %1, a może mieć najwyżej %2</source>
+        <translation>the file is too large: %1, and it may have at most %2</translation>
+    </message>
+    <message>
+        <source>plik jest za duży: może mieć najwyżej %1</source>
+        <translation>the file is too large: it may have at most %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: to nie jest dokument ze wzorem (.tex, .mml, .bmp, .gif, .wmf, .jpg, .png lub .svg)</source>
+        <translation>Cannot open the file %1: it is not a formula document (.tex, .mml, .bmp, .gif, .wmf, .jpg, .png or .svg)</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1: obraz nie zawiera wzoru</source>
+        <translation>Cannot open the file %1: the picture holds no formula</translation>
+    </message>
+    <message>
+        <source>Kreator wzoru nie zawiera żadnego wzoru!</source>
+        <translation>The Formula Wizard holds no formula!</translation>
+    </message>
+    <message>
+        <source>%1 zawiera znaki, których Kreator wzoru nie może zapisać: %2</source>
+        <translation>%1 holds characters the Formula Wizard cannot store: %2</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć Kreatora wzoru!</source>
+        <translation>Cannot open the Formula Wizard!</translation>
+    </message>
+    <message>
+        <source>Błędny format Kreatora wzoru!</source>
+        <translation>The Formula Wizard's file is in a wrong format!</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę wzoru.</source>
+        <translation>Give the formula a name.</translation>
+    </message>
+    <message>
+        <source>Nazwą wzoru nie może być sam znak @.</source>
+        <translation>The name of a formula cannot be the @ sign alone.</translation>
+    </message>
+    <message>
+        <source>Nazwa wzoru musi się mieścić w jednym wierszu.</source>
+        <translation>The name of a formula must fit on one line.</translation>
+    </message>
+    <message>
+        <source>Nazwa wzoru</source>
+        <translation>The name of the formula</translation>
+    </message>
+    <message>
+        <source>Wzór</source>
+        <translation>The formula</translation>
+    </message>
+    <message>
+        <source>Nie można dopisać wzoru do pliku %1: %2</source>
+        <translation>Cannot add the formula to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.</source>
+        <translation>The Formula Wizard is busy in another copy of the program. Try again.</translation>
+    </message>
+    <message>
+        <source>Nie można dopisać wzoru do pliku %1: plik miałby ponad %2 MB</source>
+        <translation>Cannot add the formula to the file %1: the file would be over %2 MB</translation>
+    </message>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>logarytm liczby niedodatniej</source>
+        <translation>logarithm of a number that is not positive</translation>
+    </message>
+    <message>
+        <source>wynik poza zakresem liczb zmiennoprzecinkowych</source>
+        <translation>a result beyond the range of floating-point numbers</translation>
+    </message>
+    <message>
+        <source>arcus sinus liczby spoza przedziału od -1 do 1</source>
+        <translation>arcsine of a number outside the interval from -1 to 1</translation>
+    </message>
+    <message>
+        <source>arcus cosinus liczby spoza przedziału od -1 do 1</source>
+        <translation>arccosine of a number outside the interval from -1 to 1</translation>
+    </message>
+    <message>
+        <source>silnia poza zakresem liczb zmiennoprzecinkowych</source>
+        <translation>a factorial beyond the range of floating-point numbers</translation>
+    </message>
+    <message>
+        <source>„%1” nie ma wartości liczbowej</source>
+        <translation>“%1” has no numeric value</translation>
+    </message>
+    <message>
+        <source>oznaczenie</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>puste miejsce we wzorze</source>
+        <translation>an empty place in the formula</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>empty field</translation>
+    </message>
+    <message>
+        <source>tekst, który nie jest liczbą</source>
+        <translation>text that is not a number</translation>
+    </message>
+    <message>
+        <source>działanie bez obu argumentów</source>
+        <translation>an operation without both its arguments</translation>
+    </message>
+    <message>
+        <source>wiersz bez żadnego argumentu</source>
+        <translation>a row without any argument</translation>
+    </message>
+    <message>
+        <source>argumenty bez działania między nimi</source>
+        <translation>arguments without an operation between them</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy obszar kreślenia!</source>
+        <translation>Invalid plotting area!</translation>
+    </message>
+    <message>
+        <source>liczba ujemna podniesiona do potęgi niecałkowitej</source>
+        <translation>a negative number raised to a power that is not whole</translation>
+    </message>
+    <message>
+        <source>h kreślone</source>
+        <translation>h bar</translation>
+    </message>
+    <message>
+        <source>l pisane</source>
+        <translation>script l</translation>
+    </message>
+    <message>
+        <source>podwójna kreska pionowa</source>
+        <translation>double vertical bar</translation>
+    </message>
+    <message>
+        <source>równoległe do</source>
+        <translation>parallel to</translation>
+    </message>
+    <message>
+        <source>złożone z</source>
+        <translation>composed with</translation>
+    </message>
+    <message>
+        <source>minus zbiorów</source>
+        <translation>set minus</translation>
+    </message>
+    <message>
+        <source>minus plus</source>
+        <translation>minus or plus</translation>
+    </message>
+    <message>
+        <source>gwiazda</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>nie istnieje</source>
+        <translation>there does not exist</translation>
+    </message>
+    <message>
+        <source>prawda</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <source>ponieważ</source>
+        <translation>because</translation>
+    </message>
+    <message>
+        <source>przechodzi na</source>
+        <translation>maps to</translation>
+    </message>
+    <message>
+        <source>dużo mniejsze niż</source>
+        <translation>much less than</translation>
+    </message>
+    <message>
+        <source>dużo większe niż</source>
+        <translation>much greater than</translation>
+    </message>
+    <message>
+        <source>asymptotycznie równe</source>
+        <translation>asymptotically equal to</translation>
+    </message>
+    <message>
+        <source>kropka w kółku</source>
+        <translation>circled dot</translation>
+    </message>
+    <message>
+        <source>trójkąt</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>kropki pionowe</source>
+        <translation>vertical dots</translation>
+    </message>
+    <message>
+        <source>kropki ukośne</source>
+        <translation>diagonal dots</translation>
+    </message>
+    <message>
+        <source>kappa (odmiana)</source>
+        <translation>variant kappa</translation>
+    </message>
+    <message>
+        <source>rho (odmiana)</source>
+        <translation>variant rho</translation>
+    </message>
+    <message>
+        <source>digamma</source>
+        <translation>digamma</translation>
+    </message>
+    <message>
+        <source>bet</source>
+        <translation>beth</translation>
+    </message>
+    <message>
+        <source>gimel</source>
+        <translation>gimel</translation>
+    </message>
+    <message>
+        <source>dalet</source>
+        <translation>daleth</translation>
+    </message>
+    <message>
+        <source>mho</source>
+        <translation>mho</translation>
+    </message>
+    <message>
+        <source>i bez kropki</source>
+        <translation>dotless i</translation>
+    </message>
+    <message>
+        <source>j bez kropki</source>
+        <translation>dotless j</translation>
+    </message>
+    <message>
+        <source>dopełnienie</source>
+        <translation>complement</translation>
+    </message>
+    <message>
+        <source>odwrócone F</source>
+        <translation>turned F</translation>
+    </message>
+    <message>
+        <source>odwrócone G</source>
+        <translation>turned G</translation>
+    </message>
+    <message>
+        <source>eth</source>
+        <translation>eth</translation>
+    </message>
+    <message>
+        <source>prim odwrócony</source>
+        <translation>reversed prime</translation>
+    </message>
+    <message>
+        <source>kwadrat</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>kwadrat czarny</source>
+        <translation>filled square</translation>
+    </message>
+    <message>
+        <source>romb czarny</source>
+        <translation>filled diamond</translation>
+    </message>
+    <message>
+        <source>haczyk</source>
+        <translation>check mark</translation>
+    </message>
+    <message>
+        <source>krzyż maltański</source>
+        <translation>Maltese cross</translation>
+    </message>
+    <message>
+        <source>kąt mierzony</source>
+        <translation>measured angle</translation>
+    </message>
+    <message>
+        <source>kąt sferyczny</source>
+        <translation>spherical angle</translation>
+    </message>
+    <message>
+        <source>ukośnik</source>
+        <translation>slash</translation>
+    </message>
+    <message>
+        <source>ukośnik odwrotny</source>
+        <translation>backslash</translation>
+    </message>
+    <message>
+        <source>gwiazda czarna</source>
+        <translation>filled star</translation>
+    </message>
+    <message>
+        <source>trójkąt czarny</source>
+        <translation>filled triangle</translation>
+    </message>
+    <message>
+        <source>trójkąt czarny w dół</source>
+        <translation>filled triangle pointing down</translation>
+    </message>
+    <message>
+        <source>trójkąt czarny w lewo</source>
+        <translation>filled triangle pointing left</translation>
+    </message>
+    <message>
+        <source>trójkąt czarny w prawo</source>
+        <translation>filled triangle pointing right</translation>
+    </message>
+    <message>
+        <source>trójkąt w dół</source>
+        <translation>triangle pointing down</translation>
+    </message>
+    <message>
+        <source>duży trójkąt w dół</source>
+        <translation>large triangle pointing down</translation>
+    </message>
+    <message>
+        <source>trójkąt w lewo</source>
+        <translation>triangle pointing left</translation>
+    </message>
+    <message>
+        <source>trójkąt w prawo</source>
+        <translation>triangle pointing right</translation>
+    </message>
+    <message>
+        <source>S w kółku</source>
+        <translation>circled S</translation>
+    </message>
+    <message>
+        <source>bemol</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>kasownik</source>
+        <translation>natural</translation>
+    </message>
+    <message>
+        <source>krzyżyk muzyczny</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>suma multizbiorów</source>
+        <translation>multiset union</translation>
+    </message>
+    <message>
+        <source>suma kwadratowa</source>
+        <translation>square union</translation>
+    </message>
+    <message>
+        <source>iloczyn kwadratowy</source>
+        <translation>square intersection</translation>
+    </message>
+    <message>
+        <source>plus w kwadracie</source>
+        <translation>boxed plus</translation>
+    </message>
+    <message>
+        <source>minus w kwadracie</source>
+        <translation>boxed minus</translation>
+    </message>
+    <message>
+        <source>razy w kwadracie</source>
+        <translation>boxed times</translation>
+    </message>
+    <message>
+        <source>kropka w kwadracie</source>
+        <translation>boxed dot</translation>
+    </message>
+    <message>
+        <source>minus w kółku</source>
+        <translation>circled minus</translation>
+    </message>
+    <message>
+        <source>ukośnik w kółku</source>
+        <translation>circled slash</translation>
+    </message>
+    <message>
+        <source>gwiazdka w kółku</source>
+        <translation>circled asterisk</translation>
+    </message>
+    <message>
+        <source>kółko w kółku</source>
+        <translation>circled ring</translation>
+    </message>
+    <message>
+        <source>kreska w kółku</source>
+        <translation>circled dash</translation>
+    </message>
+    <message>
+        <source>koprodukt</source>
+        <translation>coproduct</translation>
+    </message>
+    <message>
+        <source>iloczyn wieńcowy</source>
+        <translation>wreath product</translation>
+    </message>
+    <message>
+        <source>romb</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>przeplot</source>
+        <translation>intercalate</translation>
+    </message>
+    <message>
+        <source>plus z kropką</source>
+        <translation>dot plus</translation>
+    </message>
+    <message>
+        <source>dzielenie razy</source>
+        <translation>division times</translation>
+    </message>
+    <message>
+        <source>iloczyn półprosty lewy</source>
+        <translation>left semidirect product</translation>
+    </message>
+    <message>
+        <source>iloczyn półprosty prawy</source>
+        <translation>right semidirect product</translation>
+    </message>
+    <message>
+        <source>lewy iloczyn potrójny</source>
+        <translation>left three times</translation>
+    </message>
+    <message>
+        <source>prawy iloczyn potrójny</source>
+        <translation>right three times</translation>
+    </message>
+    <message>
+        <source>i faliste</source>
+        <translation>curly and</translation>
+    </message>
+    <message>
+        <source>lub faliste</source>
+        <translation>curly or</translation>
+    </message>
+    <message>
+        <source>nand</source>
+        <translation>nand</translation>
+    </message>
+    <message>
+        <source>alternatywa wykluczająca</source>
+        <translation>exclusive or</translation>
+    </message>
+    <message>
+        <source>i z podwójną kreską</source>
+        <translation>and with double bar</translation>
+    </message>
+    <message>
+        <source>podwójna część wspólna</source>
+        <translation>double intersection</translation>
+    </message>
+    <message>
+        <source>podwójna suma zbiorów</source>
+        <translation>double union</translation>
+    </message>
+    <message>
+        <source>mniejsze lub w przybliżeniu równe</source>
+        <translation>less than or approximately equal to</translation>
+    </message>
+    <message>
+        <source>większe lub w przybliżeniu równe</source>
+        <translation>greater than or approximately equal to</translation>
+    </message>
+    <message>
+        <source>równe w granicy</source>
+        <translation>approaches the limit</translation>
+    </message>
+    <message>
+        <source>mniejsze z kropką</source>
+        <translation>less than with dot</translation>
+    </message>
+    <message>
+        <source>większe z kropką</source>
+        <translation>greater than with dot</translation>
+    </message>
+    <message>
+        <source>bardzo dużo mniejsze niż</source>
+        <translation>very much less than</translation>
+    </message>
+    <message>
+        <source>bardzo dużo większe niż</source>
+        <translation>very much greater than</translation>
+    </message>
+    <message>
+        <source>mniejsze lub większe</source>
+        <translation>less than or greater than</translation>
+    </message>
+    <message>
+        <source>większe lub mniejsze</source>
+        <translation>greater than or less than</translation>
+    </message>
+    <message>
+        <source>mniejsze, równe lub większe</source>
+        <translation>less than, equal to or greater than</translation>
+    </message>
+    <message>
+        <source>większe, równe lub mniejsze</source>
+        <translation>greater than, equal to or less than</translation>
+    </message>
+    <message>
+        <source>geometrycznie równe</source>
+        <translation>geometrically equal to</translation>
+    </message>
+    <message>
+        <source>równe z kropkami rosnącymi</source>
+        <translation>equals with rising dots</translation>
+    </message>
+    <message>
+        <source>równe z kropkami opadającymi</source>
+        <translation>equals with falling dots</translation>
+    </message>
+    <message>
+        <source>odwrócona tylda</source>
+        <translation>reversed tilde</translation>
+    </message>
+    <message>
+        <source>odwrócona tylda z kreską</source>
+        <translation>reversed tilde equals</translation>
+    </message>
+    <message>
+        <source>minus tylda</source>
+        <translation>minus tilde</translation>
+    </message>
+    <message>
+        <source>podwójnie zawiera się w</source>
+        <translation>double subset of</translation>
+    </message>
+    <message>
+        <source>podwójnie zawiera</source>
+        <translation>double superset of</translation>
+    </message>
+    <message>
+        <source>poprzedza</source>
+        <translation>precedes</translation>
+    </message>
+    <message>
+        <source>następuje po</source>
+        <translation>succeeds</translation>
+    </message>
+    <message>
+        <source>poprzedza lub równe</source>
+        <translation>precedes or equals</translation>
+    </message>
+    <message>
+        <source>następuje po lub równe</source>
+        <translation>succeeds or equals</translation>
+    </message>
+    <message>
+        <source>równe lub poprzedza</source>
+        <translation>equals or precedes</translation>
+    </message>
+    <message>
+        <source>równe lub następuje po</source>
+        <translation>equals or succeeds</translation>
+    </message>
+    <message>
+        <source>poprzedza lub równoważne</source>
+        <translation>precedes or equivalent to</translation>
+    </message>
+    <message>
+        <source>następuje po lub równoważne</source>
+        <translation>succeeds or equivalent to</translation>
+    </message>
+    <message>
+        <source>poprzedza lub w przybliżeniu równe</source>
+        <translation>precedes or approximately equal to</translation>
+    </message>
+    <message>
+        <source>następuje po lub w przybliżeniu równe</source>
+        <translation>succeeds or approximately equal to</translation>
+    </message>
+    <message>
+        <source>podgrupa normalna</source>
+        <translation>normal subgroup of</translation>
+    </message>
+    <message>
+        <source>zawiera podgrupę normalną</source>
+        <translation>contains as normal subgroup</translation>
+    </message>
+    <message>
+        <source>podgrupa normalna lub równa</source>
+        <translation>normal subgroup of or equal to</translation>
+    </message>
+    <message>
+        <source>zawiera podgrupę normalną lub równą</source>
+        <translation>contains as normal subgroup or equal to</translation>
+    </message>
+    <message>
+        <source>uśmiech</source>
+        <translation>smile</translation>
+    </message>
+    <message>
+        <source>grymas</source>
+        <translation>frown</translation>
+    </message>
+    <message>
+        <source>różnica między</source>
+        <translation>difference between</translation>
+    </message>
+    <message>
+        <source>geometrycznie równoważne</source>
+        <translation>geometrically equivalent to</translation>
+    </message>
+    <message>
+        <source>wynika odwrotnie</source>
+        <translation>is implied by</translation>
+    </message>
+    <message>
+        <source>spełnia</source>
+        <translation>models</translation>
+    </message>
+    <message>
+        <source>wymusza</source>
+        <translation>forces</translation>
+    </message>
+    <message>
+        <source>potrójna kreska z bramką</source>
+        <translation>triple bar turnstile</translation>
+    </message>
+    <message>
+        <source>podwójnie spełnia</source>
+        <translation>doubly models</translation>
+    </message>
+    <message>
+        <source>równe z definicji</source>
+        <translation>equal by definition</translation>
+    </message>
+    <message>
+        <source>kółko w równa się</source>
+        <translation>ring in equal to</translation>
+    </message>
+    <message>
+        <source>równe z kółkiem</source>
+        <translation>ring equal to</translation>
+    </message>
+    <message>
+        <source>widły</source>
+        <translation>pitchfork</translation>
+    </message>
+    <message>
+        <source>pomiędzy</source>
+        <translation>between</translation>
+    </message>
+    <message>
+        <source>implikacja liniowa</source>
+        <translation>linear implication</translation>
+    </message>
+    <message>
+        <source>przypisanie</source>
+        <translation>colon equals</translation>
+    </message>
+    <message>
+        <source>przypisanie odwrotne</source>
+        <translation>equals colon</translation>
+    </message>
+    <message>
+        <source>złączenie</source>
+        <translation>join</translation>
+    </message>
+    <message>
+        <source>równoważne asymptotycznie</source>
+        <translation>asymptotically equivalent to</translation>
+    </message>
+    <message>
+        <source>zawiera się kwadratowo w</source>
+        <translation>square subset of</translation>
+    </message>
+    <message>
+        <source>zawiera kwadratowo</source>
+        <translation>square superset of</translation>
+    </message>
+    <message>
+        <source>zawiera się kwadratowo lub równe</source>
+        <translation>square subset of or equal to</translation>
+    </message>
+    <message>
+        <source>zawiera kwadratowo lub równe</source>
+        <translation>square superset of or equal to</translation>
+    </message>
+    <message>
+        <source>nie zawiera elementu</source>
+        <translation>does not contain as member</translation>
+    </message>
+    <message>
+        <source>nie dzieli</source>
+        <translation>does not divide</translation>
+    </message>
+    <message>
+        <source>nie równoległe do</source>
+        <translation>not parallel to</translation>
+    </message>
+    <message>
+        <source>nie zawiera się lub równe</source>
+        <translation>neither a subset of nor equal to</translation>
+    </message>
+    <message>
+        <source>nie zawiera lub równe</source>
+        <translation>neither a superset of nor equal to</translation>
+    </message>
+    <message>
+        <source>nie mniejsze niż</source>
+        <translation>not less than</translation>
+    </message>
+    <message>
+        <source>nie większe niż</source>
+        <translation>not greater than</translation>
+    </message>
+    <message>
+        <source>ani mniejsze, ani równe</source>
+        <translation>neither less than nor equal to</translation>
+    </message>
+    <message>
+        <source>ani większe, ani równe</source>
+        <translation>neither greater than nor equal to</translation>
+    </message>
+    <message>
+        <source>mniejsze i różne</source>
+        <translation>less than and not equal to</translation>
+    </message>
+    <message>
+        <source>większe i różne</source>
+        <translation>greater than and not equal to</translation>
+    </message>
+    <message>
+        <source>mniejsze, lecz nie równe</source>
+        <translation>less than but not equal to</translation>
+    </message>
+    <message>
+        <source>większe, lecz nie równe</source>
+        <translation>greater than but not equal to</translation>
+    </message>
+    <message>
+        <source>mniejsze, lecz nie równoważne</source>
+        <translation>less than but not equivalent to</translation>
+    </message>
+    <message>
+        <source>większe, lecz nie równoważne</source>
+        <translation>greater than but not equivalent to</translation>
+    </message>
+    <message>
+        <source>mniejsze, lecz nie w przybliżeniu równe</source>
+        <translation>less than but not approximately equal to</translation>
+    </message>
+    <message>
+        <source>większe, lecz nie w przybliżeniu równe</source>
+        <translation>greater than but not approximately equal to</translation>
+    </message>
+    <message>
+        <source>nie poprzedza</source>
+        <translation>does not precede</translation>
+    </message>
+    <message>
+        <source>nie następuje po</source>
+        <translation>does not succeed</translation>
+    </message>
+    <message>
+        <source>nie poprzedza ani nie równe</source>
+        <translation>neither precedes nor equals</translation>
+    </message>
+    <message>
+        <source>nie następuje po ani nie równe</source>
+        <translation>neither succeeds nor equals</translation>
+    </message>
+    <message>
+        <source>poprzedza, lecz nie równe</source>
+        <translation>precedes but not equal to</translation>
+    </message>
+    <message>
+        <source>następuje po, lecz nie równe</source>
+        <translation>succeeds but not equal to</translation>
+    </message>
+    <message>
+        <source>poprzedza, lecz nie równoważne</source>
+        <translation>precedes but not equivalent to</translation>
+    </message>
+    <message>
+        <source>następuje po, lecz nie równoważne</source>
+        <translation>succeeds but not equivalent to</translation>
+    </message>
+    <message>
+        <source>poprzedza, lecz nie w przybliżeniu równe</source>
+        <translation>precedes but not approximately equal to</translation>
+    </message>
+    <message>
+        <source>następuje po, lecz nie w przybliżeniu równe</source>
+        <translation>succeeds but not approximately equal to</translation>
+    </message>
+    <message>
+        <source>nie podobne do</source>
+        <translation>not similar to</translation>
+    </message>
+    <message>
+        <source>nie przystaje do</source>
+        <translation>not congruent to</translation>
+    </message>
+    <message>
+        <source>nie wynika</source>
+        <translation>does not imply</translation>
+    </message>
+    <message>
+        <source>nie spełnia</source>
+        <translation>does not model</translation>
+    </message>
+    <message>
+        <source>nie wymusza</source>
+        <translation>does not force</translation>
+    </message>
+    <message>
+        <source>nie spełnia podwójnie</source>
+        <translation>does not doubly model</translation>
+    </message>
+    <message>
+        <source>nie jest podgrupą normalną</source>
+        <translation>not a normal subgroup of</translation>
+    </message>
+    <message>
+        <source>nie zawiera podgrupy normalnej</source>
+        <translation>does not contain as normal subgroup</translation>
+    </message>
+    <message>
+        <source>nie jest podgrupą normalną ani równą</source>
+        <translation>neither a normal subgroup of nor equal to</translation>
+    </message>
+    <message>
+        <source>nie zawiera podgrupy normalnej ani równej</source>
+        <translation>neither contains as normal subgroup nor equals</translation>
+    </message>
+    <message>
+        <source>zawiera się, lecz nie równe</source>
+        <translation>subset of but not equal to</translation>
+    </message>
+    <message>
+        <source>zawiera, lecz nie równe</source>
+        <translation>superset of but not equal to</translation>
+    </message>
+    <message>
+        <source>strzałka z haczykiem w prawo</source>
+        <translation>right arrow with hook</translation>
+    </message>
+    <message>
+        <source>strzałka z haczykiem w lewo</source>
+        <translation>left arrow with hook</translation>
+    </message>
+    <message>
+        <source>harpuny w prawo i w lewo</source>
+        <translation>right and left harpoons</translation>
+    </message>
+    <message>
+        <source>harpuny w lewo i w prawo</source>
+        <translation>left and right harpoons</translation>
+    </message>
+    <message>
+        <source>strzałka w górę i w dół</source>
+        <translation>up down arrow</translation>
+    </message>
+    <message>
+        <source>podwójna strzałka w górę i w dół</source>
+        <translation>double up down arrow</translation>
+    </message>
+    <message>
+        <source>strzałka w prawo w górę</source>
+        <translation>north east arrow</translation>
+    </message>
+    <message>
+        <source>strzałka w prawo w dół</source>
+        <translation>south east arrow</translation>
+    </message>
+    <message>
+        <source>strzałka w lewo w dół</source>
+        <translation>south west arrow</translation>
+    </message>
+    <message>
+        <source>strzałka w lewo w górę</source>
+        <translation>north west arrow</translation>
+    </message>
+    <message>
+        <source>harpun w prawo do góry</source>
+        <translation>right harpoon with barb up</translation>
+    </message>
+    <message>
+        <source>harpun w prawo w dół</source>
+        <translation>right harpoon with barb down</translation>
+    </message>
+    <message>
+        <source>harpun w lewo do góry</source>
+        <translation>left harpoon with barb up</translation>
+    </message>
+    <message>
+        <source>harpun w lewo w dół</source>
+        <translation>left harpoon with barb down</translation>
+    </message>
+    <message>
+        <source>harpun w górę w prawo</source>
+        <translation>up harpoon with barb right</translation>
+    </message>
+    <message>
+        <source>harpun w górę w lewo</source>
+        <translation>up harpoon with barb left</translation>
+    </message>
+    <message>
+        <source>harpun w dół w prawo</source>
+        <translation>down harpoon with barb right</translation>
+    </message>
+    <message>
+        <source>harpun w dół w lewo</source>
+        <translation>down harpoon with barb left</translation>
+    </message>
+    <message>
+        <source>prowadzi do</source>
+        <translation>leads to</translation>
+    </message>
+    <message>
+        <source>falista strzałka w obie strony</source>
+        <translation>wavy left right arrow</translation>
+    </message>
+    <message>
+        <source>przerywana strzałka w prawo</source>
+        <translation>dashed right arrow</translation>
+    </message>
+    <message>
+        <source>przerywana strzałka w lewo</source>
+        <translation>dashed left arrow</translation>
+    </message>
+    <message>
+        <source>strzałka z ogonem w prawo</source>
+        <translation>right arrow with tail</translation>
+    </message>
+    <message>
+        <source>strzałka z ogonem w lewo</source>
+        <translation>left arrow with tail</translation>
+    </message>
+    <message>
+        <source>strzałka z dwoma grotami w prawo</source>
+        <translation>two-headed right arrow</translation>
+    </message>
+    <message>
+        <source>strzałka z dwoma grotami w lewo</source>
+        <translation>two-headed left arrow</translation>
+    </message>
+    <message>
+        <source>dwie strzałki w prawo</source>
+        <translation>two right arrows</translation>
+    </message>
+    <message>
+        <source>dwie strzałki w lewo</source>
+        <translation>two left arrows</translation>
+    </message>
+    <message>
+        <source>strzałki w lewo i w prawo</source>
+        <translation>left and right arrows</translation>
+    </message>
+    <message>
+        <source>strzałki w prawo i w lewo</source>
+        <translation>right and left arrows</translation>
+    </message>
+    <message>
+        <source>dwie strzałki w górę</source>
+        <translation>two up arrows</translation>
+    </message>
+    <message>
+        <source>dwie strzałki w dół</source>
+        <translation>two down arrows</translation>
+    </message>
+    <message>
+        <source>potrójna strzałka w prawo</source>
+        <translation>triple right arrow</translation>
+    </message>
+    <message>
+        <source>potrójna strzałka w lewo</source>
+        <translation>triple left arrow</translation>
+    </message>
+    <message>
+        <source>strzałka w górę i w lewo</source>
+        <translation>up arrow with tip left</translation>
+    </message>
+    <message>
+        <source>strzałka w górę i w prawo</source>
+        <translation>up arrow with tip right</translation>
+    </message>
+    <message>
+        <source>strzałka z pętlą w prawo</source>
+        <translation>right arrow with loop</translation>
+    </message>
+    <message>
+        <source>strzałka z pętlą w lewo</source>
+        <translation>left arrow with loop</translation>
+    </message>
+    <message>
+        <source>łuk ze strzałką w prawo</source>
+        <translation>curved right arrow</translation>
+    </message>
+    <message>
+        <source>łuk ze strzałką w lewo</source>
+        <translation>curved left arrow</translation>
+    </message>
+    <message>
+        <source>okrąg ze strzałką w lewo</source>
+        <translation>anticlockwise circle arrow</translation>
+    </message>
+    <message>
+        <source>okrąg ze strzałką w prawo</source>
+        <translation>clockwise circle arrow</translation>
+    </message>
+    <message>
+        <source>przekreślona strzałka w prawo</source>
+        <translation>crossed-out right arrow</translation>
+    </message>
+    <message>
+        <source>przekreślona strzałka w lewo</source>
+        <translation>crossed-out left arrow</translation>
+    </message>
+    <message>
+        <source>nie wynika z</source>
+        <translation>does not follow from</translation>
+    </message>
+    <message>
+        <source>nie wtedy i tylko wtedy</source>
+        <translation>not if and only if</translation>
+    </message>
+    <message>
+        <source>przekreślona strzałka w obie strony</source>
+        <translation>crossed-out left right arrow</translation>
+    </message>
+    <message>
+        <source>kier</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>karo</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>duże kółko</source>
+        <translation>large circle</translation>
+    </message>
+    <message>
+        <source>funt</source>
+        <translation>pound</translation>
+    </message>
+    <message>
+        <source>jen</source>
+        <translation>yen</translation>
+    </message>
+    <message>
+        <source>zatem</source>
+        <translation>therefore</translation>
+    </message>
+    <message>
+        <source>róg lewy górny</source>
+        <translation>top left corner</translation>
+    </message>
+    <message>
+        <source>róg prawy górny</source>
+        <translation>top right corner</translation>
+    </message>
+    <message>
+        <source>róg lewy dolny</source>
+        <translation>bottom left corner</translation>
+    </message>
+    <message>
+        <source>róg prawy dolny</source>
+        <translation>bottom right corner</translation>
+    </message>
+    <message>
+        <source>podwójny nawias kwadratowy lewy</source>
+        <translation>left double square bracket</translation>
+    </message>
+    <message>
+        <source>podwójny nawias kwadratowy prawy</source>
+        <translation>right double square bracket</translation>
+    </message>
+    <message>
+        <source>nie jest tożsamościowo równe</source>
+        <translation>not identical to</translation>
+    </message>
+    <message>
+        <source>nie jest asymptotycznie równe</source>
+        <translation>not asymptotically equal to</translation>
+    </message>
+    <message>
+        <source>nie jest w przybliżeniu równe</source>
+        <translation>not approximately equal to</translation>
+    </message>
+    <message>
+        <source>nie zawiera</source>
+        <translation>not a superset of</translation>
+    </message>
+    <message>
+        <source>nie zawiera się kwadratowo ani nie równe</source>
+        <translation>neither a square subset of nor equal to</translation>
+    </message>
+    <message>
+        <source>nie zawiera kwadratowo ani nie równe</source>
+        <translation>neither a square superset of nor equal to</translation>
+    </message>
+    <message>
+        <source>całka krzywoliniowa</source>
+        <translation>contour integral</translation>
+    </message>
+    <message>
+        <source>całka powierzchniowa</source>
+        <translation>surface integral</translation>
+    </message>
+    <message>
+        <source>całka objętościowa</source>
+        <translation>volume integral</translation>
+    </message>
+    <message>
+        <source>całka podwójna</source>
+        <translation>double integral</translation>
+    </message>
+    <message>
+        <source>całka potrójna</source>
+        <translation>triple integral</translation>
+    </message>
+    <message>
+        <source>suma prosta</source>
+        <translation>direct sum</translation>
+    </message>
+    <message>
+        <source>iloczyn tensorowy</source>
+        <translation>tensor product</translation>
+    </message>
+    <message>
+        <source>iloczyn z kropką w kółku</source>
+        <translation>circled dot product</translation>
+    </message>
+    <message>
+        <source>alternatywa</source>
+        <translation>disjunction</translation>
+    </message>
+    <message>
+        <source>koniunkcja</source>
+        <translation>conjunction</translation>
+    </message>
+    <message>
+        <source>sumy zbiorów</source>
+        <translation>union</translation>
+    </message>
+    <message>
+        <source>części wspólnej</source>
+        <translation>intersection</translation>
+    </message>
+    <message>
+        <source>sumy prostej</source>
+        <translation>direct sum</translation>
+    </message>
+    <message>
+        <source>iloczynu tensorowego</source>
+        <translation>tensor product</translation>
+    </message>
+    <message>
+        <source>iloczynu z kropką w kółku</source>
+        <translation>circled dot product</translation>
+    </message>
+    <message>
+        <source>sumy multizbiorów</source>
+        <translation>multiset union</translation>
+    </message>
+    <message>
+        <source>sumy kwadratowej</source>
+        <translation>square union</translation>
+    </message>
+    <message>
+        <source>alternatywy</source>
+        <translation>disjunction</translation>
+    </message>
+    <message>
+        <source>koniunkcji</source>
+        <translation>conjunction</translation>
+    </message>
+    <message>
+        <source>koproduktu</source>
+        <translation>coproduct</translation>
+    </message>
+    <message>
+        <source>całki krzywoliniowej</source>
+        <translation>contour integral</translation>
+    </message>
+    <message>
+        <source>całki powierzchniowej</source>
+        <translation>surface integral</translation>
+    </message>
+    <message>
+        <source>całki objętościowej</source>
+        <translation>volume integral</translation>
+    </message>
+    <message>
+        <source>całki podwójnej</source>
+        <translation>double integral</translation>
+    </message>
+    <message>
+        <source>całki potrójnej</source>
+        <translation>triple integral</translation>
+    </message>
+    <message>
+        <source>podkreślenie</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <source>strzałka w prawo nad</source>
+        <translation>right arrow over</translation>
+    </message>
+    <message>
+        <source>strzałka w lewo nad</source>
+        <translation>left arrow over</translation>
+    </message>
+    <message>
+        <source>strzałka w obie strony nad</source>
+        <translation>left right arrow over</translation>
+    </message>
+    <message>
+        <source>podwójna strzałka w prawo nad</source>
+        <translation>double right arrow over</translation>
+    </message>
+    <message>
+        <source>harpun w prawo nad</source>
+        <translation>right harpoon over</translation>
+    </message>
+    <message>
+        <source>harpun w lewo nad</source>
+        <translation>left harpoon over</translation>
+    </message>
+    <message>
+        <source>strzałka w prawo pod</source>
+        <translation>right arrow under</translation>
+    </message>
+    <message>
+        <source>strzałka w lewo pod</source>
+        <translation>left arrow under</translation>
+    </message>
+    <message>
+        <source>strzałka w obie strony pod</source>
+        <translation>left right arrow under</translation>
+    </message>
+    <message>
+        <source>klamra nad</source>
+        <translation>brace over</translation>
+    </message>
+    <message>
+        <source>klamra pod</source>
+        <translation>brace under</translation>
+    </message>
+    <message>
+        <source>nawias kwadratowy nad</source>
+        <translation>square bracket over</translation>
+    </message>
+    <message>
+        <source>nawias kwadratowy pod</source>
+        <translation>square bracket under</translation>
+    </message>
+    <message>
+        <source>łuk nad</source>
+        <translation>arc over</translation>
+    </message>
+    <message>
+        <source>łuk pod</source>
+        <translation>arc under</translation>
+    </message>
+    <message>
+        <source>tylda pod</source>
+        <translation>tilde under</translation>
+    </message>
+    <message>
+        <source>kółko nad</source>
+        <translation>ring over</translation>
+    </message>
+    <message>
+        <source>trzy kropki nad</source>
+        <translation>three dots over</translation>
+    </message>
+    <message>
+        <source>cztery kropki nad</source>
+        <translation>four dots over</translation>
+    </message>
+    <message>
+        <source>odcinek nad</source>
+        <translation>segment over</translation>
+    </message>
+    <message>
+        <source>odcinek pod</source>
+        <translation>segment under</translation>
+    </message>
+    <message>
+        <source>ramka</source>
+        <translation>box</translation>
+    </message>
+    <message>
+        <source>przekreślenie</source>
+        <translation>crossed out</translation>
+    </message>
+    <message>
+        <source>przekreślenie w dół</source>
+        <translation>crossed out downwards</translation>
+    </message>
+    <message>
+        <source>przekreślenie na krzyż</source>
+        <translation>crossed out with X</translation>
+    </message>
+    <message>
+        <source>przekreślenie poziome</source>
+        <translation>crossed out horizontally</translation>
+    </message>
+    <message>
+        <source>zaprzeczenie</source>
+        <translation>negation</translation>
+    </message>
+    <message>
+        <source>podwójna strzałka w prawo</source>
+        <translation>double right arrow</translation>
+    </message>
+    <message>
+        <source>podwójna strzałka w lewo</source>
+        <translation>double left arrow</translation>
+    </message>
+    <message>
+        <source>podwójna strzałka w obie strony</source>
+        <translation>double left right arrow</translation>
+    </message>
+    <message>
+        <source>strzałka z hakiem w prawo</source>
+        <translation>right arrow with hook</translation>
+    </message>
+    <message>
+        <source>strzałka z hakiem w lewo</source>
+        <translation>left arrow with hook</translation>
+    </message>
+    <message>
+        <source>strzałka odwzorowania</source>
+        <translation>maps-to arrow</translation>
+    </message>
+    <message>
+        <source>harpun w prawo</source>
+        <translation>right harpoon</translation>
+    </message>
+    <message>
+        <source>harpun w lewo</source>
+        <translation>left harpoon</translation>
+    </message>
+    <message>
+        <source>znak równości</source>
+        <translation>equals sign</translation>
+    </message>
+    <message>
+        <source>wielka</source>
+        <translation>capital</translation>
+    </message>
+    <message>
+        <source>wykrzyknik</source>
+        <translation>exclamation mark</translation>
+    </message>
+    <message>
+        <source>krzyżyk</source>
+        <translation>hash</translation>
+    </message>
+    <message>
+        <source>procent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>ampersand</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>przecinek</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>dwukropek</source>
+        <translation>colon</translation>
+    </message>
+    <message>
+        <source>średnik</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>mniejsze niż</source>
+        <translation>less than</translation>
+    </message>
+    <message>
+        <source>równa się</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>większe niż</source>
+        <translation>greater than</translation>
+    </message>
+    <message>
+        <source>pytajnik</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>kreska pionowa</source>
+        <translation>vertical bar</translation>
+    </message>
+    <message>
+        <source>funkcja</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>wielka ypsilon (odmiana)</source>
+        <translation>variant capital upsilon</translation>
+    </message>
+    <message>
+        <source>wielokropek</source>
+        <translation>ellipsis</translation>
+    </message>
+    <message>
+        <source>prim</source>
+        <translation>prime</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>double prime</translation>
+    </message>
+    <message>
+        <source>kreska ułamkowa</source>
+        <translation>fraction slash</translation>
+    </message>
+    <message>
+        <source>euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>p Weierstrassa</source>
+        <translation>Weierstrass p</translation>
+    </message>
+    <message>
+        <source>znak towarowy</source>
+        <translation>trademark</translation>
+    </message>
+    <message>
+        <source>strzałka powrotu</source>
+        <translation>return arrow</translation>
+    </message>
+    <message>
+        <source>iloczyn</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>suma</source>
+        <translation>sum</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>pierwiastek</source>
+        <translation>square root</translation>
+    </message>
+    <message>
+        <source>proporcjonalne do</source>
+        <translation>proportional to</translation>
+    </message>
+    <message>
+        <source>całka</source>
+        <translation>integral</translation>
+    </message>
+    <message>
+        <source>podobne do</source>
+        <translation>similar to</translation>
+    </message>
+    <message>
+        <source>pik</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>trefl</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>nawias okrągły</source>
+        <translation>parenthesis</translation>
+    </message>
+    <message>
+        <source>nawias kwadratowy</source>
+        <translation>square bracket</translation>
+    </message>
+    <message>
+        <source>nawias klamrowy</source>
+        <translation>brace</translation>
+    </message>
+    <message>
+        <source>norma</source>
+        <translation>norm</translation>
+    </message>
+    <message>
+        <source>nawias kątowy</source>
+        <translation>angle bracket</translation>
+    </message>
+    <message>
+        <source>sufit</source>
+        <translation>ceiling</translation>
+    </message>
+    <message>
+        <source>podłoga</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>prawa</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>prawy</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>lewa</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>lewy</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>wartość bezwzględna</source>
+        <translation>absolute value</translation>
+    </message>
+    <message>
+        <source>nawias</source>
+        <translation>bracket</translation>
+    </message>
+    <message>
+        <source>akcent</source>
+        <translation>accent</translation>
+    </message>
+    <message>
+        <source>całki</source>
+        <translation>integral</translation>
+    </message>
+    <message>
+        <source>sumy</source>
+        <translation>sum</translation>
+    </message>
+    <message>
+        <source>iloczynu</source>
+        <translation>product</translation>
+    </message>
+    <message>
+        <source>granica</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>ułamek: w liczniku:</source>
+        <translation>fraction: numerator:</translation>
+    </message>
+    <message>
+        <source>w mianowniku:</source>
+        <translation>denominator:</translation>
+    </message>
+    <message>
+        <source>koniec ułamka</source>
+        <translation>end of fraction</translation>
+    </message>
+    <message>
+        <source>pierwiastek z</source>
+        <translation>square root of</translation>
+    </message>
+    <message>
+        <source>koniec pierwiastka</source>
+        <translation>end of root</translation>
+    </message>
+    <message>
+        <source>pierwiastek stopnia:</source>
+        <translation>root of degree:</translation>
+    </message>
+    <message>
+        <source>pod pierwiastkiem:</source>
+        <translation>under the root:</translation>
+    </message>
+    <message>
+        <source>do kwadratu</source>
+        <translation>squared</translation>
+    </message>
+    <message>
+        <source>do potęgi:</source>
+        <translation>to the power:</translation>
+    </message>
+    <message>
+        <source>koniec potęgi</source>
+        <translation>end of power</translation>
+    </message>
+    <message>
+        <source>z indeksem:</source>
+        <translation>with subscript:</translation>
+    </message>
+    <message>
+        <source>koniec indeksu</source>
+        <translation>end of subscript</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>nad nią:</source>
+        <translation>above it:</translation>
+    </message>
+    <message>
+        <source>pod nią:</source>
+        <translation>below it:</translation>
+    </message>
+    <message>
+        <source>koniec strzałki</source>
+        <translation>end of arrow</translation>
+    </message>
+    <message>
+        <source>opis:</source>
+        <translation>label:</translation>
+    </message>
+    <message>
+        <source>koniec oznaczenia</source>
+        <translation>end of mark</translation>
+    </message>
+    <message>
+        <source>przy:</source>
+        <translation>as:</translation>
+    </message>
+    <message>
+        <source>z:</source>
+        <translation>of:</translation>
+    </message>
+    <message>
+        <source>od:</source>
+        <translation>from:</translation>
+    </message>
+    <message>
+        <source>do:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>koniec granicy</source>
+        <translation>end of limit</translation>
+    </message>
+    <message>
+        <source>koniec nawiasu</source>
+        <translation>end of bracket</translation>
+    </message>
+    <message>
+        <source>dwa pola:</source>
+        <translation>two fields:</translation>
+    </message>
+    <message>
+        <source>trzy pola:</source>
+        <translation>three fields:</translation>
+    </message>
+    <message>
+        <source>pod nim:</source>
+        <translation>below it:</translation>
+    </message>
+    <message>
+        <source>koniec pól</source>
+        <translation>end of fields</translation>
+    </message>
+    <message>
+        <source>symbol Newtona</source>
+        <translation>binomial coefficient</translation>
+    </message>
+    <message>
+        <source>symbol Newtona:</source>
+        <translation>binomial coefficient:</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>choose</translation>
+    </message>
+    <message>
+        <source>koniec symbolu Newtona</source>
+        <translation>end of binomial coefficient</translation>
+    </message>
+    <message>
+        <source>nad:</source>
+        <translation>over:</translation>
+    </message>
+    <message>
+        <source>koniec akcentu</source>
+        <translation>end of accent</translation>
+    </message>
+    <message>
+        <source>koniec %1</source>
+        <translation>end of %1</translation>
+    </message>
+    <message>
+        <source>licznik</source>
+        <translation>numerator</translation>
+    </message>
+    <message>
+        <source>mianownik</source>
+        <translation>denominator</translation>
+    </message>
+    <message>
+        <source>stopień</source>
+        <translation>degree</translation>
+    </message>
+    <message>
+        <source>pod pierwiastkiem</source>
+        <translation>under the root</translation>
+    </message>
+    <message>
+        <source>podstawa</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>indeks dolny</source>
+        <translation>subscript</translation>
+    </message>
+    <message>
+        <source>indeks górny</source>
+        <translation>superscript</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>wyrażenie</source>
+        <translation>expression</translation>
+    </message>
+    <message>
+        <source>przy</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>w nawiasie</source>
+        <translation>in brackets</translation>
+    </message>
+    <message>
+        <source>pod akcentem</source>
+        <translation>under the accent</translation>
+    </message>
+    <message>
+        <source>opis</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>nad strzałką</source>
+        <translation>above the arrow</translation>
+    </message>
+    <message>
+        <source>pod strzałką</source>
+        <translation>below the arrow</translation>
+    </message>
+    <message>
+        <source>górne pole</source>
+        <translation>upper field</translation>
+    </message>
+    <message>
+        <source>dolne pole</source>
+        <translation>lower field</translation>
+    </message>
+    <message>
+        <source>pierwsze pole</source>
+        <translation>first field</translation>
+    </message>
+    <message>
+        <source>drugie pole</source>
+        <translation>second field</translation>
+    </message>
+    <message>
+        <source>trzecie pole</source>
+        <translation>third field</translation>
+    </message>
+    <message>
+        <source>pusty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Wzór, pusty</source>
+        <translation>Formula, empty</translation>
+    </message>
+    <message>
+        <source>Wzór: %1</source>
+        <translation>Formula: %1</translation>
+    </message>
 </context>
 </TS>

@@ -124,13 +124,12 @@ bool StartOrTell(const std::function<void()>& start) {
   } catch (const std::runtime_error& e) {
     why = QString::fromUtf8(e.what());
   } catch (const std::bad_alloc&) {
-    why = QStringLiteral("Za mało pamięci.");
+    why = Tr("Za mało pamięci.");
   } catch (const std::exception& e) {
     qWarning("start: %s", e.what());
-    why = QStringLiteral("Nieoczekiwany błąd.");
+    why = Tr("Nieoczekiwany błąd.");
   }
-  QMessageBox::critical(nullptr, kProgramTitle,
-                        QStringLiteral("Nie można uruchomić programu.\n\n%1").arg(why));
+  QMessageBox::critical(nullptr, kProgramTitle, Tr("Nie można uruchomić programu.\n\n%1").arg(why));
   return false;
 }
 

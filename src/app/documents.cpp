@@ -45,7 +45,7 @@ QString askSaveName(QWidget* owner, const QString& title, const QString& filters
     const QString path = complete(chosen);
     if (!QFileInfo::exists(path)) return path;
     if (QMessageBox::question(owner, title,
-                              QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
+                              Tr("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
                                   .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes)
       return path;
   }
@@ -86,7 +86,7 @@ void MainWindow::fileNew() {
 void MainWindow::fileOpen() {
   if (!checkFileSave()) return;
   QString selected =
-      QString::fromUtf8(document::RowOf(document::DocTypeAtPosition(m_config.openFilter)).filter);
+      document::RowOf(document::DocTypeAtPosition(m_config.openFilter)).shownFilter();
   const QString path = QFileDialog::getOpenFileName(this, m_openTitle->text(), QString(),
                                                     document::FileFilters(), &selected);
   if (path.isEmpty()) return;
@@ -114,16 +114,15 @@ std::optional<document::DocType> MainWindow::askLaTeXKept(const QString& path) {
   QMessageBox box(this);
   box.setWindowTitle(BoxTitle("Pytanie"));
   box.setIcon(QMessageBox::Question);
-  box.setText(QStringLiteral("Plik %1 został odczytany jako LaTeX. Czy zapisać wzór jako LaTeX?")
+  box.setText(Tr("Plik %1 został odczytany jako LaTeX. Czy zapisać wzór jako LaTeX?")
                   .arg(QDir::toNativeSeparators(path)));
-  box.setInformativeText(QStringLiteral(
-      "Plik zostanie zastąpiony wzorem zapisanym w LaTeX-u: komentarze, odstępy i polecenia "
-      "pliku, których program nie zna, nie zostaną zachowane. Dokument Formulant zachowuje wzór "
-      "w zapisie programu, którego inne programy nie odczytują jako LaTeX."));
+  box.setInformativeText(
+      Tr("Plik zostanie zastąpiony wzorem zapisanym w LaTeX-u: komentarze, odstępy i polecenia "
+         "pliku, których program nie zna, nie zostaną zachowane. Dokument Formulant zachowuje wzór "
+         "w zapisie programu, którego inne programy nie odczytują jako LaTeX."));
   QPushButton* latex = box.addButton(QStringLiteral("LaTeX"), QMessageBox::AcceptRole);
   latex->setObjectName(QStringLiteral("keepLaTeX"));
-  QPushButton* native =
-      box.addButton(QStringLiteral("Dokument Formulant"), QMessageBox::AcceptRole);
+  QPushButton* native = box.addButton(Tr("Dokument Formulant"), QMessageBox::AcceptRole);
   native->setObjectName(QStringLiteral("formulantDocument"));
   box.addButton(QMessageBox::Cancel)->setObjectName(QStringLiteral("cancelSave"));
   box.setDefaultButton(latex);
@@ -147,7 +146,7 @@ bool MainWindow::fileSaveAs() {
   } else if (!m_document->saveName().isEmpty()) {
     type = document::SaveTypeOf(m_document->saveName(), m_document->readAs(), type);
   }
-  QString selected = QString::fromUtf8(document::RowOf(type).filter);
+  QString selected = document::RowOf(type).shownFilter();
   // A known ending typed chooses its type, whatever type the list shows.
   const QString path = askSaveName(
       this, m_saveTitle->text(), document::FileFilters(), &selected,
@@ -188,8 +187,8 @@ bool MainWindow::saveAs(QString path, document::DocType type, bool classicMetafi
 
 void MainWindow::saveSymbolList() {
   const QString path =
-      askSaveName(this, QStringLiteral("Zapisz wzór w formacie XML dla programu NIVRA"),
-                  QStringLiteral("Lista symboli NIVRA (*.xml)"), nullptr, render::SymbolListPath);
+      askSaveName(this, Tr("Zapisz wzór w formacie XML dla programu NIVRA"),
+                  Tr("Lista symboli NIVRA (*.xml)"), nullptr, render::SymbolListPath);
   if (path.isEmpty()) return;
   if (const document::Written written = document::SaveSymbolList(m_session->root(), path); !written)
     QMessageBox::warning(this, kProgramTitle, written.error().reason);
@@ -197,8 +196,8 @@ void MainWindow::saveSymbolList() {
 
 void MainWindow::saveBraille() {
   // A field that cannot be written in Braille leaves no file behind, nor spoils an old one.
-  exportFormula(u"braille", QStringLiteral("Zapisz wzór w formacie drukarki brailowskiej"),
-                QStringLiteral("Drukarka brailowska (*.txt)"), /*addEnding=*/false);
+  exportFormula(u"braille", Tr("Zapisz wzór w formacie drukarki brailowskiej"),
+                Tr("Drukarka brailowska (*.txt)"), /*addEnding=*/false);
 }
 
 void MainWindow::exportFormula(QStringView output, const QString& title, const QString& filter,
@@ -216,11 +215,10 @@ void MainWindow::exportFormula(QStringView output, const QString& title, const Q
   if (const document::Written result =
           document::Save(written, document::FormulaSubject(m_session->root(), options), path);
       !result)
-    QMessageBox::warning(
-        this, kProgramTitle,
-        result.error().reason.isEmpty()
-            ? model::CannotWrite(path, QStringLiteral("nie udało się utworzyć obrazu."))
-            : result.error().reason);
+    QMessageBox::warning(this, kProgramTitle,
+                         result.error().reason.isEmpty()
+                             ? model::CannotWrite(path, Tr("nie udało się utworzyć obrazu."))
+                             : result.error().reason);
 }
 
 void MainWindow::speak() {
@@ -242,11 +240,11 @@ bool MainWindow::offerRecovery(const QString& folder) {
                                                 : QDir::toNativeSeparators(orphan.record.fileName);
     const Answer answer =
         AskQuestion(this, BoxTitle("Pytanie"),
-                    QStringLiteral("Praca z programem nie została poprawnie zakończona.\n"
-                                   "Czy przywrócić niezapisany wzór: %1 ?")
+                    Tr("Praca z programem nie została poprawnie zakończona.\n"
+                       "Czy przywrócić niezapisany wzór: %1 ?")
                         .arg(name),
                     QuestionIcon::Question, QuestionButtons::YesNo,
-                    QStringLiteral("Wzór zachowany %1. Jeśli odpowiesz nie, zostanie usunięty.")
+                    Tr("Wzór zachowany %1. Jeśli odpowiesz nie, zostanie usunięty.")
                         .arg(QLocale(QLocale::Polish)
                                  .toString(orphan.written, QStringLiteral("d.MM.yyyy, HH:mm"))));
     if (answer != Answer::Yes) {

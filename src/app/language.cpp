@@ -23,32 +23,17 @@
 #include <QWidget>
 
 #include "markup/textfile.h"
+#include "model/language.h"
 #include "platform/settings.h"
 
 namespace formulant::app {
 
 namespace {
 
-// The catalogue's context: one for the whole program.
-constexpr char kContext[] = "Formulant";
+using model::EnglishOf;
+
 // On an object whose texts went through the catalogue: each text's Polish and English, by name.
 constexpr char kPolishTexts[] = "formulantPolishTexts";
-
-// The English catalogue, installed while English is shown.
-QTranslator* English() {
-  static QTranslator* english = [] {
-    auto* t = new QTranslator(qApp);
-    if (!t->load(QStringLiteral(":/i18n/formulant_en.qm")))
-      qWarning("language: the English catalogue is missing");
-    return t;
-  }();
-  return english;
-}
-
-// The catalogue's English of `polish`; empty when it has none.
-QString EnglishOf(const QString& polish) {
-  return English()->translate(kContext, polish.toUtf8().constData());
-}
 
 // One text of `object` (by a name of its own: the property, a tab's number) in English or back in
 // Polish, when the catalogue knows it. Its Polish and its English are kept on the object for the
@@ -144,9 +129,7 @@ std::vector<QWidget*> ProgramWindows() {
 
 QString StartLanguage(const QString& chosen, const QStringList& desktopLanguages) {
   if (platform::IsLanguageName(chosen)) return chosen;
-  const QString first = desktopLanguages.value(0);
-  return first.startsWith(u"pl", Qt::CaseInsensitive) ? QStringLiteral("pol")
-                                                      : QStringLiteral("ang");
+  return model::PolishFirst(desktopLanguages) ? QStringLiteral("pol") : QStringLiteral("ang");
 }
 
 void UseQtPolish(bool on) {
@@ -161,20 +144,6 @@ void UseQtPolish(bool on) {
     QApplication::installTranslator(polish);
   else
     QApplication::removeTranslator(polish);
-}
-
-QString Tr(const char* polish) {
-  return Tr(QString::fromUtf8(polish));
-}
-
-QString Tr(const QString& polish) {
-  if (!g_switch || !g_switch->english()) return polish;
-  const QString english = EnglishOf(polish);
-  return english.isEmpty() ? polish : english;
-}
-
-bool HasEnglish(const QString& polish) {
-  return !EnglishOf(polish).isEmpty();
 }
 
 void TranslateTexts(QWidget* window, bool english) {
@@ -227,7 +196,10 @@ LanguageSwitch::LanguageSwitch(QObject* parent) : QObject(parent) {
 
 LanguageSwitch::~LanguageSwitch() {
   qApp->removeEventFilter(this);
-  if (g_switch == this) g_switch = nullptr;
+  if (g_switch == this) {
+    g_switch = nullptr;
+    model::UseEnglish(false);
+  }
 }
 
 bool LanguageSwitch::switchTo(const QString& folder, const QString& source, const QString& target,
@@ -243,7 +215,7 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
   messages->clear();
   for (qsizetype i = 1; i <= 12 && i < targetLines.size(); ++i) messages->append(targetLines[i]);
   if (targetLines.size() < 13) {
-    *error = QStringLiteral("Plik %1 ma za mało wierszy: %2, a powinien mieć co najmniej 13.")
+    *error = Tr("Plik %1 ma za mało wierszy: %2, a powinien mieć co najmniej 13.")
                  .arg(path(target))
                  .arg(targetLines.size());
     return false;
@@ -255,10 +227,7 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
     step.source.insert(Folded(sourceLines[i]), i);
   m_steps.push_back(std::move(step));
   m_english = target == u"ang";
-  if (m_english)
-    QApplication::installTranslator(English());
-  else
-    QApplication::removeTranslator(English());
+  model::UseEnglish(m_english);
   for (QWidget* window : ProgramWindows()) {
     TranslateTexts(window, m_english);
     if (!catchUp(window, error)) {
@@ -294,7 +263,7 @@ bool LanguageSwitch::catchUp(QWidget* window, QString* error) {
       if (found == step.source.cend()) continue;
       if (*found >= step.target.size()) {
         if (!error || !last) continue;
-        *error = QStringLiteral("Indeks listy poza zakresem (%1): brak wiersza %2 w pliku języka.")
+        *error = Tr("Indeks listy poza zakresem (%1): brak wiersza %2 w pliku języka.")
                      .arg(*found)
                      .arg(*found + 1);
         return false;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "model/language.h"
+
 class QWidget;
 
 namespace formulant::app {
@@ -49,18 +51,14 @@ std::vector<QWidget*> ProgramWindows();
 QString Translated(const QString& text);
 
 /// The texts the language files do not carry (hints, tooltips, the names a screen reader hears,
-/// and more as they are added) have one English catalogue, made by Qt's lrelease from
-/// resources/translations/formulant_en.ts; the Polish text is the key. `polish` in the language
-/// shown: its English while English is.
-QString Tr(const char* polish);
-QString Tr(const QString& polish);
+/// messages) are in the program's English catalogue: `polish` in the language shown.
+using model::Tr;
 
 /// The property that marks an action's tool tip as its own (a toolbar button's), which the
 /// catalogue translates; any other action's tool tip is its caption.
 inline constexpr char kOwnToolTip[] = "formulantOwnToolTip";
 
-/// Whether the catalogue has the English of `polish`.
-bool HasEnglish(const QString& polish);
+using model::HasEnglish;
 
 /// Every such text of `window` and of what it holds (the status and tool tips of its actions;
 /// the tool tips, status tips and accessible names of its controls; the texts of check boxes

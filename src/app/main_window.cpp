@@ -515,14 +515,12 @@ void MainWindow::run(Command command) {
     case Command::SaveSymbolList:
       return saveSymbolList();
     case Command::ExportLaTeX:
-      return exportFormula(u"latex", QStringLiteral("Eksportuj wzór jako LaTeX"),
+      return exportFormula(u"latex", Tr("Eksportuj wzór jako LaTeX"),
                            QStringLiteral("LaTeX (*.tex)"));
     case Command::ExportSvg:
-      return exportFormula(u"svg", QStringLiteral("Eksportuj wzór jako SVG"),
-                           QStringLiteral("SVG (*.svg)"));
+      return exportFormula(u"svg", Tr("Eksportuj wzór jako SVG"), QStringLiteral("SVG (*.svg)"));
     case Command::ExportPdf:
-      return exportFormula(u"pdf", QStringLiteral("Eksportuj wzór jako PDF"),
-                           QStringLiteral("PDF (*.pdf)"));
+      return exportFormula(u"pdf", Tr("Eksportuj wzór jako PDF"), QStringLiteral("PDF (*.pdf)"));
     case Command::Speak:
       return speak();
     case Command::Exit:
@@ -662,9 +660,8 @@ void MainWindow::copyToClipboard() {
   platform::PutOnClipboard(content.latex, content.markup, content.mathml, content.picture);
   // The text forms go whatever the element's size; a picture too large to make is left out.
   if (content.picture.isNull())
-    QMessageBox::warning(
-        this, kProgramTitle,
-        content.pictureError + QStringLiteral("\nDo schowka skopiowano wzór bez obrazu."));
+    QMessageBox::warning(this, kProgramTitle,
+                         content.pictureError + Tr("\nDo schowka skopiowano wzór bez obrazu."));
 }
 
 void MainWindow::copyAsLaTeX() {

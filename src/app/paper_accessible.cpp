@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/accessible_text.h"
+#include "app/language.h"
 #include "app/paper.h"
 #include "convert/speech_text.h"
 
@@ -95,7 +96,7 @@ QString placeName(const TEqbody& row) {
   const TEqbody* owner = row.PDaddy ? row.PDaddy->element() : nullptr;
   if (!owner) return {};
   for (const Place& place : placesOf(owner->FTemplate))
-    if ((owner->*place.slot).slot() == row.PSelf) return QString::fromUtf8(place.name);
+    if ((owner->*place.slot).slot() == row.PSelf) return Tr(place.name);
   return {};
 }
 
@@ -198,7 +199,7 @@ class FormulaNode : public QAccessibleInterface {
 QString ScreenReaderName(const TEqbody& element) {
   const QString said = convert::ScreenReaderText(element);
   if (!said.isEmpty()) return said;
-  return element.FTemplate == TElist ? QStringLiteral("pusty") : QStringLiteral("puste pole");
+  return element.FTemplate == TElist ? Tr("pusty") : Tr("puste pole");
 }
 
 bool InFormula(const Slot* slot, const PEqBody& root) {
@@ -225,7 +226,7 @@ Paper* PaperAccessible::paper() const {
 QString PaperAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   const QString formula = convert::ScreenReaderText(paper()->root());
-  return formula.isEmpty() ? QStringLiteral("Wzór, pusty") : QStringLiteral("Wzór: ") + formula;
+  return formula.isEmpty() ? Tr("Wzór, pusty") : Tr("Wzór: %1").arg(formula);
 }
 
 int PaperAccessible::childCount() const {

@@ -171,8 +171,8 @@ PlotWindow::PlotWindow(std::function<const model::TEqbody*()> current, QWidget* 
 
 void PlotWindow::add() {
   if (m_curves >= kMaxCurves) {
-    AskQuestion(this, kTitle, QStringLiteral("Możesz dodać max. 10 wykresów!"),
-                QuestionIcon::Information, QuestionButtons::Ok, {});
+    AskQuestion(this, kTitle, Tr("Możesz dodać max. 10 wykresów!"), QuestionIcon::Information,
+                QuestionButtons::Ok, {});
     return;
   }
   ++m_curves;
@@ -254,9 +254,9 @@ bool PlotWindow::saveTo(const QString& fileName) {
   const document::Written written = document::Save(chartOutputOf(fileName), chart, fileName);
   if (written) return true;
   const QString& reason = written.error().reason;
-  AskQuestion(this, kTitle, QStringLiteral("Nie można zapisać wykresu."), QuestionIcon::Error,
+  AskQuestion(this, kTitle, Tr("Nie można zapisać wykresu."), QuestionIcon::Error,
               QuestionButtons::Ok,
-              reason.isEmpty() ? QStringLiteral("Nie można utworzyć obrazu wykresu.") : reason);
+              reason.isEmpty() ? Tr("Nie można utworzyć obrazu wykresu.") : reason);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "markup/tips.h"
 
 namespace formulant::app {
@@ -144,7 +145,7 @@ void TipDialog::showNextTip() {
   m_memo->clear();
   const std::optional<QStringList> tip = markup::ReadTip(m_path, m_counter);
   if (!tip) {
-    QMessageBox::warning(this, kProgramTitle, QStringLiteral("Brak pliku z poradami dnia!"));
+    QMessageBox::warning(this, kProgramTitle, Tr("Brak pliku z poradami dnia!"));
     return;
   }
   m_memo->setPlainText(tip->join(u'\n'));

@@ -250,9 +250,8 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
       grid.setCurrentItem(grid.item(row, 1));
       grid.scrollToItem(grid.item(row, 1));
       AskQuestion(parentWidget() ? parentWidget() : this, BoxTitle("Ostrzeżenie"),
-                  QStringLiteral("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning,
-                  QuestionButtons::Ok,
-                  QStringLiteral("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
+                  Tr("Błędny zapis jednej ze stałych!"), QuestionIcon::Warning, QuestionButtons::Ok,
+                  Tr("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
       return false;
     }
     eval::Entry(table, grid.item(row, 0)->text().front().unicode()) = *value;
@@ -275,9 +274,9 @@ void ValueDialog::compute() {
     m_result->setText(eval::FormatResult(value, m_places->value(), separator));
   } catch (const eval::EvalError&) {
     AskQuestion(parentWidget() ? parentWidget() : this, BoxTitle("Błąd"),
-                QStringLiteral("Zapis wzoru uniemożliwia obliczenie wartości!"),
-                QuestionIcon::Error, QuestionButtons::Ok,
-                QStringLiteral("Można obliczyć wartość wyrażenia. Program nie liczy równań itp."));
+                Tr("Zapis wzoru uniemożliwia obliczenie wartości!"), QuestionIcon::Error,
+                QuestionButtons::Ok,
+                Tr("Można obliczyć wartość wyrażenia. Program nie liczy równań itp."));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "app/about.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "app/wait_cursor.h"
@@ -148,8 +149,8 @@ void MainWindow::fetchFromWriter() {
   const std::optional<platform::WordProcessor::Neighbour> after = link->after(&reason);
   if (!after) return wordFailed(*link, reason);
   if (!after->picture || after->link.isEmpty()) {
-    reason = after->picture ? QStringLiteral("Rysunek za kursorem nie jest połączony z plikiem.")
-                            : QStringLiteral("Za kursorem w dokumencie nie ma rysunku.");
+    reason = after->picture ? Tr("Rysunek za kursorem nie jest połączony z plikiem.")
+                            : Tr("Za kursorem w dokumencie nie ma rysunku.");
     return wordFailed(*link, reason);
   }
   const QString path = LinkedFile(*folder, after->link);

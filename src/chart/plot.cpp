@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/language.h"
+
 namespace formulant::chart {
 
 QColor CurveColour(int number) {
@@ -20,7 +22,7 @@ void PreparePlot(TxyGraph& graph) {
   graph.SetPlotting(false);
   graph.XAxis().SetLabelDecimals(0);
   graph.YAxis().SetLabelDecimals(0);
-  graph.Appearance().ErrorCaption = QStringLiteral("Nieprawidłowy obszar kreślenia!");
+  graph.Appearance().ErrorCaption = model::Tr("Nieprawidłowy obszar kreślenia!");
   for (int n = 1; n <= kMaxCurves; ++n) graph.GetSeriesInt(n).SetPointColor(CurveColour(n));
   graph.SetPlotting(true);
 }

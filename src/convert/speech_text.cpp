@@ -3,6 +3,7 @@
 #include "convert/sign_names.h"
 #include "markup/tables.h"
 #include "model/decorations.h"
+#include "model/language.h"
 #include "model/symbol_unicode.h"
 
 namespace formulant::convert {
@@ -11,48 +12,38 @@ using namespace model;
 
 namespace {
 
-// A power: "squared" for a one-character base raised to 2, otherwise the exponent in words.
-QString power(bool oneCharacter, const QString& exponent) {
-  if (exponent == u"2" && oneCharacter) return QStringLiteral(" do kwadratu ");
-  return QStringLiteral(" do potęgi: ") + exponent + QStringLiteral(" koniec potęgi, ");
-}
-
-QString subscript(const QString& index) {
-  return QStringLiteral(" z indeksem: ") + index + QStringLiteral(" koniec indeksu, ");
-}
-
 // The spoken description, of the kinds it covers only or (for a screen reader) of every kind.
+// The description is Polish; a screen reader's text is in the language of the interface: each
+// phrase and name goes through the program's catalogue then.
 class Describer {
  public:
-  explicit Describer(bool everyKind) : m_everyKind(everyKind) {}
+  Describer(bool everyKind, bool english) : m_everyKind(everyKind), m_english(english) {}
 
   QString operator()(const TEqbody& e) const {
     switch (e.FTemplate) {
       case TEplain: {
         if (!e.FInside) return {};
         QString t = e.FInside->AText();
-        if (t == u"+") return QStringLiteral(" plus ");
+        if (t == u"+") return say(" plus ");
         // A screen reader's speech passes over a minus sign, and over the dash a lone one is
         // shown as.
         if (m_everyKind) {
-          t.replace(u'\u2013', QStringLiteral(" minus "));
-          t.replace(u'-', QStringLiteral(" minus "));
+          t.replace(u'\u2013', say(" minus "));
+          t.replace(u'-', say(" minus "));
         }
         return t;
       }
       case TEfrac:
-        return QStringLiteral("ułamek: w liczniku: ") + of(e.IndH) +
-               QStringLiteral(", w mianowniku: ") + of(e.IndL) + QStringLiteral(", koniec ułamka");
+        return say("ułamek: w liczniku: ") + of(e.IndH) + say(", w mianowniku: ") + of(e.IndL) +
+               say(", koniec ułamka");
       case TEroot: {
         const QString degree = of(e.IndH);
         const QString radicand = of(e.Body);
         if (degree.isEmpty())
-          return QStringLiteral("pierwiastek z ") + radicand +
-                 QStringLiteral(", koniec pierwiastka, ");
-        return QStringLiteral("pierwiastek stopnia: ") + degree +
-               (m_everyKind ? QStringLiteral(" pod pierwiastkiem: ")
-                            : QStringLiteral(" pod pierwiaskiem: ")) +
-               radicand + QStringLiteral(", koniec pierwiastka, ");
+          return say("pierwiastek z ") + radicand + say(", koniec pierwiastka, ");
+        return say("pierwiastek stopnia: ") + degree +
+               (m_everyKind ? say(" pod pierwiastkiem: ") : say(" pod pierwiaskiem: ")) + radicand +
+               say(", koniec pierwiastka, ");
       }
       case TEindH: {
         const QString base = of(e.Body);
@@ -101,6 +92,30 @@ class Describer {
   }
 
  private:
+  // A phrase or name of the description: in the catalogue's English for an English screen
+  // reader (the blanks and commas around it kept), else as it is.
+  QString say(const QString& polish) const {
+    if (!m_english) return polish;
+    qsizetype begin = 0, end = polish.size();
+    const auto around = [](QChar c) { return c == u' ' || c == u','; };
+    while (begin < end && around(polish[begin])) ++begin;
+    while (end > begin && around(polish[end - 1])) --end;
+    const QString english = model::EnglishOf(polish.mid(begin, end - begin));
+    if (english.isEmpty()) return polish;
+    return polish.left(begin) + english + polish.mid(end);
+  }
+  QString say(const char* polish) const { return say(QString::fromUtf8(polish)); }
+
+  // A power: "squared" for a one-character base raised to 2, otherwise the exponent in words.
+  QString power(bool oneCharacter, const QString& exponent) const {
+    if (exponent == u"2" && oneCharacter) return say(" do kwadratu ");
+    return say(" do potęgi: ") + exponent + say(" koniec potęgi, ");
+  }
+
+  QString subscript(const QString& index) const {
+    return say(" z indeksem: ") + index + say(" koniec indeksu, ");
+  }
+
   // Whether the base of a power is one character: its description is, or, for a screen reader,
   // its row holds one letter or sign (a Greek letter named by a word among them).
   bool oneCharacter(const PEqBody& row, const QString& described) const {
@@ -119,19 +134,17 @@ class Describer {
   // the relation.
   QString decoration(const TEqbody& e) const {
     const model::Decoration* d = model::DecorationOf(e);
-    if (d && d->shape == model::MarkShape::Negation)
-      return QStringLiteral(" nie ") + of(e.Body) + u' ';
-    const QString name = d ? QString::fromUtf8(d->spoken) : QStringLiteral("oznaczenie");
+    if (d && d->shape == model::MarkShape::Negation) return say(" nie ") + of(e.Body) + u' ';
+    const QString name = say(d ? d->spoken : "oznaczenie");
     if (e.FTemplate == TExarrow) {
       QString out = u' ' + name;
-      if (!HoldsOneEmptyField(e.IndH)) out += QStringLiteral(", nad nią: ") + of(e.IndH);
-      if (!HoldsOneEmptyField(e.IndL)) out += QStringLiteral(", pod nią: ") + of(e.IndL);
-      return out + QStringLiteral(", koniec strzałki, ");
+      if (!HoldsOneEmptyField(e.IndH)) out += say(", nad nią: ") + of(e.IndH);
+      if (!HoldsOneEmptyField(e.IndL)) out += say(", pod nią: ") + of(e.IndL);
+      return out + say(", koniec strzałki, ");
     }
     QString out = name + QStringLiteral(": ") + of(e.Body);
-    if (const PEqBody* label = model::DecorationLabel(e))
-      out += QStringLiteral(", opis: ") + of(*label);
-    return out + QStringLiteral(", koniec oznaczenia, ");
+    if (const PEqBody* label = model::DecorationLabel(e)) out += say(", opis: ") + of(*label);
+    return out + say(", koniec oznaczenia, ");
   }
 
   // The kinds the spoken description passes over, named for a screen reader.
@@ -152,38 +165,40 @@ class Describer {
       }
       case TElim: {
         const QString word = e.Char ? e.Char->text() : QString();
-        const QString name = word == u"lim" ? QStringLiteral("granica") : word;
-        return name + QStringLiteral(" przy: ") + of(e.IndL) + QStringLiteral(" z: ") + of(e.Body) +
-               QStringLiteral(", koniec granicy, ");
+        const QString name = word == u"lim" ? say("granica") : word;
+        return name + say(" przy: ") + of(e.IndL) + say(" z: ") + of(e.Body) +
+               say(", koniec granicy, ");
       }
       case TEbrack:
-        return BracketPairName(e.CharL ? QStringView(e.CharL->text()) : QStringView(),
-                               e.CharR ? QStringView(e.CharR->text()) : QStringView()) +
-               QStringLiteral(": ") + of(e.Body) + QStringLiteral(", koniec nawiasu, ");
+        return say(BracketPairName(e.CharL ? QStringView(e.CharL->text()) : QStringView(),
+                                   e.CharR ? QStringView(e.CharR->text()) : QStringView())) +
+               QStringLiteral(": ") + of(e.Body) + say(", koniec nawiasu, ");
       case TEover:
-        return QStringLiteral("dwa pola: ") + of(e.IndH) + QStringLiteral(", pod nim: ") +
-               of(e.IndL) + QStringLiteral(", koniec pól, ");
+        return say("dwa pola: ") + of(e.IndH) + say(", pod nim: ") + of(e.IndL) +
+               say(", koniec pól, ");
       case TEtover:
-        return QStringLiteral("trzy pola: ") + of(e.IndH) + QStringLiteral(", pod nim: ") +
-               of(e.IndL) + QStringLiteral(", pod nim: ") + of(e.Body) +
-               QStringLiteral(", koniec pól, ");
+        return say("trzy pola: ") + of(e.IndH) + say(", pod nim: ") + of(e.IndL) +
+               say(", pod nim: ") + of(e.Body) + say(", koniec pól, ");
       case TEchoose: {
         // The two rows of the stack inside the parentheses.
         const TEqbody* stack = e.Body && e.Body.element() ? RowFirst(*e.Body) : nullptr;
-        if (!stack) return QStringLiteral("symbol Newtona, ");
-        return QStringLiteral("symbol Newtona: ") + of(stack->IndH) + QStringLiteral(" po ") +
-               of(stack->IndL) + QStringLiteral(", koniec symbolu Newtona, ");
+        if (!stack) return say("symbol Newtona, ");
+        return say("symbol Newtona: ") + of(stack->IndH) + say(" po ") + of(stack->IndL) +
+               say(", koniec symbolu Newtona, ");
       }
       case TEgreek:
-      case TEsymb:
-        return e.FInside ? QStringLiteral(" ") + SignNames(e.FInside->AText()) + QStringLiteral(" ")
-                         : QString();
+      case TEsymb: {
+        if (!e.FInside) return {};
+        QStringList names;
+        for (QChar c : e.FInside->AText()) names << say(SignName(c));
+        return u' ' + names.join(u' ') + u' ';
+      }
       case TEfunc:
         return e.FInside ? QStringLiteral(" ") + e.FInside->AText() + QStringLiteral(" ")
                          : QString();
       case TEhat:
-        return markup::AccentSpokenName(e.Char ? QStringView(e.Char->text()) : QStringView()) +
-               QStringLiteral(" nad: ") + of(e.Body) + QStringLiteral(", koniec akcentu, ");
+        return say(markup::AccentSpokenName(e.Char ? QStringView(e.Char->text()) : QStringView())) +
+               say(" nad: ") + of(e.Body) + say(", koniec akcentu, ");
       case TENone:
       case TEplain:
       case TEfrac:
@@ -205,25 +220,27 @@ class Describer {
 
   // An integral, sum or product: its limits where they are given, then what it is taken of.
   QString bigOperator(const TEqbody& e, const char* name, const char* ofName) const {
-    QString out = QString::fromUtf8(name);
-    if (const QString from = of(e.IndL); !from.isEmpty()) out += QStringLiteral(" od: ") + from;
-    if (const QString to = of(e.IndH); !to.isEmpty()) out += QStringLiteral(" do: ") + to;
-    return out + QStringLiteral(" z: ") + of(e.Body) + QStringLiteral(", koniec ") +
-           QString::fromUtf8(ofName) + QStringLiteral(", ");
+    QString out = say(name);
+    if (const QString from = of(e.IndL); !from.isEmpty()) out += say(" od: ") + from;
+    if (const QString to = of(e.IndH); !to.isEmpty()) out += say(" do: ") + to;
+    return out + say(" z: ") + of(e.Body) + QStringLiteral(", ") +
+           say("koniec %1").arg(say(ofName)) + QStringLiteral(", ");
   }
 
   bool m_everyKind;
+  bool m_english;
 };
 
 }  // namespace
 
 QString EqSpeak(const TEqbody& e) {
-  return Describer(false)(e);
+  return Describer(false, false)(e);
 }
 
 QString ScreenReaderText(const TEqbody& e) {
   // The phrases end in blanks and commas, and so do the names of letters and signs.
-  QString said = Describer(true)(e).simplified().replace(QStringLiteral(" ,"), QStringLiteral(","));
+  QString said = Describer(true, model::EnglishInUse())(e).simplified().replace(
+      QStringLiteral(" ,"), QStringLiteral(","));
   if (said.endsWith(u',')) said.chop(1);
   return said;
 }

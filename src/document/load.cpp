@@ -7,6 +7,7 @@
 #include "markup/reader.h"
 #include "markup/textfile.h"
 #include "model/formula.h"
+#include "model/language.h"
 #include "render/fonts.h"
 
 namespace formulant::document {
@@ -56,7 +57,7 @@ model::Result<Loaded, LoadError> LoadBytes(const QByteArray& bytes, Imports impo
 
 QString OpenFailure(const QString& path, const LoadError& error) {
   if (error.kind == LoadError::TooLarge)
-    return QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, error.message);
+    return model::Tr("Nie można otworzyć pliku %1: %2.").arg(path, error.message);
   return error.message;
 }
 

@@ -19,6 +19,7 @@
 #include "markup/writer.h"
 #include "model/cp1250.h"
 #include "model/file_write.h"
+#include "model/language.h"
 #include "platform/pictures.h"
 #include "platform/speech.h"
 #include "platform/svg_picture.h"
@@ -236,9 +237,9 @@ Made BrailleFile(const model::TEqbody& root) {
   QString badText;
   const std::optional<QString> braille = convert::BrailleDocument(root, &badText);
   if (!braille)
-    return model::Fail(OutputError{
-        OutputError::Conversion,
-        QStringLiteral("„%1” nie jest poprawną liczbą całkowitą.").arg(badText), badText});
+    return model::Fail(
+        OutputError{OutputError::Conversion,
+                    model::Tr("„%1” nie jest poprawną liczbą całkowitą.").arg(badText), badText});
   return model::cp1250::encode(*braille);
 }
 

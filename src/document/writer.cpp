@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/language.h"
+
 namespace formulant::document {
 namespace {
 
@@ -34,6 +36,10 @@ const char* DocTypeRow::ending() const {
   return FindOutput(Output::Formula, QString::fromLatin1(output))->ending;
 }
 
+QString DocTypeRow::shownFilter() const {
+  return model::Tr(filter);
+}
+
 std::span<const DocTypeRow> DocTypes() {
   return kDocTypes;
 }
@@ -44,13 +50,13 @@ const DocTypeRow& RowOf(DocType type) {
 
 QString FileFilters() {
   QStringList list;
-  for (const DocTypeRow& row : kDocTypes) list << QString::fromUtf8(row.filter);
+  for (const DocTypeRow& row : kDocTypes) list << row.shownFilter();
   return list.join(QStringLiteral(";;"));
 }
 
 DocType DocTypeOfFilter(const QString& filter) {
   for (const DocTypeRow& row : kDocTypes)
-    if (filter == QString::fromUtf8(row.filter)) return row.type;
+    if (filter == row.shownFilter()) return row.type;
   return DocType::Markup;
 }
 

@@ -24,6 +24,8 @@ struct DocTypeRow {
   const char* output;  ///< the name of its row in Outputs()
   /// Its file name ending: its output's (".tex").
   const char* ending() const;
+  /// Its text in the dialogs' list, in the language shown.
+  QString shownFilter() const;
 };
 /// Every document type, in the dialogs' order (the order of DocType).
 std::span<const DocTypeRow> DocTypes();

@@ -18,13 +18,6 @@ struct Messages {
   QString MsgScale = QStringLiteral("Skala ");
   QString MsgWordError = QStringLiteral("Błąd współpracy z LibreOffice Writer!");
   QString MsgWordNotRunning = QStringLiteral("LibreOffice Writer nie jest uruchomiony!");
-  /// Characters typed or pasted into a text field that the documents cannot store; %1 names them.
-  QString MsgCharRefused = QStringLiteral("Nie do zapisania: %1");
-  /// Characters a paste left out because the documents cannot store them; %1 names them.
-  QString MsgCharsLeftOut = QStringLiteral("Pominięto, nie do zapisania: %1");
-  /// Typed text that stays one field because its elements would make the formula too large; %1
-  /// says why.
-  QString MsgTypedKept = QStringLiteral("Tekst zostaje w jednym polu: %1");
 };
 
 }  // namespace formulant::edit

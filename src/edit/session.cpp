@@ -3,6 +3,7 @@
 #include "markup/reader.h"
 #include "markup/writer.h"
 #include "model/kind_table.h"
+#include "model/language.h"
 #include "render/layout.h"
 
 namespace formulant::edit {
@@ -150,7 +151,7 @@ void Session::replaceFormula(const QString& markup) {
     const HiddenPaper hidden(m_env);
     rebuild(markup, &leftOut);
   }
-  if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
+  if (!leftOut.isEmpty()) m_ui.giveNotice(model::Tr("Pominięto, nie do zapisania: %1"), leftOut);
 }
 
 void Session::ustaw(PEqBody co, TInfo info, int, int) {

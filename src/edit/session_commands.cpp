@@ -8,6 +8,7 @@
 #include "markup/textfile.h"
 #include "markup/writer.h"
 #include "model/kind_table.h"
+#include "model/language.h"
 #include "session.h"
 
 namespace formulant::edit {
@@ -19,7 +20,7 @@ namespace {
 // False, with why in `error`, when `why` (a sentence's end) is not empty.
 bool pasteFits(const QString& why, QString* error) {
   if (why.isEmpty()) return true;
-  if (error) *error = QStringLiteral("Nie można wkleić wzoru: %1.").arg(why);
+  if (error) *error = model::Tr("Nie można wkleić wzoru: %1.").arg(why);
   return false;
 }
 
@@ -247,7 +248,7 @@ void Session::readAtActive(const QString& markup) {
     markup::LaTeXToEq(markup, m_activeSlot, &leftOut);
     showChange(*active(), m_activeSlot);
   }
-  if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
+  if (!leftOut.isEmpty()) m_ui.giveNotice(model::Tr("Pominięto, nie do zapisania: %1"), leftOut);
 }
 
 void Session::clear() {

@@ -5,6 +5,7 @@
 #include "markup/reader.h"
 #include "markup/textfile.h"
 #include "markup/writer.h"
+#include "model/language.h"
 #include "model/numberrule.h"
 #include "model/symbol_codes.h"
 #include "render/layout.h"
@@ -60,13 +61,13 @@ void Session::EditChange(TEqbox& field, const QString& text) {
   if (!owner || !owner->attached()) return;
   field.notify(infoRepaint);
   field.notify(isNumber(field) ? infoSBitDeAct : infoSBitAct);
-  if (!refused.isEmpty()) m_ui.giveNotice(m_messages.MsgCharRefused, refused);
+  if (!refused.isEmpty()) m_ui.giveNotice(model::Tr("Nie do zapisania: %1"), refused);
 }
 
 void Session::EditRefused(const QString& text) {
   cp1250::LeftOut refused;
   markup::ShowablePart(text, &refused);
-  if (!refused.isEmpty()) m_ui.giveNotice(m_messages.MsgCharRefused, refused);
+  if (!refused.isEmpty()) m_ui.giveNotice(model::Tr("Nie do zapisania: %1"), refused);
 }
 
 void Session::FinishEdit(TEqbox& field) {
@@ -96,7 +97,8 @@ void Session::typeset(TEqbody& element) {
   QString markup;
   if (!m_keepTypedText) {
     const QString why = convert::ImportWithinLimits(text, markup::MarkupMeasure(typed), &markup);
-    if (!why.isEmpty() && storable) return m_ui.giveNotice(m_messages.MsgTypedKept.arg(why));
+    if (!why.isEmpty() && storable)
+      return m_ui.giveNotice(model::Tr("Tekst zostaje w jednym polu: %1").arg(why));
     markup = convert::TypedMarkup(markup, separator);
   }
   if (markup.isEmpty()) markup = markup::EqToLaTeX(element);
@@ -123,7 +125,7 @@ void Session::typeset(TEqbody& element) {
       }
     }
   }
-  if (!leftOut.isEmpty()) m_ui.giveNotice(m_messages.MsgCharsLeftOut, leftOut);
+  if (!leftOut.isEmpty()) m_ui.giveNotice(model::Tr("Pominięto, nie do zapisania: %1"), leftOut);
 }
 
 std::vector<TEqbody*> Session::typedRun() const {

@@ -10,6 +10,7 @@
 #include "model/decorations.h"
 #include "model/function_names.h"
 #include "model/kind_table.h"
+#include "model/language.h"
 #include "model/numberrule.h"
 #include "model/symbol_codes.h"
 
@@ -75,12 +76,13 @@ class SmallStack {
   size_t m_size = 0;
 };
 
-[[noreturn]] void fail(const char* what) {
-  throw EvalError(what);
+[[noreturn]] void fail(const QString& what) {
+  throw EvalError(what.toStdString());
 }
 
 double checked(double value) {
-  if (!std::isfinite(value)) throw EMathError("wynik poza zakresem liczb zmiennoprzecinkowych");
+  if (!std::isfinite(value))
+    throw EMathError(model::Tr("wynik poza zakresem liczb zmiennoprzecinkowych").toStdString());
   return value;
 }
 
@@ -159,8 +161,8 @@ class Evaluator {
          d->shape == MarkShape::Brace || d->shape == MarkShape::Bracket ||
          d->shape == MarkShape::Group))
       return slot(e.Body);
-    throw EMathError(QStringLiteral("„%1” nie ma wartości liczbowej")
-                         .arg(d ? QString::fromUtf8(d->spoken) : QStringLiteral("oznaczenie"))
+    throw EMathError(model::Tr("„%1” nie ma wartości liczbowej")
+                         .arg(d ? model::Tr(QString::fromUtf8(d->spoken)) : model::Tr("oznaczenie"))
                          .toStdString());
   }
 
@@ -171,7 +173,7 @@ class Evaluator {
   }
 
   static double nonzero(double divisor) {
-    if (divisor == 0) throw EMathError("dzielenie przez zero");
+    if (divisor == 0) throw EMathError(model::Tr("dzielenie przez zero").toStdString());
     return divisor;
   }
 
@@ -183,14 +185,14 @@ class Evaluator {
   }
 
   double slot(const PEqBody& s) {
-    if (!s || !s.element()) fail("puste miejsce we wzorze");
+    if (!s || !s.element()) fail(model::Tr("puste miejsce we wzorze"));
     return value(*s);
   }
 
   double number(QStringView text) {
-    if (text.isEmpty()) fail("puste pole");
+    if (text.isEmpty()) fail(model::Tr("puste pole"));
     const std::optional<double> read = ReadFloat(text, m_separator);
-    if (!read) fail("tekst, który nie jest liczbą");
+    if (!read) fail(model::Tr("tekst, który nie jest liczbą"));
     return *read;
   }
 
@@ -387,7 +389,7 @@ class Evaluator {
     SmallStack<char16_t> operators;
     SmallStack<double> values;
     const auto apply = [&values](char16_t op) {
-      if (values.size() < 2) fail("działanie bez obu argumentów");
+      if (values.size() < 2) fail(model::Tr("działanie bez obu argumentów"));
       const double right = values.pop();
       const double left = values.pop();
       const double result = op == u'*' ? left * right : op == u'+' ? left + right : left - right;
@@ -431,10 +433,10 @@ class Evaluator {
       e = afterArguments(*e);
     }
     while (!operators.empty()) apply(operators.pop());
-    if (values.empty()) fail("wiersz bez żadnego argumentu");
+    if (values.empty()) fail(model::Tr("wiersz bez żadnego argumentu"));
     // Two operands with nothing between them that joins them (x 3 1/2): the row's value would
     // leave one of them out.
-    if (values.size() > 1) fail("argumenty bez działania między nimi");
+    if (values.size() > 1) fail(model::Tr("argumenty bez działania między nimi"));
     return values.bottom();
   }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/language.h"
+
 namespace formulant::eval {
 
 /// Why a value cannot be computed. The evaluator throws these; its callers catch `EvalError`.
@@ -21,7 +23,8 @@ class EMathError : public EvalError {
 /// A negative number raised to a power that is not a whole number.
 class EInvalidArgument : public EMathError {
  public:
-  EInvalidArgument() : EMathError("liczba ujemna podniesiona do potęgi niecałkowitej") {}
+  EInvalidArgument()
+      : EMathError(model::Tr("liczba ujemna podniesiona do potęgi niecałkowitej").toStdString()) {}
 };
 
 }  // namespace formulant::eval

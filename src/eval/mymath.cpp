@@ -3,20 +3,22 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/language.h"
+
 namespace formulant::eval::MyMath {
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-  throw EMathError(what);
+[[noreturn]] void fail(const QString& what) {
+  throw EMathError(what.toStdString());
 }
 
 long double divide(long double a, long double b) {
-  if (b == 0) fail("dzielenie przez zero");
+  if (b == 0) fail(model::Tr("dzielenie przez zero"));
   return a / b;
 }
 
 long double log2Of(long double x) {
-  if (x <= 0) fail("logarytm liczby niedodatniej");
+  if (x <= 0) fail(model::Tr("logarytm liczby niedodatniej"));
   return std::log2(x);
 }
 
@@ -33,7 +35,8 @@ long double IntPower(long double base, long long n) {
     --count;
     result *= base;
   }
-  if (n < 0 && std::isinf(result)) fail("wynik poza zakresem liczb zmiennoprzecinkowych");
+  if (n < 0 && std::isinf(result))
+    fail(model::Tr("wynik poza zakresem liczb zmiennoprzecinkowych"));
   return n < 0 ? divide(1, result) : result;
 }
 
@@ -44,7 +47,7 @@ long double Power(long double base, long double exponent) {
   if (base < 0) throw EInvalidArgument();
   if (base == 0) {
     if (exponent > 0) return 0;
-    fail("dzielenie przez zero");  // e^(exponent × ln 0)
+    fail(model::Tr("dzielenie przez zero"));  // e^(exponent × ln 0)
   }
   return std::exp(exponent * std::log(base));
 }
@@ -54,7 +57,7 @@ long double LogN(long double base, long double x) {
 }
 
 long double Log10(long double x) {
-  if (x <= 0) fail("logarytm liczby niedodatniej");
+  if (x <= 0) fail(model::Tr("logarytm liczby niedodatniej"));
   return std::log10(x);
 }
 
@@ -67,12 +70,12 @@ long double Cotan(long double x) {
 }
 
 long double ArcSin(long double x) {
-  if (std::fabs(x) > 1) fail("arcus sinus liczby spoza przedziału od -1 do 1");
+  if (std::fabs(x) > 1) fail(model::Tr("arcus sinus liczby spoza przedziału od -1 do 1"));
   return std::asin(x);
 }
 
 long double ArcCos(long double x) {
-  if (std::fabs(x) > 1) fail("arcus cosinus liczby spoza przedziału od -1 do 1");
+  if (std::fabs(x) > 1) fail(model::Tr("arcus cosinus liczby spoza przedziału od -1 do 1"));
   return std::acos(x);
 }
 
@@ -99,14 +102,14 @@ long double Factorial(long double x) {
   for (long double i = 2; i <= x; ++i) {
     product *= i;
     // Past 170! nothing fits a double; a huge argument stops here rather than counting on.
-    if (product > DBL_MAX) fail("silnia poza zakresem liczb zmiennoprzecinkowych");
+    if (product > DBL_MAX) fail(model::Tr("silnia poza zakresem liczb zmiennoprzecinkowych"));
   }
   return product;
 }
 
 double ToDouble(long double value) {
   if (!std::isfinite(value) || std::fabs(value) > DBL_MAX)
-    fail("wynik poza zakresem liczb zmiennoprzecinkowych");
+    fail(model::Tr("wynik poza zakresem liczb zmiennoprzecinkowych"));
   return static_cast<double>(value);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/language.h"
 #include "model/xml_escape.h"
 #include "textfile.h"
 
@@ -155,7 +156,7 @@ DocumentText ReadDocumentText(const QString& path) {
   const bool svg = IsSvg(path);
   if (!whole && !picture && !svg) {
     doc.error = OpenError::UnknownType;
-    doc.message = QStringLiteral(
+    doc.message = model::Tr(
                       "Nie można otworzyć pliku %1: to nie jest dokument ze wzorem "
                       "(.tex, .mml, .bmp, .gif, .wmf, .jpg, .png lub .svg)")
                       .arg(path);
@@ -168,7 +169,7 @@ DocumentText ReadDocumentText(const QString& path) {
   }
   const auto noFormula = [&doc, &path] {
     doc.error = OpenError::NoMarkup;
-    doc.message = QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
+    doc.message = model::Tr("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(path);
     return doc;
   };
   if (svg) {

@@ -6,13 +6,13 @@
 #include "model/cp1250.h"
 #include "model/file_failure.h"
 #include "model/file_lock.h"
+#include "model/language.h"
 
 namespace formulant::markup {
 
 namespace {
 
 const QString kEntryEnd = QStringLiteral("@");
-const QString kNoFormula = QStringLiteral("Kreator wzoru nie zawiera żadnego wzoru!");
 
 // How long an editor waits for another one to finish its entry (milliseconds).
 constexpr int kLockWait = 10000;
@@ -24,13 +24,13 @@ std::vector<LibraryEntry> readEntries(const QStringList& lines, QStringList* mes
   while (i < lines.size()) {
     const QString& description = lines[i++];
     if (description.isEmpty()) {
-      messages->append(kNoFormula);
+      messages->append(model::Tr("Kreator wzoru nie zawiera żadnego wzoru!"));
       continue;
     }
     // The file ends after the description: the entry lost its markup, and no other entry's
     // markup may stand in for it.
     if (i == lines.size() && description != kEntryEnd) {
-      messages->append(kNoFormula);
+      messages->append(model::Tr("Kreator wzoru nie zawiera żadnego wzoru!"));
       break;
     }
     QString markup;
@@ -72,7 +72,7 @@ bool storable(const QString& text, const QString& what, QString* error) {
   model::cp1250::LeftOut leftOut;
   model::cp1250::encodablePart(text, &leftOut);
   if (leftOut.isEmpty()) return true;
-  *error = QStringLiteral("%1 zawiera znaki, których Kreator wzoru nie może zapisać: %2")
+  *error = model::Tr("%1 zawiera znaki, których Kreator wzoru nie może zapisać: %2")
                .arg(what, leftOut.characters().join(u' '));
   return false;
 }
@@ -85,9 +85,9 @@ QString ReadableEntryMarkup(const QString& markup) {
 
 std::vector<LibraryEntry> DefaultLibraryEntries() {
   // Ended with "@" as the entries of the file are, so that every entry reads alike.
-  return {{QStringLiteral("Całka"), QStringLiteral("\\MFRMint{}{}{}@")},
-          {QStringLiteral("Suma"), QStringLiteral("\\MFRMsum{}{}{}@")},
-          {QStringLiteral("Iloczyn"), QStringLiteral("\\MFRMprod{}{}{}@")}};
+  return {{model::Tr("Całka"), QStringLiteral("\\MFRMint{}{}{}@")},
+          {model::Tr("Suma"), QStringLiteral("\\MFRMsum{}{}{}@")},
+          {model::Tr("Iloczyn"), QStringLiteral("\\MFRMprod{}{}{}@")}};
 }
 
 LibraryContents LoadLibrary(const QString& path) {
@@ -95,9 +95,9 @@ LibraryContents LoadLibrary(const QString& path) {
   QStringList lines;
   QString error;
   if (!ReadAnsiLines(path, &lines, &error)) {
-    contents.messages.append(QStringLiteral("Nie można otworzyć Kreatora wzoru!"));
+    contents.messages.append(model::Tr("Nie można otworzyć Kreatora wzoru!"));
   } else if (lines.isEmpty() || lines.first() != kLibraryHeader) {
-    contents.messages.append(QStringLiteral("Błędny format Kreatora wzoru!"));
+    contents.messages.append(model::Tr("Błędny format Kreatora wzoru!"));
   } else {
     contents.entries = readEntries(lines, &contents.messages);
   }
@@ -108,19 +108,19 @@ LibraryContents LoadLibrary(const QString& path) {
 bool AppendToLibrary(const QString& path, const QString& markup, const QString& description,
                      QString* error) {
   if (description.isEmpty() || description == kEntryEnd) {
-    *error = description.isEmpty() ? QStringLiteral("Podaj nazwę wzoru.")
-                                   : QStringLiteral("Nazwą wzoru nie może być sam znak @.");
+    *error = description.isEmpty() ? model::Tr("Podaj nazwę wzoru.")
+                                   : model::Tr("Nazwą wzoru nie może być sam znak @.");
     return false;
   }
   if (description.contains(u'\n') || description.contains(u'\r')) {
-    *error = QStringLiteral("Nazwa wzoru musi się mieścić w jednym wierszu.");
+    *error = model::Tr("Nazwa wzoru musi się mieścić w jednym wierszu.");
     return false;
   }
-  if (!storable(description, QStringLiteral("Nazwa wzoru"), error) ||
-      !storable(markup, QStringLiteral("Wzór"), error))
+  if (!storable(description, model::Tr("Nazwa wzoru"), error) ||
+      !storable(markup, model::Tr("Wzór"), error))
     return false;
   const auto failed = [&](QFileDevice::FileError cause) {
-    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: %2")
+    *error = model::Tr("Nie można dopisać wzoru do pliku %1: %2")
                  .arg(path, model::WriteFailure(path, cause));
     return false;
   };
@@ -128,8 +128,7 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   const model::SharedFileLock lock(path, kLockWait);
   if (lock.state() == model::SharedFileLock::State::Failed) return failed(QFileDevice::OpenError);
   if (lock.state() == model::SharedFileLock::State::Busy) {
-    *error =
-        QStringLiteral("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");
+    *error = model::Tr("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");
     return false;
   }
 
@@ -156,7 +155,7 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   bytes += "@\r\n";
   // A library grown larger than the program reads would take every entry out of reach.
   if (oldSize + bytes.size() > kMaxFileBytes) {
-    *error = QStringLiteral("Nie można dopisać wzoru do pliku %1: plik miałby ponad %2 MB")
+    *error = model::Tr("Nie można dopisać wzoru do pliku %1: plik miałby ponad %2 MB")
                  .arg(path)
                  .arg(kMaxFileBytes >> 20);
     return false;

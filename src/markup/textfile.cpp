@@ -10,6 +10,7 @@
 #include "model/cp1250.h"
 #include "model/file_failure.h"
 #include "model/file_write.h"
+#include "model/language.h"
 
 namespace formulant::markup {
 
@@ -51,7 +52,7 @@ qint64 FreeMemory() {
 QString FormulaTextTooLarge(QStringView text) {
   if (text.size() <= kMaxFormulaText || text.contains(u"\\MFRM")) return {};
   const auto [size, limit] = SizesText(text.size(), kMaxFormulaText);
-  return QStringLiteral("tekst jest za długi: %1, a wzór może mieć najwyżej %2").arg(size, limit);
+  return model::Tr("tekst jest za długi: %1, a wzór może mieć najwyżej %2").arg(size, limit);
 }
 
 qint64 MarkupMeasure(QStringView markup) {
@@ -70,10 +71,10 @@ QString FormulaMarkupTooLarge(qint64 measure) {
   const auto [needed, most] =
       SizesText(measure * kMemoryPerMarkupCharacter, limit * kMemoryPerMarkupCharacter);
   return (limit == kMaxFormulaMarkup
-              ? QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
-                               "najwyżej %2")
-              : QStringLiteral("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
-                               "najwyżej %2, połowę wolnej"))
+              ? model::Tr("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
+                          "najwyżej %2")
+              : model::Tr("wzór byłby za duży: potrzebowałby około %1 pamięci, a może zająć "
+                          "najwyżej %2, połowę wolnej"))
       .arg(needed, most);
 }
 
@@ -84,7 +85,7 @@ bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint6
   bytes->clear();
   if (known > limit) {
     const auto [size, most] = SizesText(known, limit);
-    *error = QStringLiteral("plik jest za duży: %1, a może mieć najwyżej %2").arg(size, most);
+    *error = model::Tr("plik jest za duży: %1, a może mieć najwyżej %2").arg(size, most);
     return false;
   }
   if (known > 0) bytes->reserve(known);
@@ -93,7 +94,7 @@ bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint6
     bytes->append(piece);
   if (bytes->size() > limit) {
     bytes->clear();
-    *error = QStringLiteral("plik jest za duży: może mieć najwyżej %1").arg(SizeText(limit));
+    *error = model::Tr("plik jest za duży: może mieć najwyżej %1").arg(SizeText(limit));
     return false;
   }
   return true;
@@ -102,7 +103,7 @@ bool ReadDeviceBytes(QIODevice& device, QByteArray* bytes, QString* error, qint6
 bool ReadFileBytes(const QString& path, QByteArray* bytes, QString* error, qint64 limit) {
   QFile file(path);
   const auto failed = [&](const QString& why) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, why);
+    *error = model::Tr("Nie można odczytać pliku %1: %2").arg(path, why);
     return false;
   };
   if (!file.open(QIODevice::ReadOnly)) return failed(model::ReadFailure(path));

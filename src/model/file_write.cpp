@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "model/file_failure.h"
+#include "model/language.h"
 
 namespace formulant::model {
 
@@ -36,7 +37,7 @@ QString CannotWrite(const QString& path, const WriteError& error) {
 }
 
 QString CannotWrite(const QString& path, const QString& why) {
-  return QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, why);
+  return Tr("Nie można zapisać pliku %1: %2").arg(path, why);
 }
 
 }  // namespace formulant::model

@@ -11,6 +11,7 @@
 
 #include "model/file_failure.h"
 #include "model/file_write.h"
+#include "model/language.h"
 
 namespace formulant::platform {
 
@@ -36,13 +37,13 @@ bool safeName(const QString& name) {
 QString openFailure(const QString& archive, int code) {
   switch (code) {
     case ZIP_ER_NOZIP:
-      return QStringLiteral("to nie jest archiwum ZIP");
+      return model::Tr("to nie jest archiwum ZIP");
     case ZIP_ER_INCONS:
     case ZIP_ER_CRC:
     case ZIP_ER_EOF:
-      return QStringLiteral("archiwum jest uszkodzone");
+      return model::Tr("archiwum jest uszkodzone");
     case ZIP_ER_MEMORY:
-      return QStringLiteral("za mało pamięci");
+      return model::Tr("za mało pamięci");
     default:  // no such file, no permission, a fault of the disk
       return model::ReadFailure(archive);
   }
@@ -55,7 +56,7 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
   std::unique_ptr<zip_t, ArchiveCloser> zip(
       zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code));
   if (!zip) {
-    *error = QStringLiteral("Nie można otworzyć pliku %1: %2")
+    *error = model::Tr("Nie można otworzyć pliku %1: %2")
                  .arg(QDir::toNativeSeparators(archive), openFailure(archive, code));
     return false;
   }
@@ -64,7 +65,7 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
   for (zip_int64_t i = 0; i < count; ++i) {
     const QString name = QString::fromUtf8(zip_get_name(zip.get(), zip_uint64_t(i), 0));
     if (!safeName(name)) {
-      *error = QStringLiteral("Niedozwolona nazwa w archiwum %1: %2").arg(archive, name);
+      *error = model::Tr("Niedozwolona nazwa w archiwum %1: %2").arg(archive, name);
       return false;
     }
     const QString path = target.filePath(name);
@@ -75,9 +76,8 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
     QDir().mkpath(QFileInfo(path).path());
     std::unique_ptr<zip_file_t, FileCloser> entry(zip_fopen_index(zip.get(), zip_uint64_t(i), 0));
     const auto damaged = [&] {
-      *error =
-          QStringLiteral("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
-              .arg(name, QDir::toNativeSeparators(archive));
+      *error = model::Tr("Nie można rozpakować pliku %1 z archiwum %2: archiwum jest uszkodzone")
+                   .arg(name, QDir::toNativeSeparators(archive));
       return false;
     };
     if (!entry) return damaged();
@@ -102,7 +102,7 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
 bool PrepareDataFolder(const QString& folder, const QString& archive, QString* error) {
   if (QFileInfo::exists(folder)) return true;
   if (!QDir().mkpath(folder)) {
-    *error = QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder));
+    *error = model::Tr("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder));
     return false;
   }
   return ExtractArchive(archive, folder, error);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/cp1250.h"
+#include "model/language.h"
 
 namespace formulant::platform {
 namespace {
@@ -484,7 +485,7 @@ class WmfWriter : public RecordWriter {
   QByteArray file(QSize size, int objects, QString* error) const override {
     if (m_tooLarge || size.width() > 0x7FFF || size.height() > 0x7FFF) {
       if (error)
-        *error = QStringLiteral(
+        *error = model::Tr(
             "Obraz wzoru jest za duży na klasyczny metaplik (najwyżej 32767 punktów w każdą "
             "stronę)");
       return {};

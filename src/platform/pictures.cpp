@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/language.h"
 #include "platform/metafile.h"
 #include "render/symbol_list.h"
 
@@ -68,7 +69,7 @@ QByteArray encodeGif(const QImage& image, QString* error) {
   int status = 0;
   GifFileType* gif = EGifOpen(&out, appendBytes, &status);
   if (!gif) {
-    *error = QStringLiteral("Nie można utworzyć obrazu GIF: %1").arg(GifErrorString(status));
+    *error = model::Tr("Nie można utworzyć obrazu GIF: %1").arg(GifErrorString(status));
     return {};
   }
   ColorMapObject* map = GifMakeMapObject(tableSize, nullptr);
@@ -85,7 +86,7 @@ QByteArray encodeGif(const QImage& image, QString* error) {
   GifFreeMapObject(map);
   if (EGifCloseFile(gif, &status) != GIF_OK) ok = false;
   if (!ok) {
-    *error = QStringLiteral("Nie można zapisać obrazu GIF: %1")
+    *error = model::Tr("Nie można zapisać obrazu GIF: %1")
                  .arg(GifErrorString(lastError ? lastError : status));
     return {};
   }
@@ -96,7 +97,7 @@ QByteArray metafileOf(MetafileKind kind, QSize size, const Painting& paint, QStr
   Metafile metafile(kind, size);
   QPainter painter;
   if (!painter.begin(&metafile)) {
-    *error = QStringLiteral("Nie można utworzyć metapliku");
+    *error = model::Tr("Nie można utworzyć metapliku");
     return {};
   }
   paint(painter);
@@ -112,12 +113,11 @@ QByteArray encodeWithQt(const QImage& image, const char* format, QString* error)
   if (!writer.write(image)) {
     // Why, in the program's words (the writer's own text is English).
     const QString why = writer.error() == QImageWriter::UnsupportedFormatError
-                            ? QStringLiteral("ten format nie jest obsługiwany")
+                            ? model::Tr("ten format nie jest obsługiwany")
                         : writer.error() == QImageWriter::InvalidImageError
-                            ? QStringLiteral("obraz jest pusty albo za duży")
-                            : QStringLiteral("błąd kodera obrazów");
-    *error =
-        QStringLiteral("Nie można zapisać obrazu %1: %2").arg(QString::fromLatin1(format), why);
+                            ? model::Tr("obraz jest pusty albo za duży")
+                            : model::Tr("błąd kodera obrazów");
+    *error = model::Tr("Nie można zapisać obrazu %1: %2").arg(QString::fromLatin1(format), why);
     return {};
   }
   return out;
@@ -128,7 +128,7 @@ QByteArray encodeWithQt(const QImage& image, const char* format, QString* error)
 QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
                        bool transparentWhite, QString* error) {
   if (size.isEmpty()) {
-    *error = QStringLiteral("Obraz wzoru jest pusty");
+    *error = model::Tr("Obraz wzoru jest pusty");
     return {};
   }
   switch (format) {
@@ -153,7 +153,7 @@ QByteArray PictureFile(PictureFormat format, QSize size, const Painting& paint,
 QByteArray EncodePicture(const QImage& image, PictureFormat format, bool transparentWhite,
                          QString* error) {
   if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-    *error = QStringLiteral("Obraz wzoru jest pusty albo za duży");
+    *error = model::Tr("Obraz wzoru jest pusty albo za duży");
     return {};
   }
   switch (format) {

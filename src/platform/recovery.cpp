@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "model/file_write.h"
+#include "model/language.h"
 
 namespace formulant::platform {
 
@@ -41,10 +42,9 @@ QString ExecutableName(qint64 pid) {
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   const auto written = model::WriteFileWhole(path, bytes, {.makeFolder = true, .ownerOnly = true});
   if (!written && error)
-    *error =
-        written.error().noFolder
-            ? QStringLiteral("Nie można utworzyć folderu %1.").arg(QFileInfo(path).absolutePath())
-            : written.error().deviceText;
+    *error = written.error().noFolder
+                 ? model::Tr("Nie można utworzyć folderu %1.").arg(QFileInfo(path).absolutePath())
+                 : written.error().deviceText;
   return written.ok();
 }
 
@@ -177,7 +177,7 @@ struct RecoveryKeeper::Worker {
                             : (QFile::remove(path) || !QFile::exists(path));
       lock.lock();
       if (bytes && ok) ++writes;
-      if (!ok) error = bytes ? why : QStringLiteral("Nie można usunąć pliku %1.").arg(path);
+      if (!ok) error = bytes ? why : model::Tr("Nie można usunąć pliku %1.").arg(path);
       busy = false;
       idle.notify_all();
     }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "model/file_write.h"
+#include "model/language.h"
 
 namespace formulant::platform {
 namespace {
@@ -57,21 +58,21 @@ const Engine& engine() {
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     if (status != ENS_OK) {
       qWarning("espeak-ng: %s", qPrintable(message(status, context)));
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng");
+      engine.failure = model::Tr("Nie można uruchomić syntezatora mowy espeak-ng");
       espeak_ng_ClearErrorContext(&context);
       return engine;
     }
     status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
       qWarning("espeak-ng: %s", qPrintable(message(status)));
-      engine.failure = QStringLiteral("Nie można uruchomić syntezatora mowy espeak-ng");
+      engine.failure = model::Tr("Nie można uruchomić syntezatora mowy espeak-ng");
       return engine;
     }
     espeak_SetSynthCallback(collect);
     status = espeak_ng_SetVoiceByName("pl");
     if (status != ENS_OK) {
       qWarning("espeak-ng: %s", qPrintable(message(status)));
-      engine.failure = QStringLiteral("Syntezator mowy espeak-ng nie ma polskiego głosu");
+      engine.failure = model::Tr("Syntezator mowy espeak-ng nie ma polskiego głosu");
       return engine;
     }
     espeak_ng_SetParameter(espeakPUNCTUATION, espeakPUNCT_ALL, 0);
@@ -124,7 +125,7 @@ audio_object* openOutput(const QByteArray& device, int rate, QString* error) {
   if (status == 0) return audio;
   const char* why = audio ? audio_object_strerror(audio, status) : nullptr;
   if (why) qWarning("pcaudiolib: %s", why);
-  *error = QStringLiteral("Brak wyjścia dźwięku, przez które można odczytać wzór");
+  *error = model::Tr("Brak wyjścia dźwięku, przez które można odczytać wzór");
   audio_object_destroy(audio);
   return nullptr;
 }
@@ -194,7 +195,7 @@ bool Speech::synthesize(const QString& text, std::vector<qint16>* samples, QStri
   if (status == ENS_OK) return true;
   samples->clear();
   qWarning("espeak-ng: %s", qPrintable(message(status)));
-  *error = QStringLiteral("Syntezator mowy espeak-ng nie może odczytać tekstu");
+  *error = model::Tr("Syntezator mowy espeak-ng nie może odczytać tekstu");
   return false;
 }
 
@@ -206,7 +207,7 @@ int Speech::sampleRate() const {
 model::Result<QByteArray> Speech::wavOf(const std::vector<qint16>& samples) const {
   // A WAV file counts its bytes in 32 bits.
   if (samples.size() * sizeof(qint16) > 0xFFFFFFFFu - 36)
-    return model::Fail(QStringLiteral("Nagranie jest za długie na plik WAV"));
+    return model::Fail(model::Tr("Nagranie jest za długie na plik WAV"));
   return wavFile(samples, sampleRate());
 }
 

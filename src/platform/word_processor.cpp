@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cstring>
 
+#include "model/language.h"
 #include "platform/archive.h"
 
 namespace formulant::platform {
@@ -89,14 +90,14 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
   disconnect();
   const QString python = Python();
   if (python.isEmpty()) {
-    *reason = QStringLiteral(
+    *reason = model::Tr(
         "Nie znaleziono interpretera Python 3, przez który program łączy się z LibreOffice "
         "(zainstaluj pakiet python3-uno).");
     return Connection::NoBridge;
   }
   if (!QFileInfo(m_helper).isFile()) {
     *reason =
-        QStringLiteral("Brak pliku %1, przez który program łączy się z LibreOffice.").arg(m_helper);
+        model::Tr("Brak pliku %1, przez który program łączy się z LibreOffice.").arg(m_helper);
     return Connection::NoBridge;
   }
   QString pipe = m_pipe;
@@ -108,7 +109,7 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
     if (!SocketAnswers(OfficeSocket(pipe))) {
       const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
       if (office.isEmpty() || !OfficeRuns()) {
-        *reason = QStringLiteral("LibreOffice nie jest uruchomiony.");
+        *reason = model::Tr("LibreOffice nie jest uruchomiony.");
         return Connection::NotRunning;
       }
       QProcess forward;
@@ -132,14 +133,13 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
     return status;
   };
   if (!m_process->waitForStarted(10000))
-    return failed(
-        Connection::NoBridge,
-        QStringLiteral("Nie można uruchomić %1: %2").arg(python, m_process->errorString()));
+    return failed(Connection::NoBridge,
+                  model::Tr("Nie można uruchomić %1: %2").arg(python, m_process->errorString()));
   while (!m_process->canReadLine()) {
     if (!m_process->waitForReadyRead(int(wait * 1000) + kAnswerMs)) {
       const QString error = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
       return failed(Connection::NoBridge,
-                    QStringLiteral("Program pomocniczy %1 nie odpowiada. %2").arg(m_helper, error));
+                    model::Tr("Program pomocniczy %1 nie odpowiada. %2").arg(m_helper, error));
     }
   }
   const QJsonArray first = QJsonDocument::fromJson(m_process->readLine()).array();
@@ -148,12 +148,12 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
   if (status == QLatin1String("running")) return Connection::Running;
   if (status == QLatin1String("nobridge"))
     return failed(Connection::NoBridge,
-                  QStringLiteral("Python nie ma modułu UNO, przez który program łączy się z "
-                                 "LibreOffice: zainstaluj pakiet python3-uno (%1).")
+                  model::Tr("Python nie ma modułu UNO, przez który program łączy się z "
+                            "LibreOffice: zainstaluj pakiet python3-uno (%1).")
                       .arg(detail));
   if (status == QLatin1String("notrunning")) return failed(Connection::NotRunning, detail);
   return failed(Connection::NoBridge,
-                QStringLiteral("Program pomocniczy %1 odpowiedział niezrozumiale.").arg(m_helper));
+                model::Tr("Program pomocniczy %1 odpowiedział niezrozumiale.").arg(m_helper));
 }
 
 void WriterLink::disconnect() {
@@ -171,14 +171,14 @@ void WriterLink::disconnect() {
 
 std::optional<QStringList> WriterLink::ask(const QStringList& request, QString* error) {
   if (!m_process || m_process->state() != QProcess::Running) {
-    *error = QStringLiteral("Połączenie z LibreOffice zostało przerwane.");
+    *error = model::Tr("Połączenie z LibreOffice zostało przerwane.");
     return std::nullopt;
   }
   m_process->write(
       QJsonDocument(QJsonArray::fromStringList(request)).toJson(QJsonDocument::Compact) + '\n');
   while (!m_process->canReadLine()) {
     if (!m_process->waitForReadyRead(kAnswerMs)) {
-      *error = QStringLiteral("LibreOffice nie odpowiada.");
+      *error = model::Tr("LibreOffice nie odpowiada.");
       disconnect();
       return std::nullopt;
     }
@@ -192,7 +192,7 @@ std::optional<QStringList> WriterLink::ask(const QStringList& request, QString* 
   }
   *error = answer.value(0) == QLatin1String("error")
                ? answer.value(1)
-               : QStringLiteral("Program pomocniczy odpowiedział niezrozumiale.");
+               : model::Tr("Program pomocniczy odpowiedział niezrozumiale.");
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/language.h"
 #include "model/xml_escape.h"
 #include "render/painter.h"
 
@@ -42,7 +43,7 @@ QString BitmapTooLarge(QSize size) {
   if (size.width() <= kMaxBitmapSide && size.height() <= kMaxBitmapSide &&
       qint64(size.width()) * size.height() <= kMaxBitmapPixels)
     return {};
-  return QStringLiteral(
+  return model::Tr(
              "Obraz wzoru byłby za duży: %1 × %2 pikseli (najwyżej %3 pikseli w każdą stronę i "
              "%4 mln pikseli w sumie). Zmniejsz skalę.")
       .arg(size.width())
@@ -56,7 +57,7 @@ QImage WhiteBitmap(QSize size, QString* error) {
   QImage image = why.isEmpty() ? QImage(size, QImage::Format_RGB32) : QImage();
   if (image.isNull()) {
     if (why.isEmpty())
-      why = QStringLiteral("Brak pamięci na obraz wzoru (%1 × %2 pikseli).")
+      why = model::Tr("Brak pamięci na obraz wzoru (%1 × %2 pikseli).")
                 .arg(size.width())
                 .arg(size.height());
     if (error) *error = why;

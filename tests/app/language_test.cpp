@@ -383,8 +383,9 @@ TEST_F(Language, NoPolishInTheEnglishInterfaceNorEnglishInThePolish) {
   EveryWindow(window, [&](const QString& t) {
     EXPECT_FALSE(LooksPolish(t)) << t.toStdString();
     EXPECT_EQ(Tr(t), t) << t.toStdString() << ": not translated";
-    if (const qsizetype line = polishLines.indexOf(t); line >= 0)
+    if (const qsizetype line = polishLines.indexOf(t); line >= 0) {
       EXPECT_EQ(englishLines.value(line), t) << t.toStdString() << ": not translated";
+    }
   });
 }
 

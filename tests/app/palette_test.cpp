@@ -303,8 +303,12 @@ TEST(Palettes, EveryButtonInsertsItsElement) {
         case PaletteId::Templates:
           EXPECT_EQ(e.FTemplate, kinds.at(entry.name)) << what;
           // A large operator takes the sign its button shows, a decoration the mark.
-          if (e.FTemplate == model::TEbigop) EXPECT_EQ(e.Char->text(), entry.caption) << what;
-          if (!entry.decoration.isEmpty()) EXPECT_EQ(e.Char->text(), entry.decoration) << what;
+          if (e.FTemplate == model::TEbigop) {
+            EXPECT_EQ(e.Char->text(), entry.caption) << what;
+          }
+          if (!entry.decoration.isEmpty()) {
+            EXPECT_EQ(e.Char->text(), entry.decoration) << what;
+          }
           break;
         case PaletteId::Greek:
         case PaletteId::Symbols:
