@@ -3405,5 +3405,269 @@ The formula was copied to the clipboard without its picture.</translation>
         <source>Wzór: %1</source>
         <translation>Formula: %1</translation>
     </message>
+    <message>
+        <source>nie można odczytać standardowego wejścia</source>
+        <translation>cannot read standard input</translation>
+    </message>
+    <message>
+        <source>nie można zapisać na standardowe wyjście</source>
+        <translation>cannot write standard output</translation>
+    </message>
+    <message>
+        <source>wzór jest zagnieżdżony głębiej niż na %1 poziomów</source>
+        <translation>the formula nests deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>pominięto znaki, których Windows-1250 nie może zapisać: %1</source>
+        <translation>left out the characters Windows-1250 cannot store: %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać tekstu brajlowskiego: prosty tekst &quot;%1&quot; nie jest liczbą</source>
+        <translation>cannot write Braille: the upright text &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć pliku %1</source>
+        <translation>cannot make the %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>--to %1 wymaga pliku WYJŚCIA</source>
+        <translation>--to %1 needs an OUTPUT file</translation>
+    </message>
+    <message>
+        <source>--from przyjmuje auto albo markup</source>
+        <translation>--from takes auto or markup</translation>
+    </message>
+    <message>
+        <source>--to wymaga formatu</source>
+        <translation>--to needs a format</translation>
+    </message>
+    <message>
+        <source>--to %1: nieznany format (zobacz --help)</source>
+        <translation>--to %1: unknown format (see --help)</translation>
+    </message>
+    <message>
+        <source>--zoom przyjmuje procent od 25 do 400</source>
+        <translation>--zoom takes a percentage from 25 to 400</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1 (zobacz --help)</source>
+        <translation>unknown option %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>za dużo argumentów (zobacz --help)</source>
+        <translation>too many arguments (see --help)</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje LITERA=WARTOŚĆ, literę od A do Z albo od a do z</source>
+        <translation>%1 takes LETTER=VALUE, a letter from A to Z or a to z</translation>
+    </message>
+    <message>
+        <source>--places przyjmuje liczbę od 0 do 20</source>
+        <translation>--places takes a number from 0 to 20</translation>
+    </message>
+    <message>
+        <source>%1 przyjmuje liczbę całkowitą od %2 do %3</source>
+        <translation>%1 takes a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>--to przyjmuje emf, png, svg albo csv</source>
+        <translation>--to takes emf, png, svg or csv</translation>
+    </message>
+    <message>
+        <source>--size przyjmuje SZEROKOŚĆxWYSOKOŚĆ, każdą od 1 do 10000 pikseli</source>
+        <translation>--size takes WIDTHxHEIGHT, 1 to 10000 pixels each</translation>
+    </message>
+    <message>
+        <source>WYJŚCIE %1 jest dokumentem ze wzorem; plik wykresu podaj po WEJŚCIACH (albo &quot;-&quot; dla standardowego wyjścia)</source>
+        <translation>the OUTPUT %1 is a formula document; name the chart's file after the INPUTs (or &quot;-&quot; for standard output)</translation>
+    </message>
+    <message>
+        <source>najwyżej %1 krzywych</source>
+        <translation>at most %1 curves</translation>
+    </message>
+    <message>
+        <source>%1 czyta tylko standardowe wejście</source>
+        <translation>%1 reads standard input only</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie %1 (zobacz --help)</source>
+        <translation>unknown command %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>Użycie: formulant-cli POLECENIE [OPCJE]
+
+Polecenia:
+  convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [WEJŚCIE [WYJŚCIE]]
+      Czyta WEJŚCIE tak, jak edytor otwiera dokument (według rozszerzenia: .tex i .mml
+      w całości, .bmp .gif .wmf .jpg .png .svg przez zapisany w nich wzór; &quot;-&quot; albo nic
+      to standardowe wejście), jako tekst Windows-1250 (plik .tex lub .mml zaczynający
+      się znacznikiem kolejności bajtów UTF-8 albo LaTeX lub MathML, którego bajty są
+      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8), przez import
+      LaTeX-a, import MathML i czytnik zapisu programu do nowego wzoru, i zapisuje go
+      w FORMACIE do WYJŚCIA (albo na standardowe wyjście).
+        --from auto     o imporcie decyduje sam tekst (domyślnie)
+        --from markup   tekst jest zapisem programu; importy są pomijane
+        --to markup     dokument .tex: zapis wzoru bez odstępów na końcach (domyślnie)
+        --to layout     rozmieszczone drzewo wzoru jako JSON
+        --to mathml     dokument .mml: wzór w MathML (Windows-1250, CR LF)
+        --to latex      wzór w LaTeX-u (amsmath; niektóre oznaczenia wymagają pakietu
+                        cancel, ulem lub extpfeil albo KaTeX-a) w jednym wierszu
+                        (UTF-8); import LaTeX-a odczytuje go jako ten sam wzór
+        --to braille    tekst dla drukarki brajlowskiej (Windows-1250, CR LF); kończy
+                        się kodem 3, nic nie zapisując, gdy proste pole zawiera
+                        coś więcej niż cyfry i przecinki
+        --to speech     polski opis czytany na głos (UTF-8)
+        --to wav        ten opis wypowiedziany polskim głosem (potrzebne WYJŚCIE)
+        --to nivra      lista symboli (WYJŚCIE.xml) z obrazem (WYJŚCIE.bmp) obok
+        --to png|bmp|gif|jpg|wmf
+                        obraz wzoru, a za nim jego zapis, tak jak zapisuje go
+                        Zapisz (potrzebne WYJŚCIE; edytor otworzy go ponownie); wmf
+                        zawiera metaplik rozszerzony, w którym tekst pozostaje tekstem
+        --to wmf16      to samo z klasycznym metaplikiem Windows, tak jak zapisuje
+                        go łącze z edytorem tekstu
+        --to svg        wektorowy obraz wzoru z jego zapisem w metadanych
+                        (potrzebne WYJŚCIE; edytor otworzy go ponownie)
+        --to pdf        wektorowy obraz wzoru jako strona PDF (potrzebne WYJŚCIE)
+        --zoom P        rozmieszczenie i rysunek w skali P procent, od 25 do 400
+                        (domyślnie 100)
+        --transparent   PNG, w którym biel jest przezroczysta
+  import-latex     standardowe wejście (UTF-8) przez import LaTeX-a, na standardowe wyjście
+  import-mathml    standardowe wejście (UTF-8) przez import MathML, na standardowe wyjście
+  eval [--var L=V]... [--greek L=V]... [--places N] [WEJŚCIE]
+      Wartość całego wzoru z WEJŚCIA (czytanego tak jak przez convert), tak jak
+      pokazuje ją okno obliczeń: stałoprzecinkowo z N miejscami (od 0 do 20, użytych
+      najwyżej 18, domyślnie 2), w formacie liczb ustawień regionalnych. --var nadaje
+      łacińskiej literze L wartość V, --greek literze greckiej zapisanej jako L (p to
+      pi); e i greckie p mają na początku wartości liczby Eulera i pi. Wzór, którego
+      nie da się obliczyć, kończy się kodem 3.
+  plot [--xmin A] [--xmax B] [--ymin C] [--ymax D] [--prec N] [--grid-x N] [--grid-y N]
+       [--no-grid-x] [--no-grid-y] [--decimals K] [--size WxH] [--to emf|png|svg|csv]
+       [WEJŚCIE... [WYJŚCIE]]
+      Cały wzór każdego WEJŚCIA (czytanego tak jak przez convert) próbkowany jako
+      krzywa zmiennej x, tak jak próbkuje go przycisk &quot;Dodaj&quot; okna wykresów, i wykres
+      tych krzywych (najwyżej 10, w kolorach okna) zapisany do WYJŚCIA. Przy jednej
+      ścieżce jest ona WEJŚCIEM, a wykres idzie na standardowe wyjście; przy kilku
+      ostatnia jest WYJŚCIEM (&quot;-&quot;: standardowe wyjście). Ustawienia są takie jak w
+      oknie, z jego wartościami początkowymi: x od A do B (-10, 10; liczby całkowite
+      od -10000 do 10000), y od C do D (-10, 10; od -1000000 do 1000000), N próbek na
+      jednostkę x (500; od 1 do 1000), linie siatki co 1/N dla N &gt; 0, a co -N w
+      przeciwnym razie (1; od -1000 do 1000), K miejsc po przecinku w opisach osi (0;
+      od 0 do 3).
+        --to emf        metaplik rozszerzony (domyślnie), tak jak zapisuje go
+                        &quot;Zapisz jako...&quot; okna
+        --to png|svg    obraz wykresu
+        --to csv        próbkowane punkty: krzywa,x,y w każdym wierszu, x i y z 17
+                        cyframi znaczącymi, krzywa po krzywej
+        --size WxH      rozmiar wykresu w pikselach (domyślnie 800x600)
+  --help           ten tekst
+  --version        wersja programu
+
+Kod wyjścia: 0 powodzenie, 1 błędne użycie, 2 nie można odczytać lub zapisać pliku,
+3 konwersja się nie udała. Błędy to jeden wiersz na standardowym wyjściu błędów.
+
+Przykład:
+  echo 'x^2+1' | formulant-cli convert
+  \MFRMhi
+  {\MFRMnplain
+  {2}
+  }
+  {\MFRMplain
+  {x}
+  }
+  \MFRMplain
+  {+}
+  \MFRMnplain
+  {1}
+</source>
+        <translation>Usage: formulant-cli COMMAND [OPTIONS]
+
+Commands:
+  convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [INPUT [OUTPUT]]
+      Reads INPUT as the editor opens a document (by its extension: .tex and .mml
+      whole, .bmp .gif .wmf .jpg .png .svg by the formula they carry; &quot;-&quot; or nothing
+      for standard input), as Windows-1250 text (a .tex or .mml file that begins with
+      the UTF-8 byte order mark, or LaTeX or MathML whose bytes are UTF-8 and that
+      declares no other encoding, as UTF-8), through the LaTeX import, the MathML
+      import and the markup reader into a fresh formula, and writes it in FORMAT to
+      OUTPUT (or standard output).
+        --from auto     the imports decide by the text itself (default)
+        --from markup   the text is native markup; the imports are skipped
+        --to markup     the .tex document: the formula's markup, trimmed (default)
+        --to layout     the laid-out tree as JSON
+        --to mathml     the .mml document: the formula's MathML (Windows-1250, CR LF)
+        --to latex      the formula as LaTeX (amsmath; some decorations need the
+                        cancel, ulem or extpfeil package, or KaTeX) on one line
+                        (UTF-8); the LaTeX import reads it back as the same formula
+        --to braille    the text for a Braille printer (Windows-1250, CR LF); fails
+                        with status 3, writing nothing, when an upright field holds
+                        more than digits and commas
+        --to speech     the Polish description that is read aloud (UTF-8)
+        --to wav        that description spoken by the Polish voice (OUTPUT needed)
+        --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
+        --to png|bmp|gif|jpg|wmf
+                        a picture of the formula with its markup after it, as Save
+                        writes it (OUTPUT needed; the editor opens it again); wmf
+                        holds an enhanced metafile, whose text stays text
+        --to wmf16      the same with a classic Windows metafile, as the word
+                        processor's link writes it
+        --to svg        a vector picture of the formula with its markup in its
+                        metadata (OUTPUT needed; the editor opens it again)
+        --to pdf        a vector picture of the formula as a PDF page (OUTPUT needed)
+        --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
+        --transparent   a PNG whose white is transparent
+  import-latex     standard input (UTF-8) through the LaTeX import, to standard output
+  import-mathml    standard input (UTF-8) through the MathML import, to standard output
+  eval [--var L=V]... [--greek L=V]... [--places N] [INPUT]
+      The value of the whole formula in INPUT (read as convert reads it), as the
+      value dialog shows it: fixed point with N places (0 to 20, at most 18 used,
+      default 2), in the locale's number format. --var gives the Latin letter L
+      the value V, --greek the Greek letter stored under L (p is pi); e and the
+      Greek p start as Euler's number and pi. A formula that cannot be computed
+      fails with status 3.
+  plot [--xmin A] [--xmax B] [--ymin C] [--ymax D] [--prec N] [--grid-x N] [--grid-y N]
+       [--no-grid-x] [--no-grid-y] [--decimals K] [--size WxH] [--to emf|png|svg|csv]
+       [INPUT... [OUTPUT]]
+      The whole formula of each INPUT (read as convert reads it) sampled as a curve of x,
+      as the plot window's &quot;Add&quot; samples it, and the chart of the curves (at most 10,
+      in the window's colours) written to OUTPUT. With one path it is the INPUT and the
+      chart goes to standard output; with more the last is the OUTPUT (&quot;-&quot;: standard
+      output). The settings are the window's, with its start values: x from A to B
+      (-10, 10; whole numbers from -10000 to 10000), y from C to D (-10, 10; -1000000 to
+      1000000), N samples per unit of x (500; 1 to 1000), gridlines every 1/N for N &gt; 0 or
+      every -N otherwise (1; -1000 to 1000), K decimals of the labels (0; 0 to 3).
+        --to emf        an enhanced metafile (default), as the window's &quot;Save As...&quot;
+        --to png|svg    a picture of the chart
+        --to csv        the sampled points: curve,x,y a line each, x and y with 17
+                        significant digits, one curve after another
+        --size WxH      the chart's size in pixels (default 800x600)
+  --help           this text
+  --version        the program's version
+
+Exit status: 0 success, 1 bad usage, 2 a file cannot be read or written,
+3 the conversion fails. Errors are one line on standard error.
+
+Example:
+  echo 'x^2+1' | formulant-cli convert
+  \MFRMhi
+  {\MFRMnplain
+  {2}
+  }
+  {\MFRMplain
+  {x}
+  }
+  \MFRMplain
+  {+}
+  \MFRMnplain
+  {1}
+</translation>
+    </message>
 </context>
 </TS>

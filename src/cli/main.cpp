@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "markup/reader.h"
 #include "markup/textfile.h"
 #include "model/formula.h"
+#include "model/language.h"
 #include "model/numberrule.h"
 #include "render/layout.h"
 
@@ -31,74 +33,79 @@ using namespace formulant;
 
 enum Exit { kOk = 0, kUsage = 1, kFile = 2, kConversion = 3 };
 
-constexpr char kHelp[] = R"(Usage: formulant-cli COMMAND [OPTIONS]
+// The usage, in Polish as every text of the program is; the catalogue has its English.
+constexpr char kHelp[] = R"(Użycie: formulant-cli POLECENIE [OPCJE]
 
-Commands:
-  convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [INPUT [OUTPUT]]
-      Reads INPUT as the editor opens a document (by its extension: .tex and .mml
-      whole, .bmp .gif .wmf .jpg .png .svg by the formula they carry; "-" or nothing
-      for standard input), as Windows-1250 text (a .tex or .mml file that begins with
-      the UTF-8 byte order mark, or LaTeX or MathML whose bytes are UTF-8 and that
-      declares no other encoding, as UTF-8), through the LaTeX import, the MathML
-      import and the markup reader into a fresh formula, and writes it in FORMAT to
-      OUTPUT (or standard output).
-        --from auto     the imports decide by the text itself (default)
-        --from markup   the text is native markup; the imports are skipped
-        --to markup     the .tex document: the formula's markup, trimmed (default)
-        --to layout     the laid-out tree as JSON
-        --to mathml     the .mml document: the formula's MathML (Windows-1250, CR LF)
-        --to latex      the formula as LaTeX (amsmath; some decorations need the
-                        cancel, ulem or extpfeil package, or KaTeX) on one line
-                        (UTF-8); the LaTeX import reads it back as the same formula
-        --to braille    the text for a Braille printer (Windows-1250, CR LF); fails
-                        with status 3, writing nothing, when an upright field holds
-                        more than digits and commas
-        --to speech     the Polish description that is read aloud (UTF-8)
-        --to wav        that description spoken by the Polish voice (OUTPUT needed)
-        --to nivra      the symbol list (OUTPUT.xml) with its bitmap (OUTPUT.bmp) beside it
+Polecenia:
+  convert [--from auto|markup] [--to FORMAT] [--zoom P] [--transparent] [WEJŚCIE [WYJŚCIE]]
+      Czyta WEJŚCIE tak, jak edytor otwiera dokument (według rozszerzenia: .tex i .mml
+      w całości, .bmp .gif .wmf .jpg .png .svg przez zapisany w nich wzór; "-" albo nic
+      to standardowe wejście), jako tekst Windows-1250 (plik .tex lub .mml zaczynający
+      się znacznikiem kolejności bajtów UTF-8 albo LaTeX lub MathML, którego bajty są
+      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8), przez import
+      LaTeX-a, import MathML i czytnik zapisu programu do nowego wzoru, i zapisuje go
+      w FORMACIE do WYJŚCIA (albo na standardowe wyjście).
+        --from auto     o imporcie decyduje sam tekst (domyślnie)
+        --from markup   tekst jest zapisem programu; importy są pomijane
+        --to markup     dokument .tex: zapis wzoru bez odstępów na końcach (domyślnie)
+        --to layout     rozmieszczone drzewo wzoru jako JSON
+        --to mathml     dokument .mml: wzór w MathML (Windows-1250, CR LF)
+        --to latex      wzór w LaTeX-u (amsmath; niektóre oznaczenia wymagają pakietu
+                        cancel, ulem lub extpfeil albo KaTeX-a) w jednym wierszu
+                        (UTF-8); import LaTeX-a odczytuje go jako ten sam wzór
+        --to braille    tekst dla drukarki brajlowskiej (Windows-1250, CR LF); kończy
+                        się kodem 3, nic nie zapisując, gdy proste pole zawiera
+                        coś więcej niż cyfry i przecinki
+        --to speech     polski opis czytany na głos (UTF-8)
+        --to wav        ten opis wypowiedziany polskim głosem (potrzebne WYJŚCIE)
+        --to nivra      lista symboli (WYJŚCIE.xml) z obrazem (WYJŚCIE.bmp) obok
         --to png|bmp|gif|jpg|wmf
-                        a picture of the formula with its markup after it, as Save
-                        writes it (OUTPUT needed; the editor opens it again); wmf
-                        holds an enhanced metafile, whose text stays text
-        --to wmf16      the same with a classic Windows metafile, as the word
-                        processor's link writes it
-        --to svg        a vector picture of the formula with its markup in its
-                        metadata (OUTPUT needed; the editor opens it again)
-        --to pdf        a vector picture of the formula as a PDF page (OUTPUT needed)
-        --zoom P        lay out and draw at P percent, 25 to 400 (default 100)
-        --transparent   a PNG whose white is transparent
-  import-latex     standard input (UTF-8) through the LaTeX import, to standard output
-  import-mathml    standard input (UTF-8) through the MathML import, to standard output
-  eval [--var L=V]... [--greek L=V]... [--places N] [INPUT]
-      The value of the whole formula in INPUT (read as convert reads it), as the
-      value dialog shows it: fixed point with N places (0 to 20, at most 18 used,
-      default 2), in the locale's number format. --var gives the Latin letter L
-      the value V, --greek the Greek letter stored under L (p is pi); e and the
-      Greek p start as Euler's number and pi. A formula that cannot be computed
-      fails with status 3.
+                        obraz wzoru, a za nim jego zapis, tak jak zapisuje go
+                        Zapisz (potrzebne WYJŚCIE; edytor otworzy go ponownie); wmf
+                        zawiera metaplik rozszerzony, w którym tekst pozostaje tekstem
+        --to wmf16      to samo z klasycznym metaplikiem Windows, tak jak zapisuje
+                        go łącze z edytorem tekstu
+        --to svg        wektorowy obraz wzoru z jego zapisem w metadanych
+                        (potrzebne WYJŚCIE; edytor otworzy go ponownie)
+        --to pdf        wektorowy obraz wzoru jako strona PDF (potrzebne WYJŚCIE)
+        --zoom P        rozmieszczenie i rysunek w skali P procent, od 25 do 400
+                        (domyślnie 100)
+        --transparent   PNG, w którym biel jest przezroczysta
+  import-latex     standardowe wejście (UTF-8) przez import LaTeX-a, na standardowe wyjście
+  import-mathml    standardowe wejście (UTF-8) przez import MathML, na standardowe wyjście
+  eval [--var L=V]... [--greek L=V]... [--places N] [WEJŚCIE]
+      Wartość całego wzoru z WEJŚCIA (czytanego tak jak przez convert), tak jak
+      pokazuje ją okno obliczeń: stałoprzecinkowo z N miejscami (od 0 do 20, użytych
+      najwyżej 18, domyślnie 2), w formacie liczb ustawień regionalnych. --var nadaje
+      łacińskiej literze L wartość V, --greek literze greckiej zapisanej jako L (p to
+      pi); e i greckie p mają na początku wartości liczby Eulera i pi. Wzór, którego
+      nie da się obliczyć, kończy się kodem 3.
   plot [--xmin A] [--xmax B] [--ymin C] [--ymax D] [--prec N] [--grid-x N] [--grid-y N]
        [--no-grid-x] [--no-grid-y] [--decimals K] [--size WxH] [--to emf|png|svg|csv]
-       [INPUT... [OUTPUT]]
-      The whole formula of each INPUT (read as convert reads it) sampled as a curve of x,
-      as the plot window's "Dodaj" samples it, and the chart of the curves (at most 10,
-      in the window's colours) written to OUTPUT. With one path it is the INPUT and the
-      chart goes to standard output; with more the last is the OUTPUT ("-": standard
-      output). The settings are the window's, with its start values: x from A to B
-      (-10, 10; whole numbers from -10000 to 10000), y from C to D (-10, 10; -1000000 to
-      1000000), N samples per unit of x (500; 1 to 1000), gridlines every 1/N for N > 0 or
-      every -N otherwise (1; -1000 to 1000), K decimals of the labels (0; 0 to 3).
-        --to emf        an enhanced metafile (default), as the window's "Zapisz jako..."
-        --to png|svg    a picture of the chart
-        --to csv        the sampled points: curve,x,y a line each, x and y with 17
-                        significant digits, one curve after another
-        --size WxH      the chart's size in pixels (default 800x600)
-  --help           this text
-  --version        the program's version
+       [WEJŚCIE... [WYJŚCIE]]
+      Cały wzór każdego WEJŚCIA (czytanego tak jak przez convert) próbkowany jako
+      krzywa zmiennej x, tak jak próbkuje go przycisk "Dodaj" okna wykresów, i wykres
+      tych krzywych (najwyżej 10, w kolorach okna) zapisany do WYJŚCIA. Przy jednej
+      ścieżce jest ona WEJŚCIEM, a wykres idzie na standardowe wyjście; przy kilku
+      ostatnia jest WYJŚCIEM ("-": standardowe wyjście). Ustawienia są takie jak w
+      oknie, z jego wartościami początkowymi: x od A do B (-10, 10; liczby całkowite
+      od -10000 do 10000), y od C do D (-10, 10; od -1000000 do 1000000), N próbek na
+      jednostkę x (500; od 1 do 1000), linie siatki co 1/N dla N > 0, a co -N w
+      przeciwnym razie (1; od -1000 do 1000), K miejsc po przecinku w opisach osi (0;
+      od 0 do 3).
+        --to emf        metaplik rozszerzony (domyślnie), tak jak zapisuje go
+                        "Zapisz jako..." okna
+        --to png|svg    obraz wykresu
+        --to csv        próbkowane punkty: krzywa,x,y w każdym wierszu, x i y z 17
+                        cyframi znaczącymi, krzywa po krzywej
+        --size WxH      rozmiar wykresu w pikselach (domyślnie 800x600)
+  --help           ten tekst
+  --version        wersja programu
 
-Exit status: 0 success, 1 bad usage, 2 a file cannot be read or written,
-3 the conversion fails. Errors are one line on standard error.
+Kod wyjścia: 0 powodzenie, 1 błędne użycie, 2 nie można odczytać lub zapisać pliku,
+3 konwersja się nie udała. Błędy to jeden wiersz na standardowym wyjściu błędów.
 
-Example:
+Przykład:
   echo 'x^2+1' | formulant-cli convert
   \MFRMhi
   {\MFRMnplain
@@ -113,8 +120,13 @@ Example:
   {1}
 )";
 
-int fail(int code, const QString& message) {
+// One line on standard error.
+void tell(const QString& message) {
   std::fprintf(stderr, "formulant-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+int fail(int code, const QString& message) {
+  tell(message);
   return code;
 }
 
@@ -127,7 +139,7 @@ bool readStdin(QByteArray* bytes, QString* error) {
       markup::ReadDeviceBytes(in, bytes, &why, markup::kMaxFileBytes) &&
       in.error() == QFileDevice::NoError)
     return true;
-  *error = QStringLiteral("cannot read standard input");
+  *error = model::Tr("nie można odczytać standardowego wejścia");
   if (!why.isEmpty()) *error += QStringLiteral(": ") + why;
   return false;
 }
@@ -147,7 +159,7 @@ int runImport(bool mathml) {
     return fail(kFile, why);
   const QString result = mathml ? convert::MathMLToEq(text) : convert::ImportLaTeX(text);
   if (!writeStdout(result.toUtf8()))
-    return fail(kFile, QStringLiteral("cannot write standard output"));
+    return fail(kFile, model::Tr("nie można zapisać na standardowe wyjście"));
   return kOk;
 }
 
@@ -174,16 +186,14 @@ int loadFormula(const QString& input, document::Imports imports,
       case document::LoadError::NoFonts:
         return fail(kConversion, e.message);
       case document::LoadError::TooDeep:
-        return fail(
-            kConversion,
-            QStringLiteral("the formula nests deeper than %1 levels").arg(markup::kMaxNesting));
+        return fail(kConversion, model::Tr("wzór jest zagnieżdżony głębiej niż na %1 poziomów")
+                                     .arg(markup::kMaxNesting));
     }
   }
   // A UTF-8 document can hold characters no field keeps: say which, and go on without them.
   if (!formula->leftOut.isEmpty()) {
     const QString names = formula->leftOut.characters().join(u' ');
-    std::fprintf(stderr, "formulant-cli: left out the characters Windows-1250 cannot store: %s\n",
-                 names.toLocal8Bit().constData());
+    tell(model::Tr("pominięto znaki, których Windows-1250 nie może zapisać: %1").arg(names));
   }
   loaded->emplace(std::move(*formula));
   return kOk;
@@ -199,17 +209,17 @@ int writeOutput(const document::Output& output, const document::Subject& subject
         if (output.name == std::string_view("braille"))
           return fail(
               kConversion,
-              QStringLiteral("cannot write Braille: the upright text \"%1\" is not a number")
+              model::Tr(
+                  "nie można zapisać tekstu brajlowskiego: prosty tekst \"%1\" nie jest liczbą")
                   .arg(e.text));
         if (output.source == document::Output::Chart && e.reason.isEmpty())
-          return fail(
-              kConversion,
-              QStringLiteral("cannot make the %1").arg(QString::fromLatin1(output.name).toUpper()));
+          return fail(kConversion, model::Tr("nie można utworzyć pliku %1")
+                                       .arg(QString::fromLatin1(output.name).toUpper()));
         return fail(kConversion, e.reason);
       case document::OutputError::Picture:
         return fail(kFile, e.reason.isEmpty()
-                               ? QStringLiteral("cannot write %1").arg(path)
-                               : QStringLiteral("cannot write %1: %2").arg(path, e.reason));
+                               ? model::Tr("nie można zapisać %1").arg(path)
+                               : model::Tr("nie można zapisać %1: %2").arg(path, e.reason));
       case document::OutputError::File:
         break;
     }
@@ -220,11 +230,11 @@ int writeOutput(const document::Output& output, const document::Subject& subject
     return written ? kOk : failed(written.error());
   }
   // An output of several files has no single text to print.
-  if (!output.make)
-    return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(output.name));
+  if (!output.make) return fail(kUsage, model::Tr("--to %1 wymaga pliku WYJŚCIA").arg(output.name));
   const document::Made bytes = output.make(subject);
   if (!bytes) return failed(bytes.error());
-  if (!writeStdout(*bytes)) return fail(kFile, QStringLiteral("cannot write standard output"));
+  if (!writeStdout(*bytes))
+    return fail(kFile, model::Tr("nie można zapisać na standardowe wyjście"));
   return kOk;
 }
 
@@ -244,33 +254,33 @@ int runConvert(const QStringList& args) {
     if (a == u"--from") {
       QString from;
       if (!value(&from) || (from != u"auto" && from != u"markup"))
-        return fail(kUsage, QStringLiteral("--from takes auto or markup"));
+        return fail(kUsage, model::Tr("--from przyjmuje auto albo markup"));
       importFirst = from == u"auto";
     } else if (a == u"--to") {
-      if (!value(&format)) return fail(kUsage, QStringLiteral("--to needs a format"));
+      if (!value(&format)) return fail(kUsage, model::Tr("--to wymaga formatu"));
       if (!document::FindOutput(document::Output::Formula, format))
-        return fail(kUsage, QStringLiteral("--to %1: unknown format (see --help)").arg(format));
+        return fail(kUsage, model::Tr("--to %1: nieznany format (zobacz --help)").arg(format));
     } else if (a == u"--zoom") {
       QString percent;
       bool ok = false;
       if (value(&percent)) zoom = percent.toInt(&ok);
       if (!ok || zoom < 25 || zoom > 400)
-        return fail(kUsage, QStringLiteral("--zoom takes a percentage from 25 to 400"));
+        return fail(kUsage, model::Tr("--zoom przyjmuje procent od 25 do 400"));
     } else if (a == u"--transparent") {
       transparent = true;
     } else if (a.startsWith(u"--")) {
-      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+      return fail(kUsage, model::Tr("nieznana opcja %1 (zobacz --help)").arg(a));
     } else {
       paths << a;
     }
   }
-  if (paths.size() > 2) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
+  if (paths.size() > 2) return fail(kUsage, model::Tr("za dużo argumentów (zobacz --help)"));
   const QString input = paths.value(0, QStringLiteral("-"));
   const QString output = paths.value(1, QStringLiteral("-"));
   // Text goes to standard output when no OUTPUT is named; pictures and sound need a file.
   const document::Output& out = *document::FindOutput(document::Output::Formula, format);
   if (!out.text && output == u"-")
-    return fail(kUsage, QStringLiteral("--to %1 needs an OUTPUT file").arg(format));
+    return fail(kUsage, model::Tr("--to %1 wymaga pliku WYJŚCIA").arg(format));
 
   std::optional<document::LoadedFormula> loaded;
   if (const int status = loadFormula(
@@ -306,27 +316,27 @@ int runEval(const QStringList& args) {
       const bool isLetter =
           (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z');
       if (!isLetter || assignment.size() < 2 || assignment[1] != u'=')
-        return fail(kUsage,
-                    QStringLiteral("%1 takes LETTER=VALUE, a letter from A to Z or a to z").arg(a));
+        return fail(
+            kUsage,
+            model::Tr("%1 przyjmuje LITERA=WARTOŚĆ, literę od A do Z albo od a do z").arg(a));
       const std::optional<double> value =
           model::ReadFloat(QStringView(assignment).mid(2), separator);
       if (!value)
-        return fail(
-            kUsage,
-            QStringLiteral("B\u0142\u0119dny zapis jednej ze sta\u0142ych! (%1)").arg(assignment));
+        return fail(kUsage, model::Tr("Błędny zapis jednej ze stałych!") +
+                                QStringLiteral(" (%1)").arg(assignment));
       eval::Entry(a == u"--var" ? latin : greek, letter.unicode()) = *value;
     } else if (a == u"--places") {
       bool ok = false;
       if (i + 1 < args.size()) places = args[++i].toInt(&ok);
       if (!ok || places < 0 || places > 20)
-        return fail(kUsage, QStringLiteral("--places takes a number from 0 to 20"));
+        return fail(kUsage, model::Tr("--places przyjmuje liczbę od 0 do 20"));
     } else if (a.startsWith(u"--")) {
-      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+      return fail(kUsage, model::Tr("nieznana opcja %1 (zobacz --help)").arg(a));
     } else {
       paths << a;
     }
   }
-  if (paths.size() > 1) return fail(kUsage, QStringLiteral("too many arguments (see --help)"));
+  if (paths.size() > 1) return fail(kUsage, model::Tr("za dużo argumentów (zobacz --help)"));
   std::optional<document::LoadedFormula> loaded;
   if (const int status =
           loadFormula(paths.value(0, QStringLiteral("-")), document::Imports::Auto, &loaded))
@@ -335,12 +345,11 @@ int runEval(const QStringList& args) {
     const double value = eval::Compute(*loaded->formula->root(), &latin, &greek);
     const QString shown = eval::FormatResult(value, places, separator) + u'\n';
     if (!writeStdout(shown.toUtf8()))
-      return fail(kFile, QStringLiteral("cannot write standard output"));
+      return fail(kFile, model::Tr("nie można zapisać na standardowe wyjście"));
     return kOk;
   } catch (const eval::EvalError& e) {
-    return fail(kConversion,
-                QStringLiteral("Zapis wzoru uniemo\u017cliwia obliczenie warto\u015bci! (%1)")
-                    .arg(QString::fromUtf8(e.what())));
+    return fail(kConversion, model::Tr("Zapis wzoru uniemożliwia obliczenie wartości!") +
+                                 QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -380,7 +389,7 @@ int runPlot(const QStringList& args) {
                                     [&a](const Whole& w) { return a == QStringView(w.name); });
     if (whole != std::end(wholes)) {
       if (i + 1 >= args.size() || !wholeNumber(args[++i], whole->low, whole->high, whole->value))
-        return fail(kUsage, QStringLiteral("%1 takes a whole number from %2 to %3")
+        return fail(kUsage, model::Tr("%1 przyjmuje liczbę całkowitą od %2 do %3")
                                 .arg(a)
                                 .arg(whole->low)
                                 .arg(whole->high));
@@ -391,15 +400,16 @@ int runPlot(const QStringList& args) {
     } else if (a == u"--to") {
       format = i + 1 < args.size() ? args[++i] : QString();
       if (!document::FindOutput(document::Output::Chart, format))
-        return fail(kUsage, QStringLiteral("--to takes emf, png, svg or csv"));
+        return fail(kUsage, model::Tr("--to przyjmuje emf, png, svg albo csv"));
     } else if (a == u"--size") {
       const QStringList wh = i + 1 < args.size() ? args[++i].split(u'x') : QStringList();
       int w = 0, h = 0;
       if (wh.size() != 2 || !wholeNumber(wh[0], 1, 10000, &w) || !wholeNumber(wh[1], 1, 10000, &h))
-        return fail(kUsage, QStringLiteral("--size takes WIDTHxHEIGHT, 1 to 10000 pixels each"));
+        return fail(kUsage,
+                    model::Tr("--size przyjmuje SZEROKOŚĆxWYSOKOŚĆ, każdą od 1 do 10000 pikseli"));
       size = QSize(w, h);
     } else if (a.startsWith(u"--")) {
-      return fail(kUsage, QStringLiteral("unknown option %1 (see --help)").arg(a));
+      return fail(kUsage, model::Tr("nieznana opcja %1 (zobacz --help)").arg(a));
     } else {
       paths << a;
     }
@@ -413,11 +423,11 @@ int runPlot(const QStringList& args) {
                            return QFileInfo(in).absoluteFilePath() ==
                                   QFileInfo(output).absoluteFilePath();
                          })))
-    return fail(kUsage, QStringLiteral("the OUTPUT %1 is a formula document; name the chart's "
-                                       "file after the INPUTs (or \"-\" for standard output)")
+    return fail(kUsage, model::Tr("WYJŚCIE %1 jest dokumentem ze wzorem; plik wykresu podaj po "
+                                  "WEJŚCIACH (albo \"-\" dla standardowego wyjścia)")
                             .arg(output));
   if (paths.size() > chart::kMaxCurves)
-    return fail(kUsage, QStringLiteral("at most %1 curves").arg(chart::kMaxCurves));
+    return fail(kUsage, model::Tr("najwyżej %1 krzywych").arg(chart::kMaxCurves));
 
   chart::TxyGraph graph;
   chart::PreparePlot(graph);
@@ -445,15 +455,18 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
 
+  // One language, the desktop's: Polish under a Polish locale, English otherwise.
+  model::UseEnglish(!model::PolishFirst(QLocale::system().uiLanguages()));
+
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (args.isEmpty()) {
-    std::fputs(kHelp, stderr);
+    std::fputs(model::Tr(kHelp).toLocal8Bit().constData(), stderr);
     return kUsage;
   }
   const QString command = args.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    std::fputs(kHelp, stdout);
+    std::fputs(model::Tr(kHelp).toLocal8Bit().constData(), stdout);
     return kOk;
   }
   if (command == u"--version") {
@@ -462,7 +475,7 @@ int main(int argc, char** argv) {
   }
   if (command == u"import-latex" || command == u"import-mathml") {
     if (!args.isEmpty())
-      return fail(kUsage, command + QStringLiteral(" reads standard input only"));
+      return fail(kUsage, model::Tr("%1 czyta tylko standardowe wejście").arg(command));
     QCoreApplication app(argc, argv);
     return runImport(command == u"import-mathml");
   }
@@ -471,5 +484,5 @@ int main(int argc, char** argv) {
     if (command == u"plot") return runPlot(args);
     return command == u"eval" ? runEval(args) : runConvert(args);
   }
-  return fail(kUsage, QStringLiteral("unknown command %1 (see --help)").arg(command));
+  return fail(kUsage, model::Tr("nieznane polecenie %1 (zobacz --help)").arg(command));
 }

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -27,13 +28,17 @@ struct Result {
   QByteArray err;
 };
 
+// formulant-cli run on `args` with `input`; under the locale `locale` when given (its language
+// with it), else in English, the program's language outside Poland.
 Result cli(const QStringList& args, const QByteArray& input = {}, const QString& locale = {}) {
   QProcess p;
-  if (!locale.isEmpty()) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("LANGUAGE"));
+  if (locale.isEmpty())
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+  else
     env.insert(QStringLiteral("LC_ALL"), locale);
-    p.setProcessEnvironment(env);
-  }
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(FORMULANT_CLI_PATH), args);
   EXPECT_TRUE(p.waitForStarted());
   p.write(input);
@@ -256,11 +261,46 @@ TEST(Cli, EvaluatesTheFormula) {
     EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err.toStdString();
     EXPECT_EQ(r.out, c.out) << c.name;
   }
-  const Result r = cli({"eval"}, "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}");
-  // The evaluator's reason in the language of the message around it.
-  EXPECT_EQ(QString::fromUtf8(r.err),
-            QStringLiteral("formulant-cli: Zapis wzoru uniemożliwia obliczenie wartości! "
-                           "(dzielenie przez zero)\n"));
+}
+
+// The program speaks one language, the locale's: English, or Polish under a Polish locale, the
+// reasons of the lower layers included.
+TEST(Cli, SpeaksTheLanguageOfTheLocale) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("plain.bmp"));
+  writeBytes(picture, "BM picture data without a formula");
+  const QByteArray byZero = "\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{0}}";
+  struct Case {
+    QStringList args;
+    QByteArray input;
+    const char* english;
+    const char* polish;
+  };
+  const Case cases[] = {
+      {{"eval"},
+       byZero,
+       "The formula as written cannot be evaluated! (division by zero)",
+       "Zapis wzoru uniemożliwia obliczenie wartości! (dzielenie przez zero)"},
+      {{"convert", picture},
+       {},
+       "Cannot open the file %1: the picture holds no formula",
+       "Nie można otworzyć pliku %1: obraz nie zawiera wzoru"},
+      {{"convert", "--to", "doc"},
+       {},
+       "--to doc: unknown format (see --help)",
+       "--to doc: nieznany format (zobacz --help)"},
+  };
+  for (const Case& c : cases) {
+    const auto line = [&c](const char* text) {
+      return QStringLiteral("formulant-cli: %1\n").arg(QString::fromUtf8(text).arg(c.args.last()));
+    };
+    EXPECT_EQ(QString::fromUtf8(cli(c.args, c.input).err), line(c.english));
+    EXPECT_EQ(QString::fromUtf8(cli(c.args, c.input, QStringLiteral("pl_PL.UTF-8")).err),
+              line(c.polish));
+  }
+  EXPECT_TRUE(cli({"--help"}).out.startsWith("Usage: formulant-cli COMMAND"));
+  EXPECT_TRUE(QString::fromUtf8(cli({"--help"}, {}, QStringLiteral("pl_PL.UTF-8")).out)
+                  .startsWith(u"Użycie: formulant-cli POLECENIE"));
 }
 
 TEST(Cli, FailuresAreOneLineWithTheirStatus) {
@@ -317,6 +357,10 @@ TEST(Cli, FailuresAreOneLineWithTheirStatus) {
     if (c.status != 1 || !c.args.isEmpty()) {
       EXPECT_TRUE(r.err.startsWith("formulant-cli: ")) << c.name << ": " << r.err.toStdString();
       EXPECT_EQ(r.err.count('\n'), 1) << c.name << ": " << r.err.toStdString();
+      // In English throughout, the reasons of the lower layers too.
+      static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+      EXPECT_FALSE(QString::fromUtf8(r.err).contains(polish))
+          << c.name << ": " << r.err.toStdString();
     }
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }

@@ -6,6 +6,8 @@
 # (rendered by man) has the help's synopsis of every command, its exit statuses and its example.
 # Its commands, options and fixed values are checked by tests/completion.
 set -uo pipefail
+# The reference is the English usage, whatever the language of the machine that checks it.
+export LANGUAGE=en
 cli=$1
 docs=$2
 page=$3

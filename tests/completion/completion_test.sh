@@ -5,6 +5,8 @@
 # "cases" completes a table of command lines; "follows-help" reads the commands, options and fixed
 # values of --help and checks that the completion offers each and the manual page names each.
 set -uo pipefail
+# The reference is the English usage, whatever the language of the machine that checks it.
+export LANGUAGE=en
 mode=$1
 completion=$2
 failures=0
