@@ -3669,5 +3669,9 @@ Example:
   {1}
 </translation>
     </message>
+    <message>
+        <source>Wpisz szukane słowo</source>
+        <translation>Type a word to search for</translation>
+    </message>
 </context>
 </TS>

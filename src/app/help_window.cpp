@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include "model/language.h"
 
 // The guide is built into the program's library; a static library's resources are registered
 // by hand.
@@ -30,24 +33,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   registerGuide();
   setWindowTitle(QStringLiteral("Pomoc programu Formulant"));
   resize(820, 560);
-  for (const QString& file :
-       resourceText(QStringLiteral(":/help/contents.txt")).split(u'\n', Qt::SkipEmptyParts)) {
-    const QString html = resourceText(QStringLiteral(":/help/") + file);
-    const QRegularExpressionMatch title =
-        QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(html);
-    QTextDocument plain;
-    plain.setHtml(html);
-    m_pages.append({file, title.captured(1), plain.toPlainText()});
-  }
-
   m_tabs = new QTabWidget(this);
   m_contents = new QTreeWidget(m_tabs);
   m_contents->setHeaderHidden(true);
   m_contents->setAccessibleName(QStringLiteral("Spis treści"));
-  for (const Page& page : m_pages) {
-    auto* item = new QTreeWidgetItem(m_contents, {page.title});
-    item->setData(0, Qt::UserRole, page.file);
-  }
   // A page opens on a click, and by keys on Enter.
   const auto openEntry = [this](QTreeWidgetItem* item) {
     open(item->data(0, Qt::UserRole).toString());
@@ -65,10 +54,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   m_found->setAccessibleName(QStringLiteral("Znalezione strony"));
   searchLayout->addWidget(m_word);
   searchLayout->addWidget(m_found);
-  connect(m_word, &QLineEdit::textChanged, this, [this](const QString& word) {
-    m_found->clear();
-    for (const QString& title : search(word)) m_found->addItem(title);
-  });
+  connect(m_word, &QLineEdit::textChanged, this, &HelpWindow::showFound);
   const auto openFound = [this](QListWidgetItem* item) {
     for (const Page& page : m_pages)
       if (page.title == item->text()) open(page.file);
@@ -78,7 +64,6 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   m_tabs->addTab(searchPage, QStringLiteral("Szukaj"));
 
   m_browser = new QTextBrowser(this);
-  m_browser->setSearchPaths({QStringLiteral(":/help")});
   m_browser->setAccessibleName(QStringLiteral("Treść pomocy"));
   auto* back = new QPushButton(QStringLiteral("Wstecz"), this);
   auto* forward = new QPushButton(QStringLiteral("Dalej"), this);
@@ -111,10 +96,49 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  loadGuide();
+}
+
+QString HelpWindow::folder() const {
+  return m_english ? QStringLiteral(":/help/en/") : QStringLiteral(":/help/");
+}
+
+void HelpWindow::loadGuide() {
+  m_english = model::EnglishInUse();
+  m_pages.clear();
+  m_contents->clear();
+  for (const QString& file :
+       resourceText(folder() + QStringLiteral("contents.txt")).split(u'\n', Qt::SkipEmptyParts)) {
+    const QString html = resourceText(folder() + file);
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("<title>(.*)</title>")).match(html);
+    QTextDocument plain;
+    plain.setHtml(html);
+    m_pages.append({file, title.captured(1), plain.toPlainText()});
+    auto* item = new QTreeWidgetItem(m_contents, {m_pages.back().title});
+    item->setData(0, Qt::UserRole, file);
+  }
+  m_browser->setSearchPaths({folder()});
+  // The page shown stays, in the guide of the language now shown; the history was the other's.
+  const QString shown = m_browser->source().fileName();
+  m_browser->clearHistory();
+  if (!shown.isEmpty()) open(shown);
+  showFound();
+}
+
+void HelpWindow::showFound() {
+  m_found->clear();
+  for (const QString& title : search(m_word->text())) m_found->addItem(title);
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && m_english != model::EnglishInUse()) loadGuide();
+  QWidget::changeEvent(event);
 }
 
 void HelpWindow::open(const QString& file) {
-  m_browser->setSource(QUrl(QStringLiteral("qrc:/help/") + file));
+  m_browser->setSource(QUrl(QStringLiteral("qrc") + folder() + file));
 }
 
 QStringList HelpWindow::search(const QString& word) const {

@@ -9,8 +9,8 @@
 
 namespace formulant::app {
 
-/// The program's help: the Polish user's guide shipped with the program, with its contents, a
-/// search over every page, and a page on using the help.
+/// The program's help: the user's guide shipped with the program, in the language shown (Polish
+/// or English), with its contents, a search over every page, and a page on using the help.
 class HelpWindow : public QWidget {
   Q_OBJECT
 
@@ -28,6 +28,10 @@ class HelpWindow : public QWidget {
   QStringList search(const QString& word) const;
   QTextBrowser* browser() const { return m_browser; }
 
+ protected:
+  /// The guide follows the language shown.
+  void changeEvent(QEvent* event) override;
+
  private:
   struct Page {
     QString file;
@@ -35,7 +39,14 @@ class HelpWindow : public QWidget {
     QString text;  // without markup, for the search
   };
   void open(const QString& file);
+  /// The resource folder of the guide in the language shown.
+  QString folder() const;
+  /// Reads the pages of the guide in the language shown.
+  void loadGuide();
+  /// Lists the pages holding the word of the search page.
+  void showFound();
 
+  bool m_english = false;  // the language of the guide read
   QList<Page> m_pages;
   QTabWidget* m_tabs;
   QTreeWidget* m_contents;

@@ -165,7 +165,8 @@ void TranslateTexts(QWidget* window, bool english) {
     }
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) continue;
-    for (const char* name : {"toolTip", "statusTip", "accessibleName", "accessibleDescription"})
+    for (const char* name :
+         {"toolTip", "statusTip", "accessibleName", "accessibleDescription", "placeholderText"})
       property(name);
     // Check boxes and radio buttons (a push button's caption is the language files').
     if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w)) property("text");
@@ -229,6 +230,9 @@ bool LanguageSwitch::switchTo(const QString& folder, const QString& source, cons
   m_english = target == u"ang";
   model::UseEnglish(m_english);
   for (QWidget* window : ProgramWindows()) {
+    // What a window reads in the language shown (the guide) it reads again.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &changed);
     TranslateTexts(window, m_english);
     if (!catchUp(window, error)) {
       // The switch stops here; the windows it did not reach keep their captions.

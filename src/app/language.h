@@ -61,9 +61,9 @@ inline constexpr char kOwnToolTip[] = "formulantOwnToolTip";
 using model::HasEnglish;
 
 /// Every such text of `window` and of what it holds (the status and tool tips of its actions;
-/// the tool tips, status tips and accessible names of its controls; the texts of check boxes
-/// and radio buttons, tabs, table headers and group boxes) that the catalogue has, in English
-/// when `english`, else back in Polish.
+/// the tool tips, status tips, accessible names and placeholder texts of its controls; the texts of
+/// check boxes and radio buttons, tabs, table headers and group boxes) that the catalogue has, in
+/// English when `english`, else back in Polish.
 void TranslateTexts(QWidget* window, bool english);
 
 /// The language the editor starts in ("pol" or "ang"): `chosen`, the user's last switch, when

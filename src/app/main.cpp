@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/paper.h"
 #include "platform/archive.h"
 #include "platform/recovery.h"
+#include "platform/settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,22 +27,28 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("formulant"), carried));
   // The program speaks Polish, and so do the dialogs Qt makes for it (file dialogs, buttons).
   formulant::app::UseQtPolish(true);
-  // At the first start the data folder is made and filled with the tips and the formula library;
-  // a failure is told and the program goes on without them.
+  // At the first start the data folder is made and filled with the tips and the formula library,
+  // the library in the language the editor starts in; a failure is told and the program goes on
+  // without them.
+  auto settings = std::make_unique<formulant::platform::SettingsStore>();
+  const bool english =
+      formulant::app::StartLanguage(formulant::platform::ReadConfig(*settings).language,
+                                    QLocale::system().uiLanguages()) == u"ang";
   QString error;
   if (!formulant::platform::PrepareDataFolder(
           formulant::platform::UserDataDir(),
-          formulant::platform::ProgramDir() + QStringLiteral("/fmlt.zip"), &error))
+          formulant::platform::ProgramDir() + u'/' +
+              QLatin1String(formulant::platform::kSupportArchive),
+          english, &error))
     QMessageBox::warning(nullptr, formulant::app::kProgramTitle, error);
   // The splash window stands while the windows are made. A font the editor cannot do without
   // ends it here, with the reason told.
   std::unique_ptr<formulant::app::MainWindow> made;
-  if (!formulant::app::StartOrTell([&made] {
+  if (!formulant::app::StartOrTell([&made, &settings] {
         auto splash = std::make_unique<formulant::app::Splash>();
         splash->show();
         QApplication::processEvents();
-        made = std::make_unique<formulant::app::MainWindow>(
-            std::make_unique<formulant::platform::SettingsStore>());
+        made = std::make_unique<formulant::app::MainWindow>(std::move(settings));
       }))
     return 1;
   formulant::app::MainWindow& window = *made;

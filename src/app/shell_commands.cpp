@@ -11,11 +11,12 @@
 #include "app/tip_dialog.h"
 #include "markup/library.h"
 #include "markup/writer.h"
+#include "platform/archive.h"
 
 namespace formulant::app {
 
 QString MainWindow::libraryPath() const {
-  return m_dataDir + QStringLiteral("/wzory.wiz");
+  return m_dataDir + u'/' + QLatin1String(platform::kLibraryFile);
 }
 
 LibraryWindow* MainWindow::library() {
@@ -59,7 +60,12 @@ void MainWindow::addToLibrary() {
 void MainWindow::showTip(bool atStart) {
   // One dialog for the whole run: its counter goes on from tip to tip.
   auto* tips = findChild<TipDialog*>();
-  if (!tips) tips = new TipDialog(m_dataDir + QStringLiteral("/_tipsy.dat"), this);
+  // The tips in the language shown.
+  const QString path =
+      platform::TipsFile(m_dataDir, m_programDir + u'/' + QLatin1String(platform::kSupportArchive),
+                         m_language->english());
+  if (!tips) tips = new TipDialog(path, this);
+  tips->setTipsPath(path);
   if (atStart) {
     // At the start a random tip comes first, with the check box checked.
     tips->setShowAtStart(true);

@@ -19,6 +19,9 @@ class TipDialog : public QDialog {
  public:
   explicit TipDialog(QString tipsPath, QWidget* parent = nullptr);
 
+  /// The tips file the next tip is read from (the tips of another language).
+  void setTipsPath(QString tipsPath) { m_path = std::move(tipsPath); }
+
   /// The tip counter: the tip the next showing shows (counted from 0, taken modulo the number
   /// of tips). 0 when the dialog is made.
   int counter() const { return m_counter; }

@@ -51,7 +51,8 @@ QString openFailure(const QString& archive, int code) {
 
 }  // namespace
 
-bool ExtractArchive(const QString& archive, const QString& folder, QString* error) {
+bool ExtractArchive(const QString& archive, const QString& folder, QString* error,
+                    const QStringList& only) {
   int code = 0;
   std::unique_ptr<zip_t, ArchiveCloser> zip(
       zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code));
@@ -68,6 +69,7 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
       *error = model::Tr("Niedozwolona nazwa w archiwum %1: %2").arg(archive, name);
       return false;
     }
+    if (!only.isEmpty() && !only.contains(name)) continue;
     const QString path = target.filePath(name);
     if (name.endsWith(u'/')) {
       target.mkpath(name);
@@ -99,13 +101,39 @@ bool ExtractArchive(const QString& archive, const QString& folder, QString* erro
   return true;
 }
 
-bool PrepareDataFolder(const QString& folder, const QString& archive, QString* error) {
+bool PrepareDataFolder(const QString& folder, const QString& archive, bool english,
+                       QString* error) {
   if (QFileInfo::exists(folder)) return true;
   if (!QDir().mkpath(folder)) {
     *error = model::Tr("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder));
     return false;
   }
-  return ExtractArchive(archive, folder, error);
+  if (!ExtractArchive(archive, folder, error)) return false;
+  // One library, made in the language of the first start.
+  const QDir target(folder);
+  const QString library = target.filePath(QLatin1String(kLibraryFile));
+  const QString englishLibrary = target.filePath(QLatin1String(kEnglishLibraryFile));
+  if (english && QFileInfo::exists(englishLibrary)) {
+    QFile::remove(library);
+    if (!QFile::rename(englishLibrary, library)) {
+      *error = model::CannotWrite(QDir::toNativeSeparators(library),
+                                  model::WriteFailure(library, QFileDevice::RenameError));
+      return false;
+    }
+  }
+  QFile::remove(englishLibrary);
+  return true;
+}
+
+QString TipsFile(const QString& folder, const QString& archive, bool english) {
+  const QString name = QLatin1String(english ? kEnglishTipsFile : kTipsFile);
+  const QString path = QDir(folder).filePath(name);
+  // A data folder made by an earlier version has the Polish tips only: the English ones are
+  // added from the archive when first asked for.
+  QString error;
+  if (english && !QFileInfo::exists(path) && QFileInfo(folder).isDir())
+    ExtractArchive(archive, folder, &error, {name});
+  return path;
 }
 
 QString ProgramDir() {

@@ -14,16 +14,20 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <map>
 
 #include "app/help_window.h"
@@ -110,8 +114,8 @@ class Language : public ShownWindow, public ::testing::Test {
     // The formula library and the tips of the program, as the first start puts them there.
     QFile::copy(kResources + QStringLiteral("/wzory.wiz"),
                 dir.filePath(QStringLiteral("wzory.wiz")));
-    QFile::copy(kResources + QStringLiteral("/_tipsy.dat"),
-                dir.filePath(QStringLiteral("_tipsy.dat")));
+    for (const char* tips : {"_tipsy.dat", "_tipsy_en.dat"})
+      QFile::copy(kResources + u'/' + QLatin1String(tips), dir.filePath(QLatin1String(tips)));
   }
 };
 
@@ -278,9 +282,9 @@ bool LooksPolish(const QString& text) {
   return false;
 }
 
-// Whether `text` reads as English: a word only English has.
+// Whether `text` reads as English: a word only English has ("to" is Polish too).
 bool LooksEnglish(const QString& text) {
-  static const QStringList kWords = {"the",  "and",   "of",   "to",    "formula", "insert",
+  static const QStringList kWords = {"the",  "and",   "of",   "with",  "formula", "insert",
                                      "save", "open",  "copy", "paste", "show",    "hide",
                                      "new",  "print", "undo", "redo",  "scale",   "help"};
   for (const QString& word : Words(text))
@@ -348,6 +352,16 @@ QStringList TextsOf(QWidget* window) {
       for (int i = 0; i < t->columnCount(); ++i)
         if (t->horizontalHeaderItem(i)) texts << t->horizontalHeaderItem(i)->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) texts << e->placeholderText();
+    if (auto* t = qobject_cast<QTreeWidget*>(w))
+      for (int i = 0; i < t->topLevelItemCount(); ++i) texts << t->topLevelItem(i)->text(0);
+    // What a page of the guide or a tip says, sentence by sentence, while it shows.
+    if (!w->isVisible()) continue;
+    QString page;
+    if (auto* b = qobject_cast<QTextBrowser*>(w)) page = b->toPlainText();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) page = e->toPlainText();
+    static const QRegularExpression kSentenceEnd(QStringLiteral("[.!?:]\\s+|\\n"));
+    texts << page.split(kSentenceEnd, Qt::SkipEmptyParts);
   }
   texts.removeIf([](const QString& t) { return t.isEmpty() || t.startsWith(u'\\'); });
   return texts;
@@ -358,7 +372,7 @@ QStringList TextsOf(QWidget* window) {
 void EveryWindow(MainWindow& m, const std::function<void(const QString&)>& check) {
   for (const char* palette : {"Wzorce1", "Greka1", "Symbole1", "Daszkiityldy1"})
     if (QAction* shows = m.action(QLatin1String(palette)); !shows->isChecked()) shows->trigger();
-  m.helpWindow()->show();
+  m.helpWindow()->showContents();
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible())
       for (const QString& t : TextsOf(top)) check(t);

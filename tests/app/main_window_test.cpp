@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -343,31 +344,58 @@ TEST(HelpWindow, ContentsSearchAndHelpOnHelp) {
   EXPECT_GE(help->findChild<QTreeWidget*>()->topLevelItemCount(), 12);
   EXPECT_TRUE(help->search(QStringLiteral("ctrl+a")).contains(u"Skróty klawiszowe"));
   EXPECT_TRUE(help->search(QStringLiteral("   ")).isEmpty());
-  // Every command of the menus is in the guide.
-  for (const char* caption : {"Nowy",
-                              "Otwórz",
-                              "Zapisz jako",
-                              "Wklej do LibreOffice Writer",
-                              "NIVRA",
-                              "Wypowiedz",
-                              "Cofnij",
-                              "Kreator",
-                              "Zaznacz wzór",
-                              "Oblicz",
-                              "Wykresy",
-                              "Dowolna skala",
-                              "Całość",
-                              "Pasek narzędzi",
-                              "Kursor w negatywie",
-                              "Pamiętaj typy plików",
-                              "Wpisany tekst w jednym polu",
-                              "Greka kursywą",
-                              "Zapisuj przezroczyste PNG",
-                              "Porada dnia",
-                              "O programie"})
-    EXPECT_FALSE(help->search(QString::fromUtf8(caption)).isEmpty()) << caption;
   w.window.action(QStringLiteral("HelpHowToUseItem"))->trigger();
   EXPECT_TRUE(help->browser()->source().toString().endsWith(u"o_pomocy.html"));
+
+  // Every command of the menus is in the guide, in Polish and in the English guide by its
+  // English name; the English guide has its pages in the same order, in English.
+  const struct {
+    const char* polish;
+    const char* english;
+  } captions[] = {{"Nowy", "New"},
+                  {"Otwórz", "Open"},
+                  {"Zapisz jako", "Save As"},
+                  {"Wklej do LibreOffice Writer", "Paste into LibreOffice Writer"},
+                  {"NIVRA", "NIVRA"},
+                  {"Wypowiedz", "Read Aloud"},
+                  {"Cofnij", "Undo"},
+                  {"Kreator", "Wizard"},
+                  {"Zaznacz wzór", "Select the Formula"},
+                  {"Oblicz", "Evaluate"},
+                  {"Wykresy", "Plots"},
+                  {"Dowolna skala", "Custom Scale"},
+                  {"Całość", "Whole Formula"},
+                  {"Pasek narzędzi", "Toolbar"},
+                  {"Kursor w negatywie", "Negative Cursor"},
+                  {"Pamiętaj typy plików", "Remember File Types"},
+                  {"Wpisany tekst w jednym polu", "Keep Typed Text in One Field"},
+                  {"Greka kursywą", "Greek in Italics"},
+                  {"Zapisuj przezroczyste PNG", "Save Transparent PNG"},
+                  {"Porada dnia", "Tip of the Day"},
+                  {"O programie", "About"}};
+  for (const auto& c : captions)
+    EXPECT_FALSE(help->search(QString::fromUtf8(c.polish)).isEmpty()) << c.polish;
+  w.window.action(QStringLiteral("Angielski1"))->trigger();
+  EXPECT_TRUE(help->search(QStringLiteral("ctrl+a")).contains(u"Keyboard shortcuts"));
+  EXPECT_EQ(help->browser()->source().toString(), u"qrc:/help/en/o_pomocy.html")
+      << "the page shown stays, in English";
+  for (const auto& c : captions)
+    EXPECT_FALSE(help->search(QString::fromUtf8(c.english)).isEmpty()) << c.english;
+  const auto pages = [](const char* folder) {
+    QFile contents(QStringLiteral(":/help/%1contents.txt").arg(QLatin1String(folder)));
+    EXPECT_TRUE(contents.open(QIODevice::ReadOnly)) << folder;
+    return QString::fromUtf8(contents.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  };
+  EXPECT_EQ(pages("en/"), pages(""));
+  for (const QString& page : pages("en/")) {
+    QFile file(QStringLiteral(":/help/en/") + page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(file.readAll())
+                     .contains(QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"))))
+        << page.toStdString();
+  }
+  w.window.action(QStringLiteral("Polski1"))->trigger();
+  EXPECT_TRUE(help->search(QStringLiteral("ctrl+a")).contains(u"Skróty klawiszowe"));
 }
 
 TEST(MainWindow, SavesInEveryTypeAndOpensAgain) {
