@@ -65,6 +65,31 @@ WALK = [
     ),
 ]
 
+# The same in the English interface: what a screen reader hears follows the language shown.
+ENGLISH_ROW = [
+    "fraction: numerator: 1, denominator: 2, end of fraction",
+    "plus",
+    "x squared",
+    "square root of a, end of root",
+    "alpha",
+    "less than or equal to",
+    "integral from: 0 to: 1 of: t, end of integral",
+    "parenthesis: a, end of bracket",
+    "sin",
+    "limit as: n of: a, end of limit",
+    "hat over: v, end of accent",
+    "sum from: k to: n of: k, end of sum",
+    "binomial coefficient: n choose k, end of binomial coefficient",
+    "two fields: a, below it: b, end of fields",
+]
+ENGLISH_FORMULA = (
+    "Formula: fraction: numerator: 1, denominator: 2, end of fraction plus x squared square root "
+    "of a, end of root, alpha less than or equal to integral from: 0 to: 1 of: t, end of "
+    "integral, parenthesis: a, end of bracket, sin limit as: n of: a, end of limit, hat over: v, "
+    "end of accent, sum from: k to: n of: k, end of sum, binomial coefficient: n choose k, end "
+    "of binomial coefficient, two fields: a, below it: b, end of fields"
+)
+
 # The toolbar's switches of the four palettes, and the palettes' own names.
 PALETTES = ["Wzorce", "Greka", "Symbole", "Daszki i tyldy"]
 PALETTE_WINDOWS = ["Wzorce", "Alfabet grecki", "Symbole", "Daszki i tyldy"]
@@ -102,7 +127,7 @@ def end(process, seconds):
 class Editor:
     """The editor started on a formula file, with the focus events it sends recorded."""
 
-    def __init__(self, program, formula=FORMULA):
+    def __init__(self, program, formula=FORMULA, language="pl"):
         self.home = tempfile.mkdtemp(prefix="formulant-a11y-")
         self.focused = []  # (role name, name) of each object that got the focus
         self.focus = None  # the last of them
@@ -122,6 +147,7 @@ class Editor:
                 "QT_QPA_PLATFORM": "xcb",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                 "QT_ACCESSIBILITY": "1",
+                "LANGUAGE": language,
             }
         )
         self.process = subprocess.Popen([program, path], env=env)
@@ -185,7 +211,9 @@ class Editor:
         return shown
 
     def paper(self):
-        found = self.find(self.frame(), lambda n: n.get_name().startswith("Wzór"))
+        found = self.find(
+            self.frame(), lambda n: n.get_name().startswith(("Wzór", "Formula"))
+        )
         if not found:
             raise Failure("the paper is not in the window's tree")
         return found[0]
@@ -424,7 +452,31 @@ def check_orca(program):
             orca.stop()
 
 
-CHECKS = {"arrows": check_arrows, "tree": check_tree, "typing": check_typing, "orca": check_orca}
+def check_english(program):
+    """In the English interface the formula's elements and their places are named in English."""
+    editor = Editor(program, language="en")
+    try:
+        paper = editor.paper()
+        if paper.get_name() != ENGLISH_FORMULA:
+            raise Failure(f"the paper is named {paper.get_name()!r}")
+        names = [paper.get_child_at_index(i).get_name() for i in range(paper.get_child_count())]
+        if names != ENGLISH_ROW:
+            raise Failure(f"the paper's children are {names}, expected {ENGLISH_ROW}")
+        fraction = paper.get_child_at_index(0)
+        rows = [fraction.get_child_at_index(i).get_name() for i in range(fraction.get_child_count())]
+        if rows != ["numerator: 1", "denominator: 2"]:
+            raise Failure(f"the fraction's rows are {rows}")
+    finally:
+        editor.close()
+
+
+CHECKS = {
+    "arrows": check_arrows,
+    "tree": check_tree,
+    "typing": check_typing,
+    "orca": check_orca,
+    "english": check_english,
+}
 
 
 def main():

@@ -3,7 +3,8 @@
 # an X server of its own, a session bus with the accessibility bus behind it, and a private
 # runtime folder, all gone when the check ends.
 set -euo pipefail
-# The editor starts in the desktop's language; these checks read its Polish texts.
+# The editor starts in the desktop's language; the checks read its Polish texts, but for the one
+# that starts it in English.
 export LANGUAGE=pl
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -404,8 +405,10 @@ TEST_F(Language, NoPolishInTheEnglishInterfaceNorEnglishInThePolish) {
 }
 
 // The question about unsaved changes asks in the language shown, its title and its second
-// sentence too.
+// sentence too; a message of a lower layer tells in it, its reason included.
 TEST_F(Language, TheSaveQuestionAsksInTheLanguageShown) {
+  const QString picture = dir.filePath(QStringLiteral("plain.bmp"));
+  QImage(8, 8, QImage::Format_RGB32).save(picture);
   window.session().applyTemplate(model::TEfrac);
   ASSERT_TRUE(window.document().modified());
   for (const bool english : {false, true}) {
@@ -417,13 +420,25 @@ TEST_F(Language, TheSaveQuestionAsksInTheLanguageShown) {
       box->button(QMessageBox::Cancel)->click();
     });
     window.action(QStringLiteral("FileNewItem"))->trigger();
+    QString told;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      told = box->text();
+      box->accept();
+    });
+    window.openFile(picture);
     if (english) {
       EXPECT_EQ(title, u"Formulant 2014 - Question");
       EXPECT_EQ(question,
                 u"Save changes to: untitled ?\nSave your work. If you answer no, it will be lost.");
+      EXPECT_EQ(
+          told,
+          QStringLiteral("Cannot open the file %1: the picture holds no formula").arg(picture));
     } else {
       EXPECT_EQ(title, u"Formulant 2014 - Pytanie");
       EXPECT_TRUE(question.startsWith(u"Czy zapisać zmiany w: bez tytułu ?\nZapisz wyniki"));
+      EXPECT_EQ(
+          told,
+          QStringLiteral("Nie można otworzyć pliku %1: obraz nie zawiera wzoru").arg(picture));
     }
   }
 }
