@@ -3510,7 +3510,8 @@ Polecenia:
       w całości, .bmp .gif .wmf .jpg .png .svg przez zapisany w nich wzór; &quot;-&quot; albo nic
       to standardowe wejście), jako tekst Windows-1250 (plik .tex lub .mml zaczynający
       się znacznikiem kolejności bajtów UTF-8 albo LaTeX lub MathML, którego bajty są
-      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8), przez import
+      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8; standardowe
+      wejście jako UTF-8 zawsze, gdy jego bajty są poprawnym UTF-8), przez import
       LaTeX-a, import MathML i czytnik zapisu programu do nowego wzoru, i zapisuje go
       w FORMACIE do WYJŚCIA (albo na standardowe wyjście).
         --from auto     o imporcie decyduje sam tekst (domyślnie)
@@ -3595,9 +3596,10 @@ Commands:
       whole, .bmp .gif .wmf .jpg .png .svg by the formula they carry; &quot;-&quot; or nothing
       for standard input), as Windows-1250 text (a .tex or .mml file that begins with
       the UTF-8 byte order mark, or LaTeX or MathML whose bytes are UTF-8 and that
-      declares no other encoding, as UTF-8), through the LaTeX import, the MathML
-      import and the markup reader into a fresh formula, and writes it in FORMAT to
-      OUTPUT (or standard output).
+      declares no other encoding, as UTF-8; standard input as UTF-8 whenever its
+      bytes are UTF-8), through the LaTeX import, the MathML import and the markup
+      reader into a fresh formula, and writes it in FORMAT to OUTPUT (or standard
+      output).
         --from auto     the imports decide by the text itself (default)
         --from markup   the text is native markup; the imports are skipped
         --to markup     the .tex document: the formula's markup, trimmed (default)

@@ -42,7 +42,8 @@ Polecenia:
       w całości, .bmp .gif .wmf .jpg .png .svg przez zapisany w nich wzór; "-" albo nic
       to standardowe wejście), jako tekst Windows-1250 (plik .tex lub .mml zaczynający
       się znacznikiem kolejności bajtów UTF-8 albo LaTeX lub MathML, którego bajty są
-      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8), przez import
+      poprawnym UTF-8 i który nie deklaruje innego kodowania, jako UTF-8; standardowe
+      wejście jako UTF-8 zawsze, gdy jego bajty są poprawnym UTF-8), przez import
       LaTeX-a, import MathML i czytnik zapisu programu do nowego wzoru, i zapisuje go
       w FORMACIE do WYJŚCIA (albo na standardowe wyjście).
         --from auto     o imporcie decyduje sam tekst (domyślnie)

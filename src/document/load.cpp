@@ -52,7 +52,7 @@ model::Result<Loaded, LoadError> Load(const QString& path, Imports imports) {
 }
 
 model::Result<Loaded, LoadError> LoadBytes(const QByteArray& bytes, Imports imports) {
-  return imported(model::cp1250::decode(bytes), imports, false);
+  return imported(markup::WholeDocumentText(bytes, true), imports, false);
 }
 
 QString OpenFailure(const QString& path, const LoadError& error) {

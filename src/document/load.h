@@ -47,7 +47,9 @@ struct LoadError {
 /// what a formula may take.
 model::Result<Loaded, LoadError> Load(const QString& path, Imports imports = Imports::Auto);
 
-/// The same for the bytes of a document read elsewhere (standard input): Windows-1250 text.
+/// The same for the bytes of a document read elsewhere (standard input): UTF-8 text when the
+/// bytes are UTF-8 (or begin with its byte order mark), else Windows-1250 as the documents are
+/// (markup::WholeDocumentText).
 model::Result<Loaded, LoadError> LoadBytes(const QByteArray& bytes,
                                            Imports imports = Imports::Auto);
 

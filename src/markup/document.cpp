@@ -148,6 +148,35 @@ bool SvgMarkup(const QByteArray& svg, QString* markup) {
   return false;
 }
 
+QString WholeDocumentText(const QByteArray& bytes, bool anyUtf8) {
+  // The program's own documents and files of earlier versions are Windows-1250 (native markup,
+  // MathML that declares it). Other programs write UTF-8: a text that begins with the byte
+  // order mark, which no Windows-1250 document begins with ("ďťż"), is UTF-8; so is LaTeX or
+  // MathML whose bytes are UTF-8 and that declares no other encoding (Windows-1250 text with
+  // letters beyond ASCII is almost never valid UTF-8). The reader keeps of its characters what
+  // the documents can store.
+  constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+  if (bytes.startsWith(kUtf8Mark))
+    return model::cp1250::composed(
+        QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size())));
+  // UTF-16, which some programs write MathML in, begins with its byte order mark ("˙ţ" or "ţ˙"
+  // in Windows-1250, which no document of ours begins with).
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder utf16(
+        bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder::Flag::Stateless);
+    return model::cp1250::composed(utf16(QByteArrayView(bytes).sliced(2)));
+  }
+  const QByteArrayView declared = declaredEncoding(bytes);
+  if ((anyUtf8 || !bytes.contains("\\MFRM")) &&
+      (declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0)) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) return model::cp1250::composed(text);
+  }
+  return model::cp1250::decode(bytes);
+}
+
 DocumentText ReadDocumentText(const QString& path) {
   DocumentText doc;
   const QString ending = path.right(4).toUpper();
@@ -181,38 +210,7 @@ DocumentText ReadDocumentText(const QString& path) {
     if (!EmbeddedMarkupBlock(bytes, &block)) return noFormula();
     bytes = block;
   }
-  // The program's own documents and files of earlier versions are Windows-1250 (native markup,
-  // MathML that declares it). Other programs write UTF-8: a text that begins with the byte
-  // order mark, which no Windows-1250 document begins with ("ďťż"), is UTF-8; so is LaTeX or
-  // MathML whose bytes are UTF-8 and that declares no other encoding (Windows-1250 text with
-  // letters beyond ASCII is almost never valid UTF-8). The reader keeps of its characters what
-  // the documents can store.
-  constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
-  if (whole && bytes.startsWith(kUtf8Mark)) {
-    doc.text =
-        model::cp1250::composed(QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Mark.size())));
-    return doc;
-  }
-  // UTF-16, which some programs write MathML in, begins with its byte order mark ("˙ţ" or "ţ˙"
-  // in Windows-1250, which no document of ours begins with).
-  if (whole && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
-    QStringDecoder utf16(
-        bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-        QStringDecoder::Flag::Stateless);
-    doc.text = model::cp1250::composed(utf16(QByteArrayView(bytes).sliced(2)));
-    return doc;
-  }
-  const QByteArrayView declared = declaredEncoding(bytes);
-  if (whole && !bytes.contains("\\MFRM") &&
-      (declared.isEmpty() || declared.compare("UTF-8", Qt::CaseInsensitive) == 0)) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-      doc.text = model::cp1250::composed(text);
-      return doc;
-    }
-  }
-  doc.text = model::cp1250::decode(bytes);
+  doc.text = whole ? WholeDocumentText(bytes) : model::cp1250::decode(bytes);
   return doc;
 }
 

@@ -28,6 +28,12 @@ struct DocumentText {
 };
 DocumentText ReadDocumentText(const QString& path);
 
+/// The text of the bytes of a whole document as ReadDocumentText decodes a ".tex" or ".mml"
+/// file. With `anyUtf8` (what standard input gives the command line, which terminals and other
+/// programs write in UTF-8), valid UTF-8 is UTF-8 even where it holds native markup; anything
+/// else stays Windows-1250, as the documents are.
+QString WholeDocumentText(const QByteArray& bytes, bool anyUtf8 = false);
+
 /// Whether `path` names one of the picture documents (the five that carry their markup after the
 /// picture, and SVG), by its ending in any case.
 bool IsPictureDocument(const QString& path);

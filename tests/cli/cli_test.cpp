@@ -142,6 +142,25 @@ TEST(Cli, ReadsAndWritesFilesByExtension) {
   r = cli({"convert", mml});
   EXPECT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, "\\MFRMplain\r\n{/z}\r\n\\alpha");
+
+  // Standard input as terminals and other programs write it, UTF-8, markup included; bytes that
+  // are no UTF-8 are Windows-1250, as the documents are.
+  const struct {
+    QStringList args;
+    QByteArray input;
+    QByteArray out;
+  } piped[] = {
+      {{"convert"},
+       "\xCF\x95+\xE2\x88\x82\xE2\x87\x92x",  // ϕ+∂⇒x
+       "\\varphi \\MFRMplain\r\n{+}\r\n\\partial \\Rightarrow \\MFRMplain\r\n{x}"},
+      {{"convert", "--from", "markup"}, "\\MFRMplain{\xC5\xBC}", "\\MFRMplain\r\n{/z}"},
+      {{"convert", "--from", "markup"}, "\\MFRMplain{\xBF}", "\\MFRMplain\r\n{/z}"},
+  };
+  for (const auto& p : piped) {
+    r = cli(p.args, p.input);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, p.out) << p.input.toStdString();
+  }
 }
 
 TEST(Cli, WritesTheAccessibleOutputs) {
