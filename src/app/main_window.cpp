@@ -215,7 +215,9 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
     if (m_document) m_document->changed();
   };
   env.edited = [this] {
-    if (m_document) m_document->edited();
+    if (!m_document) return;
+    m_document->edited();
+    showCaption();
   };
   m_session = std::make_unique<edit::Session>(m_measurer, env);
 
@@ -295,8 +297,10 @@ void MainWindow::openFile(const QString& path) {
 }
 
 void MainWindow::showCaption() {
-  setWindowTitle(
-      QStringLiteral("%1 - %2").arg(QFileInfo(m_document->fileName()).fileName(), kProgramTitle));
+  // Unsaved changes are marked before the name, as desktop programs mark them.
+  setWindowTitle(QStringLiteral("%1%2 - %3")
+                     .arg(m_document->modified() ? QStringLiteral("*") : QString(),
+                          QFileInfo(m_document->fileName()).fileName(), kProgramTitle));
 }
 
 MainWindow::~MainWindow() {

@@ -178,6 +178,7 @@ class MainWindow : public QMainWindow {
   bool ownWindow(const QWidget* window) const;
   /// The toolbar, menus and status line as the session's state says.
   void showState();
+  /// The caption: the document's name, marked "*" while it has unsaved changes.
   void showCaption();
   /// Each time the window becomes active (and when the clipboard changes): the library paste
   /// and the paste button follow the current element and the clipboard.

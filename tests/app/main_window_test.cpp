@@ -964,6 +964,19 @@ TEST(MainWindow, PastedCharactersSurviveEverySaveAndOpen) {
   }
 }
 
+// The caption marks unsaved changes with "*" before the name, from the first change to a save.
+TEST(MainWindow, TheCaptionMarksUnsavedChanges) {
+  Window w;
+  MainWindow& m = w.window;
+  EXPECT_EQ(m.windowTitle(), u"bez tytułu - Formulant 2014");
+  m.session().applyTemplate(model::TEfrac);
+  EXPECT_EQ(m.windowTitle(), u"*bez tytułu - Formulant 2014");
+  ASSERT_TRUE(m.saveAs(w.dir.filePath(QStringLiteral("wzor")), document::DocType::Markup));
+  EXPECT_EQ(m.windowTitle(), u"wzor.tex - Formulant 2014");
+  m.session().undo();
+  EXPECT_EQ(m.windowTitle(), u"*wzor.tex - Formulant 2014");
+}
+
 TEST(MainWindow, NewFormulaCanBeUndone) {
   Window w;
   MainWindow& m = w.window;

@@ -138,8 +138,8 @@ TEST(Recovery, OffersWhatAnEndedEditorLeft) {
     EXPECT_EQ(w.markup(), u"\\MFRMplain{q}");
     EXPECT_TRUE(m.document().modified());
     EXPECT_EQ(m.document().untitled(), c.untitled);
-    EXPECT_TRUE(m.windowTitle().startsWith(c.untitled ? QStringLiteral("bez tytułu - ")
-                                                      : QStringLiteral("całka.png - ")))
+    EXPECT_TRUE(m.windowTitle().startsWith(c.untitled ? QStringLiteral("*bez tytułu - ")
+                                                      : QStringLiteral("*całka.png - ")))
         << m.windowTitle().toStdString();
     // This editor keeps the formula in its own file now.
     const std::optional<platform::RecoveryRecord> own = ReadRecord(m.recoveryKeeper()->path());
