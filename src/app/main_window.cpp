@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -132,21 +134,53 @@ constexpr PaletteSwitch kPaletteSwitches[edit::kPaletteCount] = {{"wlacz_narz", 
 
 // Calls `handle` with every event of the object it watches, before the object sees it; true
 // keeps the event from the object.
-// The four status panels at their widths (300, 80, 130 and 200 pixels), each widened where the
-// font of the desktop needs more for the longest text the panel shows in the current language.
-// The first panel shows as much of a hint or notice as fits (a notice keeps its whole text as
-// the panel's tooltip); in a narrow window that panel gives up room so that the others stay
-// whole and none covers another.
+// The first status panel: a hint or notice, in the room the other panels leave. A text longer
+// than the room ends in "…", and the panel's tooltip then shows it whole (unless the program
+// gave the panel a tooltip of its own); its text stays whole for a screen reader.
+class HintPanel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(textRect(), int(alignment()), shownText());
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() != text()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+      return true;
+    }
+    return QLabel::event(event);
+  }
+
+ private:
+  // Inside the frame, with the indent a framed label keeps.
+  QRect textRect() const {
+    const int indent = fontMetrics().horizontalAdvance(u'x') / 2 + margin();
+    return contentsRect().adjusted(indent, margin(), -indent, -margin());
+  }
+  QString shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+  }
+};
+
+// The four status panels at their widths (80, 130 and 200 pixels for the last three), each
+// widened where the font of the desktop needs more for the longest text the panel shows in the
+// current language. The first panel takes the room that is left, at least ten characters: the
+// window's least width leaves that much, so no panel covers another.
 void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
   QStringList zooms;
   for (int percent = 25; percent <= 400; ++percent)
     zooms << texts.MsgScale + QString::number(percent) + u'%';
   const std::pair<int, QStringList> wanted[4] = {
-      {300, {}},
+      {0, {}},
       {80, zooms},
       {130, {texts.MsgEditText, texts.MsgEditObjects}},
       {200, {texts.MsgNoSelection, texts.MsgObjectSelected, texts.MsgWholeSelected}}};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 1; i < 4; ++i) {
     QLabel* panel = panels[i];
     // The label's own measure: the text, its frame, margin and indent.
     const QString shown = panel->text();
@@ -159,6 +193,7 @@ void FitStatusPanels(QLabel* const (&panels)[4], const edit::Messages& texts) {
     panel->setFixedWidth(width);
   }
   panels[0]->setMinimumWidth(panels[0]->fontMetrics().averageCharWidth() * 10);
+  panels[0]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 // Marks the labels of the status line for StatusPanelAccessible.
@@ -730,10 +765,11 @@ void MainWindow::buildStatusLine() {
   bar->setFixedHeight(23);
   QAccessible::installFactory(StatusPanelFactory);
   for (QLabel*& panel : m_panels) {
-    panel = new QLabel(bar);
+    const bool hint = &panel == &m_panels[0];
+    panel = hint ? new HintPanel(bar) : new QLabel(bar);
     panel->setProperty(kStatusPanel, true);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bar->addWidget(panel, panel == m_panels[0] ? 1 : 0);
+    bar->addWidget(panel, hint ? 1 : 0);
   }
   fitStatusPanels();
 }
@@ -801,8 +837,8 @@ void MainWindow::showState() {
   m_panels[1]->setText(ui.zoom);
   m_panels[2]->setText(ui.editMode);
   m_panels[3]->setText(ui.selection);
-  // A new notice takes the first panel (until the next hint of an entry under the mouse); the
-  // panel is narrow, so its tooltip holds the whole text.
+  // A new notice takes the first panel (until the next hint of an entry under the mouse); its
+  // tooltip holds the whole text.
   if (ui.noticeCount != m_noticeCount) {
     m_noticeCount = ui.noticeCount;
     m_panels[0]->setText(ui.notice);

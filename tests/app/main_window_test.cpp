@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
@@ -1375,14 +1376,39 @@ TEST(MainWindow, ThePasteButtonFollowsTheEditMenu) {
 
 TEST(MainWindow, StatusPanelsHoldTheirLongestTexts) {
   {
-    // At the window's first size the panels lie side by side, none over another: the first
-    // gives up room.
+    // At every width the window allows, in both languages, the panels lie side by side, none
+    // over another; the first takes the room that is left, so that in a wide window every hint
+    // shows whole, and in a narrow one a long hint ends in "…" and its tooltip shows it whole.
     Window w;
-    const auto panels = w.window.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    MainWindow& m = w.window;
+    const auto panels = m.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panels.size(), 4);
-    for (int i = 1; i < 4; ++i)
-      EXPECT_LE(panels[i - 1]->geometry().right(), panels[i]->geometry().left()) << i;
-    EXPECT_LE(panels[3]->geometry().right(), w.window.statusBar()->width());
+    for (const char* language : {"Polski1", "Angielski1"}) {
+      m.action(QLatin1String(language))->trigger();
+      for (const int width : {m.minimumWidth(), m.width(), 1270}) {
+        m.resize(width, m.height());
+        QApplication::processEvents();
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+        for (int i = 1; i < 4; ++i)
+          EXPECT_LE(panels[i - 1]->geometry().right(), panels[i]->geometry().left()) << i;
+        EXPECT_LE(panels[3]->geometry().right(), m.statusBar()->width());
+      }
+      for (QAction* a : m.findChildren<QAction*>())
+        EXPECT_LE(
+            panels[0]->fontMetrics().horizontalAdvance(a->statusTip()),
+            panels[0]->contentsRect().width() - panels[0]->fontMetrics().horizontalAdvance(u'x'))
+            << a->statusTip().toStdString();
+    }
+    m.resize(m.minimumWidth(), m.height());
+    QApplication::processEvents();
+    const QString hint = m.action(QStringLiteral("Daszkiityldy1"))->statusTip();
+    panels[0]->setText(hint);
+    ASSERT_GT(panels[0]->fontMetrics().horizontalAdvance(hint), panels[0]->width());
+    QHelpEvent help(QEvent::ToolTip, panels[0]->rect().center(),
+                    panels[0]->mapToGlobal(panels[0]->rect().center()));
+    QApplication::sendEvent(panels[0], &help);
+    EXPECT_EQ(QToolTip::text(), hint);
+    QToolTip::hideText();
   }
   // A wide desktop font: every text of a panel fits, frame and indent included.
   const QFont desktop = QApplication::font();
