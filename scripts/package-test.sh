@@ -49,7 +49,8 @@ for file in /usr/bin/formulant /usr/bin/formulant-cli /usr/share/formulant/pol.l
   /usr/share/formulant/ang.lng /usr/share/formulant/fmlt.zip /usr/share/formulant/writer_link.py \
   /usr/share/man/man1/formulant.1.gz /usr/share/man/man1/formulant-cli.1.gz \
   /usr/share/bash-completion/completions/formulant-cli /usr/share/doc/formulant/copyright \
-  /usr/share/applications/formulant.desktop /usr/share/metainfo/formulant.metainfo.xml \
+  /usr/share/applications/io.github.formulant.formulant.desktop \
+  /usr/share/metainfo/io.github.formulant.formulant.metainfo.xml \
   /usr/share/mime/packages/formulant.xml /usr/share/icons/hicolor/scalable/apps/formulant.svg \
   /usr/share/icons/hicolor/48x48/apps/formulant.png; do
   grep -qxF "$file" <<<"$listed" || fail "the package has no $file"
@@ -81,7 +82,7 @@ fi
 # or a file it cannot open stops it at a message box, which the time limit turns into a failure.
 sample=$PWD/tests/data/every_kind.tex
 command=(/usr/bin/formulant "$sample")
-entry=/usr/share/applications/formulant.desktop
+entry=/usr/share/applications/io.github.formulant.formulant.desktop
 if [ -f "$entry" ]; then
   exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -1)
   read -r -a command <<<"${exec_line//%[fFuU]/$sample}"

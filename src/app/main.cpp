@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(formulant::app::kProgramTitle);
   // The desktop's entry for the program, and its icon on every window: the installed theme's,
   // else the one built into the program's library.
-  QGuiApplication::setDesktopFileName(QStringLiteral("formulant"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.formulant.formulant"));
   Q_INIT_RESOURCE(icons);
   QIcon carried;
   for (int size : {16, 24, 32, 48, 64, 128, 256})

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLine>
 #include <QLocale>
+#include <QMargins>
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr double kMinGridGap = 2;   // closer gridlines would fill the plot, so 
 constexpr double kMaxLabels = 1e4;  // a bound on the labels of one axis, whatever the step
 constexpr int kMaxSeries = 1000;    // a bound on what a wrong series number can allocate
 constexpr double kMaxSteps = 1e6;   // a bound on the ticks of one axis, whatever the range
+// The white ground around a tick label's text, in pixels: clear of the curves and gridlines that
+// pass close by.
+constexpr QMargins kLabelGround(2, 1, 2, 1);
 
 QFont LabelFont(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -55,6 +59,12 @@ QString Label(double value, int decimals) {
   if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
   return QLocale().toString(value, 'f', decimals);
 }
+
+// A tick label: its text and the box the text is centred in, in device pixels.
+struct TickLabel {
+  QRect box;
+  QString text;
+};
 
 // Maps axis values onto device pixels of the plot: `origin` (the left or top end) at pixel `from`,
 // `factor` pixels per unit. Only values within the axis's range are mapped, so the offset is never
@@ -242,37 +252,40 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
   painter.drawLine(axisX, plot.top(), axisX, plot.bottom());
   painter.drawLines(ticks.data(), int(ticks.size()));
 
-  // Tick labels, on white over the gridlines: on every tick where they fit, else on every second,
-  // fourth, fifth, tenth, … Below the x axis and left of the y axis, or on the other side where
-  // the area ends. The x axis's zero stands left of the y axis, so half a label more is kept free
-  // between the x axis's labels.
+  // Tick labels: on every tick where they fit, else on every second, fourth, fifth, tenth, …
+  // Below the x axis and left of the y axis, or on the other side where the area ends. The x
+  // axis's zero stands left of the y axis, so half a label more is kept free between the x axis's
+  // labels. A label at an end of its axis is moved in until its ground lies inside the area: a
+  // label centred on the plot's edge would reach beyond the chart and be cut.
   painter.setFont(LabelFont(11));
   const QFontMetrics metrics = painter.fontMetrics();
   const int textHeight = metrics.height();
+  const QRect inner = area.marginsRemoved(kLabelGround);  // where a label's text may lie
+  std::vector<TickLabel> labels;
   {
     const int decimals = m_xAxis.LabelDecimals();
     const int widest = std::max(metrics.horizontalAdvance(Label(m_xAxis.Min(), decimals)),
                                 metrics.horizontalAdvance(Label(m_xAxis.Max(), decimals)));
     const double multiple =
         gapX > 0 ? LabelMultiple(m_xAxis.StepSize(), gapX, widest * 3 / 2 + 8, decimals) : 0;
-    const bool below = axisY + kTick + 1 + textHeight <= area.bottom();
-    const int top = below ? axisY + kTick + 1 : axisY - kTick - 1 - textHeight;
+    // Clear of the ticks by a pixel and the label's ground.
+    const int below = axisY + kTick + 1 + kLabelGround.top();
+    const int above = axisY - kTick - 1 - kLabelGround.bottom() - textHeight;
+    const int top = below + textHeight - 1 <= inner.bottom() ? below : above;
     if (multiple > 0 &&
         StepRange(m_xAxis.Min(), m_xAxis.Max(), m_xAxis.StepSize() * multiple, &first, &last) &&
         last - first < kMaxLabels) {
       for (qint64 k = 0; k <= qint64(last - first); ++k) {
         const double i = first + double(k);
         const double value = i * m_xAxis.StepSize() * multiple;
-        const QString text = Label(value, decimals);
+        QString text = Label(value, decimals);
         const int width = metrics.horizontalAdvance(text);
         const int x = px(value);
         // Zero at the crossing goes left of the y axis, clear of it.
-        int left = value == 0 && x == axisX ? x - kTick - 1 - width : x - width / 2;
-        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width));
-        const QRect box(left, top, width, textHeight);
-        painter.fillRect(box, m_appearance.Background);
-        painter.drawText(box, Qt::AlignCenter, text);
-        ++drawn.labels;
+        int left =
+            value == 0 && x == axisX ? x - kTick - 1 - kLabelGround.right() - width : x - width / 2;
+        left = std::clamp(left, inner.left(), std::max(inner.left(), inner.right() + 1 - width));
+        labels.push_back({QRect(left, top, width, textHeight), std::move(text)});
       }
     }
   }
@@ -288,16 +301,14 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
         const double value = i * m_yAxis.StepSize() * multiple;
         const int y = py(value);
         if (value == 0 && y == axisY) continue;  // the x axis's label says zero there
-        const QString text = Label(value, decimals);
+        QString text = Label(value, decimals);
         const int width = metrics.horizontalAdvance(text);
-        const bool left = axisX - kTick - 1 - width >= area.left();
-        const int x = left ? axisX - kTick - 1 - width : axisX + kTick + 1;
-        const int top = std::clamp(y - textHeight / 2, area.top(),
-                                   std::max(area.top(), area.bottom() + 1 - textHeight));
-        const QRect box(x, top, width, textHeight);
-        painter.fillRect(box, m_appearance.Background);
-        painter.drawText(box, Qt::AlignCenter, text);
-        ++drawn.labels;
+        const int leftOfAxis = axisX - kTick - 1 - kLabelGround.right() - width;
+        int x = leftOfAxis >= inner.left() ? leftOfAxis : axisX + kTick + 1 + kLabelGround.left();
+        x = std::clamp(x, inner.left(), std::max(inner.left(), inner.right() + 1 - width));
+        const int top = std::clamp(y - textHeight / 2, inner.top(),
+                                   std::max(inner.top(), inner.bottom() + 1 - textHeight));
+        labels.push_back({QRect(x, top, width, textHeight), std::move(text)});
       }
     }
   }
@@ -373,6 +384,15 @@ TDrawn TxyGraph::Draw(QPainter& painter, const QRect& area) const {
     painter.drawLines(lines.data(), int(lines.size()));
     painter.drawPoints(dots.data(), int(dots.size()));
   }
+
+  // The labels last, each on a white ground a little larger than its text, so that no gridline
+  // or curve runs through it. The ground is a filled rectangle, which every device keeps.
+  painter.setPen(axis);
+  for (const TickLabel& label : labels) {
+    painter.fillRect(label.box.marginsAdded(kLabelGround), m_appearance.Background);
+    painter.drawText(label.box, Qt::AlignCenter, label.text);
+  }
+  drawn.labels = int(labels.size());
   painter.restore();
   return drawn;
 }

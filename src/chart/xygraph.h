@@ -155,8 +155,9 @@ class TxyGraph {
   void SetOnRedraw(std::function<void()> redraw) { m_onRedraw = std::move(redraw); }
 
   /// Draws the whole chart into `area` of the painter's device (in device pixels, the painter
-  /// untransformed): the white background, the gridlines, the axes with ticks and labels, the
-  /// series in number order; or only the error caption when an axis's range cannot be drawn.
+  /// untransformed): the white background, the gridlines, the axes with ticks, the series in
+  /// number order and the tick labels over them on white grounds, all inside `area`; or only the
+  /// error caption when an axis's range cannot be drawn.
   /// On a 32-bit QImage painted without a transform or clipping the points go straight into its
   /// pixels, about three times as fast as through the painter: a widget draws the chart into
   /// such an image and copies it.

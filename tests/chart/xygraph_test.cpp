@@ -1,6 +1,7 @@
 // The x/y chart: sampled curves drawn as crosses in their colours, only inside the ranges and once
-// per pixel; gridlines of any step without hanging; the caption for a range it cannot draw; the
-// redraws it asks for; the saved metafile read by an outside reader.
+// per pixel; tick labels over them on white, inside the chart; gridlines of any step without
+// hanging; the caption for a range it cannot draw; the redraws it asks for; the saved metafile read
+// by an outside reader.
 
 #include "chart/xygraph.h"
 
@@ -13,9 +14,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace formulant::chart {
 namespace {
@@ -154,8 +157,104 @@ TEST(Chart, LabelsNameTheTicks) {
   QLocale::setDefault(before);
 }
 
+// The types of an enhanced metafile's records, in their order.
+QList<quint32> RecordTypes(const QByteArray& emf) {
+  QList<quint32> types;
+  const auto at = [&emf](qsizetype i) { return qFromLittleEndian<quint32>(emf.constData() + i); };
+  for (qsizetype i = 0; i + 8 <= emf.size();) {
+    const quint32 type = at(i), size = at(i + 4);
+    if (size < 8 || i + size > emf.size()) break;
+    types << type;
+    i += size;
+  }
+  return types;
+}
+
+// The tick labels lie over the curves and gridlines on a white ground, inside the chart's area:
+// a red line runs through every label of each axis (y = -0.4 under the x axis, x = -0.3 left of
+// the y axis), and the end labels of both axes stand at the area's edges, which lie inside a
+// larger image.
+TEST(Chart, LabelsStandOnWhiteInsideTheArea) {
+  const QRect area(20, 30, 800, 600);
+  const QColor blue(0, 0, 255), green(144, 238, 144);
+  TxyGraph graph;
+  graph.Appearance().AxisColor = blue;  // the labels' text: blue on white
+  graph.Appearance().GridColor = green;
+  TDataSeries& across = graph.GetSeriesInt(1);
+  across.SetPointColor(kRed);
+  Sample(across, [](double) { return -0.4; });
+  TDataSeries& down = graph.GetSeriesInt(2);
+  down.SetPointColor(kRed);
+  for (double y = -10; y <= 10; y += 0.01) down.Add(-0.3, y);
+
+  QImage image(area.size() + QSize(40, 60), QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  QPainter painter(&image);
+  const TDrawn drawn = graph.Draw(painter, area);
+  painter.end();
+  EXPECT_EQ(drawn.labels, 21 + 20);
+  EXPECT_GT(Count(image, kRed), TxyGraph::PlotArea(area).width()) << "the curves run on";
+
+  // The axes are the row and the column with the most blue pixels; the text is every other pixel
+  // that is neither white, red nor green, away from the axes and their ticks.
+  std::vector<int> blueInRow(size_t(image.height())), blueInColumn(size_t(image.width()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == blue) ++blueInRow[size_t(y)], ++blueInColumn[size_t(x)];
+  const int axisRow = int(std::max_element(blueInRow.begin(), blueInRow.end()) - blueInRow.begin());
+  const int axisColumn =
+      int(std::max_element(blueInColumn.begin(), blueInColumn.end()) - blueInColumn.begin());
+  QRect text;
+  int linesAtText = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (!area.contains(x, y)) {
+        ASSERT_EQ(c, QColor(Qt::magenta)) << "drawn beyond the area at " << x << "," << y;
+        continue;
+      }
+      if (c == QColor(Qt::white) || c == kRed || c == green || std::abs(y - axisRow) <= 3 ||
+          std::abs(x - axisColumn) <= 3)
+        continue;
+      text |= QRect(x, y, 1, 1);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QColor next = image.pixelColor(x + dx, y + dy);
+          linesAtText += next == kRed || next == green;
+        }
+    }
+  EXPECT_EQ(linesAtText, 0) << "a curve or a gridline touches a label's text";
+  // The end labels: at the area's edges, with room for their ground.
+  EXPECT_TRUE(area.adjusted(2, 1, -2, -1).contains(text));
+  EXPECT_LT(text.left(), area.left() + 6);
+  EXPECT_GT(text.right(), area.right() - 6);
+  EXPECT_LT(text.top(), area.top() + 6);
+  EXPECT_GT(text.bottom(), area.bottom() - 8);
+
+  // A metafile draws each label's ground and then its text, after the curves.
+  QString error;
+  const QList<quint32> types = RecordTypes(graph.ToEMF(kSize, &error));
+  constexpr quint32 kPolygon = 3, kPolyline = 4, kText = 84;
+  EXPECT_EQ(types.count(kText), drawn.labels);
+  const qsizetype firstText = types.indexOf(kText);
+  ASSERT_GE(firstText, 0) << error.toStdString();
+  EXPECT_LT(types.lastIndexOf(kPolyline), firstText) << "a line drawn over the labels";
+  for (qsizetype i = 0; i < types.size(); ++i) {
+    if (types[i] == kText) {
+      // The drawing before the text, past the font and colour it selects, is its ground.
+      qsizetype before = i - 1;
+      while (before > 0 && !QList<quint32>{kPolygon, kPolyline, kText}.contains(types[before]))
+        --before;
+      EXPECT_EQ(types[before], kPolygon) << "no ground under text " << i;
+    }
+  }
+}
+
 TEST(Chart, SinFromMinusTenGivesAboutTenThousandRedCrossesUpToJustBelowTen) {
   TxyGraph graph;
+  // Tall enough for the curve's ends to stand clear of the labels "-10" and "10" under the x axis.
+  graph.YAxis().SetMin(-2);
+  graph.YAxis().SetMax(2);
   TDataSeries& sin = graph.GetSeriesInt(1);
   sin.SetPointColor(kRed);
   Sample(sin, [](double x) { return std::sin(x); });
@@ -347,7 +446,7 @@ TEST(Chart, LinesJoinOnlyPointsInRange) {
   series.SetPointColor(kRed);
   series.SetDrawPoints(false);
   series.SetDrawLine(true);
-  for (double x : {-5.0, 5.0, 20.0, 6.0}) series.Add(x, 2);
+  for (double x : {-5.0, 5.0, 20.0, 6.0}) series.Add(x, 2.5);  // between the labels 2 and 3
   const Picture picture = Draw(graph);
   EXPECT_EQ(picture.drawn.crosses, 0);
   const QRect line = Bounds(picture.image, kRed);
@@ -358,14 +457,15 @@ TEST(Chart, LinesJoinOnlyPointsInRange) {
 }
 
 // A curve of a million samples draws as many crosses as pixels it covers: the chart and its
-// saved metafile are no larger than for ten thousand samples of the same curve.
+// saved metafile are no larger than for ten thousand samples of the same curve. The curve keeps
+// clear of the labels, which would hide some of its pixels.
 TEST(Chart, OneCrossPerDevicePixel) {
-  const auto wave = [](double x) { return 8 * std::sin(x); };
+  const auto wave = [](double x) { return 5 + 4 * std::sin(x); };
   TxyGraph graph;
   TDataSeries& series = graph.GetSeriesInt(1);
   series.SetPointColor(kRed);
   series.SetPointSize(0);
-  Sample(series, wave, -10, 10, 50000);
+  Sample(series, wave, 0, 10, 100000);
   ASSERT_NEAR(double(series.Points().size()), 1e6, 1);
   Picture picture = Draw(graph);
   EXPECT_EQ(picture.drawn.crosses, Count(picture.image, kRed));
@@ -374,7 +474,7 @@ TEST(Chart, OneCrossPerDevicePixel) {
   QString error;
   const QByteArray dense = graph.ToEMF(kSize, &error);
   series.Clear();
-  Sample(series, wave, -10, 10, 500);
+  Sample(series, wave, 0, 10, 1000);
   const QByteArray sparse = graph.ToEMF(kSize, &error);
   ASSERT_FALSE(sparse.isEmpty()) << error.toStdString();
   EXPECT_LT(dense.size(), sparse.size() * 11 / 10);

@@ -26,8 +26,8 @@ expected=(
   share/formulant/ang.lng
   share/formulant/fmlt.zip
   share/formulant/writer_link.py
-  share/applications/formulant.desktop
-  share/metainfo/formulant.metainfo.xml
+  share/applications/io.github.formulant.formulant.desktop
+  share/metainfo/io.github.formulant.formulant.metainfo.xml
   share/mime/packages/formulant.xml
   share/icons/hicolor/scalable/apps/formulant.svg
 )
@@ -51,17 +51,23 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/formulant.png; do
 done
 
 # The menu entry: hints are advice, a warning or an error fails.
-desktop=$prefix/share/applications/formulant.desktop
+desktop=$prefix/share/applications/io.github.formulant.formulant.desktop
 if ! report=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq ': (error|warning):' <<<"$report"; then
   fail "desktop-file-validate: $report"
 fi
 
-# The software centre's description. The one warning left is the component ID, which is named
-# after the desktop entry (formulant) rather than a reverse domain name.
-report=$(appstreamcli validate --no-net "$prefix/share/metainfo/formulant.metainfo.xml" 2>&1 || true)
-if grep -E '^[EW]:' <<<"$report" | grep -vq 'cid-desktopapp-is-not-rdns'; then
-  fail "appstreamcli validate: $report"
+# The software centre's description, checked with the files it names (the desktop entry of its
+# launchable, its file named after its id): pedantic notes are advice, a warning or an error fails.
+# Its newest release is the program's version.
+if ! report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1) ||
+  grep -Eq '^\s*[EW]:' <<<"$report"; then
+  fail "appstreamcli validate-tree: $report"
 fi
+metainfo=$prefix/share/metainfo/io.github.formulant.formulant.metainfo.xml
+released=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2 || true)
+version=$("$prefix/bin/formulant-cli" --version | awk '{print $NF}' || true)
+[ "$released" = "$version" ] ||
+  fail "the metainfo's newest release is '$released', the program's version $version"
 
 # The installed command line converts: a formula document to MathML and back, and plain LaTeX
 # to a saved formula document.
