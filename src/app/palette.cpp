@@ -232,7 +232,18 @@ PaletteButton::PaletteButton(const PaletteButtonEntry& entry, QWidget* parent, b
 void PaletteButton::setShownDown(bool down) {
   if (m_down == down) return;
   m_down = down;
+  // A screen reader hears a button held down as checked.
+  if (!m_radio) {
+    if (down) setCheckable(true);
+    setChecked(down);
+    if (!down) setCheckable(false);
+  }
   update();
+}
+
+void PaletteButton::nextCheckState() {
+  // A click never changes a button held down; the palette holds it or lets it go.
+  if (m_radio) QAbstractButton::nextCheckState();
 }
 
 void PaletteButton::setCaption(const QString& caption) {

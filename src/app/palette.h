@@ -75,6 +75,7 @@ class PaletteButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override;
   /// Enter and Space press the button as a click does; the arrows move the focus to the
   /// nearest control of the palette in their direction.
   void keyPressEvent(QKeyEvent* event) override;

@@ -98,7 +98,7 @@ constexpr Named kSigns[] = {
     {U'∝', "proporcjonalne do"},
     {U'∞', "nieskończoność"},
     {U'∠', "kąt"},
-    {U'∧', "i"},
+    {U'∧', "koniunkcja"},
     {U'∨', "lub"},
     {U'∩', "część wspólna"},
     {U'∪', "suma zbiorów"},

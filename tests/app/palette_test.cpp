@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/paper.h"
 #include "markup/tables.h"
+#include "model/symbol_unicode.h"
 #include "shown_window.h"
 #include "tree_check.h"
 
@@ -140,12 +141,26 @@ TEST(Palettes, AChoiceWaitsForObjectUnlessInsertingAtOnce) {
   w.open(PaletteId::Symbols);
   w.open(PaletteId::Greek);
 
-  // Without automatic insertion a click only chooses; another palette's click releases it.
+  // Without automatic insertion a click only chooses; another palette's click releases it. A
+  // screen reader hears the button held down as checked.
+  const auto checked = [](QWidget* button) {
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
+    return state.checkable && state.checked;
+  };
+  PaletteButton* fraction = w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"));
+  PaletteButton* leq = w.button(PaletteId::Symbols, QStringLiteral("\u0141"));
+  EXPECT_FALSE(checked(fraction));
   w.click(PaletteId::Templates, QStringLiteral("SpeedBFrac"));
-  EXPECT_TRUE(w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"))->shownDown());
+  EXPECT_TRUE(fraction->shownDown());
+  EXPECT_TRUE(checked(fraction));
+  w.click(PaletteId::Templates, QStringLiteral("SpeedBFrac"));
+  EXPECT_EQ(checked(fraction), fraction->shownDown()) << "a click changes nothing else";
+  if (!fraction->shownDown()) w.click(PaletteId::Templates, QStringLiteral("SpeedBFrac"));
   EXPECT_EQ(w.markup(), u"\\MFRMplain{}");
   w.click(PaletteId::Symbols, QStringLiteral("\u0141"));
-  EXPECT_FALSE(w.button(PaletteId::Templates, QStringLiteral("SpeedBFrac"))->shownDown());
+  EXPECT_FALSE(fraction->shownDown());
+  EXPECT_FALSE(checked(fraction));
+  EXPECT_TRUE(checked(leq));
   // Ctrl+T works from the palette too (a tool window passes shortcuts to its main window).
   QApplication::setActiveWindow(w.palette(PaletteId::Symbols));
   ASSERT_EQ(QApplication::activeWindow(), w.palette(PaletteId::Symbols));
@@ -435,6 +450,8 @@ TEST(PaletteNames, EveryControlHasANameOfItsOwn) {
            Sample{w.button(PaletteId::Symbols, QStringLiteral("\u0141")), u"mniejsze lub równe",
                   u"\\leq"},
            Sample{w.button(PaletteId::Symbols, QStringLiteral("\u00B1")), u"plus minus", u"\\pm"},
+           Sample{w.button(PaletteId::Symbols, QString(QChar(model::symbol::FromUnicode(U'∧')))),
+                  u"koniunkcja", u"\\wedge"},
            Sample{w.button(PaletteId::Greek, QStringLiteral("F")), u"wielka fi", u"wielka fi"},
            Sample{w.button(PaletteId::Accents, QStringLiteral("~")), u"tylda", u"tylda"},
            Sample{palettes.bracketItem(false, 0), u"nawias okrągły lewy", u""},
