@@ -15,6 +15,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/about.h"
 #include "app/language.h"
@@ -25,7 +26,7 @@
 namespace formulant::app {
 namespace {
 
-// The rows of the letters: A to Z, then a to z, below the header.
+// The letters of a grid's rows, A to Z, then a to z, unless some are put first.
 constexpr int kLetterRows = 52;
 
 char16_t letterOfRow(int row) {
@@ -54,9 +55,10 @@ class SymbolLetters : public QStyledItemDelegate {
     painter->save();
     painter->setPen(o.palette.color(QPalette::Text));
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    render::DrawText(*painter, font,
-                     QPointF(o.rect.x() + margin, o.rect.y() + (o.rect.height() - cell) / 2.0),
-                     text);
+    const QPointF at(o.rect.x() + margin, o.rect.y() + (o.rect.height() - cell) / 2.0);
+    render::DrawText(*painter, font, at, text);
+    // The Symbol font has no bold face: a letter in bold is drawn twice, a pixel apart.
+    if (o.font.bold()) render::DrawText(*painter, font, at + QPointF(1, 0), text);
     painter->restore();
   }
 };
@@ -103,7 +105,7 @@ QString ValueCellText(double value, QChar separator) {
   return shown + u'E' + QString::number(exponent);
 }
 
-ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
+ValueGrid::ValueGrid(QWidget* parent) : QTableWidget(kLetterRows, 2, parent) {
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setStretchLastSection(true);
@@ -113,23 +115,43 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setHorizontalHeaderLabels({QString(), QString()});
-  // Tab goes on to the next control, not through the grid's two hundred cells.
+  // Tab goes on to the next control, not through the grid's hundred cells.
   setTabKeyNavigation(false);
-  // Column 0 holds the letters and is fixed; the rows after the letters stay empty.
-  for (int row = 0; row < rows; ++row) {
-    auto* letter =
-        new QTableWidgetItem(row < kLetterRows ? QString(QChar(letterOfRow(row))) : QString());
+  // Column 0 holds the letters and is fixed.
+  for (int row = 0; row < kLetterRows; ++row) {
+    auto* letter = new QTableWidgetItem(QString(QChar(letterOfRow(row))));
     letter->setFlags(Qt::ItemIsEnabled);
     letter->setBackground(palette().button());
     setItem(row, 0, letter);
     auto* value = new QTableWidgetItem;
-    value->setFlags(row < kLetterRows
-                        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                        : Qt::ItemIsEnabled);
+    value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     setItem(row, 1, value);
   }
   resizeColumnToContents(0);
   setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(u'W') * 3));
+}
+
+void ValueGrid::putFirst(QStringView first) {
+  QString order = first.toString();
+  for (int row = 0; row < kLetterRows; ++row)
+    if (!order.contains(QChar(letterOfRow(row)))) order += QChar(letterOfRow(row));
+  // The letters put first are bold, to show where they end.
+  QFont bold = font();
+  bold.setBold(true);
+  for (int row = 0; row < kLetterRows; ++row) {
+    item(row, 0)->setText(order.at(row));
+    item(row, 0)->setFont(row < first.size() ? bold : font());
+  }
+}
+
+char16_t ValueGrid::letterAt(int row) const {
+  return item(row, 0)->text().front().unicode();
+}
+
+QTableWidgetItem* ValueGrid::valueCell(char16_t letter) const {
+  for (int row = 0; row < kLetterRows; ++row)
+    if (letterAt(row) == letter) return item(row, 1);
+  return nullptr;
 }
 
 void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -170,12 +192,12 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   // A screen reader names each grid by the letters it holds; the number fields by their labels.
 
   auto* pages = m_pages = new QTabWidget;
-  m_latin = new ValueGrid(99);
+  m_latin = new ValueGrid;
   m_latin->setObjectName(QStringLiteral("VarValAz"));
   m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
   m_latin->setAccessibleName(QStringLiteral("Wartości liter A..Z, a..z"));
   pages->addTab(m_latin, QStringLiteral("A..Z, a..z"));
-  m_greek = new ValueGrid(54);
+  m_greek = new ValueGrid;
   m_greek->setObjectName(QStringLiteral("VarValGr"));
   m_greek->setItemDelegateForColumn(0, new SymbolLetters(m_greek));
   m_greek->setAccessibleName(QStringLiteral("Wartości liter greckich"));
@@ -232,18 +254,41 @@ void ValueDialog::showEvent(QShowEvent* event) {
   m_greek->finishEditing();
   for (const eval::StartValue& start : eval::kStartValues)
     eval::Entry(start.greek ? GreekValues() : LatinValues(), start.letter) = start.value;
+  // The letters the element uses come first, in its order, as the ones to give values to.
+  const model::TEqbody* element = m_current ? m_current() : nullptr;
+  const std::vector<eval::Letter> used =
+      element ? eval::UsedLetters(*element) : std::vector<eval::Letter>();
+  QString latin, greek;
+  for (const eval::Letter& letter : used) (letter.greek ? greek : latin) += QChar(letter.code);
+  m_latin->putFirst(latin);
+  m_greek->putFirst(greek);
   const QChar separator = model::LocaleDecimalSeparator();
   for (auto [grid, table] :
        {std::pair{m_latin, &LatinValues()}, std::pair{m_greek, &GreekValues()}})
     for (int row = 0; row < kLetterRows; ++row)
-      grid->item(row, 1)->setText(ValueCellText(eval::Entry(*table, letterOfRow(row)), separator));
+      grid->item(row, 1)->setText(
+          ValueCellText(eval::Entry(*table, grid->letterAt(row)), separator));
   QDialog::showEvent(event);
+  // The first letter's value is current on the page shown, the grid taking the keys: the first
+  // key typed opens its editor with the value selected, so the number typed replaces it. The
+  // other page's first letter is current there.
+  for (auto [grid, letters] : {std::pair{m_latin, &latin}, std::pair{m_greek, &greek}}) {
+    if (letters->isEmpty()) continue;
+    const QAbstractItemView::EditTriggers triggers = grid->editTriggers();
+    grid->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
+    grid->setCurrentCell(0, 1);
+    grid->setEditTriggers(triggers);
+  }
+  if (used.empty()) return;
+  ValueGrid* first = used.front().greek ? m_greek : m_latin;
+  m_pages->setCurrentWidget(first);
+  first->setFocus();
 }
 
 bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
   grid.finishEditing();
   for (int row = 0; row < kLetterRows; ++row) {
-    const std::optional<double> value = model::ReadFloat(grid.item(row, 1)->text(), separator);
+    const std::optional<double> value = eval::ReadNumber(grid.item(row, 1)->text(), separator);
     if (!value) {
       // The cell is shown, current, for the user to mend once the warning is read.
       m_pages->setCurrentWidget(&grid);
@@ -254,7 +299,7 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
                   Tr("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
       return false;
     }
-    eval::Entry(table, grid.item(row, 0)->text().front().unicode()) = *value;
+    eval::Entry(table, grid.letterAt(row)) = *value;
   }
   return true;
 }

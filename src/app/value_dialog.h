@@ -25,10 +25,18 @@ eval::Arr& GreekValues();
 /// exponent ("1E-6", "2,5E20").
 QString ValueCellText(double value, QChar separator);
 
-/// A grid of one letter and its value per row, below a header row.
+/// A grid of the 52 letters A..Z, a..z and their values, one per row, below a header row.
 class ValueGrid : public QTableWidget {
  public:
-  ValueGrid(int rows, QWidget* parent = nullptr);
+  explicit ValueGrid(QWidget* parent = nullptr);
+  /// Puts the letters of `first` in the top rows, in that order and in bold, and the others
+  /// after them from A to z. A value stays with its letter: the cells are filled again after
+  /// this.
+  void putFirst(QStringView first);
+  /// The letter of `row`.
+  char16_t letterAt(int row) const;
+  /// The value cell of `letter` (A..Z, a..z).
+  QTableWidgetItem* valueCell(char16_t letter) const;
   /// A value being typed goes into its cell now.
   void finishEditing();
 
@@ -39,7 +47,8 @@ class ValueGrid : public QTableWidget {
 
 /// "Oblicz": the numeric value of the current element, with values for its letters. Each
 /// time it shows, e becomes Euler's number and the Greek p π, and the grids show the stored
-/// values; "Oblicz" (and every change of the number of places) stores what the grids hold and
+/// values, the letters the element uses at their tops with the first of them being typed into;
+/// "Oblicz" (and every change of the number of places) stores what the grids hold and
 /// shows the result. The dialog stays open after a result or a warning.
 class ValueDialog : public QDialog {
   Q_OBJECT

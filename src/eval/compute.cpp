@@ -91,6 +91,68 @@ class Evaluator {
   Evaluator(PArr latin, PArr greek, QChar separator)
       : m_latin(latin), m_greek(greek), m_separator(separator) {}
 
+  // The letters `value(e)` reads, by the same walk, in the formula's order.
+  static void letters(const TEqbody& e, std::vector<Letter>& out) {
+    switch (e.FTemplate) {
+      case TEplain:
+      case TEgreek: {
+        const QStringView t = textOf(e);
+        const Letter letter{e.FTemplate == TEgreek, t.size() == 1 ? t.front().unicode() : u'\0'};
+        const bool isLetter = (letter.code >= u'A' && letter.code <= u'Z') ||
+                              (letter.code >= u'a' && letter.code <= u'z');
+        if (isLetter && std::find(out.begin(), out.end(), letter) == out.end())
+          out.push_back(letter);
+        return;
+      }
+      case TElist:
+        for (const TEqbody* item = RowFirst(e); item; item = afterArguments(*item))
+          letters(*item, out);
+        return;
+      case TEfrac:
+        slotLetters(e.IndH, out);
+        slotLetters(e.IndL, out);
+        return;
+      case TEroot:
+        slotLetters(e.IndH, out);
+        slotLetters(e.Body, out);
+        return;
+      case TEindH:
+        slotLetters(e.Body, out);
+        slotLetters(e.IndH, out);
+        return;
+      case TEindL:
+        if (logarithmArgument(e)) chainLetters(e, out);
+        return;
+      case TEbrack:
+        slotLetters(e.Body, out);
+        return;
+      case TEfunc:
+        chainLetters(e, out);
+        return;
+      case TEdecor:
+      case TEdecorH:
+      case TEdecorL:
+      case TExarrow:
+        if (keepsBodyValue(e)) slotLetters(e.Body, out);
+        return;
+      case TENone:
+      case TEint:
+      case TEsum:
+      case TEmult:
+      case TEbigop:
+      case TEmore:
+      case TEover:
+      case TEtover:
+      case TEchoose:
+      case TEindJ:
+      case TEsymb:
+      case TElim:
+      case TEhat:
+      case TEstackrel:
+        return;
+    }
+  }
+
   double value(const TEqbody& e) {
     switch (e.FTemplate) {
       case TEplain:
@@ -153,14 +215,18 @@ class Evaluator {
  private:
   // A frame, an underline or a brace leaves its body's value; an arrow, a strike-through or a
   // negation has none.
-  double decorated(const TEqbody& e) {
+  static bool keepsBodyValue(const TEqbody& e) {
     const model::Decoration* d = model::DecorationOf(e);
     using model::MarkShape;
-    if (d && e.FTemplate != TExarrow &&
-        (d->shape == MarkShape::Line || d->shape == MarkShape::Box ||
-         d->shape == MarkShape::Brace || d->shape == MarkShape::Bracket ||
-         d->shape == MarkShape::Group))
-      return slot(e.Body);
+    return d && e.FTemplate != TExarrow &&
+           (d->shape == MarkShape::Line || d->shape == MarkShape::Box ||
+            d->shape == MarkShape::Brace || d->shape == MarkShape::Bracket ||
+            d->shape == MarkShape::Group);
+  }
+
+  double decorated(const TEqbody& e) {
+    if (keepsBodyValue(e)) return slot(e.Body);
+    const model::Decoration* d = model::DecorationOf(e);
     throw EMathError(model::Tr("„%1” nie ma wartości liczbowej")
                          .arg(d ? model::Tr(QString::fromUtf8(d->spoken)) : model::Tr("oznaczenie"))
                          .toStdString());
@@ -184,6 +250,26 @@ class Evaluator {
            !first->List.element();
   }
 
+  static void slotLetters(const PEqBody& s, std::vector<Letter>& out) {
+    if (s && s.element()) letters(*s, out);
+  }
+
+  // The letters of a chain of functions as applied() walks it: each logarithm's base, then the
+  // innermost argument; none past a name that is no function.
+  static void chainLetters(const TEqbody& e, std::vector<Letter>& out) {
+    for (const TEqbody* link = &e;;) {
+      const TEqbody* argument = link->List.element();
+      if (!argument || (link->FTemplate == TEfunc && functionNamed(textOf(*link)) == Fn::None))
+        return;
+      if (link->FTemplate == TEindL) slotLetters(link->IndL, out);
+      if (!takesArgument(*argument)) {
+        letters(*argument, out);
+        return;
+      }
+      link = argument;
+    }
+  }
+
   double slot(const PEqBody& s) {
     if (!s || !s.element()) fail(model::Tr("puste miejsce we wzorze"));
     return value(*s);
@@ -191,7 +277,7 @@ class Evaluator {
 
   double number(QStringView text) {
     if (text.isEmpty()) fail(model::Tr("puste pole"));
-    const std::optional<double> read = ReadFloat(text, m_separator);
+    const std::optional<double> read = ReadNumber(text, m_separator);
     if (!read) fail(model::Tr("tekst, który nie jest liczbą"));
     return *read;
   }
@@ -446,6 +532,12 @@ class Evaluator {
 };
 
 }  // namespace
+
+std::vector<Letter> UsedLetters(const TEqbody& element) {
+  std::vector<Letter> used;
+  Evaluator::letters(element, used);
+  return used;
+}
 
 double Compute(const TEqbody& element, PArr VarArr, PArr VarArrGr) {
   return Compute(element, VarArr, VarArrGr, LocaleDecimalSeparator());

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <array>
 #include <numbers>
+#include <vector>
 
 #include "eval/errors.h"
 #include "model/eqbody.h"
@@ -27,6 +28,18 @@ struct StartValue {
 };
 inline constexpr StartValue kStartValues[] = {{false, u'e', std::numbers::e},
                                               {true, u'p', std::numbers::pi}};
+
+/// A one-letter variable: a Latin letter, or a Greek one under the Latin code it is stored with.
+struct Letter {
+  bool greek;
+  char16_t code;
+  friend bool operator==(const Letter&, const Letter&) = default;
+};
+
+/// The letters A..Z and a..z whose values Compute reads for `element`, each once, in the order
+/// the formula shows them. Letters in the parts that give no value (a sum's body, the argument of
+/// a name that is no function it knows) are not among them: their values change nothing.
+std::vector<Letter> UsedLetters(const model::TEqbody& element);
 
 /// The numeric value of `element` and everything it contains. One-letter fields are variables:
 /// Latin letters take their value from `VarArr`, Greek letters from `VarArrGr`. A row knows

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "model/numberrule.h"
+#include "model/symbol_codes.h"
+
 namespace formulant::eval {
 namespace {
 
@@ -126,6 +129,17 @@ double Round15(double value) {
   // a value rounded up into the next decade, which is still the right value.)
   if (digits < 1e14 || digits > 1e15) return Round15ByText(value);
   return std::copysign(digits / scale, value);
+}
+
+std::optional<double> ReadNumber(QStringView text, QChar separator) {
+  // The sign stands after the blanks the reader skips, as "-" may.
+  qsizetype sign = 0;
+  while (sign < text.size() && text[sign] == u' ') ++sign;
+  if (sign == text.size() || text[sign] != model::kFieldDash)
+    return model::ReadFloat(text, separator);
+  QString minus = text.toString();
+  minus[sign] = u'-';
+  return model::ReadFloat(minus, separator);
 }
 
 QString FormatResult(double value, int places, QChar separator) {

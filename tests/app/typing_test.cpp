@@ -223,7 +223,7 @@ TEST(Typing, TheValueDialogComputesWhatWasTyped) {
   w.user.key(Qt::Key_Return);
   QString result;
   WhenShown<ValueDialog>([&result](ValueDialog* d) {
-    d->latinGrid()->item(QLatin1Char('x').unicode() - u'a' + 26, 1)->setText(QStringLiteral("3"));
+    d->latinGrid()->valueCell(u'x')->setText(QStringLiteral("3"));
     QTest::mouseClick(d->computeButton(), Qt::LeftButton);
     result = d->result()->text();
     d->reject();

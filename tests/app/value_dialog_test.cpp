@@ -32,9 +32,16 @@ using testing::LocaleScope;
 
 using Boxes = testing::AnsweredBoxes;
 
-// The value cell of `letter` in `grid`.
+// The value cell of `letter` in `grid`, wherever its row is.
 QTableWidgetItem* Cell(ValueGrid* grid, char16_t letter) {
-  return grid->item(letter < u'a' ? letter - u'A' : 26 + letter - u'a', 1);
+  return grid->valueCell(letter);
+}
+
+// The letters of the grid's rows, top to bottom.
+QString Letters(const ValueGrid* grid) {
+  QString letters;
+  for (int row = 0; row < grid->rowCount(); ++row) letters += QChar(grid->letterAt(row));
+  return letters;
 }
 
 // The dialog over a formula read from markup, shown (which fills its grids).
@@ -73,6 +80,13 @@ TEST(ValueDialog, ComputesWithTheValuesTypedAndTellsWhatItCannot) {
        u"2,50",
        nullptr},
       {"no places", u"\\MFRMnplain{2}\\MFRMplain{x}", {{u'x', u"-1,5"}}, {}, 0, u"-3", nullptr},
+      {"a minus written as an en dash",
+       u"\\MFRMnplain{2}\\MFRMplain{x}",
+       {{u'x', u"\u20131,5"}},
+       {},
+       2,
+       u"-3,00",
+       nullptr},
       {"a Greek letter", u"\\MFRMnplain{2}\\alpha", {}, {{u'a', u"4"}}, 1, u"8,0", nullptr},
       {"e as shown", u"\\MFRMplain{e}", {}, {}, 16, u"2,7182818284590500", nullptr},
       {"π as shown", u"\\MFRMnplain{2}\\pi", {}, {}, 4, u"6,2832", nullptr},
@@ -150,11 +164,10 @@ TEST(ValueDialog, KeepsTheValuesComputedAndSetsEAndPiAnewAtEachOpening) {
   const LocaleScope polish(kPolish);
   Shown shown(u"\\MFRMnplain{2}\\MFRMplain{x}");
   ValueDialog& d = shown.dialog;
-  // Typed into the cell as the user types: a click on it, the digits, then "Oblicz".
+  // Typed into the cell as the user types: x, the formula's letter, is current as the dialog
+  // opens; the digits, each to the widget that has the focus by then; then "Oblicz".
   QApplication::setActiveWindow(&d);
-  d.latinGrid()->setFocus();
-  d.latinGrid()->setCurrentItem(Cell(d.latinGrid(), u'x'));
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+  for (const char key : {'1', '0', '0'}) QTest::keyClick(QApplication::focusWidget(), key);
   Cell(d.latinGrid(), u'e')->setText(QStringLiteral("5"));
   Cell(d.greekGrid(), u'p')->setText(QStringLiteral("7"));
   QTest::mouseClick(d.computeButton(), Qt::LeftButton);
@@ -174,6 +187,80 @@ TEST(ValueDialog, KeepsTheValuesComputedAndSetsEAndPiAnewAtEachOpening) {
   EXPECT_EQ(d.result()->text(), u"") << "a new opening shows no result";
   Cell(d.latinGrid(), u'x')->setText(QStringLiteral("0"));
   d.compute();
+}
+
+// The letters the element uses head their grids, the first current for a number to be typed;
+// each value stays with its letter as the rows move from one opening to the next.
+TEST(ValueDialog, PutsTheLettersOfTheElementFirstAndTheFirstReadyToType) {
+  const LocaleScope polish(kPolish);
+  const QString usual = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const auto without = [&usual](QString first) {
+    QString rest = usual;
+    for (QChar c : first) rest.remove(c);
+    return first + rest;
+  };
+  // x² + y·α, then B alone, then nothing but numbers, then a Greek letter before a Latin one.
+  const testing::Read power(QStringLiteral(
+      "\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}\\MFRMplain{y}\\alpha "));
+  const testing::Read single(QStringLiteral("\\MFRMplain{B}"));
+  const testing::Read numbers(QStringLiteral("\\MFRMnplain{2}\\MFRMplain{+}\\MFRMnplain{3}"));
+  const testing::Read greekFirst(QStringLiteral("\\omega \\MFRMplain{t}"));
+  const testing::Read* formula = &power;
+  ValueDialog d([&formula] { return &formula->root(); });
+  eval::Entry(LatinValues(), u'x') = 7;
+
+  d.show();
+  QApplication::setActiveWindow(&d);
+  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("xy")));
+  EXPECT_EQ(Letters(d.greekGrid()), without(QStringLiteral("a")));
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(d.latinGrid()->item(row, 0)->font().bold(), row < 2) << "the letters put first";
+  EXPECT_EQ(Cell(d.latinGrid(), u'x')->text(), u"7");
+  EXPECT_TRUE(d.latinGrid()->isVisible());
+  EXPECT_EQ(d.latinGrid()->currentItem(), Cell(d.latinGrid(), u'x'));
+  EXPECT_EQ(d.greekGrid()->currentItem(), Cell(d.greekGrid(), u'a'));
+  ASSERT_EQ(QApplication::focusWidget(), d.latinGrid());
+  // What is typed replaces the value shown; the cells below take theirs by their letters.
+  QTest::keyClicks(d.latinGrid(), QStringLiteral("5"));
+  Cell(d.latinGrid(), u'y')->setText(QStringLiteral("2"));
+  Cell(d.greekGrid(), u'a')->setText(QStringLiteral("3"));
+  QTest::mouseClick(d.computeButton(), Qt::LeftButton);
+  EXPECT_EQ(d.result()->text(), u"31,00");
+  EXPECT_EQ(eval::Entry(LatinValues(), u'x'), 5);
+  EXPECT_EQ(eval::Entry(LatinValues(), u'B'), 0);
+  d.reject();
+
+  formula = &single;
+  d.show();
+  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("B")));
+  EXPECT_EQ(Letters(d.greekGrid()), usual);
+  EXPECT_EQ(Cell(d.latinGrid(), u'x')->text(), u"5");
+  EXPECT_EQ(Cell(d.latinGrid(), u'y')->text(), u"2");
+  EXPECT_EQ(Cell(d.greekGrid(), u'a')->text(), u"3");
+  EXPECT_EQ(d.latinGrid()->currentItem(), Cell(d.latinGrid(), u'B'));
+  EXPECT_FALSE(d.latinGrid()->item(1, 0)->font().bold()) << "x is no longer put first";
+  d.reject();
+
+  // No letters: the grids in their usual order, nothing made current anew.
+  formula = &numbers;
+  d.show();
+  EXPECT_EQ(Letters(d.latinGrid()), usual);
+  EXPECT_EQ(Letters(d.greekGrid()), usual);
+  d.reject();
+
+  formula = &greekFirst;
+  d.show();
+  QApplication::setActiveWindow(&d);
+  EXPECT_EQ(Letters(d.greekGrid()), without(QStringLiteral("w")));
+  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("t")));
+  EXPECT_TRUE(d.greekGrid()->isVisible()) << "the page of the first letter";
+  EXPECT_EQ(d.greekGrid()->currentItem(), Cell(d.greekGrid(), u'w'));
+  EXPECT_EQ(QApplication::focusWidget(), d.greekGrid());
+  d.reject();
+
+  for (const auto& [table, letter] :
+       {std::pair{&LatinValues(), u'x'}, {&LatinValues(), u'y'}, {&GreekValues(), u'a'}})
+    eval::Entry(*table, letter) = 0;
 }
 
 TEST(ValueDialog, EachChangeOfThePlacesComputesAgain) {

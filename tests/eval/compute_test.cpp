@@ -257,6 +257,69 @@ TEST(Compute, NumbersInTheLocaleFormat) {
   expectCases(std::begin(cases), std::end(cases));
 }
 
+// Documents write a minus as an en dash, and a field holding "-" shows one: a number that begins
+// with it is negative, as with "-".
+TEST(Compute, AnEnDashBeforeANumberIsAMinus) {
+  const LocaleScope polish(QLocale(QLocale::Polish, QLocale::Poland));
+  const Case cases[] = {
+      {"a whole number", u"\\MFRMnplain{\u20133}", -3},
+      {"a decimal", u"\\MFRMnplain{\u20133,5}", -3.5},
+      {"blanks before it", u"\\MFRMnplain{ \u20132}", -2},
+      {"an exponent", u"\\MFRMnplain{\u20132E3}", -2000},
+      {"in brackets after a dot",
+       u"\\MFRMnplain{2}\\cdot \\MFRMbrackets{\\left(}{\\MFRMnplain{\u20133}}{\\right)}", -6},
+      {"after a plus", u"\\MFRMnplain{5}\\MFRMplain{+}\\MFRMnplain{\u20133}", 2},
+      {"after a minus", u"\\MFRMnplain{5}\\MFRMplain{-}\\MFRMnplain{\u20133}", 8},
+      {"times a letter", u"\\MFRMnplain{\u20133}\\MFRMplain{x}", -12},
+      {"a negative mixed number",
+       u"\\MFRMnplain{\u20133}\\MFRMfrac{\\MFRMnplain{1}}{\\MFRMnplain{2}}", -3.5},
+      {"a dash alone is the minus operator", u"\\MFRMnplain{2}\\MFRMplain{\u2013}\\MFRMnplain{3}",
+       -1},
+      {"two dashes", u"\\MFRMnplain{\u2013\u20133}", std::nullopt},
+      {"a dash and a minus", u"\\MFRMnplain{\u2013-3}", std::nullopt},
+      {"a dash after the number", u"\\MFRMnplain{3\u2013}", std::nullopt},
+  };
+  expectCases(std::begin(cases), std::end(cases));
+}
+
+// The letters the value dialog puts first: those whose values the evaluator reads, in the
+// formula's order, each once. Spelled here with a Greek letter after a backslash ("\\a" is α).
+TEST(UsedLetters, ThoseTheValueReadsInTheFormulasOrder) {
+  struct LetterCase {
+    const char* name;
+    const char16_t* markup;
+    const char16_t* letters;
+  };
+  const LetterCase cases[] = {
+      {"a power and a sum",
+       u"\\MFRMhi{\\MFRMnplain{2}}{\\MFRMplain{x}}\\MFRMplain{+}\\MFRMplain{y}", u"x y"},
+      {"each once, where it first stands",
+       u"\\MFRMplain{b}\\MFRMplain{a}\\MFRMplain{+}\\MFRMplain{b}\\MFRMplain{A}", u"b a A"},
+      {"Greek and Latin of one code apart", u"\\MFRMplain{p}\\pi \\MFRMplain{x}\\alpha ",
+       u"p \\p x \\a"},
+      {"numerator before denominator", u"\\MFRMfrac{\\MFRMplain{b}}{\\MFRMplain{a}}", u"b a"},
+      {"the degree before the radicand", u"\\MFRMroot{\\MFRMplain{n}}{\\MFRMplain{x}}", u"n x"},
+      {"in brackets",
+       u"\\MFRMbrackets{\\left(}{\\MFRMplain{a}\\MFRMplain{-}\\MFRMplain{B}}{\\right)}", u"a B"},
+      {"a function's name is no letter, its argument's are", u"\\sin \\cos \\MFRMplain{t}", u"t"},
+      {"a logarithm's base, then its argument", u"\\MFRMlo{\\MFRMplain{b}}{\\lg }\\MFRMplain{x}",
+       u"b x"},
+      {"not the argument of a name that is no function", u"\\lg \\MFRMplain{x}\\MFRMplain{y}",
+       u"y"},
+      {"not the body of a sum", u"\\MFRMsum{}{}{\\MFRMplain{x}}\\MFRMplain{y}", u"y"},
+      {"a frame keeps its body's", u"\\MFRMdecor{\\boxed}{\\MFRMplain{z}}", u"z"},
+      {"a strike-through has none", u"\\MFRMdecor{\\cancel}{\\MFRMplain{z}}", u""},
+      {"operators and numbers are no letters",
+       u"\\MFRMnplain{2}\\cdot \\MFRMnplain{3}\\MFRMplain{+}\\MFRMnplain{1}", u""},
+  };
+  for (const LetterCase& c : cases) {
+    QStringList spelled;
+    for (const Letter& letter : UsedLetters(Read(QString::fromUtf16(c.markup)).root()))
+      spelled << (letter.greek ? QStringLiteral("\\") : QString()) + QChar(letter.code);
+    EXPECT_EQ(spelled.join(u' '), QString::fromUtf16(c.letters)) << c.name;
+  }
+}
+
 TEST(Compute, FactorialUpToTheDoubleRange) {
   const Values v;
   const double last =
