@@ -28,8 +28,9 @@ void appendCommand(QString& out, QStringView command) {
 void appendPlain(QString& out, const TEqbox& field) {
   const QString text = field.AText();
   const auto& commands = KindOf(TEplain).commands;  // italic, upright
-  if (!text.isEmpty() && text.front() == kFieldDash) {
-    // A dash stands for a minus sign; whatever follows it is not written.
+  if (text.size() == 1 && text.front() == kFieldDash) {
+    // A dash alone stands for a minus sign. (Files of earlier versions wrote only the minus of a
+    // text that began with the dash, losing the rest: such a text is written whole.)
     appendCommand(out, commands[0].name);
     out += u"{-}";
     out += kBreak;

@@ -64,7 +64,7 @@ TEST(RoundTrip, AnUnknownDecorationKeepsItsNameAndBody) {
             QStringLiteral("\\MFRMdecor{\\nosuchmark}{\\MFRMplain{z}}"));
 }
 
-TEST(RoundTrip, SymbolsBoldItalicAndDashesComeBackAltered) {
+TEST(RoundTrip, SymbolsAndBoldItalicComeBackAlteredADashedTextWhole) {
   Doc d;
   TEqbody& symb = *d.f.firstSlot();
   symb.SetTemplate(TEsymb);
@@ -83,7 +83,7 @@ TEST(RoundTrip, SymbolsBoldItalicAndDashesComeBackAltered) {
   EXPECT_EQ(items[0]->FInside->AText(), u"\u0141");
   EXPECT_EQ(items[1]->FInside->AFontStyle(), TFontStyles::Upright())
       << "bold italic comes back upright";
-  EXPECT_EQ(items[2]->FInside->FText, u"-") << "a dash comes back as the minus it stands for";
+  EXPECT_EQ(items[2]->FInside->FText, u"\u2013x") << "a text that begins with a dash, whole";
 }
 
 TEST(RoundTrip, DocumentsEndingInANameReadBack) {

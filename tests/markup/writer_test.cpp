@@ -77,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"dash_whatever_the_style", [](TEqbody& e) { text(e, "-", TFontStyles::Upright()); },
              u"\\MFRMplain{-}"},
-        Case{"dash_then_letters", [](TEqbody& e) { text(e, QStringLiteral("\u2013ab")); },
+        Case{"dash_alone", [](TEqbody& e) { text(e, QStringLiteral("\u2013")); },
              u"\\MFRMplain{-}"},
+        Case{"dash_then_letters_kept_whole",
+             [](TEqbody& e) { text(e, QStringLiteral("\u2013ab")); }, u"\\MFRMplain{\u2013ab}"},
         Case{"bold_italic_is_upright",
              [](TEqbody& e) {
                text(e, "x", TFontStyles{true, true});
