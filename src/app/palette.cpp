@@ -494,6 +494,17 @@ void PaletteWindow::press(int index) {
   if (insert) emit insertNow();
 }
 
+int PaletteWindow::buttonIndex(QStringView name) const {
+  for (int i = 0; i < buttonCount(); ++i)
+    if (m_buttons[size_t(i)]->objectName() == name) return i;
+  return -1;
+}
+
+void PaletteWindow::choose(int index) {
+  m_states.choose(id(), index);
+  showStates();
+}
+
 bool PaletteWindow::event(QEvent* event) {
   // Some styles tell every tool window when its main window is activated: only this palette
   // becoming the active window counts.
@@ -646,6 +657,11 @@ void Palettes::buildTemplateExtras(PaletteWindow& templates) {
   for (std::u16string_view word : model::kLimitWords) limitWords << QStringView(word).toString();
   m_limits = list(QRect(47, 63, 138, 23), limitWords, QStringLiteral("Lista granic"));
   m_limits->setObjectName(QStringLiteral("ComboLim"));
+  // A name chosen in a list makes its button the palette's choice, ready for Wstaw.
+  for (const auto& [combo, button] :
+       {std::pair{m_functions, u"SpeedBFunc"}, std::pair{m_limits, u"SpeedBLim"}})
+    connect(combo, &QComboBox::activated, &templates,
+            [&templates, index = templates.buttonIndex(button)] { templates.choose(index); });
 
   // The bracket chooser over columns 2 to 7: the left brackets above the right ones.
   auto* chooser = new QWidget(&templates);

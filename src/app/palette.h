@@ -107,6 +107,11 @@ class PaletteWindow : public QWidget {
   edit::PaletteId id() const { return m_layout.id; }
   PaletteButton* button(int index) const { return m_buttons[size_t(index)]; }
   int buttonCount() const { return int(m_buttons.size()); }
+  /// The index of the button named `name`, or -1.
+  int buttonIndex(QStringView name) const;
+  /// Makes button `index` the palette's choice (held down), as a choice in its list does: a
+  /// button already held stays so.
+  void choose(int index);
   PaletteButton* closeButton() const { return m_close; }
   PaletteButton* autoExpandButton() const { return m_autoExpand; }
   PaletteButton* collapseButton() const { return m_collapse; }

@@ -115,6 +115,8 @@ class PaletteStates {
   /// palette was activated with automatic insertion on and the button inserts on a click (the
   /// buttons that need a choice in a list first never do).
   bool press(PaletteId p, int index, bool insertsOnClick);
+  /// Button `index` of `p` held down, whether it was before or not.
+  void choose(PaletteId p, int index) { m_down[size_t(p)] = index; }
   /// The index of the button down on `p`, or -1.
   int down(PaletteId p) const { return m_down[size_t(p)]; }
 

@@ -268,10 +268,14 @@ TEST(Palettes, TheListsShowWhatIsInserted) {
       EXPECT_EQ(c.list->currentText(), expected);
       m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
       m.paper()->refresh();
-      w.click(PaletteId::Templates, QLatin1String(c.button));
+      // The button down: by a click at first, by the pick in the list after.
+      PaletteButton* button = w.button(PaletteId::Templates, QLatin1String(c.button));
+      if (expected == c.first) w.click(PaletteId::Templates, QLatin1String(c.button));
+      ASSERT_TRUE(button->shownDown());
       w.insert();
       w.click(PaletteId::Templates, QLatin1String(c.button));  // up again
       const model::TEqbody& e = *testing::RowItems(m.session().formula().root())[0];
+      ASSERT_EQ(e.FTemplate, c.list == m.palettes()->functionList() ? model::TEfunc : model::TElim);
       EXPECT_EQ(e.FTemplate == model::TEfunc ? e.FInside->AText() : e.Char->text(), expected);
       // The user picks another entry in the drop-down.
       QTest::mouseClick(c.list, Qt::LeftButton);
@@ -418,6 +422,32 @@ QString spokenName(QWidget* control) {
     return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
   }
   return a->text(QAccessible::Name);
+}
+
+// A name chosen in a list makes its button the palette's choice: Wstaw then inserts the limit
+// or function the list shows, not the button chosen before.
+TEST(Palettes, ANameChosenInAListBecomesTheChoice) {
+  Window w;
+  MainWindow& m = w.window;
+  w.open(PaletteId::Templates);
+  const struct {
+    QComboBox* list;
+    const char* button;
+    const char16_t* markup;
+  } cases[] = {{m.palettes()->limitList(), "SpeedBLim", u"\\MFRMlim{\\liminf}"},
+               {m.palettes()->functionList(), "SpeedBFunc", u"\\arcsin"}};
+  for (const auto& c : cases) {
+    m.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+    m.paper()->refresh();
+    w.click(PaletteId::Templates, QStringLiteral("SpeedBSum"));
+    QApplication::setActiveWindow(w.palette(PaletteId::Templates));
+    c.list->setFocus();
+    QTest::keyClick(c.list, Qt::Key_Down);
+    EXPECT_TRUE(w.button(PaletteId::Templates, QLatin1String(c.button))->shownDown()) << c.button;
+    EXPECT_FALSE(w.button(PaletteId::Templates, QStringLiteral("SpeedBSum"))->shownDown());
+    w.insert();
+    EXPECT_TRUE(w.markup().startsWith(QString::fromUtf16(c.markup))) << w.markup().toStdString();
+  }
 }
 
 TEST(PaletteNames, EveryControlHasANameOfItsOwn) {
@@ -636,8 +666,7 @@ TEST(PaletteKeys, TabReachesTheListsAndTheBracketChooser) {
   EXPECT_EQ(QApplication::focusWidget(), functions);
   w.key(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), func);
-  w.key(Qt::Key_Return);
-  EXPECT_TRUE(func->shownDown());
+  EXPECT_TRUE(func->shownDown()) << "the name chosen in the list made its button the choice";
   w.key(Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(w.markup(), u"\\sinh");
 
