@@ -3675,5 +3675,21 @@ Example:
         <source>Wpisz szukane słowo</source>
         <translation>Type a word to search for</translation>
     </message>
+    <message>
+        <source>Przerwano czekanie na odpowiedź programu LibreOffice.</source>
+        <translation>Stopped waiting for LibreOffice to answer.</translation>
+    </message>
+    <message>
+        <source>Oczekiwanie na odpowiedź programu LibreOffice Writer…</source>
+        <translation>Waiting for LibreOffice Writer to answer…</translation>
+    </message>
+    <message>
+        <source>Najpierw zapisz dokument w programie LibreOffice Writer.</source>
+        <translation>Save the document in LibreOffice Writer first.</translation>
+    </message>
+    <message>
+        <source>Wzór trafia do dokumentu jako rysunek połączony z plikiem, który program zapisuje w folderze dokumentu, a dokument, który nie został jeszcze zapisany, nie ma folderu.</source>
+        <translation>The formula goes into the document as a picture linked to a file that the program writes in the document's folder, and a document that has never been saved has no folder.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <memory>
 
 #include "app/about.h"
 #include "app/language.h"
@@ -41,6 +43,62 @@ QString ReserveFile(const QString& folder, QString* error) {
   }
 }
 
+// While it lives, a call that has waited on the word processor for two seconds shows a busy
+// dialog over `parent` whose Cancel gives the wait up; a quicker call shows nothing and keeps
+// the window as it is (no events are handled meanwhile).
+class OfficeWait : public platform::WordProcessor::Waiting {
+ public:
+  OfficeWait(QWidget* parent, platform::WordProcessor& link) : m_parent(parent), m_link(link) {
+    link.setWaiting(this);
+  }
+  ~OfficeWait() override {
+    m_link.setWaiting(nullptr);
+    over();
+  }
+  OfficeWait(const OfficeWait&) = delete;
+  OfficeWait& operator=(const OfficeWait&) = delete;
+
+  /// Whether the user gave a wait up.
+  bool gaveUp() const { return m_gaveUp; }
+
+  bool goOn(int waitedMs) override {
+    if (waitedMs < kShowAfterMs) return true;
+    if (!m_dialog) show();
+    // The dialog painted and its Cancel heard; it is modal, so the rest of the program takes no
+    // input meanwhile.
+    QCoreApplication::processEvents();
+    if (m_dialog->wasCanceled()) m_gaveUp = true;
+    return !m_gaveUp;
+  }
+  void over() override {
+    if (!m_dialog) return;
+    m_dialog.reset();
+    QApplication::restoreOverrideCursor();
+  }
+
+ private:
+  static constexpr int kShowAfterMs = 2000;
+
+  void show() {
+    // Made anew for each long wait: a dialog kept hidden would show itself again on its own.
+    m_dialog = std::make_unique<QProgressDialog>(
+        Tr("Oczekiwanie na odpowiedź programu LibreOffice Writer…"), QStringLiteral("Anuluj"), 0, 0,
+        m_parent);
+    m_dialog->setWindowTitle(kProgramTitle);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    // The arrow over the dialog, whatever the command around it shows.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    m_dialog->show();
+  }
+
+  QWidget* m_parent;
+  platform::WordProcessor& m_link;
+  std::unique_ptr<QProgressDialog> m_dialog;
+  bool m_gaveUp = false;
+};
+
 }  // namespace
 
 void MainWindow::setWordProcessor(std::unique_ptr<platform::WordProcessor> link) {
@@ -73,6 +131,7 @@ platform::WordProcessor* MainWindow::connectWordProcessor() {
       wordWarning(m_session->messages().MsgWordNotRunning);
       return nullptr;
     case platform::WordProcessor::Connection::NoBridge:
+    case platform::WordProcessor::Connection::GaveUp:
       wordWarning(reason);
       return nullptr;
   }
@@ -87,14 +146,28 @@ void MainWindow::wordFailed(platform::WordProcessor& link, const QString& reason
 void MainWindow::pasteIntoWriter() {
   // The calls into the other program take a moment each.
   const WaitCursor wait;
+  const OfficeWait waiting(this, wordProcessor());
   platform::WordProcessor* link = connectWordProcessor();
   if (!link) return;
   QString reason;
+  // A wait the user gave up is told as such (the connection has ended).
+  const auto failed = [&](const QString& why) {
+    if (waiting.gaveUp()) return wordWarning(why);
+    wordFailed(*link, why);
+  };
 
   const std::optional<QString> folder = link->documentFolder(&reason);
-  if (!folder) return wordFailed(*link, reason);
+  if (!folder) return failed(reason);
+  // The picture's file goes beside the document: a document never saved has no place for it.
+  if (folder->isEmpty()) {
+    link->disconnect();
+    return wordWarning(Tr("Najpierw zapisz dokument w programie LibreOffice Writer."),
+                       Tr("Wzór trafia do dokumentu jako rysunek połączony z plikiem, który "
+                          "program zapisuje w folderze dokumentu, a dokument, który nie został "
+                          "jeszcze zapisany, nie ma folderu."));
+  }
   const std::optional<platform::WordProcessor::Neighbour> before = link->before(&reason);
-  if (!before) return wordFailed(*link, reason);
+  if (!before) return failed(reason);
   // After text the formula is a new one; a picture before the cursor is a formula placed
   // earlier, which the new picture replaces (the link left it selected). A picture the document
   // holds itself is never one (the link always links its pictures): it stays, and the formula
@@ -105,7 +178,7 @@ void MainWindow::pasteIntoWriter() {
   // the old one's place, so a failed write leaves the old picture); any other gets a new file.
   if (path != m_document->wordFile()) {
     path = ReserveFile(*folder, &reason);
-    if (path.isEmpty()) return wordFailed(*link, reason);
+    if (path.isEmpty()) return failed(reason);
   }
 
   // The picture at 100 %, as a classic metafile with the formula's markup, without changing
@@ -121,18 +194,23 @@ void MainWindow::pasteIntoWriter() {
     if (!done) reason = done.error().reason;
   }
   m_paper->refresh();
-  if (!written) return wordFailed(*link, reason);
+  if (!written) return failed(reason);
   platform::AddRecentDocument(path, m_recentStore);
 
-  if (!link->insertPicture(path, &reason)) return wordFailed(*link, reason);
+  if (!link->insertPicture(path, &reason)) return failed(reason);
   link->disconnect();
 }
 
 void MainWindow::fetchFromWriter() {
   const WaitCursor wait;
+  const OfficeWait waiting(this, wordProcessor());
   platform::WordProcessor* link = connectWordProcessor();
   if (!link) return;
   QString reason;
+  const auto failed = [&](const QString& why) {
+    if (waiting.gaveUp()) return wordWarning(why);
+    wordFailed(*link, why);
+  };
 
   // New: the question about a changed formula (Cancel ends the fetch), then an empty formula.
   QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -145,13 +223,13 @@ void MainWindow::fetchFromWriter() {
   m_paper->refresh();
 
   const std::optional<QString> folder = link->documentFolder(&reason);
-  if (!folder) return wordFailed(*link, reason);
+  if (!folder) return failed(reason);
   const std::optional<platform::WordProcessor::Neighbour> after = link->after(&reason);
-  if (!after) return wordFailed(*link, reason);
+  if (!after) return failed(reason);
   if (!after->picture || after->link.isEmpty()) {
     reason = after->picture ? Tr("Rysunek za kursorem nie jest połączony z plikiem.")
                             : Tr("Za kursorem w dokumencie nie ma rysunku.");
-    return wordFailed(*link, reason);
+    return failed(reason);
   }
   const QString path = LinkedFile(*folder, after->link);
   link->disconnect();

@@ -25,6 +25,29 @@ namespace {
 constexpr int kAnswerMs = 30000;
 // How long a running office may take to open the pipe it was asked for.
 constexpr double kPipeWaitSeconds = 5.0;
+// How long the office's launcher may take to hand the request for a pipe to the running office.
+constexpr int kForwardMs = 10000;
+// A wait is made of slices this long: the watcher is asked between them, often enough for a
+// window it shows to stay painted and its Cancel to act at once.
+constexpr int kSliceMs = 50;
+
+QString GaveUpReason() {
+  return model::Tr("Przerwano czekanie na odpowiedź programu LibreOffice.");
+}
+
+// Tells the watcher, when it goes, that the call's wait is over.
+class CallEnd {
+ public:
+  explicit CallEnd(WordProcessor::Waiting* waiting) : m_waiting(waiting) {}
+  ~CallEnd() {
+    if (m_waiting) m_waiting->over();
+  }
+  CallEnd(const CallEnd&) = delete;
+  CallEnd& operator=(const CallEnd&) = delete;
+
+ private:
+  WordProcessor::Waiting* m_waiting;
+};
 
 // The office's sockets live in /tmp, named after the user.
 QString OfficeSocket(const QString& name) {
@@ -88,6 +111,8 @@ bool WriterLink::OfficeRuns() {
 
 WordProcessor::Connection WriterLink::connect(QString* reason) {
   disconnect();
+  const CallEnd end(waiting());
+  m_call.start();
   const QString python = Python();
   if (python.isEmpty()) {
     *reason = model::Tr(
@@ -116,7 +141,18 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
       forward.start(
           office,
           {QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe)});
-      if (!forward.waitForFinished(10000)) forward.kill();
+      // A hung office keeps its launcher waiting too.
+      const Waited forwarded =
+          waitUntil([&forward] { return forward.state() == QProcess::NotRunning; },
+                    [&forward](int ms) { forward.waitForFinished(ms); }, kForwardMs);
+      if (forwarded != Waited::Done) {
+        forward.kill();
+        forward.waitForFinished(1000);
+      }
+      if (forwarded == Waited::GaveUp) {
+        *reason = GaveUpReason();
+        return Connection::GaveUp;
+      }
       wait = kPipeWaitSeconds;
     }
   }
@@ -135,12 +171,16 @@ WordProcessor::Connection WriterLink::connect(QString* reason) {
   if (!m_process->waitForStarted(10000))
     return failed(Connection::NoBridge,
                   model::Tr("Nie można uruchomić %1: %2").arg(python, m_process->errorString()));
-  while (!m_process->canReadLine()) {
-    if (!m_process->waitForReadyRead(int(wait * 1000) + kAnswerMs)) {
-      const QString error = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
-      return failed(Connection::NoBridge,
-                    model::Tr("Program pomocniczy %1 nie odpowiada. %2").arg(m_helper, error));
-    }
+  if (waitForLine(int(wait * 1000) + kAnswerMs) == Waited::GaveUp) {
+    *reason = GaveUpReason();
+    abandon();
+    return Connection::GaveUp;
+  }
+  if (!m_process->canReadLine()) {
+    const QString error = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+    abandon();
+    *reason = model::Tr("Program pomocniczy %1 nie odpowiada. %2").arg(m_helper, error);
+    return Connection::NoBridge;
   }
   const QJsonArray first = QJsonDocument::fromJson(m_process->readLine()).array();
   const QString status = first.at(0).toString();
@@ -169,19 +209,54 @@ void WriterLink::disconnect() {
   m_process.reset();
 }
 
+void WriterLink::abandon() {
+  if (!m_process) return;
+  // Killed in the middle of a request, the helper could leave the office's document and
+  // settings half-changed (an insertion sets an option of Writer's for a moment and joins
+  // paragraphs afterwards): asked to end, it finishes the request first. The process ends on
+  // its own, and its object with it.
+  QProcess* helper = m_process.release();
+  helper->closeWriteChannel();
+  if (helper->state() == QProcess::NotRunning) {
+    delete helper;
+    return;
+  }
+  QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+  helper->terminate();
+}
+
+WriterLink::Waited WriterLink::waitUntil(const std::function<bool()>& done,
+                                         const std::function<void(int)>& slice, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() >= timeoutMs) return Waited::TimedOut;
+    if (waiting() && !waiting()->goOn(int(m_call.elapsed()))) return Waited::GaveUp;
+    slice(kSliceMs);
+  }
+  return Waited::Done;
+}
+
+WriterLink::Waited WriterLink::waitForLine(int timeoutMs) {
+  return waitUntil(
+      [this] { return m_process->canReadLine() || m_process->state() != QProcess::Running; },
+      [this](int ms) { m_process->waitForReadyRead(ms); }, timeoutMs);
+}
+
 std::optional<QStringList> WriterLink::ask(const QStringList& request, QString* error) {
   if (!m_process || m_process->state() != QProcess::Running) {
     *error = model::Tr("Połączenie z LibreOffice zostało przerwane.");
     return std::nullopt;
   }
+  const CallEnd end(waiting());
+  m_call.start();
   m_process->write(
       QJsonDocument(QJsonArray::fromStringList(request)).toJson(QJsonDocument::Compact) + '\n');
-  while (!m_process->canReadLine()) {
-    if (!m_process->waitForReadyRead(kAnswerMs)) {
-      *error = model::Tr("LibreOffice nie odpowiada.");
-      disconnect();
-      return std::nullopt;
-    }
+  const Waited answered = waitForLine(kAnswerMs);
+  if (answered == Waited::GaveUp || !m_process->canReadLine()) {
+    *error = answered == Waited::GaveUp ? GaveUpReason() : model::Tr("LibreOffice nie odpowiada.");
+    abandon();
+    return std::nullopt;
   }
   QStringList answer;
   for (const QJsonValue& value : QJsonDocument::fromJson(m_process->readLine()).array())

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,13 +14,27 @@ namespace formulant::platform {
 /// A running word processor whose document receives the formula as a picture linked to a file,
 /// and gives such a picture back: what the editor's paste and fetch commands need of it.
 /// Every call after connect() fails, with the reason, when the word processor refuses it or
-/// goes away.
+/// goes away, or when the wait for it is given up.
 class WordProcessor {
  public:
+  /// Watches the calls that wait on the word processor, so that the user may see a long wait
+  /// and give it up.
+  class Waiting {
+   public:
+    virtual ~Waiting() = default;
+    /// Asked again and again while a call waits, with the milliseconds the call has waited so
+    /// far (a few times a second at least); false gives the wait up: the call fails at once,
+    /// with the reason, and the connection ends.
+    virtual bool goOn(int waitedMs) = 0;
+    /// The call's wait is over: answered, failed or given up.
+    virtual void over() = 0;
+  };
+
   enum class Connection {
     Running,     ///< connected: the other calls may follow
     NotRunning,  ///< no word processor runs
     NoBridge,    ///< the means to reach it are not installed (the reason says which)
+    GaveUp,      ///< the wait for it was given up (see Waiting)
   };
 
   /// What stands beside the cursor in the document.
@@ -48,6 +64,16 @@ class WordProcessor {
   /// document), as a character of the text, at the size the file gives, and leaves it
   /// selected. A selected picture is replaced.
   virtual bool insertPicture(const QString& path, QString* error) = 0;
+
+  /// The watcher every wait tells from now on (not owned); none (the default): a call waits
+  /// until it is answered or times out.
+  void setWaiting(Waiting* waiting) { m_waiting = waiting; }
+
+ protected:
+  Waiting* waiting() const { return m_waiting; }
+
+ private:
+  Waiting* m_waiting = nullptr;
 };
 
 /// LibreOffice Writer reached through UNO by a small Python helper run as a child process.
@@ -78,10 +104,22 @@ class WriterLink : public WordProcessor {
   /// when the helper does not answer or the answer is an error.
   std::optional<QStringList> ask(const QStringList& request, QString* error);
   std::optional<Neighbour> neighbour(const char* request, QString* error);
+  enum class Waited { Done, TimedOut, GaveUp };
+  /// Waits, a short `slice` at a time, until `done`, until `timeoutMs` have passed, or until the
+  /// watcher, asked between the slices, gives the wait up.
+  Waited waitUntil(const std::function<bool()>& done, const std::function<void(int)>& slice,
+                   int timeoutMs);
+  /// Waits for the helper's next line (or its end).
+  Waited waitForLine(int timeoutMs);
+  /// The connection ended without waiting for the helper, which is asked to end: one that
+  /// waits on the connection ends at once, one in the middle of a request ends as soon as the
+  /// office has answered it.
+  void abandon();
 
   QString m_helper;
   QString m_pipe;
   std::unique_ptr<QProcess> m_process;
+  QElapsedTimer m_call;  // since the current call began: what the watcher is told
 };
 
 }  // namespace formulant::platform

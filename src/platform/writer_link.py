@@ -17,6 +17,8 @@
 #   ["insert", path]    -> ["ok"]           the picture file inserted at the cursor, linked, as a
 #                                           character, at its true size, and left selected
 #   ["quit"]            -> (the helper ends)
+# Asked to end (SIGTERM, when the editor gives up waiting), the helper finishes the request under
+# way first, once the office answers it, and ends then.
 # A selected picture counts as the character before the cursor (and after it). The link of a
 # picture is its file's name relative to the document's folder (for a document never saved, the
 # whole name), with "#" written "%23" as Writer's link writes it.
@@ -24,6 +26,7 @@
 import json
 import os
 import posixpath
+import signal
 import struct
 import sys
 import time
@@ -264,6 +267,19 @@ def true_size(path):
     return size
 
 
+class Requests:
+    busy = False  # a request is under way
+    stopping = False  # asked to end once it is answered
+
+
+def on_terminate(signum, frame):
+    # Stopped halfway, an insertion would leave the document with an extra paragraph and
+    # Writer's option to warn about linked pictures switched off.
+    if not Requests.busy:
+        raise SystemExit(0)
+    Requests.stopping = True
+
+
 def main():
     pipe = sys.argv[1]
     wait = float(sys.argv[2]) if len(sys.argv) > 2 else 0.0
@@ -276,8 +292,10 @@ def main():
         reply("notrunning", str(error))
         return
     link = Link(ctx)
+    signal.signal(signal.SIGTERM, on_terminate)
     reply("running")
     for line in sys.stdin:
+        Requests.busy = True
         try:
             request = json.loads(line)
             name = request[0]
@@ -296,6 +314,9 @@ def main():
         except Exception as error:
             message = getattr(error, "Message", "") or str(error) or type(error).__name__
             reply("error", message)
+        Requests.busy = False
+        if Requests.stopping:
+            return
 
 
 if __name__ == "__main__":

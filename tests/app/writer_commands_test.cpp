@@ -1,5 +1,6 @@
 // The paste into and the fetch from LibreOffice Writer, driven from the main window: against a
-// real headless office of the test's own, and against a word processor that refuses a call.
+// real headless office of the test's own, against a word processor that refuses a call, and
+// against a helper that is slow or never answers.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <deque>
 
@@ -112,6 +116,153 @@ TEST(WriterCommands, AFailedPasteRestoresTheEditorAndTellsIt) {
   EXPECT_TRUE(testing::FileBytes(w.dir.filePath(QStringLiteral("wzor.tex"))).contains("{x}"));
 }
 
+// A stand-in for the link's helper, for the waits: it answers every request after `delay`
+// seconds as a helper talking to an office with a document in `folder` and text before the
+// cursor, and never answers the request named `hang` ("connect": it never connects). Its plan
+// comes as its first argument, where the real helper takes the office's pipe; it writes its
+// process id to the file `pid`.
+constexpr char kSlowHelper[] = R"(import json, os, sys, time
+plan = json.loads(sys.argv[1])
+with open(plan["pid"], "w") as f:
+    f.write(str(os.getpid()))
+def answer(*values):
+    time.sleep(plan["delay"])
+    print(json.dumps(list(values)), flush=True)
+def hang_at(name):
+    if name == plan["hang"]:
+        time.sleep(600)
+hang_at("connect")
+answer("running")
+answers = {"folder": ["ok", plan["folder"]], "before": ["ok", "text", ""],
+           "after": ["ok", "picture", "_%23eq1.wmf"], "insert": ["ok"]}
+for line in sys.stdin:
+    name = json.loads(line)[0]
+    if name == "quit":
+        break
+    hang_at(name)
+    answer(*answers[name])
+)";
+
+// The link with the slow helper, written into `dir`, following its plan.
+std::unique_ptr<platform::WriterLink> SlowLink(const QTemporaryDir& dir, const QString& hang,
+                                               double delay) {
+  const QString helper = dir.filePath(QStringLiteral("slow_helper.py"));
+  EXPECT_TRUE(testing::WriteBytes(helper, kSlowHelper));
+  const QJsonObject plan{{QStringLiteral("hang"), hang},
+                         {QStringLiteral("delay"), delay},
+                         {QStringLiteral("folder"), dir.path() + u'/'},
+                         {QStringLiteral("pid"), dir.filePath(QStringLiteral("pid"))}};
+  return std::make_unique<platform::WriterLink>(
+      helper, QString::fromUtf8(QJsonDocument(plan).toJson(QJsonDocument::Compact)));
+}
+
+// Whether the process `pid` runs (one that has ended, even not yet reaped, does not).
+bool Runs(qint64 pid) {
+  return !testing::FileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid)).isEmpty();
+}
+
+// Every progress dialog that shows while it lives: when (since it was made), and what it says.
+// With `cancel`, each one is cancelled a tenth of a second after it shows, as by a user tired of
+// waiting.
+class ProgressDialogs : public QObject {
+ public:
+  struct Shown {
+    qint64 atMs;
+    QString title, label, button;
+    bool modal;
+  };
+
+  explicit ProgressDialogs(bool cancel) : m_cancel(cancel) {
+    clock.start();
+    qApp->installEventFilter(this);
+  }
+  ~ProgressDialogs() override { qApp->removeEventFilter(this); }
+
+  QElapsedTimer clock;
+  std::vector<Shown> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QProgressDialog*>(watched);
+    if (dialog && event->type() == QEvent::Show) {
+      auto* button = dialog->findChild<QPushButton*>();
+      shown.push_back({clock.elapsed(), dialog->windowTitle(), dialog->labelText(),
+                       button ? button->text() : QString(), dialog->isModal()});
+      if (m_cancel && button) QTimer::singleShot(100, button, &QPushButton::click);
+    }
+    return false;
+  }
+
+ private:
+  bool m_cancel;
+};
+
+TEST(WriterCommands, ALongWaitShowsADialogWhoseCancelEndsTheCommandAtOnce) {
+  struct Case {
+    const char* name;
+    bool paste;        // else the fetch
+    const char* hang;  // the request the office never answers
+  };
+  const Case cases[] = {
+      {"paste, connecting", true, "connect"},
+      {"paste, inserting the picture", true, "insert"},
+      {"fetch, asking for the picture after the cursor", false, "after"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShownWindow w;
+    MainWindow& m = w.window;
+    if (c.paste)
+      ChangedFormula(w, w.dir.filePath(QStringLiteral("wzor.tex")),
+                     QStringLiteral("\\MFRMplain{x}"));
+    m.setRecentStore(w.dir.filePath(QStringLiteral("recent.xbel")));
+    m.setWordProcessor(SlowLink(w.dir, QLatin1String(c.hang), 0));
+    const Editor before = StateOf(w);
+    testing::AnsweredBoxes boxes;
+    const ProgressDialogs dialogs(true);
+    c.paste ? m.pasteIntoWriter() : m.fetchFromWriter();
+    const qint64 ended = dialogs.clock.elapsed();
+
+    // The dialog after two seconds, the command's end at once after Cancel.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const ProgressDialogs::Shown& shown = dialogs.shown[0];
+    EXPECT_GE(shown.atMs, 1900);
+    EXPECT_LT(shown.atMs, 3500);
+    EXPECT_LT(ended - shown.atMs, 1000);
+    EXPECT_EQ(shown.title, kProgramTitle);
+    EXPECT_EQ(shown.label, u"Oczekiwanie na odpowiedź programu LibreOffice Writer…");
+    EXPECT_EQ(shown.button, u"Anuluj");
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(boxes.instructions,
+              QStringList(QStringLiteral("Przerwano czekanie na odpowiedź programu LibreOffice.")));
+    if (c.paste) {
+      EXPECT_EQ(StateOf(w), before);
+    }
+    // The helper has gone, and the editor takes keys again without the wait cursor.
+    const qint64 helper = testing::FileBytes(w.dir.filePath(QStringLiteral("pid"))).toLongLong();
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(QTest::qWaitFor([helper] { return !Runs(helper); }, 2000));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+TEST(WriterCommands, CallsAnsweredWithinTwoSecondsShowNoDialog) {
+  ShownWindow w;
+  MainWindow& m = w.window;
+  ChangedFormula(w, w.dir.filePath(QStringLiteral("wzor.tex")), QStringLiteral("\\MFRMplain{x}"));
+  m.setRecentStore(w.dir.filePath(QStringLiteral("recent.xbel")));
+  // Four calls of 0.6 s each: longer than two seconds together.
+  m.setWordProcessor(SlowLink(w.dir, QStringLiteral("none"), 0.6));
+  testing::AnsweredBoxes boxes;
+  const ProgressDialogs dialogs(false);
+  m.pasteIntoWriter();
+  EXPECT_GT(dialogs.clock.elapsed(), 2000);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(boxes.instructions, QStringList());
+  EXPECT_TRUE(QFileInfo(w.dir.filePath(QStringLiteral("_#eq1.wmf"))).size() > 0);
+}
+
 struct Picture {
   QString file;  // the linked file
   QSize size;
@@ -158,6 +309,33 @@ class WriterRoundTrip : public ::testing::Test {
   testing::Office* office = nullptr;
   QString folder;
 };
+
+TEST_F(WriterRoundTrip, AnUnsavedDocumentIsToldToBeSavedFirstAndNothingIsWritten) {
+  MainWindow& m = w.window;
+  ChangedFormula(w, w.dir.filePath(QStringLiteral("wzor.tex")), QStringLiteral("\\MFRMplain{x+1}"));
+  drive({QStringLiteral("closeall")});
+  drive({QStringLiteral("new"), QStringLiteral("Ala ma kota")});
+  // The editor's working folder, where a picture without a folder of its own would go.
+  QTemporaryDir working;
+  const QString wasCurrent = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  const Editor before = StateOf(w);
+  const QStringList files = QDir(w.dir.path()).entryList(QDir::Files);
+  const QByteArray recent = testing::FileBytes(w.dir.filePath(QStringLiteral("recent.xbel")));
+  testing::AnsweredBoxes boxes;
+  m.pasteIntoWriter();
+  QDir::setCurrent(wasCurrent);
+  EXPECT_EQ(
+      boxes.instructions,
+      QStringList(QStringLiteral("Najpierw zapisz dokument w programie LibreOffice Writer.")));
+  EXPECT_EQ(StateOf(w), before);
+  EXPECT_EQ(QDir(working.path()).entryList(QDir::Files), QStringList());
+  // No picture file, and the recently-used list untouched.
+  EXPECT_EQ(QDir(w.dir.path()).entryList(QDir::Files), files);
+  EXPECT_EQ(testing::FileBytes(w.dir.filePath(QStringLiteral("recent.xbel"))), recent);
+  EXPECT_TRUE(pictures().empty());
+  EXPECT_EQ(drive({QStringLiteral("text")}).trimmed(), u"Ala ma kota");
+}
 
 TEST_F(WriterRoundTrip, PasteFetchChangeAndPasteBack) {
   MainWindow& m = w.window;

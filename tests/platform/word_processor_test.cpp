@@ -1,11 +1,14 @@
 // The link with LibreOffice Writer, against a real headless office of the test's own: no office,
 // no UNO module, the document's folder, what stands beside the cursor, a picture inserted linked
-// as a character at the size its file gives (a small one too), replaced, and saved as a link.
+// as a character at the size its file gives (a small one too), replaced, and saved as a link;
+// a wait on an office that stands still, given up.
 
 #include "platform/word_processor.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,10 +16,14 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
+#include "files.h"
 #include "office.h"
 #include "platform/metafile.h"
 
@@ -71,6 +78,63 @@ void Drive(testing::Office& office, const QStringList& arguments) {
 }
 
 const QString kHelper = QStringLiteral(FORMULANT_WRITER_HELPER);
+
+// The processes whose command line, its words joined by spaces, holds `needle` (none that has
+// ended).
+std::vector<qint64> ProcessesWith(const QString& needle) {
+  std::vector<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const qint64 pid = entry.toLongLong(&number);
+    if (!number) continue;
+    QByteArray line = testing::FileBytes(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    line.replace('\0', ' ');
+    if (QString::fromLocal8Bit(line).contains(needle)) found.push_back(pid);
+  }
+  return found;
+}
+
+// Whether `done` comes true within `ms`, the events handled meanwhile.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// While it lives, the office stands still as a hung one does: it takes connections and answers
+// nothing.
+class StoppedOffice {
+ public:
+  explicit StoppedOffice(std::vector<qint64> pids) : m_pids(std::move(pids)) {
+    for (const qint64 pid : m_pids) kill(pid_t(pid), SIGSTOP);
+  }
+  ~StoppedOffice() {
+    for (const qint64 pid : m_pids) kill(pid_t(pid), SIGCONT);
+  }
+  StoppedOffice(const StoppedOffice&) = delete;
+  StoppedOffice& operator=(const StoppedOffice&) = delete;
+
+ private:
+  std::vector<qint64> m_pids;
+};
+
+// Gives every wait up once it has lasted `ms`; keeps what it was asked.
+struct GivingUp : WordProcessor::Waiting {
+  explicit GivingUp(int ms) : after(ms) {}
+  bool goOn(int waitedMs) override {
+    asked.push_back(waitedMs);
+    return waitedMs < after;
+  }
+  void over() override { ++overs; }
+  int after;
+  std::vector<int> asked;
+  int overs = 0;
+};
 
 TEST(WriterLink, NoOfficeOnThePipeIsNotRunning) {
   WriterLink link(kHelper,
@@ -232,6 +296,76 @@ TEST(WriterLink, InsertsAtTheCursorAndKeepsTheTextAround) {
     EXPECT_EQ(text.trimmed(), QLatin1String(c.text));
     link.disconnect();
   }
+}
+
+TEST(WriterLink, AWaitGivenUpEndsAtOnceAndTheInsertionUnderWayIsFinishedWhole) {
+  QString skip;
+  testing::Office* office = testing::Office::Shared(QStringLiteral(FORMULANT_WRITER_DRIVER), &skip);
+  if (!office) GTEST_SKIP() << skip.toStdString();
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("_#eq1.wmf"));
+  WriteMetafile(picture, QSize(120, 40));
+  Drive(*office, {QStringLiteral("closeall")});
+  Drive(*office, {QStringLiteral("new"), QStringLiteral("Ala ma kota")});
+  const std::vector<qint64> officePids =
+      ProcessesWith(QStringLiteral("--accept=pipe,name=%1;").arg(office->pipe()));
+  ASSERT_FALSE(officePids.empty());
+  const QString helperLine = kHelper + u' ' + office->pipe();
+  const QString gaveUp = QStringLiteral("Przerwano czekanie na odpowiedź programu LibreOffice.");
+  const auto helperEnds = [&helperLine](int ms) {
+    return WaitFor([&helperLine] { return ProcessesWith(helperLine).empty(); }, ms);
+  };
+  QElapsedTimer clock;
+  QString error;
+
+  // Connecting to an office that answers nothing: the wait is asked about a few times a second,
+  // ends as soon as it is given up, and so does the helper.
+  {
+    const StoppedOffice stopped(officePids);
+    WriterLink link(kHelper, office->pipe());
+    GivingUp waiting(300);
+    link.setWaiting(&waiting);
+    clock.start();
+    EXPECT_EQ(link.connect(&error), WordProcessor::Connection::GaveUp);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(error, gaveUp);
+    EXPECT_EQ(waiting.overs, 1);
+    ASSERT_FALSE(waiting.asked.empty());
+    int longestGap = waiting.asked.front();
+    for (size_t i = 1; i < waiting.asked.size(); ++i)
+      longestGap = std::max(longestGap, waiting.asked[i] - waiting.asked[i - 1]);
+    EXPECT_LE(longestGap, 250);
+    EXPECT_TRUE(helperEnds(2000)) << "the helper goes on waiting";
+  }
+
+  // An insertion the office stands still in: given up at once; when the office goes on, the
+  // helper finishes it whole, with Writer's warning about linked pictures back on, and ends.
+  WriterLink link(kHelper, office->pipe());
+  ASSERT_EQ(link.connect(&error), WordProcessor::Connection::Running) << error.toStdString();
+  GivingUp waiting(300);
+  link.setWaiting(&waiting);
+  {
+    const StoppedOffice stopped(officePids);
+    clock.start();
+    EXPECT_FALSE(link.insertPicture(picture, &error));
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_EQ(error, gaveUp);
+    // Still there: it ends once the insertion is done.
+    EXPECT_FALSE(ProcessesWith(helperLine).empty());
+  }
+  EXPECT_TRUE(helperEnds(30000)) << "the helper does not end";
+  QString text;
+  EXPECT_TRUE(office->run({QStringLiteral("text")}, &text));
+  EXPECT_EQ(text.trimmed(), u"Ala ma kota[PIC]");
+  QString warning;
+  EXPECT_TRUE(
+      office->run({QStringLiteral("option"),
+                   QStringLiteral("/org.openoffice.Office.Common/Misc ShowLinkWarningDialog")},
+                  &warning));
+  EXPECT_EQ(warning.trimmed(), u"True");
+  // The connection has ended.
+  EXPECT_FALSE(link.documentFolder(&error));
+  Drive(*office, {QStringLiteral("closeall")});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #   pictures        one JSON line per picture: link URL, width and height (1/100 mm), anchor,
 #                   whether the document embeds it
 #   closeall        every document closed
+#   option PATH NAME  the value of the office's setting NAME at the configuration node PATH
 #   links PATH      the xlink:href values of the saved document PATH, one a line
 # Prints "ok" (or the pictures), or an error on stderr with a non-zero status.
 
@@ -67,6 +68,14 @@ def main():
         except Exception:
             pass  # the office went away while answering
         print("ok")
+        return
+    if command == "option":
+        path, name = argument.split()
+        provider = ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.configuration.ConfigurationProvider", ctx)
+        access = provider.createInstanceWithArguments(
+            "com.sun.star.configuration.ConfigurationAccess", (prop("nodepath", path),))
+        print(access.getPropertyValue(name))
         return
     if command == "closeall":
         components = desktop.getComponents().createEnumeration()
