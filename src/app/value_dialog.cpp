@@ -26,7 +26,7 @@
 namespace formulant::app {
 namespace {
 
-// The letters of a grid's rows, A to Z, then a to z, unless some are put first.
+// The rows of the letters: A to Z, then a to z, below the header.
 constexpr int kLetterRows = 52;
 
 char16_t letterOfRow(int row) {
@@ -105,43 +105,39 @@ QString ValueCellText(double value, QChar separator) {
   return shown + u'E' + QString::number(exponent);
 }
 
-ValueGrid::ValueGrid(QWidget* parent) : QTableWidget(kLetterRows, 2, parent) {
+ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) {
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setStretchLastSection(true);
-  horizontalHeader()->setSectionsClickable(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setHorizontalHeaderLabels({QString(), QString()});
-  // Tab goes on to the next control, not through the grid's hundred cells.
+  // Tab goes on to the next control, not through the grid's two hundred cells.
   setTabKeyNavigation(false);
-  // Column 0 holds the letters and is fixed.
-  for (int row = 0; row < kLetterRows; ++row) {
-    auto* letter = new QTableWidgetItem(QString(QChar(letterOfRow(row))));
+  // Column 0 holds the letters and is fixed; the rows after the letters stay empty.
+  for (int row = 0; row < rows; ++row) {
+    auto* letter =
+        new QTableWidgetItem(row < kLetterRows ? QString(QChar(letterOfRow(row))) : QString());
     letter->setFlags(Qt::ItemIsEnabled);
     letter->setBackground(palette().button());
     setItem(row, 0, letter);
     auto* value = new QTableWidgetItem;
-    value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    value->setFlags(row < kLetterRows
+                        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                        : Qt::ItemIsEnabled);
     setItem(row, 1, value);
   }
   resizeColumnToContents(0);
   setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(u'W') * 3));
 }
 
-void ValueGrid::putFirst(QStringView first) {
-  QString order = first.toString();
-  for (int row = 0; row < kLetterRows; ++row)
-    if (!order.contains(QChar(letterOfRow(row)))) order += QChar(letterOfRow(row));
-  // The letters put first are bold, to show where they end.
+void ValueGrid::markUsed(QStringView used) {
   QFont bold = font();
   bold.setBold(true);
-  for (int row = 0; row < kLetterRows; ++row) {
-    item(row, 0)->setText(order.at(row));
-    item(row, 0)->setFont(row < first.size() ? bold : font());
-  }
+  for (int row = 0; row < kLetterRows; ++row)
+    item(row, 0)->setFont(used.contains(QChar(letterOfRow(row))) ? bold : font());
 }
 
 char16_t ValueGrid::letterAt(int row) const {
@@ -150,7 +146,7 @@ char16_t ValueGrid::letterAt(int row) const {
 
 QTableWidgetItem* ValueGrid::valueCell(char16_t letter) const {
   for (int row = 0; row < kLetterRows; ++row)
-    if (letterAt(row) == letter) return item(row, 1);
+    if (letterOfRow(row) == letter) return item(row, 1);
   return nullptr;
 }
 
@@ -192,12 +188,12 @@ ValueDialog::ValueDialog(std::function<const model::TEqbody*()> current, QWidget
   // A screen reader names each grid by the letters it holds; the number fields by their labels.
 
   auto* pages = m_pages = new QTabWidget;
-  m_latin = new ValueGrid;
+  m_latin = new ValueGrid(99);
   m_latin->setObjectName(QStringLiteral("VarValAz"));
   m_latin->horizontalHeaderItem(1)->setText(QStringLiteral("Kliknij aby zmienić wartość"));
   m_latin->setAccessibleName(QStringLiteral("Wartości liter A..Z, a..z"));
   pages->addTab(m_latin, QStringLiteral("A..Z, a..z"));
-  m_greek = new ValueGrid;
+  m_greek = new ValueGrid(54);
   m_greek->setObjectName(QStringLiteral("VarValGr"));
   m_greek->setItemDelegateForColumn(0, new SymbolLetters(m_greek));
   m_greek->setAccessibleName(QStringLiteral("Wartości liter greckich"));
@@ -254,14 +250,14 @@ void ValueDialog::showEvent(QShowEvent* event) {
   m_greek->finishEditing();
   for (const eval::StartValue& start : eval::kStartValues)
     eval::Entry(start.greek ? GreekValues() : LatinValues(), start.letter) = start.value;
-  // The letters the element uses come first, in its order, as the ones to give values to.
+  // The letters the element uses stand out (in bold), the first of them the one to type into.
   const model::TEqbody* element = m_current ? m_current() : nullptr;
   const std::vector<eval::Letter> used =
       element ? eval::UsedLetters(*element) : std::vector<eval::Letter>();
   QString latin, greek;
   for (const eval::Letter& letter : used) (letter.greek ? greek : latin) += QChar(letter.code);
-  m_latin->putFirst(latin);
-  m_greek->putFirst(greek);
+  m_latin->markUsed(latin);
+  m_greek->markUsed(greek);
   const QChar separator = model::LocaleDecimalSeparator();
   for (auto [grid, table] :
        {std::pair{m_latin, &LatinValues()}, std::pair{m_greek, &GreekValues()}})
@@ -276,7 +272,8 @@ void ValueDialog::showEvent(QShowEvent* event) {
     if (letters->isEmpty()) continue;
     const QAbstractItemView::EditTriggers triggers = grid->editTriggers();
     grid->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
-    grid->setCurrentCell(0, 1);
+    grid->setCurrentItem(grid->valueCell(letters->front().unicode()));
+    grid->scrollToItem(grid->currentItem());
     grid->setEditTriggers(triggers);
   }
   if (used.empty()) return;

@@ -25,14 +25,12 @@ eval::Arr& GreekValues();
 /// exponent ("1E-6", "2,5E20").
 QString ValueCellText(double value, QChar separator);
 
-/// A grid of the 52 letters A..Z, a..z and their values, one per row, below a header row.
+/// A grid of one letter and its value per row, below a header row: A..Z, a..z, then empty rows.
 class ValueGrid : public QTableWidget {
  public:
-  explicit ValueGrid(QWidget* parent = nullptr);
-  /// Puts the letters of `first` in the top rows, in that order and in bold, and the others
-  /// after them from A to z. A value stays with its letter: the cells are filled again after
-  /// this.
-  void putFirst(QStringView first);
+  ValueGrid(int rows, QWidget* parent = nullptr);
+  /// Shows the letters of `used` in bold, the others plain.
+  void markUsed(QStringView used);
   /// The letter of `row`.
   char16_t letterAt(int row) const;
   /// The value cell of `letter` (A..Z, a..z).
@@ -47,7 +45,7 @@ class ValueGrid : public QTableWidget {
 
 /// "Oblicz": the numeric value of the current element, with values for its letters. Each
 /// time it shows, e becomes Euler's number and the Greek p π, and the grids show the stored
-/// values, the letters the element uses at their tops with the first of them being typed into;
+/// values, the letters the element uses in bold with the first of them ready to be typed into;
 /// "Oblicz" (and every change of the number of places) stores what the grids hold and
 /// shows the result. The dialog stays open after a result or a warning.
 class ValueDialog : public QDialog {

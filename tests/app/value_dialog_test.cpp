@@ -32,16 +32,9 @@ using testing::LocaleScope;
 
 using Boxes = testing::AnsweredBoxes;
 
-// The value cell of `letter` in `grid`, wherever its row is.
+// The value cell of `letter` in `grid`.
 QTableWidgetItem* Cell(ValueGrid* grid, char16_t letter) {
   return grid->valueCell(letter);
-}
-
-// The letters of the grid's rows, top to bottom.
-QString Letters(const ValueGrid* grid) {
-  QString letters;
-  for (int row = 0; row < grid->rowCount(); ++row) letters += QChar(grid->letterAt(row));
-  return letters;
 }
 
 // The dialog over a formula read from markup, shown (which fills its grids).
@@ -189,15 +182,15 @@ TEST(ValueDialog, KeepsTheValuesComputedAndSetsEAndPiAnewAtEachOpening) {
   d.compute();
 }
 
-// The letters the element uses head their grids, the first current for a number to be typed;
-// each value stays with its letter as the rows move from one opening to the next.
-TEST(ValueDialog, PutsTheLettersOfTheElementFirstAndTheFirstReadyToType) {
+// The letters the element uses stand out in bold in their rows (the rows keep their order, A to
+// z), the first current for a number to be typed.
+TEST(ValueDialog, MarksTheLettersOfTheElementAndTheFirstReadyToType) {
   const LocaleScope polish(kPolish);
-  const QString usual = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const auto without = [&usual](QString first) {
-    QString rest = usual;
-    for (QChar c : first) rest.remove(c);
-    return first + rest;
+  const auto bold = [](const ValueGrid* grid) {
+    QString letters;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->item(row, 0)->font().bold()) letters += grid->item(row, 0)->text();
+    return letters;
   };
   // x² + y·α, then B alone, then nothing but numbers, then a Greek letter before a Latin one.
   const testing::Read power(QStringLiteral(
@@ -211,16 +204,15 @@ TEST(ValueDialog, PutsTheLettersOfTheElementFirstAndTheFirstReadyToType) {
 
   d.show();
   QApplication::setActiveWindow(&d);
-  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("xy")));
-  EXPECT_EQ(Letters(d.greekGrid()), without(QStringLiteral("a")));
-  for (int row = 0; row < 4; ++row)
-    EXPECT_EQ(d.latinGrid()->item(row, 0)->font().bold(), row < 2) << "the letters put first";
+  EXPECT_EQ(d.latinGrid()->item(0, 0)->text(), u"A") << "the rows keep their order";
+  EXPECT_EQ(bold(d.latinGrid()), u"xy");
+  EXPECT_EQ(bold(d.greekGrid()), u"a");
   EXPECT_EQ(Cell(d.latinGrid(), u'x')->text(), u"7");
   EXPECT_TRUE(d.latinGrid()->isVisible());
   EXPECT_EQ(d.latinGrid()->currentItem(), Cell(d.latinGrid(), u'x'));
   EXPECT_EQ(d.greekGrid()->currentItem(), Cell(d.greekGrid(), u'a'));
   ASSERT_EQ(QApplication::focusWidget(), d.latinGrid());
-  // What is typed replaces the value shown; the cells below take theirs by their letters.
+  // What is typed replaces the value shown.
   QTest::keyClicks(d.latinGrid(), QStringLiteral("5"));
   Cell(d.latinGrid(), u'y')->setText(QStringLiteral("2"));
   Cell(d.greekGrid(), u'a')->setText(QStringLiteral("3"));
@@ -232,27 +224,24 @@ TEST(ValueDialog, PutsTheLettersOfTheElementFirstAndTheFirstReadyToType) {
 
   formula = &single;
   d.show();
-  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("B")));
-  EXPECT_EQ(Letters(d.greekGrid()), usual);
+  EXPECT_EQ(bold(d.latinGrid()), u"B");
+  EXPECT_EQ(bold(d.greekGrid()), u"");
   EXPECT_EQ(Cell(d.latinGrid(), u'x')->text(), u"5");
-  EXPECT_EQ(Cell(d.latinGrid(), u'y')->text(), u"2");
-  EXPECT_EQ(Cell(d.greekGrid(), u'a')->text(), u"3");
   EXPECT_EQ(d.latinGrid()->currentItem(), Cell(d.latinGrid(), u'B'));
-  EXPECT_FALSE(d.latinGrid()->item(1, 0)->font().bold()) << "x is no longer put first";
   d.reject();
 
-  // No letters: the grids in their usual order, nothing made current anew.
+  // No letters: nothing marked.
   formula = &numbers;
   d.show();
-  EXPECT_EQ(Letters(d.latinGrid()), usual);
-  EXPECT_EQ(Letters(d.greekGrid()), usual);
+  EXPECT_EQ(bold(d.latinGrid()), u"");
+  EXPECT_EQ(bold(d.greekGrid()), u"");
   d.reject();
 
   formula = &greekFirst;
   d.show();
   QApplication::setActiveWindow(&d);
-  EXPECT_EQ(Letters(d.greekGrid()), without(QStringLiteral("w")));
-  EXPECT_EQ(Letters(d.latinGrid()), without(QStringLiteral("t")));
+  EXPECT_EQ(bold(d.greekGrid()), u"w");
+  EXPECT_EQ(bold(d.latinGrid()), u"t");
   EXPECT_TRUE(d.greekGrid()->isVisible()) << "the page of the first letter";
   EXPECT_EQ(d.greekGrid()->currentItem(), Cell(d.greekGrid(), u'w'));
   EXPECT_EQ(QApplication::focusWidget(), d.greekGrid());
