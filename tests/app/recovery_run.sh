@@ -32,7 +32,8 @@ wait "$first" || true
 pids+=("$second")
 wait_for window_named "Formulant 2014 - Pytanie" || fail "the recovery question was not asked"
 xdotool key Return  # "Tak"
-wait_for window_named "bez tytułu - Formulant 2014" || fail "the editor did not come back"
+# The restored formula has unsaved changes: its caption is marked.
+wait_for window_named "\\*bez tytułu - Formulant 2014" || fail "the editor did not come back"
 # The second editor keeps the restored formula in its own file; the first one's file is gone.
 wait_for grep -q '{xy}' "$state/recovery-$second.fmlt" || fail "the formula did not come back"
 [[ ! -e $state/recovery-$first.fmlt ]] || fail "the ended editor's file stayed"
