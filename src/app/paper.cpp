@@ -16,6 +16,7 @@
 #include "model/round.h"
 #include "render/fonts.h"
 #include "render/glyphs.h"
+#include "render/layout.h"
 #include "render/painter.h"
 #include "render/symbol_list.h"
 
@@ -227,8 +228,13 @@ QPoint Paper::panelOrigin() const {
   // so far that only its top and left side can grow, and nearly every element is passed over
   // without its glyphs' outlines (this runs on every keystroke).
   constexpr int kFar = 1 << 24;
-  const QRect frame = render::PictureFrame(root(), QRect(0, 0, kFar, kFar));
-  return paperRect().topLeft() - frame.topLeft();
+  const unsigned layout = render::LayoutCount();
+  if (m_frameRoot != &root() || m_frameLayout != layout) {
+    m_frameCorner = render::PictureFrame(root(), QRect(0, 0, kFar, kFar)).topLeft();
+    m_frameRoot = &root();
+    m_frameLayout = layout;
+  }
+  return paperRect().topLeft() - m_frameCorner;
 }
 
 QSize Paper::sizeHint() const {

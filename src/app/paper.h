@@ -69,6 +69,11 @@ class Paper : public QWidget {
   edit::Session* m_session;
   QLineEdit* m_edit;
   model::TEqbox* m_editedField = nullptr;
+  // The top left corner of the formula's picture frame, worked out once per layout (the paper
+  // asks for it several times a keystroke): the root and the layout it was worked out for.
+  mutable QPoint m_frameCorner;
+  mutable const model::TEqbody* m_frameRoot = nullptr;
+  mutable unsigned m_frameLayout = 0;
 };
 
 }  // namespace formulant::app

@@ -5,6 +5,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -465,9 +466,18 @@ void LayoutElement(TEqbody& e) {
   e.Height = capped(e.Height);
 }
 
+namespace {
+std::atomic<unsigned> g_layouts{0};
+}  // namespace
+
 void repaint(TEqbody& element) {
   bottomUp(element);
   topDown(element);
+  g_layouts.fetch_add(1, std::memory_order_relaxed);
+}
+
+unsigned LayoutCount() {
+  return g_layouts.load(std::memory_order_relaxed);
 }
 
 int ColumnGap(const TEqbody& left, const TEqbody& right) {

@@ -12,6 +12,10 @@ namespace formulant::render {
 /// recurses.
 void repaint(model::TEqbody& element);
 
+/// How many layouts `repaint` has made so far (of any formula): what is worked out from a laid-out
+/// tree stays valid while this count stays the same.
+unsigned LayoutCount();
+
 /// Lays out one element from its children's current sizes, and places its children, labels and
 /// text field relative to its own `Left` and `Top` (what the element's `Paint` does besides
 /// drawing).
