@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "app/main_window.h"
 #include "app/paper.h"
@@ -144,5 +146,55 @@ void BM_UndoRedoCyclesMemory(benchmark::State& state) {
   state.counters["peak_KB"] = double(peakKilobytes());
 }
 BENCHMARK(BM_UndoRedoCyclesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+using namespace formulant;
+
+// The process's resident memory in kilobytes, now (not its peak).
+long residentKilobytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A long session on a large formula: 10 000 edits (a field added, then cleared again), each an
+// undo step of the whole formula's markup. Reports what the undo history holds and how much the
+// process's resident memory grew over the session: with the history bounded both stay flat
+// once the history is full.
+void BM_LongSessionHistoryMemory(benchmark::State& state) {
+  static const render::FontMeasurer measurer;
+  const int edits = int(state.range(1));
+  long growth = 0;
+  qint64 historyBytes = 0;
+  int entries = 0;
+  qint64 markupBytes = 0;
+  for (auto _ : state) {
+    edit::Session session(measurer);
+    session.rebuild(bench::sumOfTerms(int(state.range(0) + 1 + 12) / 13));
+    const long before = residentKilobytes();
+    for (int i = 0; i < edits; ++i) i % 2 ? session.clear() : session.addFieldRight();
+    growth = residentKilobytes() - before;
+    historyBytes = 0;
+    for (const QString& entry : session.history().entries())
+      historyBytes += entry.size() * qint64(sizeof(QChar));
+    entries = int(session.history().entries().size());
+    markupBytes = session.history().entries().last().size() * qint64(sizeof(QChar));
+    if (!session.history().canUndo()) state.SkipWithError("the edits recorded no undo step");
+  }
+  state.counters["history_MB"] = double(historyBytes) / (1 << 20);
+  state.counters["history_entries"] = entries;
+  state.counters["resident_growth_MB"] = double(growth) / 1024;
+  state.counters["markup_KB"] = double(markupBytes) / 1024;
+}
+BENCHMARK(BM_LongSessionHistoryMemory)
+    ->Args({5000, 10000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "model/eqbody.h"
 
@@ -13,15 +14,27 @@ namespace formulant::edit {
 /// The editor's undo history: the formula's markup before each recorded change, and two
 /// positions in that list. The entry at the undo position is what Undo shows next; the entry at
 /// the redo position what Redo shows next (-1 for none). The first Undo since the last recorded
-/// step keeps the formula as shown at the end of the list, for Redo to come back to; the list
-/// has no size limit. Each entry keeps the place of the element a change began at (the selected
-/// one), which Undo and Redo select again.
+/// step keeps the formula as shown at the end of the list, for Redo to come back to. Each entry
+/// keeps the place of the element a change began at (the selected one), which Undo and Redo
+/// select again.
+///
+/// The history has a memory budget: recording a step drops the oldest entries while what the
+/// history holds weighs more than the budget, but never below kMinSteps steps, however large
+/// they are. Undo and Redo drop nothing, so every step Undo offers can be taken; the formula
+/// the first Undo keeps for Redo may go over the budget by that one entry until the next step.
 class UndoHistory {
  public:
+  /// What the history may hold, in bytes of markup (and of the places kept with it).
+  static constexpr qint64 kDefaultByteBudget = qint64(64) << 20;
+  /// The number of steps kept whatever they weigh.
+  static constexpr int kMinSteps = 100;
+
+  explicit UndoHistory(qint64 byteBudget = kDefaultByteBudget) : m_budget(byteBudget) {}
+
   /// Records `before`, the markup of the formula before a change. After an undo the entry after
   /// the undo position is the formula shown now; every entry later than it goes, and with them
   /// the steps Redo could take. `before` is not appended when it equals the last entry. The undo
-  /// position moves to the last entry.
+  /// position moves to the last entry. Then the oldest entries go as the budget asks.
   void record(const QString& before, model::TreePlace changed = {});
 
   /// Whether Undo and Redo have a step to take.
@@ -41,10 +54,23 @@ class UndoHistory {
   const QStringList& entries() const { return m_list; }
   int undoPos() const { return m_undoPos; }
   int redoPos() const { return m_redoPos; }
+  /// The steps Undo and Redo can take from the formula shown, together.
+  int steps() const;
+  /// What the entries weigh, in bytes, and the budget they are kept to.
+  qint64 bytes() const { return m_bytes; }
+  qint64 byteBudget() const { return m_budget; }
 
  private:
+  void append(QString markup, model::TreePlace place);
+  void removeLast();
+  /// Drops the oldest entries while the history is over its budget and keeps more than
+  /// kMinSteps steps.
+  void dropOldest();
+
+  qint64 m_budget;
+  qint64 m_bytes = 0;
   QStringList m_list;
-  std::vector<model::TreePlace> m_places;  // beside each entry
+  std::deque<model::TreePlace> m_places;  // beside each entry
   model::TreePlace m_place;
   int m_undoPos = -1;
   int m_redoPos = -1;

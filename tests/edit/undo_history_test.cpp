@@ -88,5 +88,98 @@ TEST(UndoHistory, UndoRedoCyclesKeepTheListAsItIs) {
   EXPECT_EQ(shown, u"b");
 }
 
+// The markup of step `i` of a long session, `chars` characters long: "17......".
+QString step(int i, int chars) {
+  return QString::number(i).leftJustified(chars, u'.');
+}
+
+// What the entries' text weighs, counted apart from the history's own count.
+qint64 textBytes(const UndoHistory& history) {
+  qint64 bytes = 0;
+  for (const QString& entry : history.entries()) bytes += entry.size() * qint64(sizeof(QChar));
+  return bytes;
+}
+
+TEST(UndoHistory, KeepsTheNewestStepsThatItsBudgetHolds) {
+  struct Case {
+    const char* name;
+    qint64 budget;
+    int chars;         // of each step's markup
+    int fed;           // steps recorded
+    int fewest, most;  // steps kept
+  };
+  const Case cases[] = {
+      // 100 steps of 2 000 bytes weigh more than the budget: the newest 100 stay all the same.
+      {"the minimum over the budget", 10'000, 1000, 1000, 100, 100},
+      // Steps of a little over 4 000 bytes: as many as 1 000 000 bytes hold.
+      {"as many as the budget holds", 1'000'000, 2000, 1000, 1'000'000 / 4200, 1'000'000 / 4000},
+      {"all within the default budget", UndoHistory::kDefaultByteBudget, 100, 1000, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    UndoHistory history(c.budget);
+    for (int i = 0; i < c.fed; ++i) {
+      history.record(step(i, c.chars));
+      ASSERT_TRUE(history.bytes() <= c.budget || history.steps() <= UndoHistory::kMinSteps)
+          << c.name << ", step " << i;
+      ASSERT_EQ(history.undoPos(), history.entries().size() - 1) << c.name;
+    }
+    EXPECT_LE(textBytes(history), history.bytes()) << c.name;
+    const int kept = int(history.entries().size());
+    EXPECT_GE(kept, c.fewest) << c.name;
+    EXPECT_LE(kept, c.most) << c.name;
+    EXPECT_EQ(history.steps(), kept) << c.name;
+
+    // Undo walks back exactly the kept steps, newest first; Redo walks forward to the formula
+    // shown before the first undo.
+    QString shown = step(c.fed, c.chars);
+    int undone = 0;
+    while (history.canUndo()) {
+      shown = history.undo([&] { return shown; });
+      ++undone;
+      ASSERT_EQ(shown, step(c.fed - undone, c.chars)) << c.name;
+    }
+    EXPECT_EQ(undone, kept) << c.name;
+    EXPECT_EQ(history.steps(), kept) << c.name;
+    int redone = 0;
+    while (history.canRedo()) {
+      shown = history.redo();
+      ++redone;
+      ASSERT_EQ(shown, step(c.fed - kept + redone, c.chars)) << c.name;
+    }
+    EXPECT_EQ(redone, kept) << c.name;
+    EXPECT_EQ(history.entries().size(), kept + 1) << c.name;
+  }
+}
+
+TEST(UndoHistory, DropsTheOldestStepsAfterAnUndoToo) {
+  // A full history (the minimum of steps over the budget): steps 50 to 149 kept, 150 shown.
+  UndoHistory history(0);
+  for (int i = 0; i < 150; ++i) history.record(step(i, 10));
+  QString shown = step(150, 10);
+  for (int i = 0; i < 5; ++i) shown = history.undo([&] { return shown; });
+  ASSERT_EQ(shown, step(145, 10));
+  ASSERT_TRUE(history.canRedo());
+
+  // A new step drops the five Redo could take; steps 50 to 144 remain, 145 is recorded again
+  // only once. Ten more steps make the oldest go again, and the positions follow.
+  history.record(shown);
+  EXPECT_FALSE(history.canRedo());
+  EXPECT_EQ(history.steps(), 96);
+  for (int i = 0; i < 10; ++i) history.record(step(1000 + i, 10));
+  EXPECT_EQ(history.steps(), UndoHistory::kMinSteps);
+  EXPECT_EQ(history.undoPos(), UndoHistory::kMinSteps - 1);
+  EXPECT_EQ(history.redoPos(), -1);
+  EXPECT_EQ(history.entries().first(), step(56, 10));
+
+  shown = QStringLiteral("new");
+  QStringList undone;
+  while (history.canUndo()) undone.prepend(shown = history.undo([&] { return shown; }));
+  EXPECT_EQ(undone.size(), UndoHistory::kMinSteps);
+  EXPECT_EQ(undone.first(), step(56, 10));
+  EXPECT_EQ(undone[89], step(145, 10));
+  EXPECT_EQ(undone.last(), step(1009, 10));
+  EXPECT_EQ(history.redo(), step(57, 10));
+}
+
 }  // namespace
 }  // namespace formulant::edit
