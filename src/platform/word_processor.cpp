@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -222,6 +223,8 @@ void WriterLink::abandon() {
     return;
   }
   QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+  // Should the program end first, the helper's object goes with the application.
+  helper->setParent(QCoreApplication::instance());
   helper->terminate();
 }
 
