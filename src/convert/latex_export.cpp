@@ -271,8 +271,13 @@ void Writer::element(const TEqbody& e) {
     case TEroot:
       command(u"\\sqrt");
       if (!HoldsOneEmptyField(e.IndH) && e.IndH.element()) {
+        // A "]" in the degree (a field's, a bracket's) would end it early: such a degree is a
+        // group of its own.
+        Writer degree;
+        degree.element(*e.IndH);
+        const QString written = degree.take();
         text(u"[");
-        element(*e.IndH);
+        m_out += written.contains(u']') ? u'{' + written + u'}' : written;
         text(u"]");
       }
       group(e.Body);

@@ -1247,10 +1247,12 @@ class Rewriter {
     }
     const bool over = element.name == u"mover";
     const bool under = element.name == u"munder";
+    // An accent over a brace or an arrow is an accent: no brace's label, no arrow's text.
+    const bool accent = over && attribute(element.tag, u"accent") == u"true";
     if ((over || under) && element.count == 2) {
       const Child& base = element.first[0];
       // A mark over (under) a brace is another decoration round it, not the brace's label.
-      if (base.decoration && base.decoration->kind == model::TEdecor &&
+      if (!accent && base.decoration && base.decoration->kind == model::TEdecor &&
           base.decoration->place == (over ? model::MarkPlace::Over : model::MarkPlace::Under) &&
           !markOf(element, over)) {
         if (const model::Decoration* labelled = model::FindDecoration(
@@ -1271,7 +1273,7 @@ class Rewriter {
         return true;
       }
     }
-    if ((over || under || element.name == u"munderover") && element.count >= 2) {
+    if ((over || under || element.name == u"munderover") && element.count >= 2 && !accent) {
       const Child& base = element.first[0];
       const model::Decoration* d =
           base.token == u"mo" && base.sole

@@ -114,6 +114,23 @@ TEST(LaTeXExportRoundTrip, EscapedCharactersComeBackAsThemselves) {
   }
 }
 
+// A root's degree that holds a closing square bracket is a group, which the bracket cannot end.
+TEST(LaTeXExportRoundTrip, ADegreeWithAClosingBracketComesBackWhole) {
+  const struct {
+    const char16_t* markup;
+    const char16_t* tex;
+  } cases[] = {
+      {u"\\MFRMroot{\\MFRMplain{]}}{\\MFRMplain{x}}\\MFRMplain{y}", u"\\sqrt[{]}]{x}y"},
+      {u"\\MFRMroot{\\MFRMbrackets{\\left(}{\\MFRMplain{n}}{\\right]}}{\\MFRMplain{x}}",
+       u"\\sqrt[{\\left(n\\right]}]{x}"},
+  };
+  for (const auto& c : cases) {
+    const QString markup = QString::fromUtf16(c.markup);
+    EXPECT_EQ(Tex(c.markup), QString::fromUtf16(c.tex));
+    EXPECT_EQ(Imported(Tex(c.markup)), ReadBack(markup)) << markup.toStdString();
+  }
+}
+
 // Every sign a formula keeps as its own character comes back through LaTeX and MathML as itself,
 // is found from its character as a paste finds it, and has a Polish name of its own.
 TEST(LaTeXExportRoundTrip, EveryOwnSignComesBackAsItself) {

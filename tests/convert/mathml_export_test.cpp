@@ -233,9 +233,12 @@ TEST(MathMLExport, EveryDecorationReadsBack) {
   }
 }
 
-// Marks round marks stay nested, a label stays a label, a struck bracket stays a bracket.
+// Marks round marks stay nested, a label stays a label, a struck bracket stays a bracket, an
+// accent over a brace or an arrow stays an accent.
 TEST(MathMLExport, NestedDecorationsReadBack) {
   const char16_t* cases[] = {
+      u"\\vec{\\MFRMdecor{\\overbrace}{\\hom }}",
+      u"\\tilde{\\rightharpoondown }\\check{\\mapsto }",
       u"\\MFRMdecor{\\overbrace}{\\MFRMdecor{\\overbrace}{\\MFRMplain{a}}}",
       u"\\MFRMdecor{\\overrightarrow}{\\MFRMdecor{\\overbrace}{\\MFRMplain{a}}}",
       u"\\MFRMdecor{\\underline}{\\MFRMdecor{\\underbrace}{\\MFRMplain{a}}}",

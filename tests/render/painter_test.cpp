@@ -622,9 +622,10 @@ TEST(PaintedPixels, EveryDecorationDrawsItsMarkInsideItsElement) {
         << name.toStdString() << " draws beyond its element";
     // Where the paper shows no empty field's box, it shows what the picture does.
     if (d.place == model::MarkPlace::Over || d.place == model::MarkPlace::Under ||
-        d.place == model::MarkPlace::Alone)
+        d.place == model::MarkPlace::Alone) {
       EXPECT_EQ(Paint(f.root(), kScreen, w, h).copy(band), picture.copy(band))
           << name.toStdString();
+    }
   }
 }
 
