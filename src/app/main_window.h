@@ -231,8 +231,9 @@ class MainWindow : public QMainWindow {
   /// means to reach it missing).
   platform::WordProcessor* connectWordProcessor();
   void wordWarning(const QString& text, const QString& reason = {});
-  /// A call into the word processor failed: the connection ends and `reason` is told.
-  void wordFailed(platform::WordProcessor& link, const QString& reason);
+  /// A call into the word processor failed: the connection ends and `reason` is told. After a
+  /// wait the user gave up (`gaveUp`) the connection has ended already: `reason` alone is told.
+  void wordFailed(platform::WordProcessor& link, const QString& reason, bool gaveUp = false);
   std::unique_ptr<platform::WordProcessor> m_wordProcessor;
 
   std::vector<QAction*> m_insertEntries;  // the templates of the Insert menu

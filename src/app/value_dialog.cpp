@@ -109,6 +109,7 @@ ValueGrid::ValueGrid(int rows, QWidget* parent) : QTableWidget(rows, 2, parent) 
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsClickable(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                   QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
@@ -138,10 +139,6 @@ void ValueGrid::markUsed(QStringView used) {
   bold.setBold(true);
   for (int row = 0; row < kLetterRows; ++row)
     item(row, 0)->setFont(used.contains(QChar(letterOfRow(row))) ? bold : font());
-}
-
-char16_t ValueGrid::letterAt(int row) const {
-  return item(row, 0)->text().front().unicode();
 }
 
 QTableWidgetItem* ValueGrid::valueCell(char16_t letter) const {
@@ -262,8 +259,7 @@ void ValueDialog::showEvent(QShowEvent* event) {
   for (auto [grid, table] :
        {std::pair{m_latin, &LatinValues()}, std::pair{m_greek, &GreekValues()}})
     for (int row = 0; row < kLetterRows; ++row)
-      grid->item(row, 1)->setText(
-          ValueCellText(eval::Entry(*table, grid->letterAt(row)), separator));
+      grid->item(row, 1)->setText(ValueCellText(eval::Entry(*table, letterOfRow(row)), separator));
   QDialog::showEvent(event);
   // The first letter's value is current on the page shown, the grid taking the keys: the first
   // key typed opens its editor with the value selected, so the number typed replaces it. The
@@ -296,7 +292,7 @@ bool ValueDialog::readGrid(ValueGrid& grid, eval::Arr& table, QChar separator) {
                   Tr("Stałe powinny być zapisane jako liczby zmiennoprzecinkowe."));
       return false;
     }
-    eval::Entry(table, grid.letterAt(row)) = *value;
+    eval::Entry(table, grid.item(row, 0)->text().front().unicode()) = *value;
   }
   return true;
 }

@@ -31,8 +31,6 @@ class ValueGrid : public QTableWidget {
   ValueGrid(int rows, QWidget* parent = nullptr);
   /// Shows the letters of `used` in bold, the others plain.
   void markUsed(QStringView used);
-  /// The letter of `row`.
-  char16_t letterAt(int row) const;
   /// The value cell of `letter` (A..Z, a..z).
   QTableWidgetItem* valueCell(char16_t letter) const;
   /// A value being typed goes into its cell now.

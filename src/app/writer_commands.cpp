@@ -138,7 +138,9 @@ platform::WordProcessor* MainWindow::connectWordProcessor() {
   return nullptr;
 }
 
-void MainWindow::wordFailed(platform::WordProcessor& link, const QString& reason) {
+void MainWindow::wordFailed(platform::WordProcessor& link, const QString& reason, bool gaveUp) {
+  // A wait the user gave up is told as such (the connection has ended).
+  if (gaveUp) return wordWarning(reason);
   link.disconnect();
   wordWarning(m_session->messages().MsgWordError, reason);
 }
@@ -150,14 +152,9 @@ void MainWindow::pasteIntoWriter() {
   platform::WordProcessor* link = connectWordProcessor();
   if (!link) return;
   QString reason;
-  // A wait the user gave up is told as such (the connection has ended).
-  const auto failed = [&](const QString& why) {
-    if (waiting.gaveUp()) return wordWarning(why);
-    wordFailed(*link, why);
-  };
 
   const std::optional<QString> folder = link->documentFolder(&reason);
-  if (!folder) return failed(reason);
+  if (!folder) return wordFailed(*link, reason, waiting.gaveUp());
   // The picture's file goes beside the document: a document never saved has no place for it.
   if (folder->isEmpty()) {
     link->disconnect();
@@ -167,7 +164,7 @@ void MainWindow::pasteIntoWriter() {
                           "jeszcze zapisany, nie ma folderu."));
   }
   const std::optional<platform::WordProcessor::Neighbour> before = link->before(&reason);
-  if (!before) return failed(reason);
+  if (!before) return wordFailed(*link, reason, waiting.gaveUp());
   // After text the formula is a new one; a picture before the cursor is a formula placed
   // earlier, which the new picture replaces (the link left it selected). A picture the document
   // holds itself is never one (the link always links its pictures): it stays, and the formula
@@ -178,7 +175,7 @@ void MainWindow::pasteIntoWriter() {
   // the old one's place, so a failed write leaves the old picture); any other gets a new file.
   if (path != m_document->wordFile()) {
     path = ReserveFile(*folder, &reason);
-    if (path.isEmpty()) return failed(reason);
+    if (path.isEmpty()) return wordFailed(*link, reason, waiting.gaveUp());
   }
 
   // The picture at 100 %, as a classic metafile with the formula's markup, without changing
@@ -194,10 +191,10 @@ void MainWindow::pasteIntoWriter() {
     if (!done) reason = done.error().reason;
   }
   m_paper->refresh();
-  if (!written) return failed(reason);
+  if (!written) return wordFailed(*link, reason, waiting.gaveUp());
   platform::AddRecentDocument(path, m_recentStore);
 
-  if (!link->insertPicture(path, &reason)) return failed(reason);
+  if (!link->insertPicture(path, &reason)) return wordFailed(*link, reason, waiting.gaveUp());
   link->disconnect();
 }
 
@@ -207,10 +204,6 @@ void MainWindow::fetchFromWriter() {
   platform::WordProcessor* link = connectWordProcessor();
   if (!link) return;
   QString reason;
-  const auto failed = [&](const QString& why) {
-    if (waiting.gaveUp()) return wordWarning(why);
-    wordFailed(*link, why);
-  };
 
   // New: the question about a changed formula (Cancel ends the fetch), then an empty formula.
   QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -223,13 +216,13 @@ void MainWindow::fetchFromWriter() {
   m_paper->refresh();
 
   const std::optional<QString> folder = link->documentFolder(&reason);
-  if (!folder) return failed(reason);
+  if (!folder) return wordFailed(*link, reason, waiting.gaveUp());
   const std::optional<platform::WordProcessor::Neighbour> after = link->after(&reason);
-  if (!after) return failed(reason);
+  if (!after) return wordFailed(*link, reason, waiting.gaveUp());
   if (!after->picture || after->link.isEmpty()) {
     reason = after->picture ? Tr("Rysunek za kursorem nie jest połączony z plikiem.")
                             : Tr("Za kursorem w dokumencie nie ma rysunku.");
-    return failed(reason);
+    return wordFailed(*link, reason, waiting.gaveUp());
   }
   const QString path = LinkedFile(*folder, after->link);
   link->disconnect();

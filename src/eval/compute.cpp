@@ -77,12 +77,12 @@ class SmallStack {
 };
 
 [[noreturn]] void fail(const QString& what) {
-  throw EvalError(what.toStdString());
+  throw EvalError(what);
 }
 
 double checked(double value) {
   if (!std::isfinite(value))
-    throw EMathError(model::Tr("wynik poza zakresem liczb zmiennoprzecinkowych").toStdString());
+    throw EMathError(model::Tr("wynik poza zakresem liczb zmiennoprzecinkowych"));
   return value;
 }
 
@@ -227,9 +227,9 @@ class Evaluator {
   double decorated(const TEqbody& e) {
     if (keepsBodyValue(e)) return slot(e.Body);
     const model::Decoration* d = model::DecorationOf(e);
-    throw EMathError(model::Tr("„%1” nie ma wartości liczbowej")
-                         .arg(d ? model::Tr(QString::fromUtf8(d->spoken)) : model::Tr("oznaczenie"))
-                         .toStdString());
+    throw EMathError(
+        model::Tr("„%1” nie ma wartości liczbowej")
+            .arg(d ? model::Tr(QString::fromUtf8(d->spoken)) : model::Tr("oznaczenie")));
   }
 
   static bool isLetterCode(QChar c) { return c.unicode() >= 65 && c.unicode() <= 122; }
@@ -239,7 +239,7 @@ class Evaluator {
   }
 
   static double nonzero(double divisor) {
-    if (divisor == 0) throw EMathError(model::Tr("dzielenie przez zero").toStdString());
+    if (divisor == 0) throw EMathError(model::Tr("dzielenie przez zero"));
     return divisor;
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace formulant::eval {
 class EvalError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  /// A reason in the language shown (model::Tr), kept as UTF-8.
+  explicit EvalError(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
 
 /// An arithmetic fault: division by zero, a logarithm of zero or less, an argument outside a
@@ -23,8 +26,7 @@ class EMathError : public EvalError {
 /// A negative number raised to a power that is not a whole number.
 class EInvalidArgument : public EMathError {
  public:
-  EInvalidArgument()
-      : EMathError(model::Tr("liczba ujemna podniesiona do potęgi niecałkowitej").toStdString()) {}
+  EInvalidArgument() : EMathError(model::Tr("liczba ujemna podniesiona do potęgi niecałkowitej")) {}
 };
 
 }  // namespace formulant::eval

@@ -9,7 +9,7 @@ namespace formulant::eval::MyMath {
 namespace {
 
 [[noreturn]] void fail(const QString& what) {
-  throw EMathError(what.toStdString());
+  throw EMathError(what);
 }
 
 long double divide(long double a, long double b) {
