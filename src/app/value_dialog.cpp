@@ -269,7 +269,7 @@ void ValueDialog::showEvent(QShowEvent* event) {
     const QAbstractItemView::EditTriggers triggers = grid->editTriggers();
     grid->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
     grid->setCurrentItem(grid->valueCell(letters->front().unicode()));
-    grid->scrollToItem(grid->currentItem());
+    grid->scrollToItem(grid->currentItem(), QAbstractItemView::PositionAtCenter);
     grid->setEditTriggers(triggers);
   }
   if (used.empty()) return;
