@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -196,5 +197,37 @@ BENCHMARK(BM_LongSessionHistoryMemory)
     ->Args({5000, 10000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace {
+
+using namespace formulant;
+
+// Opening a 1 MB document in a shown window, from the file named to the paper painted: the
+// document's share of the editor's start with a file (bench/startup.sh gives the whole start).
+void BM_OpenLargeDocument(benchmark::State& state) {
+  LargeFormulaWindow window(1);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("large.tex"));
+  const QByteArray document = bench::MegabyteDocument();
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()) {
+    state.SkipWithError("the document could not be written");
+    return;
+  }
+  file.close();
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.window.session().rebuild(QStringLiteral("\\MFRMplain{}"));
+    window.window.paper()->refresh();
+    window.window.paper()->repaint();
+    state.ResumeTiming();
+    window.window.openFile(path);
+    window.window.paper()->repaint();
+  }
+  state.counters["document_bytes"] = double(document.size());
+}
+BENCHMARK(BM_OpenLargeDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "convert/latex_export.h"
+#include "formulas.h"
 #include "markup/reader.h"
 #include "markup/tables.h"
 #include "markup/writer.h"
@@ -20,103 +22,8 @@ namespace {
 
 using namespace formulant;
 
-// A reproducible formula in compact markup: every kind, text of realistic lengths.
-// The structures the generator builds: command, number of groups, what follows the groups, and
-// a command to use instead half of the time.
-struct Structure {
-  const char16_t* open;
-  int groups;
-  const char16_t* close = u"";
-  const char16_t* alternative = nullptr;
-};
-constexpr Structure kStructures[] = {
-    {u"\\MFRMfrac", 2},
-    {u"\\MFRMroot", 2},
-    {u"\\MFRMint", 3, u"", u"\\MFRMsum"},
-    {u"\\MFRMbrackets{\\left(}", 1, u"{\\right)}"},
-    {u"\\MFRMboth", 3},
-    {u"\\MFRMhi", 2},
-    {u"\\MFRMlo", 2},
-    {u"\\MFRMlim{\\lim}", 2},
-    {u"\\vec", 1},
-    {u"\\MFRMtover", 3},
-    {u"\\MFRMchoose", 2},
-    {u"\\MFRMover", 2},
-};
-
-class Generator {
- public:
-  QString document(int elements) {
-    m_budget = elements;
-    QString s;
-    while (m_count < elements) element(s, 0);
-    return s;
-  }
-
- private:
-  void row(QString& s, int depth) {
-    const int n = 1 + int(m_rng.bounded(3));
-    for (int i = 0; i < n; ++i) element(s, depth);
-  }
-  void group(QString& s, int depth) {
-    s += u'{';
-    row(s, depth);
-    s += u'}';
-  }
-  QString word() {
-    static const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyz\u0105\u0119\u017C";
-    QString w;
-    const int n = 16 + int(m_rng.bounded(100));
-    for (int i = 0; i < n; ++i) w += QChar(letters[m_rng.bounded(29)]);
-    return w;
-  }
-  void element(QString& s, int depth) {
-    ++m_count;
-    // Structures until the budget is spent, then only leaves close the open groups.
-    const int pick = int(m_rng.bounded(depth >= 9 || m_count >= m_budget ? 5 : 18));
-    switch (pick) {
-      case 0:
-      case 1:
-      case 2:
-        s += u"\\MFRMplain{";
-        s += EscapePolish(word());
-        s += u'}';
-        return;
-      case 3:
-        s += u"\\MFRMnplain{";
-        s += QString::number(m_rng.bounded(100000) / 7.0, 'f', 3);
-        s += u'}';
-        return;
-      case 4:
-        s += (m_rng.bounded(2) ? u"\\alpha " : u"\\leq ");
-        return;
-      case 5:
-        s += u"\\sin ";
-        return;
-      default: {
-        // A structure: its command, its groups, and what closes it.
-        const Structure& st = kStructures[pick - 6];
-        s += st.alternative && !m_rng.bounded(2) ? st.alternative : st.open;
-        for (int g = 0; g < st.groups; ++g) group(s, depth + 1);
-        s += st.close;
-        return;
-      }
-    }
-  }
-  static QString EscapePolish(const QString& w) { return markup::EscapePolish(w); }
-
-  QRandomGenerator m_rng{20261212};
-  int m_count = 0;
-  int m_budget = 0;
-};
-
 struct Fixture {
-  Fixture() {
-    Generator gen;
-    model::Formula f(measurer);
-    markup::LaTeXToEq(gen.document(20000), f.firstSlot());
-    document = markup::DocumentMarkup(*f.root());  // as Save writes it, with its line breaks
-  }
+  Fixture() : document(bench::SavedDocument(20000, measurer)) {}
   render::FontMeasurer measurer;
   QString document;
 };
@@ -195,6 +102,16 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QApplication app(argc, argv);  // the editor benchmark shows a window
+  // bench/startup.sh opens a large document like the one read here: --write-document=PATH
+  // writes it to a file as Save would.
+  constexpr QLatin1StringView kWrite("--write-document=");
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (!arg.startsWith(kWrite)) continue;
+    QFile file(arg.mid(kWrite.size()));
+    const QByteArray bytes = bench::MegabyteDocument();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -3691,5 +3691,17 @@ Example:
         <source>Wzór trafia do dokumentu jako rysunek połączony z plikiem, który program zapisuje w folderze dokumentu, a dokument, który nie został jeszcze zapisany, nie ma folderu.</source>
         <translation>The formula goes into the document as a picture linked to a file that the program writes in the document's folder, and a document that has never been saved has no folder.</translation>
     </message>
+    <message>
+        <source>Nie można utworzyć folderu %1: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>zmienia go właśnie inna kopia programu</source>
+        <translation>another copy of the program is changing it right now</translation>
+    </message>
+    <message>
+        <source>to nie jest lista ostatnio używanych plików</source>
+        <translation>it is not a list of recently used files</translation>
+    </message>
 </context>
 </TS>

@@ -4,17 +4,20 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <cstdio>
 #include <memory>
 
 #include "app/about.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/paper.h"
+#include "app/startup_trace.h"
 #include "platform/archive.h"
 #include "platform/recovery.h"
 #include "platform/settings.h"
 
 int main(int argc, char** argv) {
+  formulant::app::MarkStartup("main");
   QApplication app(argc, argv);
   QApplication::setApplicationName(formulant::app::kProgramTitle);
   // The desktop's entry for the program, and its icon on every window: the installed theme's,
@@ -52,16 +55,26 @@ int main(int argc, char** argv) {
       }))
     return 1;
   formulant::app::MainWindow& window = *made;
-  // For the start-up benchmark: quit as soon as the paper has been painted once.
-  if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT"))
-    QObject::connect(window.paper(), &formulant::app::Paper::painted, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+  // For the start-up benchmark: quit as soon as the paper has been painted once, telling the
+  // moments of the start when they are measured.
+  if (qEnvironmentVariableIsSet("FORMULANT_QUIT_AFTER_FIRST_PAINT")) {
+    QObject::connect(
+        window.paper(), &formulant::app::Paper::painted, &app,
+        [] {
+          formulant::app::MarkStartup("painted");
+          if (const QString report = formulant::app::StartupReport(); !report.isEmpty())
+            std::fputs(report.toUtf8().constData(), stderr);
+          QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+  }
   window.show();
   // Crash recovery: this editor keeps its formula in a file of its own, and what an editor that
   // ended without closing left is offered back first.
   const QString recoveryDir = formulant::platform::RecoveryDir();
   window.keepRecovery(recoveryDir);
   window.offerRecovery(recoveryDir);
+  formulant::app::MarkStartup("window");
   // The editor starts as the active window (after the question's box, if any), also where no
   // window manager makes it so.
   window.activateWindow();

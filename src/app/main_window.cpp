@@ -38,6 +38,7 @@
 #include "app/palette.h"
 #include "app/paper.h"
 #include "app/plot_window.h"
+#include "app/startup_trace.h"
 #include "app/tip_dialog.h"
 #include "app/value_dialog.h"
 #include "app/wait_cursor.h"
@@ -320,8 +321,11 @@ MainWindow::MainWindow(std::unique_ptr<platform::SettingsStore> store, QWidget* 
 }
 
 void MainWindow::openFile(const QString& path) {
-  if (const auto loaded = document::Load(path)) {
+  const auto loaded = document::Load(path);
+  MarkStartup("read");
+  if (loaded) {
     m_session->replaceFormula(loaded->markup);
+    MarkStartup("built");
     m_document->opened(path, loaded->readAs);  // Save writes it again, in its own type
   } else {
     QMessageBox::warning(this, kProgramTitle, OpenFailure(path, loaded.error()));
@@ -1075,7 +1079,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   m_config.keepTypedText = m_session->keepTypedText();
   m_config.greekItalic = act("Grekakursyw1")->isChecked();
   m_config.transparentPng = act("ZapisujprzezroczystePNG1")->isChecked();
-  platform::SaveConfig(*m_store, m_config, m_configRead);
+  // Settings that cannot be written are told; the window closes all the same.
+  if (QString why; !platform::SaveConfig(*m_store, m_config, m_configRead, &why))
+    QMessageBox::warning(this, kProgramTitle, why);
   // A normal end: the formula was saved or given up, and its recovery file goes.
   if (platform::RecoveryKeeper* keeper = m_document->recoveryKeeper()) keeper->finish();
   event->accept();

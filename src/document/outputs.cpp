@@ -266,17 +266,19 @@ Written SaveSymbolList(const model::TEqbody& root, const QString& chosen) {
   const QImage picture = render::FormulaPicture(root, &records, &tooLarge);
   if (picture.isNull()) return failed(bitmapPath, tooLarge);
 
-  // The bitmap first: the list names it, so a list must never stand without its bitmap.
-  if (const auto written = model::WriteFileWhole(bitmapPath,
-                                                 [&picture](QFileDevice& file) {
-                                                   QImageWriter writer(&file, "bmp");
-                                                   return writer.write(picture);
-                                                 });
-      !written)
-    return model::Fail(fileError(bitmapPath, written.error()));
+  // The list names the bitmap, and its records tell places in it: the two take the old files'
+  // places together, once both are complete (a disk with room for the bitmap alone leaves the old
+  // pair as it was), the bitmap first, so that a list never stands without its bitmap.
   const QByteArray list = model::cp1250::encode(render::SymbolListDocument(bitmapName, records));
-  if (const auto written = model::WriteFileWhole(xmlPath, list); !written)
-    return model::Fail(fileError(xmlPath, written.error()));
+  const model::FilePart parts[] = {
+      {bitmapPath,
+       [&picture](QFileDevice& file) {
+         QImageWriter writer(&file, "bmp");
+         return writer.write(picture);
+       }},
+      {xmlPath, [&list](QFileDevice& file) { return file.write(list) == list.size(); }}};
+  if (const auto written = model::WriteFilesWhole(parts); !written)
+    return model::Fail(fileError(written.error().path, written.error().error));
   return {};
 }
 

@@ -83,7 +83,8 @@ Written Save(const Output& output, const Subject& subject, const QString& path);
 
 /// The symbol list for the outside reading program: `xmlPath` (".xml" appended unless the name
 /// ends in it, in any case) in Windows-1250, with its bitmap beside it (the same name ending in
-/// "bmp"), written first, as the list names it.
+/// "bmp"). The two replace the old pair together, once both are complete: a failure leaves both
+/// old files as they were.
 Written SaveSymbolList(const model::TEqbody& root, const QString& xmlPath);
 
 /// The Braille document (Windows-1250, CR LF); a Conversion error naming the upright text that

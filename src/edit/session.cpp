@@ -180,9 +180,10 @@ void Session::ustaw(PEqBody co, TInfo info, int, int) {
     if (m_env.showContextMenu && active()) m_env.showContextMenu(*active());
     return;
   }
-  // A repaint lays the formula out again; a click on a field's text begins its editing, which
-  // is an undo step.
-  if (info == infoRepaint) repaint();
+  // A repaint lays the formula out again after a change to the element that asks for it (the
+  // text typed into its field); a click on a field's text begins its editing, which is an undo
+  // step.
+  if (info == infoRepaint) target ? render::repaint(root(), *target) : repaint();
   if (info == infoLeftINClick) SaveUndoStep();
   m_ui.follow(info, target, active(), m_messages);
 }

@@ -115,17 +115,22 @@ class Session {
   void TextMouseDown(model::TEqbox& field, Button button, int x, int y);
 
   /// Adds an empty field to the right of (or left of) the active element and makes it active.
+  /// Nothing happens, and no step is recorded, on the stack that stands directly in a binomial:
+  /// the binomial's row holds only that stack, its own (see clear), and is stored as its rows.
   void addFieldRight();
   void addFieldLeft();
   /// Makes the whole formula the active element.
   void selectAll();
   /// Turns the active element into a template of `kind` (with the brackets `left` and `right`
   /// for a bracket pair); an element that is no plain field stays as it was. Records an undo
-  /// step either way.
+  /// step either way. A field turned into a function keeps its text as the function's name
+  /// when it is one of the function names, and is "sin" otherwise (a function's name comes
+  /// from the palette's list).
   void applyTemplate(model::TTemplate kind, const QString& left = {}, const QString& right = {});
   /// The same with the kind and brackets of an Insert entry.
   void applyTemplate(InsertEntry entry);
-  /// A ready-made matrix of `size` × `size` empty fields (3 or 4) at the active element.
+  /// A ready-made matrix of `size` × `size` empty fields (3 or 4) at the active element; none
+  /// beside the stack of a binomial (see addFieldRight).
   void insertMatrix(int size);
   /// Insert from the palettes: the templates palette's choice turns the active element (the
   /// first kind in the order of TemplateChoice that is chosen decides), then a Greek letter, a
@@ -146,7 +151,8 @@ class Session {
   /// letters, arrows, relations, ...); the others are left out, with a notice that names them.
   /// A text longer than the imports read (see markup::kMaxFormulaText), or one that would make the
   /// formula larger than the memory allows (markup::FormulaMarkupLimit), is refused before the
-  /// formula is changed: false, with why in `error`, and the formula stays as it was.
+  /// formula is changed: false, with why in `error`, and the formula stays as it was. Nothing
+  /// goes beside the stack of a binomial (see addFieldRight): false, with no error.
   bool paste(const QString& text, QString* error = nullptr);
   /// The same for the program's own markup (a copy from this or another editor): read as it
   /// stands, without the imports.
@@ -155,7 +161,8 @@ class Session {
   /// active element's place, as paste does; nothing happens without an active element.
   bool pasteFromLibrary(const QString& entry, QString* error = nullptr);
   /// Removes the active element; its left neighbour, its row's owner or the root row's new
-  /// first element becomes active.
+  /// first element becomes active. The stack that stands directly in a binomial is the
+  /// binomial's own: it stays, and no step is recorded.
   void clear();
 
   /// Which entries of the Edit menu can be used now.

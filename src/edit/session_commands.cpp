@@ -7,6 +7,7 @@
 #include "markup/reader.h"
 #include "markup/textfile.h"
 #include "markup/writer.h"
+#include "model/function_names.h"
 #include "model/kind_table.h"
 #include "model/language.h"
 #include "session.h"
@@ -50,6 +51,23 @@ void putHeldText(TEqbody& e, const QString& held) {
   }
 }
 
+// Whether `e` stands directly in a binomial: the two-row stack that is the binomial's own. Its row
+// takes nothing else, and the stack stays: the binomial is stored as the stack's two rows, so an
+// element beside the stack would be lost when the formula is saved, copied, undone or redone.
+bool binomialsOwn(const TEqbody& e) {
+  const TEqbody* row = e.PDaddy ? e.PDaddy->element() : nullptr;
+  const Slot* ownerSlot = row ? row->PDaddy : nullptr;
+  const TEqbody* owner = ownerSlot ? ownerSlot->element() : nullptr;
+  return owner && owner->FTemplate == TEchoose;
+}
+
+// Names the function `e` (just turned into one) `name` when it is one of the function names, and
+// "sin" otherwise: a function is stored as its name's command, which only those names read back
+// as, so another name would be lost when the formula is saved, copied, undone or redone.
+void nameFunction(TEqbody& e, const QString& name) {
+  e.SetFuncName(IsFunctionName(name) ? name : QString());
+}
+
 }  // namespace
 
 void Session::changeWith(const std::function<void()>& change) {
@@ -60,7 +78,7 @@ void Session::changeWith(const std::function<void()>& change) {
 
 void Session::addField(bool right) {
   TEqbody* current = active();
-  if (!current || current->FTemplate == TElist) return;
+  if (!current || current->FTemplate == TElist || binomialsOwn(*current)) return;
   changeWith([&] {
     const bool inRow = current->List || (current->PrevList && current->PrevList->element());
     if (!inRow) {
@@ -115,8 +133,12 @@ void Session::applyTemplate(TTemplate kind, const QString& left, const QString& 
     // slot, not away.
     const QString held = takeHeld(run);
     TEqbody* current = active();
+    const bool plain = current->FTemplate == TEplain;
     current->SetTemplate(kind);
     if (kind == TEbrack) current->SetBrackets(left, right);
+    // A field turned into a function keeps its text as the name only when a function has it.
+    if (plain && current->FTemplate == TEfunc && current->FInside)
+      nameFunction(*current, current->FInside->AText());
     putHeldText(*current, held);
     showChange(*current, m_activeSlot);
   });
@@ -149,7 +171,7 @@ void Session::readMatrix(int size) {
 }
 
 void Session::insertMatrix(int size) {
-  if (!active()) return;
+  if (!active() || binomialsOwn(*active())) return;
   changeWith([&] {
     readMatrix(size);
     showChange(*active(), m_activeSlot);
@@ -163,13 +185,13 @@ void Session::insertFromPalette(const PaletteChoice& choice) {
     if (choice.templ) {
       const TemplateRow& row = TemplateRowOf(*choice.templ);
       if (row.matrix) {
-        readMatrix(row.matrix);
+        if (!binomialsOwn(*active())) readMatrix(row.matrix);
       } else {
         const QString held = takeHeld(run);
         TEqbody& e = *active();
         e.SetTemplate(row.kind);
         if (row.kind == TEbrack) e.SetBrackets(choice.leftBracket, choice.rightBracket);
-        if (row.kind == TEfunc) e.SetFuncName(choice.funcName);
+        if (row.kind == TEfunc) nameFunction(e, choice.funcName);
         if (row.kind == TElim) e.SetLimName(choice.limName);
         if (row.sign) e.SetOperatorSign(row.sign);
         if (!row.decoration.empty()) e.SetDecoration(QStringView(row.decoration).toString());
@@ -214,7 +236,7 @@ const TEqbody* Session::copy() {
 }
 
 bool Session::paste(const QString& text, QString* error) {
-  if (!active()) return false;
+  if (!active() || binomialsOwn(*active())) return false;
   // Composed first: a letter and its combining accent become the one letter the documents can
   // store ("z" and U+0307 the Polish "ż").
   QString markup;
@@ -225,7 +247,7 @@ bool Session::paste(const QString& text, QString* error) {
 }
 
 bool Session::pasteMarkup(const QString& markup, QString* error) {
-  if (!active()) return false;
+  if (!active() || binomialsOwn(*active())) return false;
   if (!pasteFits(markup::FormulaMarkupTooLarge(weight() + markup::MarkupMeasure(markup)), error))
     return false;
   readAtActive(markup);
@@ -256,11 +278,10 @@ void Session::clear() {
   if (!current) return;
   // The whole formula selected: one empty field is left, as a new formula has.
   if (current->FTemplate == TElist) return newFormula();
+  if (binomialsOwn(*current)) return;
   const TEqbody* row = current->PDaddy ? current->PDaddy->element() : nullptr;
   Slot* ownerSlot = row ? row->PDaddy : nullptr;
   const TEqbody* owner = ownerSlot ? ownerSlot->element() : nullptr;
-  // The stack that stands directly in a binomial is the binomial's own.
-  if (owner && owner->FTemplate == TEchoose) return;
   changeWith([&] {
     const TEqbody* left = current->PrevList ? current->PrevList->element() : nullptr;
     PEqBody next;

@@ -6,6 +6,7 @@
 #include "model/cp1250.h"
 #include "model/file_failure.h"
 #include "model/file_lock.h"
+#include "model/file_write.h"
 #include "model/language.h"
 
 namespace formulant::markup {
@@ -126,7 +127,9 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
   };
 
   const model::SharedFileLock lock(path, kLockWait);
-  if (lock.state() == model::SharedFileLock::State::Failed) return failed(QFileDevice::OpenError);
+  // The lock file is written too: on a full disk it is the first thing that fails.
+  if (lock.state() == model::SharedFileLock::State::Failed)
+    return failed(model::FullDiskOr(path, QFileDevice::OpenError));
   if (lock.state() == model::SharedFileLock::State::Busy) {
     *error = model::Tr("Kreator wzoru jest zajęty przez inną kopię programu. Spróbuj ponownie.");
     return false;
@@ -161,7 +164,8 @@ bool AppendToLibrary(const QString& path, const QString& markup, const QString& 
     return false;
   }
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QFileDevice::FileError cause = file.error();
+    // A write cut short by a full disk reports no error of its own: the disk tells.
+    const QFileDevice::FileError cause = model::FullDiskOr(path, file.error());
     // Part of the entry may have gone in: the library is left as it was.
     file.resize(oldSize);
     return failed(cause);

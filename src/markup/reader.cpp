@@ -1,6 +1,8 @@
 #include "reader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,9 +30,14 @@ QStringView trimView(QStringView s) {
 // The normalized text of one read with its braces matched once, so that nested reads jump over
 // groups instead of scanning them again: reading stays linear in the text at any depth.
 struct Text {
-  explicit Text(QStringView text) : s(text), match(text.size(), -1), nextSlash(text.size() + 1) {
-    std::vector<qsizetype> open;
-    for (qsizetype i = 0; i < s.size(); ++i) {
+  // Positions are 32 bits: the tables of a long text are its largest part, and no markup the
+  // program reads comes near 2^31 characters (see kMaxFormulaMarkup).
+  explicit Text(QStringView text)
+      : s(text.first(std::min<qsizetype>(text.size(), INT32_MAX - 1))),
+        match(s.size(), -1),
+        nextSlash(s.size() + 1) {
+    std::vector<std::int32_t> open;
+    for (std::int32_t i = 0; i < s.size(); ++i) {
       if (s[i] == u'{') {
         open.push_back(i);
         depth = std::max(depth, int(open.size()));
@@ -39,17 +46,17 @@ struct Text {
         open.pop_back();
       }
     }
-    nextSlash[s.size()] = s.size();
-    for (qsizetype i = s.size() - 1; i >= 0; --i)
+    nextSlash[s.size()] = std::int32_t(s.size());
+    for (std::int32_t i = std::int32_t(s.size()) - 1; i >= 0; --i)
       nextSlash[i] = s[i] == u'\\' ? i : nextSlash[i + 1];
   }
 
   QStringView s;
-  std::vector<qsizetype> match;        // for a "{": the position of its "}", or -1
-  std::vector<qsizetype> nextSlash;    // the first backslash at or after a position
-  int depth = 0;                       // the deepest nesting of groups
-  mutable bool tooDeep = false;        // a read met rows nested deeper than kMaxNesting
-  cp1250::LeftOut* leftOut = nullptr;  // notes the characters no field could keep
+  std::vector<std::int32_t> match;      // for a "{": the position of its "}", or -1
+  std::vector<std::int32_t> nextSlash;  // the first backslash at or after a position
+  int depth = 0;                        // the deepest nesting of groups
+  mutable bool tooDeep = false;         // a read met rows nested deeper than kMaxNesting
+  cp1250::LeftOut* leftOut = nullptr;   // notes the characters no field could keep
 };
 
 // A piece of a field's text as the documents can store it: plain text, or one Symbol-font

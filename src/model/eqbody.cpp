@@ -57,11 +57,6 @@ void ApplyZoom(TEqbody& e) {
   }
 }
 
-TEqbody* RowFirst(const TEqbody& row) {
-  if (row.FTemplate != TElist || !row.List) return nullptr;
-  return row.List->List.element();
-}
-
 PEqBody AddedAfter(TEqbody& e) {
   const Slot* before = e.List.slot();
   e.AddToList();

@@ -125,7 +125,10 @@ class TEqbody : public TControl {
 void ApplyZoom(TEqbody& element);
 
 /// The first element of a row (the one after its head), or null when `row` is no row.
-TEqbody* RowFirst(const TEqbody& row);
+inline TEqbody* RowFirst(const TEqbody& row) {
+  if (row.FTemplate != TElist || !row.List) return nullptr;
+  return row.List->List.element();
+}
 /// The slot of the first element of the row in `rowSlot`, or nil.
 PEqBody RowFirstSlot(const PEqBody& rowSlot);
 /// A new empty plain element inserted to the right of `e` (TEqbody::AddToList): its slot, or nil

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <functional>
+#include <span>
 
 #include "model/result.h"
 
@@ -31,6 +32,28 @@ Result<void, WriteError> WriteFileWhole(const QString& path, const FileFill& fil
                                         const FileOptions& options = {});
 Result<void, WriteError> WriteFileWhole(const QString& path, const QByteArray& bytes,
                                         const FileOptions& options = {});
+
+/// One of several files that stand together (a list and the picture it names).
+struct FilePart {
+  QString path;
+  FileFill fill;
+};
+/// Which file of several failed, and why.
+struct PartError {
+  QString path;
+  WriteError error;
+};
+/// Writes files that stand together: each goes into a new file beside its old one, and only once
+/// every one is complete do they take the old ones' places, in the order given. A failure in any
+/// of them (a disk with room for the first alone) leaves every old file as it was.
+Result<void, PartError> WriteFilesWhole(std::span<const FilePart> parts);
+
+/// The error of a write whose device is out of reach (a lock file, a file another library
+/// writes), judged from the disk of `path` once it failed: a full disk
+/// (QFileDevice::ResourceError) when the disk has no room for a lock file beside `path` and a new
+/// file of `bytes` bytes, else `known`.
+QFileDevice::FileError FullDiskOr(const QString& path, QFileDevice::FileError known,
+                                  qint64 bytes = 0);
 
 /// "Nie można zapisać pliku PATH: why", the why in the program's words (see WriteFailure).
 QString CannotWrite(const QString& path, const WriteError& error);

@@ -105,7 +105,11 @@ bool PrepareDataFolder(const QString& folder, const QString& archive, bool engli
                        QString* error) {
   if (QFileInfo::exists(folder)) return true;
   if (!QDir().mkpath(folder)) {
-    *error = model::Tr("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(folder));
+    // Why, as for a file in the folder's place: the folder above may not be written.
+    *error =
+        model::Tr("Nie można utworzyć folderu %1: %2")
+            .arg(QDir::toNativeSeparators(folder),
+                 model::WriteFailure(folder, model::FullDiskOr(folder, QFileDevice::OpenError)));
     return false;
   }
   if (!ExtractArchive(archive, folder, error)) return false;

@@ -8,8 +8,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "model/file_failure.h"
 #include "model/file_lock.h"
 #include "model/file_write.h"
+#include "model/language.h"
 
 namespace formulant::platform {
 
@@ -21,22 +23,36 @@ constexpr int kLockWait = 1000;
 
 }  // namespace
 
-bool AddRecentDocument(const QString& path, const QString& store) {
+bool AddRecentDocument(const QString& path, const QString& store, QString* error) {
   const QString list = store.isEmpty()
                            ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                  QStringLiteral("/recently-used.xbel")
                            : store;
   const QString href =
       QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+  const auto failed = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
   // Read, changed and written while this program's other copies wait: two editors adding at
   // once would each write the list as they read it, without the other's entry.
   const model::SharedFileLock lock(list, kLockWait);
-  if (!lock.held()) return false;
+  if (lock.state() == model::SharedFileLock::State::Busy)
+    return failed(model::CannotWrite(list, model::Tr("zmienia go właśnie inna kopia programu")));
+  // The lock file is written too: on a full disk it is the first thing that fails.
+  if (!lock.held())
+    return failed(model::CannotWrite(
+        list, model::WriteFailure(list, model::FullDiskOr(list, QFileDevice::OpenError))));
   QDomDocument xbel;
   QFile old(list);
   if (QFileInfo::exists(list)) {
     // The list belongs to every program of the desktop: one we cannot read is left as it is.
-    if (!old.open(QIODevice::ReadOnly) || !xbel.setContent(&old)) return false;
+    if (!old.open(QIODevice::ReadOnly))
+      return failed(
+          model::Tr("Nie można odczytać pliku %1: %2").arg(list, model::ReadFailure(list)));
+    if (!xbel.setContent(&old))
+      return failed(model::Tr("Nie można odczytać pliku %1: %2")
+                        .arg(list, model::Tr("to nie jest lista ostatnio używanych plików")));
   } else {
     xbel.appendChild(xbel.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -79,7 +95,9 @@ bool AddRecentDocument(const QString& path, const QString& store) {
   info.appendChild(metadata);
   bookmark.appendChild(info);
   root.appendChild(bookmark);
-  return model::WriteFileWhole(list, xbel.toByteArray(2)).ok();
+  if (const auto written = model::WriteFileWhole(list, xbel.toByteArray(2)); !written)
+    return failed(model::CannotWrite(list, written.error()));
+  return true;
 }
 
 }  // namespace formulant::platform

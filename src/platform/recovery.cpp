@@ -44,7 +44,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString* erro
   if (!written && error)
     *error = written.error().noFolder
                  ? model::Tr("Nie można utworzyć folderu %1.").arg(QFileInfo(path).absolutePath())
-                 : written.error().deviceText;
+                 : model::CannotWrite(path, written.error());
   return written.ok();
 }
 

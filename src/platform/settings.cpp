@@ -1,7 +1,13 @@
 #include "settings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+
+#include "model/file_failure.h"
+#include "model/file_lock.h"
+#include "model/file_write.h"
 
 namespace formulant::platform {
 
@@ -28,6 +34,35 @@ std::optional<int> strictDecimal(const std::optional<QString>& text) {
   bool ok = false;
   const int value = text->toInt(&ok);
   return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// How long the store waits for another copy's write of its file (milliseconds).
+constexpr int kLockWait = 1000;
+
+// A key as the INI file has it, unescaped: letters, digits and '_'.
+bool plainKey(const QString& key) {
+  return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+    return (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_';
+  });
+}
+
+// Whether the INI file at `path` is written whole for `settings`: it ends with a line break
+// (QSettings ends every line with one) and has a line for each of its plain keys; a file cut short
+// lacks the last of them, or its last line's end.
+bool writtenWhole(const QString& path, const QSettings& settings) {
+  const QStringList keys = settings.allKeys();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return keys.isEmpty();
+  const QByteArray text = file.readAll();
+  if (keys.isEmpty()) return true;
+  if (!text.endsWith('\n')) return false;
+  const QList<QByteArray> lines = text.split('\n');
+  return std::all_of(keys.begin(), keys.end(), [&lines](const QString& key) {
+    if (!plainKey(key)) return true;
+    const QByteArray start = key.toLatin1() + '=';
+    return std::any_of(lines.begin(), lines.end(),
+                       [&start](const QByteArray& line) { return line.startsWith(start); });
+  });
 }
 
 }  // namespace
@@ -58,8 +93,32 @@ void SettingsStore::setValue(const QString& name, const QString& value) {
 }
 
 bool SettingsStore::sync() {
+  // QSettings writes a new file and renames it over the old one, but does not see the last of its
+  // bytes fail to reach the disk (one that fills up as it writes): a short or empty file then
+  // takes the old one's place, and no error is told. The file is read back, and the old one put
+  // back when the new one is short.
+  const QString file = m_settings->fileName();
+  const bool existed = QFileInfo::exists(file);
+  QFile current(file);
+  const bool read = current.open(QIODevice::ReadOnly);
+  const QByteArray old = current.readAll();
+  current.close();
   m_settings->sync();
-  return m_settings->status() == QSettings::NoError;
+  if (m_settings->status() != QSettings::NoError) return false;
+  // While another copy writes, its file is the one there, whole or not: this copy's write is
+  // taken as done.
+  const model::SharedFileLock lock(file, kLockWait);
+  if (lock.state() == model::SharedFileLock::State::Busy || writtenWhole(file, *m_settings))
+    return true;
+  if (read)
+    (void)model::WriteFileWhole(file, old);
+  else if (!existed)
+    QFile::remove(file);
+  return false;
+}
+
+QString SettingsStore::fileName() const {
+  return m_settings->fileName();
 }
 
 Config ReadConfig(const SettingsStore& store, Config before) {
@@ -94,7 +153,7 @@ Config ReadConfig(const SettingsStore& store, Config before) {
   return c;
 }
 
-void SaveConfig(SettingsStore& store, const Config& config, const Config& read) {
+bool SaveConfig(SettingsStore& store, const Config& config, const Config& read, QString* error) {
   // Another copy of the program may have written the store since this one read it; its values
   // are the ones to keep where this editor changed nothing.
   store.sync();
@@ -127,7 +186,17 @@ void SaveConfig(SettingsStore& store, const Config& config, const Config& read) 
       config.openFilter != read.openFilter, decimalValue);
   put(QStringLiteral("TypplikuZ"), QString::number(config.saveFilter),
       config.saveFilter != read.saveFilter, decimalValue);
-  store.sync();
+  if (store.sync()) return true;
+  // The store writes its file through a lock file and a new file renamed over the old one, and
+  // tells no more than that it failed: the file system tells why (the new file about as long as
+  // the old one).
+  if (error) {
+    const QString file = store.fileName();
+    const QFileDevice::FileError cause =
+        model::FullDiskOr(file, QFileDevice::OpenError, QFileInfo(file).size());
+    *error = model::CannotWrite(file, model::WriteFailure(file, cause));
+  }
+  return false;
 }
 
 }  // namespace formulant::platform

@@ -23,8 +23,10 @@ class SettingsStore {
   void setValue(const QString& name, const QString& value);
   /// Writes what was set and reads again what other copies of the program wrote meanwhile (the
   /// file is locked while it is written, and values not set here are kept as the file has them);
-  /// false when the file cannot be written.
+  /// false when the file cannot be written (the old file then stays as it was).
   bool sync();
+  /// The file of the store.
+  QString fileName() const;
 
  private:
   std::unique_ptr<QSettings> m_settings;
@@ -60,8 +62,10 @@ Config ReadConfig(const SettingsStore& store, Config before = {});
 /// (ReadConfig). The store is read again first, as another copy of the program may have written
 /// it since; then the settings this editor changed (`config` against `read`) are written, and
 /// every setting the store lacks or holds a value the reading cannot take, so that the store
-/// ends up complete. Every other value stays as it is in the store, whoever wrote it. Failures
-/// are ignored.
-void SaveConfig(SettingsStore& store, const Config& config, const Config& read);
+/// ends up complete. Every other value stays as it is in the store, whoever wrote it. False, with
+/// why in `error` ("Nie można zapisać pliku …: why"), when the store's file cannot be written; the
+/// old file then stays as it was.
+bool SaveConfig(SettingsStore& store, const Config& config, const Config& read,
+                QString* error = nullptr);
 
 }  // namespace formulant::platform

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QtEndian>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -62,8 +63,13 @@ QString findFontFile(const QString& family, const QString& style) {
   return result;
 }
 
+namespace {
+std::atomic<quint64> g_faces{0};  // the faces made so far
+}  // namespace
+
 FontFace::FontFace(const QString& file, bool symbolCodes, const FontFace* cellOf)
     : m_file(file),
+      m_serial(++g_faces),
       m_symbolCodes(symbolCodes),
       m_advanceCache(0x10000, -1),
       m_glyphCache(0x10000, kUnknownGlyph) {

@@ -23,6 +23,8 @@ class FontFace {
   FontFace(const QString& file, bool symbolCodes, const FontFace* cellOf = nullptr);
 
   const QString& file() const { return m_file; }
+  /// Tells this face from every other the process makes, even one made later at its address.
+  quint64 serial() const { return m_serial; }
   const QRawFont& raw() const { return m_raw; }
   int unitsPerEm() const { return m_unitsPerEm; }
   int winAscent() const { return m_winAscent; }
@@ -86,6 +88,7 @@ class FontFace {
   void pairGlyph(QStringView pair, quint32* glyph, int* advance) const;
 
   QString m_file;
+  quint64 m_serial;
   QRawFont m_raw;
   int m_unitsPerEm = 1000;
   int m_winAscent = 800;

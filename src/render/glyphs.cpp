@@ -101,11 +101,14 @@ void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringV
   if (!font.face || font.cellHeight <= 0 || text.isEmpty()) return;
   auto* keeper = dynamic_cast<TextKeepingDevice*>(painter.device());
   if (keeper && keeper->keepText(Kept(painter, font, topLeft, text))) return;
-  const QGlyphRun run = MakeGlyphRun(*font.face, font.face->emSize(font.cellHeight), text);
-  if (run.glyphIndexes().isEmpty()) return;
   // A whole-pixel baseline keeps the text sitting on the pixel grid, as the rows it is laid
   // out in are whole pixels too.
   const QPointF origin(topLeft.x(), topLeft.y() + model::Round(font.face->ascent(font.cellHeight)));
+  if (auto* gathering = dynamic_cast<InkGatheringDevice*>(painter.device());
+      gathering && gathering->gatherText(painter, font, origin, text))
+    return;
+  const QGlyphRun run = MakeGlyphRun(*font.face, font.face->emSize(font.cellHeight), text);
+  if (run.glyphIndexes().isEmpty()) return;
   if (!keeper && font.hScale == 1.0 && !font.slant) {
     painter.drawGlyphRun(origin, run);
     return;

@@ -39,10 +39,25 @@ DrawFont Narrowed(DrawFont font, double averageWidth);
 /// face has no glyph for are measured as nothing and drawn as nothing.
 QGlyphRun MakeGlyphRun(const FontFace& face, double em, QStringView text);
 
+/// A paint device that only gathers where ink falls (see InkBounds). The painter offers it each
+/// piece of the formula's text and each filled rectangle before drawing them; a device that
+/// takes one (true) has counted its ink, so that glyphs need not be outlined nor shapes drawn.
+class InkGatheringDevice {
+ public:
+  virtual ~InkGatheringDevice() = default;
+  /// Counts the ink of `text` drawn in `font` by `painter` with the start of its baseline at
+  /// `origin`; false when it counts nothing (the glyphs are then drawn on it).
+  virtual bool gatherText(const QPainter& painter, const DrawFont& font, QPointF origin,
+                          QStringView text) = 0;
+  /// Counts the ink of `rect` filled by `painter`; false when it counts nothing (the rectangle
+  /// is then filled on it).
+  virtual bool gatherRect(const QPainter& painter, const QRect& rect) = 0;
+};
+
 /// Draws `text` in `font` with the top-left corner of its cell at `topLeft` (the baseline lies
 /// the face's ascent below it), in the painter's pen colour. A device that keeps text as text
 /// (see TextKeepingDevice) gets the stored text, its font and its measured advances instead of
-/// glyphs.
+/// glyphs; one that gathers ink (see InkGatheringDevice) is offered the text first.
 void DrawText(QPainter& painter, const DrawFont& font, QPointF topLeft, QStringView text);
 
 }  // namespace formulant::render

@@ -4,8 +4,11 @@
 
 #include "layout.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <atomic>
+#include <span>
+#include <vector>
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -473,6 +476,86 @@ std::atomic<unsigned> g_layouts{0};
 void repaint(TEqbody& element) {
   bottomUp(element);
   topDown(element);
+  g_layouts.fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace {
+
+// The children of `x` in the order topDown places them.
+template <typename Visit>
+void forEachChild(TEqbody& x, Visit visit) {
+  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
+    if (*c && c->element()) visit(**c);
+  if (x.FTemplate == TElist)
+    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) visit(*e);
+}
+
+// Moves what `x` places (its text field, its signs and everything below it) `dx` pixels to the
+// right, as laying it out at a place `dx` further right would: every horizontal place is its
+// element's left edge plus sizes.
+void shiftBelow(TEqbody& x, int dx) {
+  if (x.FInside) x.FInside->Left += dx;
+  if (x.Char) x.Char->Left += dx;
+  if (x.CharL) x.CharL->Left += dx;
+  if (x.CharR) x.CharR->Left += dx;
+  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
+    if (TEqbody* child = c->element()) {
+      child->Left += dx;
+      shiftBelow(*child, dx);
+    }
+  if (x.FTemplate != TElist) return;
+  // A long row: the next element is fetched while this one is moved.
+  for (TEqbody *e = RowFirst(x), *next; e; e = next) {
+    next = e->List.element();
+    if (next) __builtin_prefetch(next);
+    e->Left += dx;
+    shiftBelow(*e, dx);
+  }
+}
+
+// topDown for a tree in which only the elements of `path` (from `x` down to the changed one)
+// may have changed since the last layout, which left the children of each at the places in
+// `before`: an unchanged child that keeps its place keeps all below it, one moved sideways only
+// is moved, one moved up or down is placed anew (its rows' rounding depends on where they stand).
+void topDownAlong(std::span<TEqbody* const> path, std::span<const std::vector<QPoint>> before) {
+  TEqbody& x = *path.front();
+  if (path.size() == 1) {
+    topDown(x);
+    return;
+  }
+  LayoutElement(x);
+  size_t i = 0;
+  forEachChild(x, [&](TEqbody& c) {
+    const QPoint was = before.front()[i++];
+    if (&c == path[1])
+      topDownAlong(path.subspan(1), before.subspan(1));
+    else if (c.Top != was.y())
+      topDown(c);
+    else if (c.Left != was.x())
+      shiftBelow(c, c.Left - was.x());
+  });
+}
+
+}  // namespace
+
+void repaint(TEqbody& element, TEqbody& changed) {
+  // The chain of elements from `element` down to the changed one.
+  std::vector<TEqbody*> path{&changed};
+  while (path.back() != &element) {
+    TEqbody* parent = path.back()->PDaddy ? path.back()->PDaddy->element() : nullptr;
+    if (!parent) return repaint(element);  // not below `element`: everything is laid out
+    path.push_back(parent);
+  }
+  std::reverse(path.begin(), path.end());
+  // Where the last layout left the children of the elements above the changed one.
+  std::vector<std::vector<QPoint>> before(path.size());
+  for (size_t i = 0; i + 1 < path.size(); ++i)
+    forEachChild(*path[i], [&](TEqbody& c) { before[i].emplace_back(c.Left, c.Top); });
+  // Sizes: the changed element anew, then each element above it from its children's sizes (the
+  // others' sizes are as the last layout left them, which laying out again would not change).
+  bottomUp(changed);
+  for (auto up = path.rbegin() + 1; up != path.rend(); ++up) LayoutElement(**up);
+  topDownAlong(path, before);
   g_layouts.fetch_add(1, std::memory_order_relaxed);
 }
 

@@ -11,6 +11,10 @@ namespace formulant::render {
 /// point: laying out any element again changes nothing. Rows are walked in loops; only nesting
 /// recurses.
 void repaint(model::TEqbody& element);
+/// The same after a change to `changed` alone (one of `element`'s descendants, or `element`
+/// itself; its text, its contents), the rest being as the last layout left it: only what the
+/// change can move is laid out again, with the same result as laying out everything.
+void repaint(model::TEqbody& element, model::TEqbody& changed);
 
 /// How many layouts `repaint` has made so far (of any formula): what is worked out from a laid-out
 /// tree stays valid while this count stays the same.

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "model/round.h"
 #include "model/symbol_codes.h"
@@ -64,7 +65,8 @@ class Walker {
  public:
   Walker(QPainter& painter, const PaintOptions& options) : m_painter(painter), m_options(options) {
     if (picture()) m_origin = options.origin;
-    const QPaintDevice* device = painter.device();
+    QPaintDevice* device = painter.device();
+    m_gathering = dynamic_cast<InkGatheringDevice*>(device);
     m_dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
     // The paper shows only what meets its exposed region: a long formula reaches far beyond it.
     if (screen() && device) {
@@ -98,6 +100,10 @@ class Walker {
   void narrowedLabel(const model::TLabelX& label, const QColor& colour);
   void tallPiece(const model::TLabelX& label, char16_t piece, int x, int y, int cellHeight);
   void dottedBox(const QRect& rect, const QColor& colour);
+  // Fills `rect`; a device that gathers ink counts it without the painter's work.
+  void fill(const QRect& rect, const QColor& colour) {
+    if (!m_gathering || !m_gathering->gatherRect(m_painter, rect)) m_painter.fillRect(rect, colour);
+  }
   void clipTo(const model::TControl& c);
 
   int fontSize(int cellHeight) const { return MulRound(-72, cellHeight, m_dpi); }
@@ -129,6 +135,7 @@ class Walker {
   QPoint m_origin;   // pictures: where the panel's corner lands on the canvas
   QRect m_exposed;   // on the screen, the region to paint; null: everything
   QRect m_passOver;  // what is drawn wholly inside is not drawn; null: nothing is passed over
+  InkGatheringDevice* m_gathering = nullptr;  // the device, when it only gathers ink
 };
 
 void Walker::record(QString* out, int left, int top, int right, int bottom, QStringView txt,
@@ -150,9 +157,9 @@ void Walker::clipTo(const model::TControl& c) {
 
 void Walker::negativeFill(const TEqbody& e) {
   if (!screen() || !e.SetActive || !e.FCNeg) return;
-  const QColor fill =
+  const QColor colour =
       e.FTemplate == model::TElist ? QColor(Qt::black) : ToQColor(model::clHighlight);
-  m_painter.fillRect(QRect(e.Left, e.Top, e.Width, e.Height), fill);
+  fill(QRect(e.Left, e.Top, e.Width, e.Height), colour);
 }
 
 void Walker::dottedBox(const QRect& rect, const QColor& colour) {
@@ -264,8 +271,8 @@ void Walker::cursorMark(const TEqbody& e) {
   if (!screen() || !e.SetActive || !e.FCurs || e.FCNeg) return;
   const QColor colour =
       e.FTemplate == model::TElist ? QColor(Qt::black) : ToQColor(model::clHighlight);
-  m_painter.fillRect(QRect(e.Left, e.Top + e.Height - 1, e.Width, 1), colour);
-  m_painter.fillRect(QRect(e.Left + e.Width - 1, e.Top, 1, e.Height), colour);
+  fill(QRect(e.Left, e.Top + e.Height - 1, e.Width, 1), colour);
+  fill(QRect(e.Left + e.Width - 1, e.Top, 1, e.Height), colour);
 }
 
 void Walker::paintKind(const TEqbody& e, QString* records) {
@@ -344,7 +351,7 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
       const int barTop = T + FractionBarOffset(e);
       const int barWidth = FractionBarWidth(e, picture());
       // The bar fills exactly the rectangle its record names, below the line it is drawn on.
-      if (bar) m_painter.fillRect(QRect(L, barTop, W, barWidth), ink);
+      if (bar) fill(QRect(L, barTop, W, barWidth), ink);
       child(e.IndH, records);
       child(e.IndL, records);
       if (bar)
@@ -378,7 +385,7 @@ void Walker::paintKind(const TEqbody& e, QString* records) {
     case model::TEroot: {
       if (e.CharL) narrowedLabel(*e.CharL, ink);
       const RootBar bar = RootOverbar(e);
-      m_painter.fillRect(QRect(L + bar.from, T + bar.y, bar.to - bar.from, 1), ink);
+      fill(QRect(L + bar.from, T + bar.y, bar.to - bar.from, 1), ink);
       child(e.Body, records);
       const TEqbody* body = e.Body.element();
       record(records, px(L + bar.from), py(T + bar.y), px(L + bar.to),
@@ -397,6 +404,8 @@ class InkEngine : public QPaintEngine {
   InkEngine() : QPaintEngine(AllFeatures) {}
 
   QRectF bounds() const { return m_bounds; }
+  /// Counts ink whose device rectangle is known.
+  void gather(const QRectF& device) { add(device); }
 
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
@@ -460,10 +469,62 @@ class InkEngine : public QPaintEngine {
   QRectF m_bounds;
 };
 
-class InkDevice : public QPaintDevice {
+// Where the glyphs of one text in one font fall, relative to the start of its baseline: a text
+// is outlined once, then only moved.
+struct TextInkKey {
+  quint64 face;
+  int cellHeight;
+  double hScale;
+  bool slant;
+  QString text;
+  bool operator==(const TextInkKey&) const = default;
+};
+struct TextInkHash {
+  size_t operator()(const TextInkKey& k) const {
+    return qHashMulti(0, k.face, k.cellHeight, k.hScale, k.slant, k.text);
+  }
+};
+
+class InkDevice : public QPaintDevice, public InkGatheringDevice {
  public:
+  // `memo`: whether texts' ink is taken from (and kept in) the memo of texts already outlined,
+  // and filled rectangles counted as they stand; otherwise everything is drawn.
+  explicit InkDevice(bool memo = true) : m_memo(memo) {}
+
   QPaintEngine* paintEngine() const override { return &m_engine; }
   QRectF bounds() const { return m_engine.bounds(); }
+
+  bool gatherText(const QPainter& painter, const DrawFont& font, QPointF origin,
+                  QStringView text) override {
+    // Moved by whole pixels, a text's outlines keep their shape to the last bit: their points lie
+    // on the glyphs' 1/64-pixel grid. Anything else (a scale, a fractional place) is outlined.
+    const QTransform world = painter.combinedTransform();
+    const auto whole = [](double v) { return std::floor(v) == v; };
+    if (!m_memo || world.type() > QTransform::TxTranslate || !whole(world.dx()) ||
+        !whole(world.dy()) || !whole(origin.x()) || !whole(origin.y()))
+      return false;
+    static thread_local std::unordered_map<TextInkKey, QRectF, TextInkHash> memo;
+    TextInkKey key{font.face->serial(), font.cellHeight, font.hScale, font.slant, text.toString()};
+    auto found = memo.find(key);
+    if (found == memo.end()) {
+      if (memo.size() > 100000) memo.clear();  // a bound, far beyond any formula's texts
+      InkDevice alone(false);
+      QPainter outline(&alone);
+      DrawText(outline, font, QPointF(0, -model::Round(font.face->ascent(font.cellHeight))), text);
+      outline.end();
+      found = memo.emplace(std::move(key), alone.bounds()).first;
+    }
+    m_engine.gather(found->second.translated(origin.x() + world.dx(), origin.y() + world.dy()));
+    return true;
+  }
+
+  bool gatherRect(const QPainter& painter, const QRect& rect) override {
+    // What filling draws: the rectangle's outline as a path, its corners moved by whole pixels.
+    const QTransform world = painter.combinedTransform();
+    if (!m_memo || world.type() > QTransform::TxTranslate) return false;
+    m_engine.gather(QRectF(rect).normalized().translated(world.dx(), world.dy()));
+    return true;
+  }
 
  protected:
   int metric(PaintDeviceMetric metric) const override {
@@ -491,6 +552,7 @@ class InkDevice : public QPaintDevice {
   }
 
  private:
+  bool m_memo;
   mutable InkEngine m_engine;
 };
 
@@ -525,8 +587,8 @@ QString PaintElement(QPainter& painter, const model::TEqbody& element,
   return records;
 }
 
-QRect InkBounds(const model::TEqbody& element, const QRect& within) {
-  InkDevice device;
+QRect InkBounds(const model::TEqbody& element, const QRect& within, bool outlineAll) {
+  InkDevice device(!outlineAll);
   QPainter painter(&device);
   Walker walker(painter, PaintOptions{PaintMode::Picture, false, Qt::black, false, QPoint()});
   // Only where ink may reach out of `within` (one pixel in, for the smoothing below) is it

@@ -47,8 +47,11 @@ QString EqToGraph(QPainter& canvas, const model::TEqbody& element, bool DotPlain
 /// element (a tall bracket stands above its element), its bars and lines, and one pixel more all
 /// round for the smoothing of the edges. Empty when nothing is drawn. With `within` given, only
 /// the ink that may fall outside it counts: elements whose ink cannot reach out of it are passed
-/// over (the result is the same where it lies outside `within`).
-QRect InkBounds(const model::TEqbody& element, const QRect& within = {});
+/// over (the result is the same where it lies outside `within`). Each text in each font is
+/// outlined once and then only moved, and filled rectangles are counted as they stand;
+/// `outlineAll` outlines every text and draws every shape afresh (what those shortcuts must
+/// agree with).
+QRect InkBounds(const model::TEqbody& element, const QRect& within = {}, bool outlineAll = false);
 
 /// The colour a formula colour stands for; the system colours (highlight, window) are taken
 /// from the application's palette when there is an application.

@@ -12,6 +12,7 @@
 #include "markup/writer.h"
 #include "model/formula.h"
 #include "random_formula.h"
+#include "render/layout.h"
 #include "tree_check.h"
 
 namespace formulant::edit {
@@ -154,6 +155,13 @@ TEST(RandomEditing, TheTreeStaysSoundAndUndoAndRedoWalkTheWholeWay) {
       const QStringList broken = testing::CheckLinks(e.session.formula().root());
       ASSERT_TRUE(broken.isEmpty())
           << "seed " << seed << ": " << broken.join(u"; ").toStdString() << "\n"
+          << e.trace();
+      // Typing lays out only what it can move: the same as laying out everything.
+      model::TEqbody& root = *e.session.formula().root();
+      const QString laid = testing::Geometry(root);
+      render::repaint(root);
+      ASSERT_EQ(testing::Geometry(root).toStdString(), laid.toStdString())
+          << "seed " << seed << "\n"
           << e.trace();
     }
     // Whatever a step left being edited is finished, as a click elsewhere finishes it.

@@ -727,6 +727,95 @@ TEST(Session, ClearChoosesTheNextCurrentElement) {
   EXPECT_TRUE(b.session.history().entries().isEmpty());
 }
 
+// Redo rebuilds a formula from its markup, as a save and a copy keep it: what a command makes
+// must be what its markup says, or the newest formula is not the one Redo comes back to.
+TEST(Session, FunctionsTakeOnlyNamesTheMarkupKeeps) {
+  using edit::PaletteChoice;
+  using edit::TemplateChoice;
+  const auto function = [](const char* name) {
+    return [name](Session& s) {
+      PaletteChoice c;
+      c.templ = TemplateChoice::Func;
+      c.funcName = QString::fromUtf8(name);
+      s.insertFromPalette(c);
+    };
+  };
+  struct Case {
+    const char* what;
+    const char16_t* markup;  // a field, active
+    std::function<void(Session&)> command;
+    const char16_t* after;
+  };
+  // A field's text is a function's name only when a function has that name: the markup stores
+  // a function as its name's command, and reads back only the names of the palette's list.
+  const Case cases[] = {
+      {"text that is no function's name", u"\\MFRMplain{\u017Csin x}",
+       [](Session& s) { s.applyTemplate(model::TEfunc); }, u"\\sin"},
+      {"a command in the text", u"\\MFRMplain{\\alpha}",
+       [](Session& s) { s.applyTemplate(model::TEfunc); }, u"\\sin"},
+      {"an empty field", u"\\MFRMplain{}", [](Session& s) { s.applyTemplate(model::TEfunc); },
+       u"\\sin"},
+      {"a function's name", u"\\MFRMplain{cos}", [](Session& s) { s.applyTemplate(model::TEfunc); },
+       u"\\cos"},
+      {"a name from the palette's list", u"\\MFRMplain{}", function("arctan"), u"\\arctan"},
+      {"a name from no list", u"\\MFRMplain{}", function("bx"), u"\\sin"},
+  };
+  for (const Case& c : cases) {
+    Editor e(QString::fromUtf16(c.markup));
+    const QString before = e.markup();
+    c.command(e.session);
+    const QString made = e.markup();
+    EXPECT_EQ(made, QString::fromUtf16(c.after)) << c.what;
+    e.session.undo();
+    EXPECT_EQ(e.markup(), before) << c.what;
+    e.session.redo();
+    EXPECT_EQ(e.markup(), made) << c.what;
+  }
+}
+
+// The stack that stands directly in a binomial is the binomial's own, and its row holds nothing
+// else: the binomial is stored as the stack's two rows, and what stood beside the stack was lost
+// on the next save or redo (all of the binomial, when it stood first).
+TEST(Session, TheBinomialsOwnStackTakesNoNeighbours) {
+  using edit::PaletteChoice;
+  using edit::TemplateChoice;
+  struct Case {
+    const char* what;
+    std::function<void(Editor&)> command;
+    int steps;
+  };
+  const Case cases[] = {
+      {"a field to the left", [](Editor& e) { e.session.addFieldLeft(); }, 0},
+      {"a field to the right", [](Editor& e) { e.session.addFieldRight(); }, 0},
+      {"Ctrl+Right at the row's end", [](Editor& e) { e.press(Session::Key::Right, true); }, 0},
+      {"a paste", [](Editor& e) { EXPECT_FALSE(e.session.paste(QStringLiteral("a+b"))); }, 0},
+      {"a matrix", [](Editor& e) { e.session.insertMatrix(3); }, 0},
+      {"the palette's matrix",
+       [](Editor& e) {
+         PaletteChoice c;
+         c.templ = TemplateChoice::Matrix4;
+         e.session.insertFromPalette(c);
+       },
+       1},
+  };
+  const QString binomial = QStringLiteral("\\MFRMchoose{\\MFRMplain{n}}{\\MFRMplain{k}}");
+  for (const Case& c : cases) {
+    Editor e(binomial);
+    const PEqBody stack = model::RowFirstSlot(e.item(0).Body);
+    e.session.setActive(stack);
+    c.command(e);
+    EXPECT_EQ(testing::RowItems(e.item(0).Body).size(), 1u) << c.what;
+    EXPECT_EQ(e.markup(), binomial) << c.what;
+    EXPECT_EQ(e.session.activeSlot(), stack) << c.what;
+    EXPECT_EQ(e.session.history().entries().size(), c.steps) << c.what;
+  }
+  // A field beside the binomial itself is a field like any other.
+  Editor e(binomial);
+  e.session.setActive(e.slot(0));
+  e.session.addFieldLeft();
+  EXPECT_EQ(e.markup(), QStringLiteral("\\MFRMplain{}") + binomial);
+}
+
 TEST(Session, CopyPasteAndCut) {
   Editor e(QStringLiteral("\\MFRMfrac{\\MFRMplain{a}}{\\MFRMplain{b}}\\MFRMplain{c}"));
   e.session.setActive(e.slot(0));

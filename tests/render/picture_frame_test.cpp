@@ -11,6 +11,7 @@
 #include "markup/reader.h"
 #include "model/formula.h"
 #include "model/round.h"
+#include "random_formula.h"
 #include "render/fonts.h"
 #include "render/layout.h"
 #include "render/painter.h"
@@ -236,6 +237,24 @@ TEST(PictureFrame, AnyNominalRectangleGrowsTheSameWay) {
   // An element without ink keeps the rectangle it was given.
   const Zoomed empty(QString{}, 100);
   EXPECT_EQ(PictureFrame(empty.root(), QRect(3, 4, 5, 6)), QRect(3, 4, 5, 6));
+}
+
+TEST(PictureFrame, InkCountedWithoutDrawingIsTheDrawnInk) {
+  // The ink of each text in each font is outlined once and then moved to where the text stands,
+  // and bars are counted as the rectangles they fill: moved by whole pixels, the outlines' bounds
+  // are the same to the last bit, so random formulas at every zoom have the same ink, and so the
+  // same frame, either way.
+  testing::RandomFormula random(0x1d5ea5e);
+  const int cases = testing::RandomCases(60);
+  for (int i = 0; i < cases; ++i) {
+    const QString markup = random.next();
+    for (const int zoom : {25, 100, 150, 300}) {
+      const Zoomed f(markup, zoom);
+      const QRect outlined = InkBounds(f.root(), {}, true);
+      ASSERT_EQ(InkBounds(f.root()), outlined) << "zoom " << zoom << ": " << markup.toStdString();
+      ASSERT_EQ(InkBounds(f.root()), outlined) << "again, zoom " << zoom;
+    }
+  }
 }
 
 }  // namespace
