@@ -232,6 +232,13 @@ void MainWindow::speak() {
 void MainWindow::keepRecovery(const QString& folder, int intervalMs) {
   m_document->keepRecovery(
       folder, [this] { return markup::EqToLaTeX(m_session->root()); }, intervalMs);
+  // A formula that cannot be kept (a full disk) is told in the first panel of the status bar,
+  // once until a write succeeds again: the editing goes on.
+  if (platform::RecoveryKeeper* keeper = m_document->recoveryKeeper())
+    keeper->tellFailures([this](const QString& why) {
+      m_panels[0]->setText(why);
+      m_panels[0]->setToolTip(why);
+    });
 }
 
 bool MainWindow::offerRecovery(const QString& folder) {

@@ -178,6 +178,11 @@ struct RecoveryKeeper::Worker {
       lock.lock();
       if (bytes && ok) ++writes;
       if (!ok) error = bytes ? why : model::Tr("Nie można usunąć pliku %1.").arg(path);
+      // The first failure of a run is told where the keeper lives.
+      if (!ok && !failing && told)
+        QMetaObject::invokeMethod(
+            keeper, [told = told, e = error] { told(e); }, Qt::QueuedConnection);
+      failing = !ok;
       busy = false;
       idle.notify_all();
     }
@@ -190,6 +195,9 @@ struct RecoveryKeeper::Worker {
   bool requested = false, busy = false, stop = false;
   int writes = 0;
   QString error;
+  bool failing = false;  // the last write failed
+  QObject* keeper = nullptr;
+  std::function<void(const QString&)> told;
   std::thread thread;
 };
 
@@ -249,6 +257,12 @@ int RecoveryKeeper::writes() const {
 QString RecoveryKeeper::lastError() const {
   const std::lock_guard lock(m_worker->mutex);
   return m_worker->error;
+}
+
+void RecoveryKeeper::tellFailures(std::function<void(const QString&)> told) {
+  const std::lock_guard lock(m_worker->mutex);
+  m_worker->keeper = this;
+  m_worker->told = std::move(told);
 }
 
 }  // namespace formulant::platform

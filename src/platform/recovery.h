@@ -84,6 +84,9 @@ class RecoveryKeeper : public QObject {
   /// How many writes were made, and the reason the last failed one failed.
   int writes() const;
   QString lastError() const;
+  /// `told` gets the reason of a failed write in the thread the keeper lives in, once for each
+  /// run of failures (a write that succeeds ends the run).
+  void tellFailures(std::function<void(const QString&)> told);
 
  private:
   void snapshot();

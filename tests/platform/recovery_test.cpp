@@ -169,10 +169,23 @@ TEST(RecoveryKeeper, AFailedWriteIsTold) {
   ASSERT_TRUE(QDir().mkpath(path));
   RecoveryKeeper keeper(
       path, 42, [&formula] { return formula.record(); }, 50);
+  QStringList told;
+  keeper.tellFailures([&told](const QString& why) { told << why; });
   QString error;
   EXPECT_FALSE(keeper.writeNow(&error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_TRUE(QFileInfo(path).isDir());
+  // The editor is told once for a run of failures, in its own thread, and again after a write
+  // that succeeded.
+  EXPECT_FALSE(keeper.writeNow());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, QStringList{error});
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  EXPECT_TRUE(keeper.writeNow());
+  ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+  EXPECT_FALSE(keeper.writeNow());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told.size(), 2);
 }
 
 // The state letter of process `pid` ('Z' for one that has ended and is not yet reaped).
