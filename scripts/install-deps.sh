@@ -30,6 +30,8 @@ packages=(
   cups-daemon cups-client ghostscript poppler-utils
   # the clipboard round trip the tests make
   xclip
+  # the soak of the editor (scripts/soak.sh): its window manager and its driver's X client
+  openbox python3-xlib
   # the link with LibreOffice Writer (through UNO, from Debian's own Python)
   python3-uno
   # screen-reader access and its tests: the accessibility bus, its reader from Python, Orca
