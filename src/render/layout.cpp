@@ -380,11 +380,18 @@ void layoutDecoration(TEqbody& e) {
   e.Baseline = baselineAt(Round(b.Height * b.Baseline) + above, e.Height);
 }
 
-void bottomUp(TEqbody& x) {
+// The children of `x` in the order layout takes them: its upper, lower and main child, then, in
+// a row, its elements (in a loop: only nesting recurses).
+template <typename Visit>
+void forEachChild(TEqbody& x, Visit visit) {
   for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
-    if (*c && c->element()) bottomUp(**c);
+    if (TEqbody* child = c->element()) visit(*child);
   if (x.FTemplate == TElist)
-    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) bottomUp(*e);
+    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) visit(*e);
+}
+
+void bottomUp(TEqbody& x) {
+  forEachChild(x, [](TEqbody& c) { bottomUp(c); });
   // A plain text is measured again at its current height.
   if (x.FTemplate == TEplain && x.FInside) x.FInside->SetAText(x.FInside->AText());
   LayoutElement(x);
@@ -392,10 +399,7 @@ void bottomUp(TEqbody& x) {
 
 void topDown(TEqbody& x) {
   LayoutElement(x);
-  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
-    if (*c && c->element()) topDown(**c);
-  if (x.FTemplate == TElist)
-    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) topDown(*e);
+  forEachChild(x, [](TEqbody& c) { topDown(c); });
 }
 
 }  // namespace
@@ -481,15 +485,6 @@ void repaint(TEqbody& element) {
 
 namespace {
 
-// The children of `x` in the order topDown places them.
-template <typename Visit>
-void forEachChild(TEqbody& x, Visit visit) {
-  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
-    if (*c && c->element()) visit(**c);
-  if (x.FTemplate == TElist)
-    for (TEqbody* e = RowFirst(x); e; e = e->List.element()) visit(*e);
-}
-
 // Moves what `x` places (its text field, its signs and everything below it) `dx` pixels to the
 // right, as laying it out at a place `dx` further right would: every horizontal place is its
 // element's left edge plus sizes.
@@ -498,19 +493,10 @@ void shiftBelow(TEqbody& x, int dx) {
   if (x.Char) x.Char->Left += dx;
   if (x.CharL) x.CharL->Left += dx;
   if (x.CharR) x.CharR->Left += dx;
-  for (const PEqBody* c : {&x.IndH, &x.IndL, &x.Body})
-    if (TEqbody* child = c->element()) {
-      child->Left += dx;
-      shiftBelow(*child, dx);
-    }
-  if (x.FTemplate != TElist) return;
-  // A long row: the next element is fetched while this one is moved.
-  for (TEqbody *e = RowFirst(x), *next; e; e = next) {
-    next = e->List.element();
-    if (next) __builtin_prefetch(next);
-    e->Left += dx;
-    shiftBelow(*e, dx);
-  }
+  forEachChild(x, [dx](TEqbody& c) {
+    c.Left += dx;
+    shiftBelow(c, dx);
+  });
 }
 
 // topDown for a tree in which only the elements of `path` (from `x` down to the changed one)

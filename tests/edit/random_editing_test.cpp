@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "document/layout_json.h"
 #include "edit/session.h"
 #include "fake_measurer.h"
 #include "markup/writer.h"
@@ -158,9 +159,9 @@ TEST(RandomEditing, TheTreeStaysSoundAndUndoAndRedoWalkTheWholeWay) {
           << e.trace();
       // Typing lays out only what it can move: the same as laying out everything.
       model::TEqbody& root = *e.session.formula().root();
-      const QString laid = testing::Geometry(root);
+      const QString laid = document::LayoutJson(root);
       render::repaint(root);
-      ASSERT_EQ(testing::Geometry(root).toStdString(), laid.toStdString())
+      ASSERT_EQ(document::LayoutJson(root).toStdString(), laid.toStdString())
           << "seed " << seed << "\n"
           << e.trace();
     }

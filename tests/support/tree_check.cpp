@@ -57,46 +57,6 @@ std::vector<TEqbody*> RowItems(const PEqBody& rowSlot) {
   return items;
 }
 
-namespace {
-
-void geometry(const model::TEqbody& e, const QString& at, QString& out) {
-  const auto place = [&out, &at](const char* what, const model::TControl& c) {
-    out += QStringLiteral("%1 %2 %3,%4 %5x%6\n")
-               .arg(at, QLatin1String(what))
-               .arg(c.Left)
-               .arg(c.Top)
-               .arg(c.Width)
-               .arg(c.Height);
-  };
-  place("element", e);
-  out += QStringLiteral("%1 baseline %2 ind %3 visible %4\n")
-             .arg(at)
-             .arg(e.Baseline, 0, 'g', 17)
-             .arg(e.IndBody)
-             .arg(e.Visible);
-  if (e.FInside) place("field", *e.FInside);
-  if (e.Char) place("sign", *e.Char);
-  if (e.CharL) place("left", *e.CharL);
-  if (e.CharR) place("right", *e.CharR);
-  const std::pair<const char*, const model::PEqBody*> children[] = {
-      {"H", &e.IndH}, {"L", &e.IndL}, {"B", &e.Body}};
-  for (const auto& [name, slot] : children)
-    if (*slot && slot->element()) geometry(**slot, at + QLatin1String(name), out);
-  if (e.FTemplate == TElist) {
-    int i = 0;
-    for (const TEqbody* x = RowFirst(e); x; x = x->List.element())
-      geometry(*x, at + QStringLiteral(".%1").arg(i++), out);
-  }
-}
-
-}  // namespace
-
-QString Geometry(const model::TEqbody& root) {
-  QString out;
-  geometry(root, QStringLiteral("root"), out);
-  return out;
-}
-
 QString Compact(const QString& markup) {
   QString s = markup;
   s.remove(QStringLiteral("\r\n"));

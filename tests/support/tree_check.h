@@ -16,10 +16,6 @@ QStringList CheckLinks(const model::PEqBody& root);
 /// The elements of the row in `rowSlot`, after its head.
 std::vector<model::TEqbody*> RowItems(const model::PEqBody& rowSlot);
 
-/// The places and sizes layout gives `root` and everything below it (elements, text fields,
-/// signs), one line each, for comparing two layouts.
-QString Geometry(const model::TEqbody& root);
-
 /// Markup without its line breaks, for tables that compare markup by eye.
 QString Compact(const QString& markup);
 
